@@ -1,0 +1,79 @@
+# The three kinds of target. Each takes the sources of the folder that declares it, and of the
+# folders below that do not declare a target of their own.
+
+include(GoogleTest)
+
+# Adds every folder under the given roots that has a CMakeLists.txt.
+function(quorva_add_folders)
+  foreach(root IN LISTS ARGN)
+    file(GLOB_RECURSE lists CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${root}/CMakeLists.txt)
+    foreach(list IN LISTS lists)
+      cmake_path(GET list PARENT_PATH folder)
+      add_subdirectory(${folder})
+    endforeach()
+  endforeach()
+endfunction()
+
+function(quorva_own_sources result)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  file(GLOB_RECURSE lists CMakeLists.txt)
+  list(REMOVE_ITEM lists ${CMAKE_CURRENT_SOURCE_DIR}/CMakeLists.txt)
+  foreach(list IN LISTS lists)
+    cmake_path(GET list PARENT_PATH folder)
+    file(GLOB_RECURSE foreign ${folder}/*.cpp)
+    list(REMOVE_ITEM sources ${foreign} "")
+  endforeach()
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# USES names our modules, LIBRARIES other CMake targets, PKG_CONFIG Debian's libraries. The last two stay private.
+function(quorva_link target)
+  cmake_parse_arguments(arg "" "" "USES;LIBRARIES;PKG_CONFIG" ${ARGN})
+  list(TRANSFORM arg_USES PREPEND quorva_)
+  target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_LIBRARIES})
+  if(arg_PKG_CONFIG)
+    pkg_check_modules(${target}_pkg REQUIRED QUIET IMPORTED_TARGET ${arg_PKG_CONFIG})
+    target_link_libraries(${target} PRIVATE PkgConfig::${target}_pkg)
+  endif()
+endfunction()
+
+# quorva_module(scene USES reflect) declares the static library quorva_scene.
+function(quorva_module name)
+  quorva_own_sources(sources)
+  add_library(quorva_${name} STATIC ${sources})
+  quorva_link(quorva_${name} ${ARGN})
+  # Includes start at src/; those of test and sample code start at the project's root.
+  target_include_directories(quorva_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
+  target_precompile_headers(quorva_${name} REUSE_FROM quorva_common_headers)
+endfunction()
+
+# quorva_test(scene USES scene) declares the program scene_test; ctest runs each case in its own process.
+function(quorva_test name)
+  quorva_own_sources(sources)
+  add_executable(${name}_test ${sources} $<TARGET_OBJECTS:quorva_test_main>)
+  quorva_link(${name}_test USES test_support LIBRARIES GTest::gmock ${ARGN})
+  target_precompile_headers(${name}_test REUSE_FROM quorva_test_headers)
+  set_target_properties(${name}_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test)
+  gtest_discover_tests(${name}_test TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+endfunction()
+
+# quorva_bench(scene USES scene) declares the program scene_bench, which `make bench` builds and runs.
+add_custom_target(benchmarks)
+function(quorva_bench name)
+  quorva_own_sources(sources)
+  add_executable(${name}_bench EXCLUDE_FROM_ALL ${sources})
+  quorva_link(${name}_bench USES bench_support LIBRARIES benchmark::benchmark ${ARGN})
+  set_target_properties(${name}_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/benchmarks)
+  add_dependencies(benchmarks ${name}_bench)
+endfunction()
+
+# The standard library, glm and fmt are most of what a small file costs to compile, so they are compiled once.
+function(quorva_precompile target)
+  file(CONFIGURE OUTPUT ${target}.cpp CONTENT "")
+  add_library(${target} OBJECT ${PROJECT_BINARY_DIR}/${target}.cpp)
+  target_precompile_headers(${target} PRIVATE
+    <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional>
+    <span> <string> <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+endfunction()
+quorva_precompile(quorva_common_headers)
+quorva_precompile(quorva_test_headers <gmock/gmock.h> <gtest/gtest.h>)
