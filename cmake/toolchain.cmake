@@ -10,6 +10,7 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON) # Every module also goes into libquorva.
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+set(CMAKE_CXX_COMPILE_OPTIONS_INVALID_PCH "") # A target whose flags do not fit the precompiled headers does without.
 
 add_compile_options(
   -Wall -Wextra -Werror

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace quorva::bench {
+
+/// A promise that one benchmark costs at most `limit` times another. Both are named as they are registered.
+struct Ratio {
+  std::string subject;
+  std::string reference;
+  double limit;
+};
+
+/// A benchmark program's `main`: runs what is registered and prints each ratio of real times beside its limit.
+/// Where a benchmark is repeated, its fastest run counts.
+int RunAndCompare(int argc, char** argv, const std::vector<Ratio>& ratios);
+
+}  // namespace quorva::bench

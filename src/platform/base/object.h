@@ -1,0 +1,129 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <type_traits>
+
+#include "platform/base/error.h"
+
+namespace quorva {
+
+class Object;
+
+/// Names one object for good: its slot is used again after its death, but under another generation.
+struct ObjectId {
+  std::uint32_t slot = 0;
+  std::uint32_t generation = 0;
+
+  friend auto operator<=>(ObjectId, ObjectId) = default;
+};
+
+namespace detail {
+
+struct ObjectSlot {
+  Object* object;
+  std::uint32_t generation;
+};
+
+/// Slot 0 is always empty, so looking up the null id needs no test of its own.
+extern constinit ObjectSlot* objectSlots;
+
+}  // namespace detail
+
+/// Anything that a `Ref` can point at: scene objects, components, and any other class that wants to be the
+/// weakly held receiver of a `Callback`. Objects and their `Ref`s belong to the main thread.
+class Object {
+ public:
+  Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  ObjectId Id() const { return id_; }
+
+  /// False once every `Ref` to this object tests false. Only the object's own running code can see that.
+  bool IsAlive() const { return Lookup(id_) == this; }
+
+  static Object* Lookup(ObjectId id) {
+    const detail::ObjectSlot& slot = detail::objectSlots[id.slot];
+    return slot.generation == id.generation ? slot.object : nullptr;
+  }
+
+ protected:
+  /// Turns every `Ref` to this object false, ahead of its destructor.
+  void Retire();
+
+  /// Makes every `Ref` to `other` point here instead.
+  void TakeIdentityOf(Object& other);
+
+ private:
+  ObjectId id_;
+};
+
+/// A weak handle to an `Object`, or to an interface that one implements. It tests false once its target is
+/// destroyed, and using a false one throws. `T` may be incomplete wherever the handle is only stored or tested.
+template <class T>
+class Ref final {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* target) : id_(IdOf(target)) {}
+
+  template <class U>
+  requires(std::is_same_v<T, Object> || std::is_convertible_v<U*, T*>) Ref(Ref<U> other) : id_(other.Id()) {}
+
+  explicit operator bool() const { return Object::Lookup(id_) != nullptr; }
+  T* operator->() const { return &**this; }
+  T& operator*() const {
+    T* const target = Get();
+    if (!target) FailAbsent(typeid(T*));
+    return *target;
+  }
+
+  /// The target or null, for use within the current call only.
+  T* Get() const {
+    if constexpr (std::is_base_of_v<Object, T>) {
+      return static_cast<T*>(Object::Lookup(id_));
+    } else {
+      return dynamic_cast<T*>(Object::Lookup(id_));
+    }
+  }
+
+  /// The same target as a `U`; false if it is none.
+  template <class U>
+  Ref<U> As() const {
+    return dynamic_cast<U*>(Object::Lookup(id_));
+  }
+
+  ObjectId Id() const { return id_; }
+
+  /// Handles keep their identity after the target's death, so they make stable keys.
+  template <class U>
+  bool operator==(Ref<U> other) const {
+    return id_ == other.Id();
+  }
+  bool operator==(const T* target) const { return Get() == target; }
+  bool operator==(std::nullptr_t) const { return !*this; }
+  bool operator<(Ref other) const { return id_ < other.id_; }
+
+ private:
+  static ObjectId IdOf(T* target) {
+    if constexpr (std::is_base_of_v<Object, T>) {
+      return target ? static_cast<const Object*>(target)->Id() : ObjectId();
+    } else {
+      const auto* const object = dynamic_cast<const Object*>(target);
+      return object ? object->Id() : ObjectId();
+    }
+  }
+
+  ObjectId id_;
+};
+
+}  // namespace quorva
+
+template <class T>
+struct std::hash<quorva::Ref<T>> {
+  std::size_t operator()(quorva::Ref<T> ref) const { return std::size_t{ref.Id().generation} << 32 | ref.Id().slot; }
+};

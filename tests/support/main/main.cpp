@@ -1,0 +1,28 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/clock.h"
+#include "platform/base/random.h"
+#include "platform/base/screen.h"
+
+namespace quorva {
+namespace {
+
+/// Starts every test at frame 0 of a repeatable run, on the default screen.
+class FreshStart final : public testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override {
+    Time::Reset();
+    Time::SetFixedFrameTime(1.0f / 30);
+    Random::Seed(1);
+    Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
+    Screen::SetDpi(Screen::kDefaultDpi);
+  }
+};
+
+}  // namespace
+}  // namespace quorva
+
+int main(int argc, char** argv) {
+  testing::InitGoogleMock(&argc, argv);
+  testing::UnitTest::GetInstance()->listeners().Append(new quorva::FreshStart);
+  return RUN_ALL_TESTS();
+}
