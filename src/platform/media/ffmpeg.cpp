@@ -1,0 +1,106 @@
+#include "platform/media/ffmpeg.h"
+
+#include <algorithm>
+#include <mutex>
+
+#include "platform/base/error.h"
+
+namespace quorva::ffmpeg {
+namespace {
+
+constexpr int kReadBufferSize = 32 * 1024;
+
+// Files come from downloaded packages, and a playlist among them could name any other file or address.
+constexpr const char* kSelfContainedFormats = "wav,ogg,mp3,flac,aac,aiff,mov";
+
+}  // namespace
+
+int Check(int result, std::string_view step) {
+  if (result >= 0) return result;
+  char reason[AV_ERROR_MAX_STRING_SIZE];
+  av_strerror(result, reason, sizeof reason);
+  Fail("{}: {}", step, reason);
+}
+
+void Silence() {
+  static std::once_flag once;
+  std::call_once(once, av_log_set_level, AV_LOG_QUIET);
+}
+
+void SetColorSpace(SwsContext& converter, AVColorSpace space, AVColorRange range) {
+  constexpr int kUnchanged = 1 << 16;
+  const int* matrix = sws_getCoefficients(space);
+  const bool fullRange = range == AVCOL_RANGE_JPEG;
+  sws_setColorspaceDetails(&converter, matrix, fullRange, matrix, fullRange, 0, kUnchanged, kUnchanged);
+}
+
+StreamDecoder::StreamDecoder(ByteView file, AVMediaType type) : file_(file) {
+  Silence();
+  OpenContainer();
+  const AVCodec* decoder = nullptr;
+  const int index = av_find_best_stream(format_.get(), type, -1, -1, &decoder, 0);
+  if (index == AVERROR_STREAM_NOT_FOUND) return;
+  stream_ = format_->streams[Check(index, "Finding a decoder")];
+  codec_.reset(avcodec_alloc_context3(decoder));
+  Check(avcodec_parameters_to_context(codec_.get(), stream_->codecpar), "Setting the decoder up");
+  codec_->pkt_timebase = stream_->time_base;
+  codec_->err_recognition = AV_EF_EXPLODE;
+  Check(avcodec_open2(codec_.get(), decoder, nullptr), "Opening the decoder");
+}
+
+void StreamDecoder::OpenContainer() {
+  auto* buffer = static_cast<std::uint8_t*>(av_malloc(kReadBufferSize));
+  io_.reset(avio_alloc_context(buffer, kReadBufferSize, 0, this, Read, nullptr, Seek));
+  AVFormatContext* format = avformat_alloc_context();
+  format->pb = io_.get();
+  av_opt_set(format, "format_whitelist", kSelfContainedFormats, 0);
+  Check(avformat_open_input(&format, nullptr, nullptr, nullptr), "Opening the media file");
+  format_.reset(format);
+  Check(avformat_find_stream_info(format, nullptr), "Reading the media file's streams");
+}
+
+const AVFrame* StreamDecoder::NextFrame() {
+  while (true) {
+    const int result = avcodec_receive_frame(codec_.get(), frame_.get());
+    if (result == AVERROR_EOF) return nullptr;
+    if (result != AVERROR(EAGAIN)) {
+      Check(result, "Decoding");
+      return frame_.get();
+    }
+    FeedDecoder();
+  }
+}
+
+void StreamDecoder::FeedDecoder() {
+  int result = 0;
+  do {
+    av_packet_unref(packet_.get());
+    result = av_read_frame(format_.get(), packet_.get());
+  } while (result >= 0 && packet_->stream_index != stream_->index);
+  const bool ended = result == AVERROR_EOF;
+  if (!ended) Check(result, "Reading the media file");
+  Check(avcodec_send_packet(codec_.get(), ended ? nullptr : packet_.get()), "Decoding");
+}
+
+int StreamDecoder::Read(void* self, std::uint8_t* buffer, int size) {
+  auto& decoder = *static_cast<StreamDecoder*>(self);
+  const auto count = std::min<std::int64_t>(size, std::ssize(decoder.file_) - decoder.position_);
+  if (count <= 0) return AVERROR_EOF;
+  std::copy_n(decoder.file_.begin() + decoder.position_, count, buffer);
+  decoder.position_ += count;
+  return static_cast<int>(count);
+}
+
+std::int64_t StreamDecoder::Seek(void* self, std::int64_t offset, int origin) {
+  auto& decoder = *static_cast<StreamDecoder*>(self);
+  if (origin == AVSEEK_SIZE) return std::ssize(decoder.file_);
+  if (origin != SEEK_SET || offset < 0) return AVERROR(EINVAL);
+  return decoder.position_ = offset;
+}
+
+void StreamDecoder::Close::operator()(AVIOContext* io) const {
+  av_freep(&io->buffer);
+  avio_context_free(&io);
+}
+
+}  // namespace quorva::ffmpeg

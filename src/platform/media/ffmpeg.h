@@ -1,0 +1,76 @@
+#pragma once
+
+// Owners and checks for FFmpeg's libraries. Only this module's .cpp files include it.
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/base/bytes.h"
+
+namespace quorva::ffmpeg {
+
+struct Release {
+  void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
+  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
+  void operator()(SwrContext* resampler) const { swr_free(&resampler); }
+  void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+};
+
+template <class T>
+using Owned = std::unique_ptr<T, Release>;
+
+/// Passes a result on, or throws "`step`: the library's reason" when it is an error code.
+int Check(int result, std::string_view step);
+
+/// The libraries print to standard error by themselves; we report their failures through exceptions instead.
+void Silence();
+
+/// Tells a converter between RGB and YUV, in either direction, what its YUV side means.
+void SetColorSpace(SwsContext& converter, AVColorSpace space, AVColorRange range);
+
+/// Decodes one stream of a media file that lies in memory and outlives the decoder.
+class StreamDecoder final {
+ public:
+  /// Throws when the file is of no known container or its stream cannot be decoded.
+  StreamDecoder(ByteView file, AVMediaType type);
+
+  /// False when the file has no stream of the type asked for. Nothing else may be called then.
+  bool HasStream() const { return stream_ != nullptr; }
+  const AVStream& Stream() const { return *stream_; }
+
+  /// The next frame, valid until the next call; null at the end. Throws on damaged data.
+  const AVFrame* NextFrame();
+
+ private:
+  struct Close {
+    void operator()(AVIOContext* io) const;
+    void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
+  };
+
+  static int Read(void* self, std::uint8_t* buffer, int size);
+  static std::int64_t Seek(void* self, std::int64_t offset, int origin);
+
+  void OpenContainer();
+  void FeedDecoder();
+
+  ByteView file_;
+  std::int64_t position_ = 0;
+  std::unique_ptr<AVIOContext, Close> io_;
+  std::unique_ptr<AVFormatContext, Close> format_;
+  AVStream* stream_ = nullptr;
+  Owned<AVCodecContext> codec_;
+  Owned<AVPacket> packet_{av_packet_alloc()};
+  Owned<AVFrame> frame_{av_frame_alloc()};
+};
+
+}  // namespace quorva::ffmpeg

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/base/bytes.h"
+
+namespace quorva {
+
+/// Eight bits a channel, sRGB-encoded, with straight (not premultiplied) alpha.
+struct Pixel {
+  std::uint8_t r = 0;
+  std::uint8_t g = 0;
+  std::uint8_t b = 0;
+  std::uint8_t a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory. Rows run from the TOP down, as in a file, and have no padding.
+class Image final {
+ public:
+  /// The longest side, in pixels. It bounds what a file's header can make us allocate.
+  static constexpr int kMaxSide = 8192;
+
+  Image() = default;
+  /// Throws unless both sides lie in 1..kMaxSide.
+  Image(int width, int height, Pixel fill = {});
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  bool Empty() const { return pixels_.empty(); }
+
+  /// The pixel `x` from the left and `y` from the top. Throws outside the image.
+  Pixel& At(int x, int y) { return pixels_[IndexOf(x, y)]; }
+  Pixel At(int x, int y) const { return pixels_[IndexOf(x, y)]; }
+
+  std::span<Pixel> Row(int y) { return {&pixels_[IndexOf(0, y)], static_cast<std::size_t>(width_)}; }
+  std::span<const Pixel> Row(int y) const { return {&pixels_[IndexOf(0, y)], static_cast<std::size_t>(width_)}; }
+  std::span<Pixel> Pixels() { return pixels_; }
+  std::span<const Pixel> Pixels() const { return pixels_; }
+
+  /// Reverses the rows: OpenGL counts them from the bottom.
+  void FlipVertically();
+
+  bool operator==(const Image&) const = default;
+
+ private:
+  std::size_t IndexOf(int x, int y) const;
+
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Pixel> pixels_;
+};
+
+/// Reads a JPEG or PNG file, told apart by its content. Throws when it is neither, broken or cut short.
+Image DecodeImage(ByteView file);
+
+Bytes EncodePng(const Image& image);
+
+/// Alpha is dropped. `quality` runs from 1 to 100.
+Bytes EncodeJpeg(const Image& image, int quality = 75);
+
+}  // namespace quorva

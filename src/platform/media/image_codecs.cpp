@@ -1,0 +1,99 @@
+#include <png.h>
+#include <turbojpeg.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/base/error.h"
+#include "platform/media/image.h"
+
+namespace quorva {
+namespace {
+
+constexpr std::uint8_t kJpegSignature[] = {0xFF, 0xD8, 0xFF};
+constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G'};
+
+bool BeginsWith(ByteView file, ByteView signature) {
+  return file.size() >= signature.size() && std::ranges::equal(file.first(signature.size()), signature);
+}
+
+class JpegCodec final {
+ public:
+  explicit JpegCodec(tjhandle handle) : handle_(handle, tjDestroy) {
+    if (!handle) Fail("JPEG: {}", tjGetErrorStr2(nullptr));
+  }
+
+  tjhandle Handle() const { return handle_.get(); }
+
+  void Check(int result) const {
+    if (result != 0) Fail("JPEG: {}", tjGetErrorStr2(Handle()));
+  }
+
+ private:
+  std::unique_ptr<void, decltype(&tjDestroy)> handle_;
+};
+
+struct PngCodec final : png_image {
+  PngCodec() : png_image() { version = PNG_IMAGE_VERSION; }
+  PngCodec(const PngCodec&) = delete;
+  ~PngCodec() { png_image_free(this); }
+
+  void Check(int result) const {
+    if (result == 0) Fail("PNG: {}", message);
+  }
+};
+
+Image DecodeJpeg(ByteView file) {
+  const JpegCodec jpeg(tjInitDecompress());
+  int width = 0, height = 0, subsampling = 0, colorSpace = 0;
+  jpeg.Check(tjDecompressHeader3(jpeg.Handle(), file.data(), file.size(), &width, &height, &subsampling, &colorSpace));
+  Image image(width, height);
+  jpeg.Check(tjDecompress2(jpeg.Handle(), file.data(), file.size(), &image.Pixels().data()->r, width, 0, height,
+                           TJPF_RGBA, TJFLAG_STOPONWARNING | TJFLAG_LIMITSCANS));
+  return image;
+}
+
+Image DecodePng(ByteView file) {
+  PngCodec png;
+  png.Check(png_image_begin_read_from_memory(&png, file.data(), file.size()));
+  Image image(static_cast<int>(png.width), static_cast<int>(png.height));
+  png.format = PNG_FORMAT_RGBA;
+  png.flags |= PNG_IMAGE_FLAG_16BIT_sRGB;
+  png.Check(png_image_finish_read(&png, nullptr, image.Pixels().data(), 0, nullptr));
+  return image;
+}
+
+}  // namespace
+
+Image DecodeImage(ByteView file) {
+  if (BeginsWith(file, kJpegSignature)) return DecodeJpeg(file);
+  if (BeginsWith(file, kPngSignature)) return DecodePng(file);
+  Fail("The image is neither a JPEG nor a PNG file");
+}
+
+Bytes EncodePng(const Image& image) {
+  if (image.Empty()) Fail("An empty image cannot be encoded");
+  PngCodec png;
+  png.width = image.Width();
+  png.height = image.Height();
+  png.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  Bytes file(size);
+  png.Check(png_image_write_to_memory(&png, file.data(), &size, 0, image.Pixels().data(), 0, nullptr));
+  file.resize(size);
+  return file;
+}
+
+Bytes EncodeJpeg(const Image& image, int quality) {
+  if (image.Empty()) Fail("An empty image cannot be encoded");
+  const JpegCodec jpeg(tjInitCompress());
+  unsigned long size = tjBufSize(image.Width(), image.Height(), TJSAMP_420);
+  Bytes file(size);
+  std::uint8_t* buffer = file.data();
+  jpeg.Check(tjCompress2(jpeg.Handle(), &image.Pixels().data()->r, image.Width(), 0, image.Height(), TJPF_RGBA, &buffer,
+                         &size, TJSAMP_420, quality, TJFLAG_NOREALLOC));
+  file.resize(size);
+  return file;
+}
+
+}  // namespace quorva

@@ -1,0 +1,170 @@
+#include "platform/media/mp4_encoder.h"
+
+#include <algorithm>
+
+#include "platform/base/error.h"
+
+namespace quorva::ffmpeg {
+namespace {
+
+constexpr int kVideoTicksPerSecond = 90'000;
+constexpr int kSoundBitRatePerChannel = 64'000;
+/// Fixed, because the encoder's output depends on it and a run must repeat on any machine.
+constexpr int kVideoThreadCount = 3;
+/// Samples arrive in bursts, so only a longer silence than this is a real gap.
+constexpr double kSoundGapSeconds = 0.25;
+
+std::int64_t ToTicks(std::chrono::nanoseconds time, int ticksPerSecond) {
+  return av_rescale(time.count(), ticksPerSecond, std::nano::den);
+}
+
+Owned<AVCodecContext> NewEncoder(const char* name) {
+  const AVCodec* encoder = avcodec_find_encoder_by_name(name);
+  if (!encoder) Fail("The encoder {} is not installed", name);
+  Owned<AVCodecContext> codec(avcodec_alloc_context3(encoder));
+  codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+  return codec;
+}
+
+}  // namespace
+
+Mp4Encoder::Mp4Encoder(const std::filesystem::path& path, const Mp4Format& format) : format_(format) {
+  Silence();
+  AVFormatContext* container = nullptr;
+  Check(avformat_alloc_output_context2(&container, nullptr, "mp4", nullptr), "Making the MP4 container");
+  container_.reset(container);
+  AddVideoTrack();
+  AddSoundTrack();
+  Check(avio_open(&container->pb, ("file:" + path.string()).c_str(), AVIO_FLAG_WRITE), "Creating " + path.string());
+  const int result = avformat_write_header(container, nullptr);
+  if (std::error_code ignored; result < 0) std::filesystem::remove(path, ignored);
+  Check(result, "Writing the video's header");
+}
+
+void Mp4Encoder::AddVideoTrack() {
+  video_.codec = NewEncoder("libx264");
+  AVCodecContext& codec = *video_.codec;
+  codec.width = video_.frame->width = format_.width;
+  codec.height = video_.frame->height = format_.height;
+  video_.frame->format = codec.pix_fmt = AV_PIX_FMT_YUV420P;
+  codec.colorspace = AVCOL_SPC_BT709;
+  codec.color_primaries = AVCOL_PRI_BT709;
+  codec.color_trc = AVCOL_TRC_BT709;
+  codec.color_range = AVCOL_RANGE_MPEG;
+  codec.time_base = {1, kVideoTicksPerSecond};
+  codec.framerate = {format_.frameRate, 1};
+  codec.bit_rate = format_.bitRate;
+  codec.thread_count = kVideoThreadCount;
+  // The encoder would count frames between key frames; we count time, and ask for each one.
+  av_opt_set(codec.priv_data, "x264-params", "keyint=infinite:scenecut=0", 0);
+  av_opt_set(codec.priv_data, "forced-idr", "1", 0);
+  // It shares the processor with the frame loop, and the bit rate is generous.
+  av_opt_set(codec.priv_data, "preset", "ultrafast", 0);
+  Open(video_);
+
+  converter_.reset(sws_getContext(codec.width, codec.height, AV_PIX_FMT_RGBA, codec.width, codec.height, codec.pix_fmt,
+                                  SWS_AREA, nullptr, nullptr, nullptr));
+  if (!converter_) Fail("Frames of {} x {} cannot be converted", codec.width, codec.height);
+  SetColorSpace(*converter_, codec.colorspace, codec.color_range);
+}
+
+void Mp4Encoder::AddSoundTrack() {
+  sound_.codec = NewEncoder("aac");
+  AVCodecContext& codec = *sound_.codec;
+  sound_.frame->format = codec.sample_fmt = AV_SAMPLE_FMT_FLTP;
+  codec.sample_rate = sound_.frame->sample_rate = format_.sampleRate;
+  av_channel_layout_default(&codec.ch_layout, format_.channelCount);
+  av_channel_layout_default(&sound_.frame->ch_layout, format_.channelCount);
+  codec.time_base = {1, format_.sampleRate};
+  codec.bit_rate = kSoundBitRatePerChannel * format_.channelCount;
+  av_opt_set(codec.priv_data, "aac_coder", "fast", 0);
+  Open(sound_);
+}
+
+void Mp4Encoder::Open(Track& track) {
+  Check(avcodec_open2(track.codec.get(), nullptr, nullptr), "Opening the encoder");
+  track.stream = avformat_new_stream(container_.get(), nullptr);
+  track.stream->time_base = track.codec->time_base;
+  Check(avcodec_parameters_from_context(track.stream->codecpar, track.codec.get()), "Describing the track");
+  track.frame->nb_samples = track.codec->frame_size;
+  Check(av_frame_get_buffer(track.frame.get(), 0), "Making the encoder's frame");
+}
+
+void Mp4Encoder::Encode(const Image& image, std::chrono::nanoseconds time) {
+  const std::int64_t ticks = ToTicks(time, kVideoTicksPerSecond);
+  if (ticks <= lastFrameTicks_) return;
+  lastFrameTicks_ = ticks;
+
+  AVFrame& frame = *video_.frame;
+  Check(av_frame_make_writable(&frame), "Making the encoder's frame");
+  const std::uint8_t* const planes[4] = {&image.Pixels().data()->r};
+  const int strides[4] = {image.Width() * static_cast<int>(sizeof(Pixel))};
+  Check(sws_scale(converter_.get(), planes, strides, 0, image.Height(), frame.data, frame.linesize),
+        "Converting the frame");
+  frame.pts = ticks;
+  frame.pict_type = TakeKeyFrame(ticks) ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
+  Send(video_, &frame);
+}
+
+bool Mp4Encoder::TakeKeyFrame(std::int64_t ticks) {
+  // A frame that rounding puts just ahead of the mark still counts as on it.
+  constexpr int kTolerance = kVideoTicksPerSecond / 1000;
+  if (ticks + kTolerance < nextKeyFrameTicks_) return false;
+  nextKeyFrameTicks_ = ticks + std::int64_t{format_.keyFrameInterval} * kVideoTicksPerSecond;
+  return true;
+}
+
+void Mp4Encoder::Encode(std::span<const float> samples, std::chrono::nanoseconds time) {
+  const std::int64_t start = std::max<std::int64_t>(0, ToTicks(time, format_.sampleRate));
+  if (pendingSoundStart_ < 0) pendingSoundStart_ = start;
+  const std::int64_t gap = start - (pendingSoundStart_ + PendingSoundFrames());
+  if (gap > kSoundGapSeconds * format_.sampleRate) {
+    pendingSound_.resize(pendingSound_.size() + gap * format_.channelCount);
+  }
+  pendingSound_.insert(pendingSound_.end(), samples.begin(), samples.end());
+  while (PendingSoundFrames() >= sound_.codec->frame_size) EncodePendingSound(sound_.codec->frame_size);
+}
+
+void Mp4Encoder::EncodePendingSound(int frameCount) {
+  AVFrame& frame = *sound_.frame;
+  Check(av_frame_make_writable(&frame), "Making the encoder's frame");
+  for (int channel = 0; channel < format_.channelCount; ++channel) {
+    auto* plane = reinterpret_cast<float*>(frame.extended_data[channel]);
+    for (int i = 0; i < frameCount; ++i) plane[i] = pendingSound_[i * format_.channelCount + channel];
+  }
+  frame.nb_samples = frameCount;
+  frame.pts = pendingSoundStart_;
+  Send(sound_, &frame);
+  pendingSound_.erase(pendingSound_.begin(), pendingSound_.begin() + frameCount * format_.channelCount);
+  pendingSoundStart_ += frameCount;
+}
+
+void Mp4Encoder::Send(Track& track, const AVFrame* frame) {
+  Check(avcodec_send_frame(track.codec.get(), frame), "Encoding");
+  while (true) {
+    const int result = avcodec_receive_packet(track.codec.get(), packet_.get());
+    if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
+    Check(result, "Encoding");
+    // Only the last frame is shown for this long: the others last until the next one's time.
+    if (&track == &video_) packet_->duration = kVideoTicksPerSecond / format_.frameRate;
+    packet_->stream_index = track.stream->index;
+    av_packet_rescale_ts(packet_.get(), track.codec->time_base, track.stream->time_base);
+    Check(av_write_frame(container_.get(), packet_.get()), "Writing the video");
+  }
+}
+
+void Mp4Encoder::Finish() {
+  if (lastFrameTicks_ < 0) Fail("The video has no frame");
+  if (PendingSoundFrames() > 0) EncodePendingSound(PendingSoundFrames());
+  Send(sound_, nullptr);
+  Send(video_, nullptr);
+  Check(av_write_trailer(container_.get()), "Writing the video's index");
+  Check(avio_closep(&container_->pb), "Closing the video");
+}
+
+void Mp4Encoder::Close::operator()(AVFormatContext* container) const {
+  avio_closep(&container->pb);
+  avformat_free_context(container);
+}
+
+}  // namespace quorva::ffmpeg

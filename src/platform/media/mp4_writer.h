@@ -1,0 +1,53 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "platform/media/image.h"
+
+namespace quorva {
+
+struct Mp4Format {
+  int width = 0;  ///< Both sides must be even.
+  int height = 0;
+  int frameRate = 30;  ///< What the bit rate is planned for; each frame is shown at its own time stamp.
+  int sampleRate = 48000;
+  int channelCount = 2;
+  int bitRate = 6'000'000;   ///< Of the video, in bits per second.
+  int keyFrameInterval = 3;  ///< In seconds. At zero or below, every frame is a key frame.
+};
+
+/// Writes H.264 video and AAC sound into an MP4 file, encoding on threads of its own. A file to which no sound was
+/// committed has no sound track. Any thread may call it.
+class Mp4Writer final {
+ public:
+  /// What `CommitFrame` does while the encoder is several frames behind.
+  enum class WhenBehind { DropFrame, Wait };
+
+  /// Creates the file. Throws when it cannot, or when the format is unusable.
+  Mp4Writer(std::filesystem::path path, const Mp4Format& format, WhenBehind whenBehind);
+  /// Aborts: an unfinished file is never left behind.
+  ~Mp4Writer();
+
+  const std::filesystem::path& Path() const;
+
+  /// Throws when the frame has another size than the format. A frame not later than the one before it is left out.
+  void CommitFrame(Image frame, std::chrono::nanoseconds time);
+  /// Takes whole frames of interleaved samples. They follow the earlier ones without a gap, unless `time` shows that
+  /// sound went missing in between.
+  void CommitSamples(std::vector<float> samples, std::chrono::nanoseconds time);
+
+  /// Encodes what is queued and completes the file; it blocks, so call it in the background. Throws when anything
+  /// could not be written, when no frame came, after `Abort`, and when the file is gone.
+  void Finish();
+  /// Stops encoding and removes the file, unless it was finished. Later commits are ignored.
+  void Abort();
+
+ private:
+  class Worker;
+  std::unique_ptr<Worker> worker_;
+};
+
+}  // namespace quorva

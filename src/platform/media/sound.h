@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/bytes.h"
+
+namespace quorva {
+
+/// Sound in memory.
+struct Sound {
+  int sampleRate = 48000;
+  int channelCount = 1;
+  std::vector<float> samples;  ///< In -1..1, frame by frame; a frame is one sample of each channel.
+
+  std::size_t FrameCount() const { return samples.size() / channelCount; }
+  /// In seconds.
+  double Duration() const { return static_cast<double>(FrameCount()) / sampleRate; }
+};
+
+/// Reads a WAV, Ogg, MP3, FLAC, AAC or AIFF file, or the sound track of an MP4 file. More than two channels are
+/// mixed down to stereo. Throws when the file is broken or holds no sound.
+Sound DecodeSound(ByteView file);
+
+/// A WAV file of 16-bit samples.
+Bytes EncodeWav(const Sound& sound);
+
+}  // namespace quorva

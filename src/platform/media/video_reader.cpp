@@ -1,0 +1,64 @@
+#include "platform/media/video_reader.h"
+
+#include "platform/base/error.h"
+#include "platform/media/ffmpeg.h"
+
+namespace quorva {
+
+struct VideoReader::State {
+  explicit State(Bytes bytes) : file(std::move(bytes)), decoder(file, AVMEDIA_TYPE_VIDEO) {}
+
+  const AVFrame& Frame() const {
+    if (!frame) Fail("The video reader stands on no frame");
+    return *frame;
+  }
+
+  double Seconds(std::int64_t ticks) const { return static_cast<double>(ticks) * av_q2d(decoder.Stream().time_base); }
+
+  Bytes file;
+  ffmpeg::StreamDecoder decoder;
+  const AVFrame* frame = nullptr;
+};
+
+VideoReader::VideoReader(Bytes file) : state_(std::make_unique<State>(std::move(file))) {
+  if (!state_->decoder.HasStream()) Fail("The file holds no video");
+}
+
+VideoReader::~VideoReader() = default;
+
+int VideoReader::Width() const { return state_->decoder.Stream().codecpar->width; }
+
+int VideoReader::Height() const { return state_->decoder.Stream().codecpar->height; }
+
+double VideoReader::Duration() const { return state_->Seconds(state_->decoder.Stream().duration); }
+
+std::string VideoReader::CodecName() const { return avcodec_get_name(state_->decoder.Stream().codecpar->codec_id); }
+
+bool VideoReader::NextFrame() {
+  state_->frame = nullptr;
+  state_->frame = state_->decoder.NextFrame();
+  return state_->frame != nullptr;
+}
+
+double VideoReader::FrameTime() const { return state_->Seconds(state_->Frame().best_effort_timestamp); }
+
+bool VideoReader::IsKeyFrame() const { return state_->Frame().key_frame; }
+
+Image VideoReader::FrameImage() const {
+  const AVFrame& frame = state_->Frame();
+  Image image(frame.width, frame.height);
+  // Without the two accuracy flags the converter writes past the end of rows whose length is no multiple of 8.
+  const ffmpeg::Owned<SwsContext> converter(
+      sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                     AV_PIX_FMT_RGBA, SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
+  if (!converter) Fail("The video's pixel format cannot be converted");
+  ffmpeg::SetColorSpace(*converter, frame.colorspace, frame.color_range);
+
+  std::uint8_t* const planes[4] = {&image.Pixels().data()->r};
+  const int strides[4] = {frame.width * static_cast<int>(sizeof(Pixel))};
+  ffmpeg::Check(sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, planes, strides),
+                "Converting the frame");
+  return image;
+}
+
+}  // namespace quorva

@@ -1,0 +1,56 @@
+#include "platform/media/image.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/base/error.h"
+#include "tests/support/pixel_near.h"
+
+namespace quorva::test {
+namespace {
+
+constexpr Pixel kRed{220, 30, 20, 255};
+constexpr Pixel kGlassBlue{10, 40, 200, 90};
+
+Image RedAboveBlue() {
+  Image image(37, 40, kGlassBlue);
+  std::ranges::fill(image.Pixels().first(37 * 20), kRed);
+  return image;
+}
+
+TEST(Image, PngKeepsEveryPixelAndItsAlpha) { EXPECT_EQ(DecodeImage(EncodePng(RedAboveBlue())), RedAboveBlue()); }
+
+TEST(Image, JpegIsUprightAndOpaque) {
+  const Image image = DecodeImage(EncodeJpeg(RedAboveBlue()));
+  ASSERT_EQ(image.Width(), 37);
+  EXPECT_THAT(image.At(36, 2), Near(kRed));
+  EXPECT_THAT(image.At(0, 38), Near(Pixel{10, 40, 200, 255}));
+}
+
+TEST(Image, FlipsRowsAndChecksIndexes) {
+  Image image = RedAboveBlue();
+  image.FlipVertically();
+  EXPECT_EQ(image.At(0, 19), kGlassBlue);
+  EXPECT_EQ(image.At(0, 20), kRed);
+  EXPECT_THROW(image.At(37, 0), Error);
+  EXPECT_THROW(Image(0, 4), Error);
+}
+
+TEST(Image, RefusesBrokenFiles) {
+  EXPECT_THROW(DecodeImage({}), Error);
+  EXPECT_THROW(DecodeImage(AsBytes("GIF89a")), Error);
+  for (const Bytes& file : {EncodePng(RedAboveBlue()), EncodeJpeg(RedAboveBlue())}) {
+    for (const std::size_t size : {std::size_t{5}, file.size() / 2, file.size() - 30}) {
+      EXPECT_THROW(DecodeImage(ByteView(file).first(size)), Error) << size << " of " << file.size();
+    }
+  }
+}
+
+TEST(Image, RefusesAHeaderThatAsksForGigabytes) {
+  Bytes file = EncodeJpeg(RedAboveBlue());
+  const auto frameHeader = std::ranges::search(file, Bytes{0xFF, 0xC0}).begin();
+  std::fill_n(frameHeader + 5, 4, 0xF0);
+  EXPECT_THAT([&] { DecodeImage(file); }, testing::ThrowsMessage<Error>(testing::HasSubstr("61680 x 61680")));
+}
+
+}  // namespace
+}  // namespace quorva::test
