@@ -1,0 +1,218 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/base/enum.h"
+#include "platform/base/ordered_map.h"
+#include "platform/base/shared.h"
+#include "platform/math/color.h"
+#include "platform/math/curve.h"
+#include "platform/math/geometry.h"
+#include "platform/reflect/describe.h"
+#include "platform/reflect/type_info.h"
+
+namespace quorva {
+
+/// Makes `T` usable as a described field. A specialization has
+///
+///     static void Read(T& value, const Json& json, ReadContext& context);  // throws on bad input
+///     static Json Write(const T& value);
+///     static void Copy(T& to, const T& from, const RefMap&);               // only where assignment will not do
+///
+/// `Read` never sees null: that empties a handle or an optional, and leaves anything else as it is.
+template <class T>
+struct Codec;
+
+/// Defined in "platform/reflect/type_builder.h".
+template <Described T>
+const TypeInfo& DescriptionOf();
+
+template <class T>
+void ReadValue(T& value, const Json& json, ReadContext& context) {
+  if (!json.IsNull()) {
+    Codec<T>::Read(value, json, context);
+  } else if constexpr (requires { *value; }) {
+    value = T();
+  }
+}
+
+template <class T>
+void CopyValue(T& to, const T& from, const RefMap& counterparts) {
+  if constexpr (requires { Codec<T>::Copy(to, from, counterparts); }) {
+    Codec<T>::Copy(to, from, counterparts);
+  } else {
+    to = from;
+  }
+}
+
+/// Declares a codec whose two functions are defined in a source file.
+#define QUORVA_DECLARE_CODEC(Type)                                         \
+  template <>                                                              \
+  struct Codec<Type> {                                                     \
+    static void Read(Type& value, const Json& json, ReadContext& context); \
+    static Json Write(const Type& value);                                  \
+  }
+
+QUORVA_DECLARE_CODEC(bool);
+QUORVA_DECLARE_CODEC(float);
+QUORVA_DECLARE_CODEC(double);
+QUORVA_DECLARE_CODEC(std::string);
+QUORVA_DECLARE_CODEC(Json);
+QUORVA_DECLARE_CODEC(Vec2);     // [x, y] or {"x": .., "y": ..}, and the like for the next six
+QUORVA_DECLARE_CODEC(Vec2i);    //
+QUORVA_DECLARE_CODEC(Vec3);     //
+QUORVA_DECLARE_CODEC(Vec4);     //
+QUORVA_DECLARE_CODEC(Rect);     //
+QUORVA_DECLARE_CODEC(Quat);     // also three Euler angles
+QUORVA_DECLARE_CODEC(Color);    // also "#RRGGBB" or "#RRGGBBAA"
+QUORVA_DECLARE_CODEC(Color32);  // as Color, with channels up to 255
+QUORVA_DECLARE_CODEC(Pose);     // {"position": .., "rotation": ..}
+QUORVA_DECLARE_CODEC(Bounds);   // {"center": .., "size": ..}
+QUORVA_DECLARE_CODEC(Curve);    // [[time, value], [time, value, inTangent, outTangent], ...]
+
+template <std::integral T>
+struct Codec<T> {
+  static void Read(T& value, const Json& json, ReadContext&) {
+    const std::int64_t number = json.AsInteger();
+    if (!std::in_range<T>(number)) Fail("{} is out of range", number);
+    value = static_cast<T>(number);
+  }
+  static Json Write(T value) { return value; }
+};
+
+/// Read from its name or its number; written as its number.
+template <DescribedEnum T>
+struct Codec<T> {
+  static void Read(T& value, const Json& json, ReadContext& context) {
+    if (!json.IsString()) {
+      int number = 0;
+      Codec<int>::Read(number, json, context);
+      value = static_cast<T>(number);
+    } else if (const std::optional<T> named = ParseEnum<T>(json.AsString())) {
+      value = *named;
+    } else {
+      Fail("{} has no member \"{}\"", DescribeEnum(value).Name(), json.AsString());
+    }
+  }
+  static Json Write(T value) { return static_cast<int>(value); }
+};
+
+template <Described T>
+struct Codec<T> {
+  static Reflected View(const T& value) { return {const_cast<T*>(&value), DescriptionOf<T>()}; }
+
+  static void Read(T& value, const Json& json, ReadContext& context) { View(value).Read(json, context); }
+  static Json Write(const T& value) { return View(value).Write(); }
+  static void Copy(T& to, const T& from, const RefMap& counterparts) {
+    View(to).CopyFrom(View(from), counterparts);
+    View(to).AfterLoad();
+  }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+  static void Read(std::vector<T>& list, const Json& json, ReadContext& context) {
+    list.clear();
+    for (const Json& item : json.AsArray()) {
+      T value{};
+      context.Within(list.size(), [&] { ReadValue(value, item, context); });
+      list.push_back(std::move(value));
+    }
+  }
+  static Json Write(const std::vector<T>& list) {
+    Json::Array items;
+    for (const T& value : list) items.push_back(Codec<T>::Write(value));
+    return items;
+  }
+  static void Copy(std::vector<T>& to, const std::vector<T>& from, const RefMap& counterparts) {
+    std::vector<T> copies;
+    for (const T& value : from) {
+      T copy{};
+      CopyValue(copy, value, counterparts);
+      copies.push_back(std::move(copy));
+    }
+    to = std::move(copies);
+  }
+};
+
+/// An object whose keys are texts or the names of enumerators.
+template <class Key, class Mapped>
+struct Codec<OrderedMap<Key, Mapped>> {
+  using Map = OrderedMap<Key, Mapped>;
+
+  static void Read(Map& map, const Json& json, ReadContext& context) {
+    map.clear();
+    for (const auto& member : json.AsObject()) {
+      context.Within(member.first, [&] {
+        Key key{};
+        Codec<Key>::Read(key, member.first, context);
+        ReadValue(map[key], member.second, context);
+      });
+    }
+  }
+  static Json Write(const Map& map) {
+    Json::Members members;
+    for (const auto& [key, value] : map) {
+      if constexpr (std::is_enum_v<Key>) {
+        members.emplace_back(EnumName(key), Codec<Mapped>::Write(value));
+      } else {
+        members.emplace_back(key, Codec<Mapped>::Write(value));
+      }
+    }
+    return members;
+  }
+  static void Copy(Map& to, const Map& from, const RefMap& counterparts) {
+    Map copy;
+    for (const auto& [key, value] : from) CopyValue(copy[key], value, counterparts);
+    to = std::move(copy);
+  }
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+  static void Read(std::optional<T>& value, const Json& json, ReadContext& context) {
+    Codec<T>::Read(value.emplace(), json, context);
+  }
+  static Json Write(const std::optional<T>& value) { return value ? Codec<T>::Write(*value) : Json(); }
+  static void Copy(std::optional<T>& to, const std::optional<T>& from, const RefMap& counterparts) {
+    std::optional<T> copy;
+    if (from) CopyValue(copy.emplace(), *from, counterparts);
+    to = std::move(copy);
+  }
+};
+
+template <class T>
+struct Codec<Shared<T>> {
+  static void Read(Shared<T>& value, const Json& json, ReadContext& context) {
+    value = MakeShared<T>();
+    Codec<T>::Read(*value, json, context);
+  }
+  static Json Write(const Shared<T>& value) { return value ? Codec<T>::Write(*value) : Json(); }
+  static void Copy(Shared<T>& to, const Shared<T>& from, const RefMap& counterparts) {
+    const Shared<T> copy = from ? MakeShared<T>() : nullptr;
+    if (from) CopyValue(*copy, *from, counterparts);
+    to = copy;
+  }
+};
+
+/// Authored as a path within the file (see "platform/assets/template.h"). It has no meaning outside, so is written as
+/// null.
+template <class T>
+struct Codec<Ref<T>> {
+  static void Read(Ref<T>& ref, const Json& json, ReadContext& context) {
+    const auto fits = [](Object& object) { return Ref<Object>(&object).As<T>() != nullptr; };
+    ref = context.FindObject(json.AsString(), fits).template As<T>();
+  }
+  static Json Write(Ref<T>) { return nullptr; }
+  static void Copy(Ref<T>& to, Ref<T> from, const RefMap& counterparts) {
+    const auto found = counterparts.find(from.Id());
+    to = found == counterparts.end() ? from : found->second.template As<T>();
+  }
+};
+
+}  // namespace quorva

@@ -1,0 +1,65 @@
+#include "platform/scene/background.h"
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "platform/scene/scene.h"
+
+namespace quorva {
+namespace {
+
+class WorkerPool final : public SceneSystem {
+ public:
+  WorkerPool() {
+    for (int i = 0; i < kWorkerCount; ++i) workers_.emplace_back([this] { Work(); });
+  }
+  ~WorkerPool() override { Shutdown(); }
+
+  void Submit(std::function<void()> work) {
+    if (workers_.empty()) return void(Guarded("Background work", work));
+    const std::lock_guard lock(mutex_);
+    queue_.push_back(std::move(work));
+    changed_.notify_one();
+  }
+
+  void Shutdown() override {
+    {
+      const std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    changed_.notify_all();
+    workers_.clear();
+  }
+
+ private:
+  static constexpr int kWorkerCount = 4;
+
+  void Work() {
+    while (const std::function<void()> work = Take()) Guarded("Background work", work);
+  }
+
+  std::function<void()> Take() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+    if (queue_.empty()) return nullptr;
+    std::function<void()> work = std::move(queue_.front());
+    queue_.pop_front();
+    return work;
+  }
+
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<std::function<void()>> queue_;
+  bool closing_ = false;
+  std::vector<std::jthread> workers_;
+};
+
+}  // namespace
+
+void RunInBackground(std::function<void()> work) {
+  if (work) Scene::Current().System<WorkerPool>().Submit(std::move(work));
+}
+
+}  // namespace quorva
