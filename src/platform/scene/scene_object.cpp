@@ -153,6 +153,20 @@ void SceneObject::Enter(Ref<Transform> parent) {
   RefreshActive();
 }
 
+std::vector<Ref<SceneObject>> SceneObject::EnterChildrenAsRoots() {
+  std::vector<Ref<SceneObject>> roots;
+  std::vector<Component*> affected;
+  for (SceneObject* const child : Snapshot(children_)) {
+    child->MoveUnder(nullptr);
+    child->transform_->Invalidate();
+    child->UpdateActiveFlags(affected);
+    roots.emplace_back(child);
+  }
+  DestroyNow();
+  for (Component* const component : affected) component->FollowObject();
+  return roots;
+}
+
 Ref<SceneObject> SceneObject::CopyDormant() const {
   std::vector<std::pair<SceneThing*, const SceneThing*>> pairs;
   SceneObject& root = CopyShape(nullptr, pairs);

@@ -58,6 +58,9 @@ class SceneObject final : public SceneThing {
   /// Moves a dormant root into the scene, or under `parent`, keeping its local pose, and wakes it.
   void Enter(Ref<Transform> parent = {});
 
+  /// Makes a dormant root's children roots of the scene, all before the first wakes, and destroys what is left.
+  std::vector<Ref<SceneObject>> EnterChildrenAsRoots();
+
  private:
   friend class Component;
   friend class Scene;

@@ -1,0 +1,143 @@
+#include "platform/assets/asset_source.h"
+
+#include <filesystem>
+
+#include "platform/assets/document.h"
+#include "platform/assets/template.h"
+#include "platform/assets/text_asset.h"
+#include "platform/base/log.h"
+#include "platform/base/ordered_map.h"
+
+namespace quorva {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kDeepestLoad = 64;
+
+auto& Loaders() {
+  static OrderedMap<std::string, std::function<AssetRef<Asset>(const AssetFile&)>> loaders;
+  return loaders;
+}
+
+auto& Builtins() {
+  static OrderedMap<std::string, std::function<AssetRef<Asset>()>> builtins;
+  return builtins;
+}
+
+/// Paths come from downloaded files too, and must stay inside their source.
+std::string Confined(std::string_view path) {
+  const fs::path normal = fs::path(path).lexically_normal();
+  if (normal.empty() || normal.is_absolute() || *normal.begin() == ".." || path.find('\0') != path.npos) {
+    Fail("\"{}\" is not an asset path", path);
+  }
+  return normal;
+}
+
+}  // namespace
+
+void RegisterAssetLoader(std::string extension, std::function<AssetRef<Asset>(const AssetFile&)> load) {
+  Loaders()[extension] = std::move(load);
+}
+
+void RegisterBuiltinAsset(std::string path, std::function<AssetRef<Asset>()> make) { Builtins()[path] = std::move(make); }
+
+AssetRef<Asset> AssetSource::Load(std::string_view path, AssetKind wanted) {
+  AssetRef<Asset> asset;
+  if (!path.empty()) Guarded("Loading an asset", [&] { asset = Find(path, wanted); });
+  return asset;
+}
+
+AssetRef<Asset> AssetSource::Require(std::string_view path, AssetKind wanted) {
+  AssetRef<Asset> asset = Find(path, wanted);
+  if (!asset) Fail("there is no asset \"{}\"", path);
+  return asset;
+}
+
+AssetRef<Asset> AssetSource::Find(std::string_view path, AssetKind wanted) {
+  const std::size_t mark = path.find('#');
+  const std::string_view part = mark == path.npos ? "" : path.substr(mark + 1);
+  const std::vector<std::string> files = FilesFor(Confined(path.substr(0, mark)), wanted);
+  if (files.empty()) return Fallback() ? Fallback()->Find(path, wanted) : nullptr;
+
+  for (const std::string& file : files) {
+    AssetRef<Asset> asset = LoadFile(file, wanted);
+    if (!part.empty() || !wanted.fits(*asset)) asset = asset->FindPart(part, wanted);
+    if (asset && wanted.fits(*asset)) return asset;
+  }
+  Fail("\"{}\" is not a {}", path, SimpleName(wanted.type));
+}
+
+std::vector<std::string> AssetSource::FilesFor(const std::string& path, AssetKind wanted) {
+  if (HasFile(path) || (!Fallback() && Builtins().Contains(path))) return {path};
+  std::vector<std::string> files{path + ".json"};
+  if (wanted.type == typeid(TextAsset)) {
+    for (const char* const extension : {".txt", ".csv", ".bytes", ".mat"}) files.push_back(path + extension);
+  } else {
+    for (const auto& [extension, load] : Loaders()) files.push_back(path + extension);
+  }
+  std::erase_if(files, [this](const std::string& file) { return !HasFile(file); });
+  return files;
+}
+
+AssetRef<Asset> AssetSource::LoadFile(const std::string& path, AssetKind wanted) {
+  const bool raw = wanted.type == typeid(TextAsset);
+  if (const auto found = loaded_.find(path); !raw && found != loaded_.end() && found->second) return found->second;
+
+  AssetRef<Asset> asset;
+  if (std::optional<Bytes> bytes = ReadBytes(path); !bytes) {
+    asset = loaded_[path] = Builtins().At(path)();
+  } else if (raw) {
+    asset = MakeAsset<TextAsset>(*std::move(bytes));
+  } else {
+    asset = loaded_[path] = Decode({path, *std::move(bytes), *this}, true);
+  }
+  if (asset->Name().empty()) asset->SetName(fs::path(path).stem());
+  return asset;
+}
+
+AssetRef<Asset> AssetSource::Parse(std::string_view text, std::string path) {
+  return Decode({std::move(path), Bytes(text.begin(), text.end()), *this}, false);
+}
+
+AssetRef<Asset> AssetSource::Decode(const AssetFile& file, bool keep) {
+  if (depth_ == kDeepestLoad) Fail("{}: files refer to each other more than {} deep", file.path, kDeepestLoad);
+  ++depth_;
+  const ScopeExit leave([this] { --depth_; });
+
+  const std::string extension = ToLower(fs::path(file.path).extension().string());
+  AssetRef<Asset> asset;
+  detail::Document document(*this, file.path);
+  try {
+    document.Reporting(file.path, [&] {
+      if (extension != ".json") {
+        const auto* const load = Loaders().Find(extension);
+        asset = load ? (*load)(file) : MakeAsset<TextAsset>(file.bytes);
+        if (!asset) Fail("it holds no asset");
+        return;
+      }
+      const Json json = Json::Parse(AsText(file.bytes));
+      asset = detail::Document::Create(json, typeid(Template));
+      if (keep) loaded_[file.path] = asset;  // Before it is filled, so that assets can refer to each other.
+      document.Fill(*asset, json);
+    });
+  } catch (...) {
+    if (asset) asset->Destroy();
+    throw;
+  }
+  return asset;
+}
+
+void AssetSource::UnloadUnused() {
+  // Letting one go may leave others unheld.
+  while (std::erase_if(loaded_, [](const auto& entry) { return !entry.second || entry.second.IsSoleHolder(); }) > 0) {
+  }
+}
+
+void AssetSource::Forget(bool destroy) {
+  for (const auto& [path, asset] : std::exchange(loaded_, {})) {
+    if (destroy && asset) asset->Destroy();
+  }
+}
+
+}  // namespace quorva

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "platform/assets/asset_source.h"
+#include "platform/base/shared.h"
+#include "platform/scene/task.h"
+
+namespace quorva {
+
+/// What a bundle offers, in order; its other files are only there to be referred to. It is "manifest.json".
+struct BundleManifest {
+  struct Entry {
+    std::string name;
+    std::string path;
+
+    QUORVA_DESCRIBE(Entry, void, Fields(name, path));
+  };
+
+  std::vector<Entry> assets;
+  std::vector<Entry> scenes;
+
+  QUORVA_DESCRIBE(BundleManifest, void, Fields(assets, scenes));
+};
+
+/// A ZIP of asset files with a manifest. Its files refer to each other by path, and failing that to `Resources`.
+/// Assets taken from it outlive it.
+class Bundle final : public AssetSource {
+ public:
+  using Files = std::map<std::string, Bytes>;
+
+  /// Both throw, naming the file, if it is no sound bundle. The second reads and inflates on a worker thread.
+  static Shared<Bundle> Open(const std::filesystem::path& file);
+  static TaskOf<Shared<Bundle>> OpenAsync(std::filesystem::path file);
+
+  static void Write(const std::filesystem::path& file, const BundleManifest& manifest, const Files& files);
+
+  /// `files` includes the manifest.
+  explicit Bundle(Files files);
+
+  const BundleManifest& Manifest() const { return manifest_; }
+
+  /// The listed asset or scene of that name, in any case. Empty if there is none; a broken one is logged too.
+  template <class T>
+  AssetRef<T> LoadNamed(std::string_view name) {
+    return Load<T>(PathOf(name));
+  }
+
+  /// Likewise the first listed asset.
+  template <class T>
+  AssetRef<T> LoadFirst() {
+    return manifest_.assets.empty() ? nullptr : Load<T>(manifest_.assets.front().path);
+  }
+
+  /// Frees the files. With `destroyAssets`, all that was loaded from them ends too.
+  void Unload(bool destroyAssets);
+
+  std::optional<Bytes> ReadBytes(const std::string& path) override;
+
+ private:
+  bool HasFile(const std::string& path) override { return files_.contains(path); }
+  AssetSource* Fallback() override;
+  std::string PathOf(std::string_view name) const;
+
+  Files files_;
+  BundleManifest manifest_;
+};
+
+}  // namespace quorva
