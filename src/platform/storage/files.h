@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/base/bytes.h"
+#include "platform/base/error.h"
+
+// Everything here may be used from any thread, and reports a failure by throwing FileError.
+
+namespace quorva {
+
+/// A refusal of the file system. The message names the file.
+class FileError final : public Error {
+ public:
+  FileError(std::string_view action, const std::filesystem::path& path, int errorNumber);
+
+  /// The disk or the user's quota has no room left.
+  bool IsDiskFull() const;
+
+ private:
+  int errorNumber_;
+};
+
+/// Receives a stream piece by piece. A piece is valid during the call only.
+using ByteSink = std::function<void(ByteView)>;
+
+Bytes ReadFile(const std::filesystem::path& path);
+std::string ReadTextFile(const std::filesystem::path& path);
+void StreamFile(const std::filesystem::path& path, const ByteSink& sink);
+
+/// These three create missing folders and replace the file as FileWriter does: whole or not at all.
+void WriteFile(const std::filesystem::path& path, ByteView bytes);
+void WriteFile(const std::filesystem::path& path, std::string_view text);
+void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
+
+void CreateFolders(const std::filesystem::path& folder);
+
+/// Writes a file under another name and renames it when whole, so that nobody, not even the run after a killed one,
+/// finds half a file under the real name. Without Commit the old file stays as it was.
+class FileWriter final {
+ public:
+  explicit FileWriter(std::filesystem::path path);
+  FileWriter(const FileWriter&) = delete;
+  FileWriter& operator=(const FileWriter&) = delete;
+  ~FileWriter();
+
+  void Write(ByteView bytes);
+  void Commit();
+
+ private:
+  std::filesystem::path path_;
+  std::filesystem::path partial_;  ///< Empty once committed.
+  int descriptor_ = -1;
+};
+
+/// Lets FileWriters write only that many more bytes in all before they find the disk full. None lifts the limit.
+void LimitDiskSpace(std::optional<uint64_t> bytes);
+
+}  // namespace quorva

@@ -1,0 +1,121 @@
+#include "platform/net/http.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <latch>
+#include <thread>
+
+#include "platform/storage/files.h"
+#include "tests/support/temp_folder.h"
+
+namespace quorva {
+namespace {
+
+using namespace std::literals;
+using namespace testing;
+using httplib::Request;
+using httplib::Response;
+
+class HttpTest : public Test {
+ protected:
+  HttpTest() {
+    const auto echo = [](const Request& request, Response& response) {
+      std::string seen = request.get_header_value("x-name") + "|" + request.body;
+      for (const auto& [name, part] : request.files) {
+        seen += fmt::format("[{},{},{},{}]", name, part.filename, part.content_type, part.content);
+      }
+      response.set_content(seen, "application/json;charset=UTF-8");
+    };
+    server.Get("/echo", echo).Post("/echo", echo);
+    server.Get("/to", [](const Request& request, Response& response) {
+      response.set_redirect(request.get_param_value("url"));
+    });
+    server.Get("/large", [this](const Request&, Response& response) { response.set_content(large, "x/y"); });
+    server.Get("/(cut|stall)", [this](const Request& request, Response& response) {
+      response.set_content_provider(8, "x/y", [this, stall = request.path == "/stall"](size_t, size_t, auto& sink) {
+        sink.write("half", 4);
+        if (stall) released.wait();
+        return false;
+      });
+    });
+    base = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
+    serving = std::jthread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+  }
+
+  ~HttpTest() override {
+    released.count_down();
+    server.stop();
+  }
+
+  static HttpResponse Fetch(HttpRequest request) {
+    const HttpTransfer transfer(std::move(request));
+    while (!transfer.IsDone()) std::this_thread::sleep_for(1ms);
+    return transfer.Response();
+  }
+
+  test::TempFolder temp;
+  const std::filesystem::path file = temp.Path() / "file";
+  const std::string large = std::string(3'000'000, 'q');
+  std::latch released{1};
+  httplib::Server server;
+  std::string base;
+  std::jthread serving;
+};
+
+TEST_F(HttpTest, FollowsARedirectAndReportsTheAnswerAsSent) {
+  const HttpResponse response = Fetch({.url = base + "/to?url=" + UrlEncode("/echo?a=1"), .headers = {{"x-name", "v"}}});
+  EXPECT_EQ(response.error, "");
+  EXPECT_EQ(response.body, "v|");
+  EXPECT_EQ(response.finalUrl, base + "/echo?a=1");
+  EXPECT_EQ(response.contentType, "application/json;charset=UTF-8");
+}
+
+TEST_F(HttpTest, AFormIsMultipartOnlyWithAFile) {
+  HttpRequest request{.url = base + "/echo", .method = HttpRequest::Method::Post};
+  EXPECT_EQ(Fetch(request).body, "|");
+  request.form = {{"name ", "a&b"}, {"empty", ""}};
+  EXPECT_EQ(Fetch(request).body, "|name%20=a%26b&empty=");
+  request.form = {{"name ", "a&b"}, {"icon", "p\0g"s, "i.png", "image/png"}};
+  EXPECT_EQ(Fetch(request).body, "|[icon,i.png,image/png,p\0g][name ,,,a&b]"s);
+}
+
+TEST_F(HttpTest, StreamsADownloadToItsFile) {
+  EXPECT_EQ(Fetch({.url = base + "/large", .downloadTo = file}).body, "");
+  EXPECT_TRUE(ReadTextFile(file) == large);
+
+  LimitDiskSpace(1000);
+  const HttpResponse full = Fetch({.url = base + "/large", .downloadTo = file});
+  LimitDiskSpace(std::nullopt);
+  EXPECT_TRUE(full.diskFull);
+  EXPECT_NE(full.error, "");
+}
+
+TEST_F(HttpTest, AFailureKeepsTheOldFileAndIsWordedWithoutTheUrl) {
+  WriteFile(file, "old");
+  for (const std::string& url : {base + "/absent?", base + "/cut?", base + "/to?url=file://" + file.string() + "&",
+                                 "file://" + file.string() + "?", "http://127.0.0.1:1/?"s, base + "/echo?\r\n"}) {
+    const HttpResponse response = Fetch({.url = url + "key=secret", .downloadTo = file});
+    EXPECT_THAT(response.error, AllOf(Not(IsEmpty()), Not(ContainsRegex("secret|timeout|aborted")))) << url;
+    EXPECT_EQ(ReadTextFile(file), "old") << url;
+  }
+  EXPECT_NE(Fetch({.url = base + "/echo", .headers = {{"x-name", "a\r\nx-other: b"}}}).error, "");
+}
+
+TEST_F(HttpTest, ASilentServerTimesOut) {
+  EXPECT_THAT(Fetch({.url = base + "/stall", .timeout = 0.2}).error, HasSubstr("timeout"));
+  EXPECT_THAT(Fetch({.url = base + "/stall", .timeout = 0.2, .downloadTo = file}).error, HasSubstr("timeout"));
+}
+
+TEST_F(HttpTest, AbortingEndsARunningTransferAtOnce) {
+  HttpTransfer transfer({.url = base + "/stall", .downloadTo = file});
+  while (transfer.DownloadProgress() == 0) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(transfer.DownloadProgress(), 0.5f);
+  transfer.Abort();
+  EXPECT_THAT(transfer.Response().error, HasSubstr("aborted"));
+  EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
+}
+
+}  // namespace
+}  // namespace quorva
