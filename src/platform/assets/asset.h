@@ -68,12 +68,11 @@ class AssetRef final {
   explicit AssetRef(T* asset) : asset_(asset ? asset->shared_from_this() : nullptr) {}
 
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  AssetRef(std::shared_ptr<U> asset) : asset_(std::move(asset)) {}
+  requires std::is_convertible_v<U*, T*> AssetRef(std::shared_ptr<U> asset) : asset_(std::move(asset)) {}
 
   template <class U>
-    requires(std::is_same_v<T, Asset> || std::is_convertible_v<U*, T*>)
-  AssetRef(AssetRef<U> other) : asset_(std::move(other.asset_)) {}
+  requires(std::is_same_v<T, Asset> || std::is_convertible_v<U*, T*>) AssetRef(AssetRef<U> other)
+      : asset_(std::move(other.asset_)) {}
 
   explicit operator bool() const { return asset_ && !asset_->IsDestroyed(); }
   T* operator->() const { return &**this; }

@@ -40,7 +40,9 @@ void RegisterAssetLoader(std::string extension, std::function<AssetRef<Asset>(co
   Loaders()[extension] = std::move(load);
 }
 
-void RegisterBuiltinAsset(std::string path, std::function<AssetRef<Asset>()> make) { Builtins()[path] = std::move(make); }
+void RegisterBuiltinAsset(std::string path, std::function<AssetRef<Asset>()> make) {
+  Builtins()[path] = std::move(make);
+}
 
 AssetRef<Asset> AssetSource::Load(std::string_view path, AssetKind wanted) {
   AssetRef<Asset> asset;

@@ -85,7 +85,8 @@ class TreeReader final {
     std::vector<Ref<Component>> inherited = object->GetComponents();
     ForEach(json, "components", [&](const Json& entry) {
       const TypeInfo& type = TypeOf(Member<std::string>(entry, "$type").value_or(""));
-      const auto same = std::ranges::find_if(inherited, [&](Ref<Component> one) { return one && &one->Type() == &type; });
+      const auto same =
+          std::ranges::find_if(inherited, [&](Ref<Component> one) { return one && &one->Type() == &type; });
       components_.push_back(same == inherited.end() ? object->AddComponent(type) : std::exchange(*same, nullptr));
     });
     ForEach(json, "children", [&](const Json& child) { Build(child, object->GetTransform()); });

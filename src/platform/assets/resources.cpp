@@ -20,7 +20,7 @@ class ResourceFolders final : public SceneSystem, public AssetSource {
 
   void Shutdown() override { Forget(true); }
 
-  std::vector<fs::path> folders{ShippedDataPath(), ShippedDataPath().parent_path() / "generated"};
+  std::vector<fs::path> folders{ShippedDataPath(), InstallationPath() / "generated"};
 
  private:
   bool HasFile(const std::string& path) override { return Locate(path).has_value(); }

@@ -50,7 +50,8 @@ inline Ref<SceneObject> Instantiate(const AssetRef<Template>& original, Ref<Tran
   return Instantiate(original->Root(), parent);
 }
 
-inline Ref<SceneObject> Instantiate(const AssetRef<Template>& original, const Pose& worldPose, Ref<Transform> parent = {}) {
+inline Ref<SceneObject> Instantiate(const AssetRef<Template>& original, const Pose& worldPose,
+                                    Ref<Transform> parent = {}) {
   return Instantiate(original->Root(), worldPose, parent);
 }
 

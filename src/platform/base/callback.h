@@ -36,10 +36,16 @@ class Callback<Result(Args...)> final {
       Callback(Ref<Object> owner, Function function)
       : function_(std::move(function)), owner_(owner), bound_(true) {}
 
+  /// A method without parameters ignores the arguments.
   template <class Owner, class Method>
-  requires(std::is_member_function_pointer_v<Method>&& std::is_invocable_r_v<Result, Method, Owner*, Args...>)
-      Callback(Owner* owner, Method method)
-      : function_(std::bind_front(method, owner)),
+  requires std::is_member_function_pointer_v<Method> Callback(Owner* owner, Method method)
+      : function_([owner, method]([[maybe_unused]] Args... args) -> Result {
+          if constexpr (std::is_invocable_v<Method, Owner*>) {
+            return static_cast<Result>((owner->*method)());
+          } else {
+            return static_cast<Result>((owner->*method)(std::forward<Args>(args)...));
+          }
+        }),
         owner_(Ref<Owner>(owner)),
         method_(std::bit_cast<MethodId>(method)),
         bound_(true) {}

@@ -19,8 +19,12 @@ constexpr FieldType kFieldType = {
     [](void* to, const void* from, const RefMap& counterparts) {
       CopyValue(*static_cast<T*>(to), *static_cast<const T*>(from), counterparts);
     },
-    []([[maybe_unused]] void* field) {
-      if constexpr (!std::is_arithmetic_v<T>) *static_cast<T*>(field) = T();
+    [](void* field) {
+      [[maybe_unused]] T& value = *static_cast<T*>(field);
+      if constexpr (requires { value->clear(); }) {
+        if (value) value->clear();  // For those who share the container, too.
+      }
+      if constexpr (!std::is_arithmetic_v<T>) value = T();
     }};
 
 template <class Parameter>
@@ -84,6 +88,7 @@ template <class T>
     info->create = []() -> void* { return new T(); };
   }
   if constexpr (DescriptionAccess::HasAfterLoad<T>()) info->afterLoad = &DescriptionAccess::AfterLoad<T>;
+  if constexpr (requires { T::template TraitsOf<T>(); }) info->traits = T::template TraitsOf<T>();
   TypeBuilder<T> builder{*info};
   DescriptionAccess::Describe<T>(builder);
   return info;

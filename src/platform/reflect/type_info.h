@@ -49,6 +49,9 @@ struct TypeInfo {
   void* (*create)() = nullptr;  ///< Null for a class that cannot be made without arguments.
   void (*afterLoad)(void* object) = nullptr;
 
+  /// What a base class has found out about this one at compile time, with a public `template <class T> TraitsOf()`.
+  unsigned traits = 0;
+
   bool DerivesFrom(const std::type_info& other) const;
 
   /// A new instance, as its described base class `Base`. Throws if it is none, or cannot be made.
