@@ -36,6 +36,9 @@ class Resources final {
   /// The paths of the files directly in the folder, in order of name.
   static std::vector<std::string> List(std::string_view folder);
 
+  /// Where a file lies, for a library that must open it itself. Needs no scene. Throws if there is no such file.
+  static std::filesystem::path Locate(const std::string& path);
+
   static void UnloadUnused() { Source().UnloadUnused(); }
 
   /// Searches `folder` ahead of the others, for as long as this scene lives.
