@@ -107,7 +107,7 @@ Move LeftOrCentral(BlendShapeEnum shape, Spot spot) {
     case mouthSmile_L:
       return Move(8, 10, 5) * corner + Move(0, 2, -3) * Bump(spot, {42, -12}, {18, 16});
     case mouthStretch_L:
-      return Move(9, -3, 3) * corner;
+      return Move(9, -1, 3) * corner;
     case mouthUpperUp_L:
       return Move(1, 7, -1) * upperLip * left;
     case noseSneer_L:

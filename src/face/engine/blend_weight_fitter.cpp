@@ -1,0 +1,114 @@
+#include "face/engine/blend_weight_fitter.h"
+
+#include "face/engine/frame.h"
+#include "face/engine/visom_user.h"
+
+namespace quorva::face {
+
+namespace {
+
+using enum BlendShapeEnum;
+
+constexpr double kMaxWeight = 1.5;
+constexpr double kSmoothing = 5e-4;  // Square metres for each squared unit of weight.
+
+constexpr std::pair<BlendShapeEnum, BlendShapeEnum> kExclusivePairs[] = {
+    {eyeWide_R, eyeSquint_R},
+    {eyeWide_R, eyeBlink_R},
+    {eyeWide_L, eyeSquint_L},
+    {eyeWide_L, eyeBlink_L},
+    {browDown_L, browInnerUp},
+    {browDown_R, browInnerUp},
+    {mouthRight, mouthLeft},
+    {jawRight, jawLeft},
+    {mouthShrugUpper, mouthClose},
+    {mouthRollUpper, mouthFrown_R},
+    {mouthRollUpper, mouthFrown_L},
+    {jawOpen, mouthShrugLower},
+    {jawOpen, mouthRollLower},
+    {jawOpen, mouthFrown_L},
+    {jawOpen, mouthFrown_R},
+    {mouthSmile_L, mouthFrown_L},
+    {mouthSmile_R, mouthFrown_R},
+    {mouthSmile_L, mouthRight},
+    {mouthSmile_R, mouthLeft},
+    {mouthClose, mouthLowerDown_L},
+    {mouthClose, mouthUpperUp_R},
+    {mouthStretch_L, mouthUpperUp_L},
+    {mouthStretch_R, mouthUpperUp_R},
+    {mouthClose, mouthUpperUp_L},
+    {mouthRollUpper, mouthShrugLower},
+    {mouthRollUpper, jawOpen},
+    {mouthPucker, mouthFrown_L},
+    {mouthPucker, mouthFrown_R},
+    {mouthFunnel, mouthFrown_L},
+    {mouthFunnel, mouthFrown_R},
+    {mouthShrugLower, mouthLowerDown_L},
+    {mouthShrugLower, mouthLowerDown_R},
+    {mouthRollLower, mouthLowerDown_L},
+    {mouthRollLower, mouthLowerDown_R},
+};
+
+}  // namespace
+
+using Fitter = QPnonConvexBoxC_exclusiveConstraint;
+
+Fitter::QPnonConvexBoxC_exclusiveConstraint(const LandmarkMapper& modelMapper, const LandmarkMapper& inputMapper)
+    : modelLandmarkMapper(modelMapper), InputLandmarkMapper(inputMapper) {
+  UpperBounds.fill(kMaxWeight);
+  for (int k = 0; k < bwBufCOunt; ++k) {
+    bs2Activeidx[activeBS[k]] = k;
+    activeRows_[k] = static_cast<int>(activeBS[k]);
+  }
+  DenseMatrix<double> exclusive(bwBufCOunt, bwBufCOunt);
+  for (const auto& [a, b] : kExclusivePairs) AddQ(exclusive, a, b);
+  eQ = EigenMatrix(exclusive);
+}
+
+DenseMatrix<double>& Fitter::AddQ(DenseMatrix<double>& m, BlendShapeEnum i, BlendShapeEnum j) const {
+  const int a = bs2Activeidx.at(i), b = bs2Activeidx.at(j);
+  m(a, b) = m(b, a) = 1;
+  return m;
+}
+
+const BlendWeight& Fitter::Fit(const Surface_Mesh& inSM, const EigenMatrix& inR, const EigenMatrix& inT,
+                               VisomUser& user) {
+  const IExpressionBlender& blender = user.expressionsBlender();
+  // Landmarks first, rows second: the other order would copy most of the model in every frame.
+  const EigenMatrix L =
+      Mapper_ext::GetLandmarks_R(modelLandmarkMapper, blender.bss(), user.rot).SelectRows(activeRows_);
+  const P3 neutral(Mapper_ext::GetLandmarks_RT(modelLandmarkMapper, blender.baseMesh(), user.rot, user.pos));
+  const P3 observed(Mapper_ext::GetLandmarks_RT(InputLandmarkMapper, inSM, inR, inT));
+  const Frame frame(Orientation(inR), Position(inT), P3(), observed);
+
+  Programme programme = Priors();
+  for (int i = 0; i < observed.Count(); ++i) {
+    const EigenMatrix B = L.SelectPointColumns(std::array{i});
+    const EigenMatrix M = B * (sI - frame.V()[i]);
+    programme.H.Inplace_Add(M * B.Transpose());
+    programme.d.Inplace_Add(M * neutral.emat().Column(i));
+  }
+  Solve(programme);
+  return bw;
+}
+
+/// The terms that need no observation: exclusivity, and the pull toward the previous weights.
+Fitter::Programme Fitter::Priors() const {
+  Programme programme{eQ.Clone(), EigenMatrix::Zero(bwBufCOunt, 1)};
+  for (int k = 0; k < bwBufCOunt; ++k) {
+    if (activeBS[k] == eyeBlink_L || activeBS[k] == eyeBlink_R) continue;  // Smoothing would swallow a blink.
+    programme.H.Set(k, k, kSmoothing);
+    programme.d.Set(k, 0, -kSmoothing * bw[activeBS[k]]);
+  }
+  return programme;
+}
+
+void Fitter::Solve(const Programme& programme) {
+  ActiveValues res{};
+  if (!korvelin::QP_noncvx_complementary_BC(QPPtr.get(), programme.H.Handle(), programme.d.Handle(), LowerBounds.data(),
+                                            UpperBounds.data(), res.data()))
+    return;
+  for (int k = 0; k < bwBufCOunt; ++k) bw[activeBS[k]] = res[k];
+}
+
+}  // namespace quorva::face

@@ -1,0 +1,168 @@
+#include "face/engine/korvelin/korvelin.h"
+
+#include <Eigen/Core>
+#include <Eigen/LU>
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <span>
+
+#include "face/engine/korvelin/box_solver.h"
+
+namespace korvelin {
+
+/// The values follow in the same allocation: a face makes over a thousand small matrices in every frame.
+struct alignas(16) Matrix {
+  int rows, cols;
+};
+
+struct Solver {
+  BoxSolver box;
+};
+
+namespace {
+
+using Eigen::Map;
+using Eigen::MatrixXd;
+
+Map<MatrixXd> View(Matrix* mat) { return {reinterpret_cast<double*>(mat + 1), mat->rows, mat->cols}; }
+Map<const MatrixXd> View(const Matrix* mat) { return {reinterpret_cast<const double*>(mat + 1), mat->rows, mat->cols}; }
+std::span<const double> Values(const Matrix* mat) { return {View(mat).data(), std::size_t(View(mat).size())}; }
+
+Matrix* Allocate(Eigen::Index rows, Eigen::Index cols) {
+  void* memory = ::operator new(sizeof(Matrix) + sizeof(double) * rows * cols);
+  return new (memory) Matrix{static_cast<int>(rows), static_cast<int>(cols)};
+}
+
+Matrix* Evaluate(const auto& expression) {
+  Matrix* result = Allocate(expression.rows(), expression.cols());
+  View(result).noalias() = expression;
+  return result;
+}
+
+bool HasShape(const Matrix* mat, int rows, int cols) { return mat->rows == rows && mat->cols == cols; }
+bool AreAlike(const Matrix* a, const Matrix* b) { return HasShape(a, b->rows, b->cols); }
+bool IsBelow(int index, int end) { return index >= 0 && index < end; }
+
+bool AreBelow(const int* indices, int count, int end) {
+  return count >= 0 && std::all_of(indices, indices + count, [&](int index) { return IsBelow(index, end); });
+}
+
+bool IsFinite(std::span<const double> values) {
+  return std::ranges::all_of(values, [](double value) { return std::isfinite(value); });
+}
+
+bool PlacePoints(Matrix* mat, const Matrix* R, const Eigen::Vector3d& t) {
+  if (!HasShape(R, 3, 3) || mat->cols % 3 != 0) return false;
+  const Eigen::Matrix3d rotation = View(R);
+  Map<MatrixXd> values = View(mat);
+  for (int x = 0; x < mat->cols; x += 3) {
+    for (int row = 0; row < mat->rows; ++row) {
+      auto point = values.block<1, 3>(row, x);
+      point = (rotation * point.transpose() + t).eval();
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+Matrix* CreateMatrix(int row, int col, const double* data) {
+  return row >= 0 && col >= 0 ? Evaluate(Map<const MatrixXd>(data, row, col)) : nullptr;
+}
+
+Matrix* Identity(int size) { return size >= 0 ? Evaluate(MatrixXd::Identity(size, size)) : nullptr; }
+
+void Release(Matrix* mat) { ::operator delete(mat); }
+
+Matrix* Clone(const Matrix* mat) { return Evaluate(View(mat)); }
+
+double* ToArray(const Matrix* mat, double* out) {
+  std::ranges::copy(Values(mat), out);
+  return out;
+}
+
+bool Set(Matrix* mat, const double* data, int len) {
+  if (len != View(mat).size()) return false;
+  std::copy_n(data, len, View(mat).data());
+  return true;
+}
+
+bool SetIJ(Matrix* mat, int i, int j, double val) {
+  if (!IsBelow(i, mat->rows) || !IsBelow(j, mat->cols)) return false;
+  View(mat)(i, j) = val;
+  return true;
+}
+
+Matrix* scale(const Matrix* mat, double s) { return Evaluate(View(mat) * s); }
+
+Matrix* add(const Matrix* a, const Matrix* b) { return AreAlike(a, b) ? Evaluate(View(a) + View(b)) : nullptr; }
+
+Matrix* substract(const Matrix* a, const Matrix* b) { return AreAlike(a, b) ? Evaluate(View(a) - View(b)) : nullptr; }
+
+Matrix* multiply(const Matrix* a, const Matrix* b) {
+  if (a->cols != b->rows) return nullptr;
+  // Most products are over the three coordinates, too shallow to repay the general routine's packing.
+  if (a->cols == 3) return Evaluate(View(a).leftCols<3>().lazyProduct(View(b).topRows<3>()));
+  return Evaluate(View(a) * View(b));
+}
+
+bool inplace_add(Matrix* a, const Matrix* b) {
+  if (!AreAlike(a, b)) return false;
+  View(a) += View(b);
+  return true;
+}
+
+Matrix* Transpose(const Matrix* mat) { return Evaluate(View(mat).transpose()); }
+
+Matrix* ldlt(const Matrix* A, const Matrix* b) {
+  if (!HasShape(A, b->rows, b->rows) || b->rows == 0) return nullptr;
+  // Unlike Eigen's LDLT, this factorisation takes any symmetric matrix and tells a singular one.
+  Eigen::FullPivLU<MatrixXd> factors(View(A));
+  if (IsFinite(Values(A)) && factors.setThreshold(1e-12).isInvertible())
+    return Evaluate(MatrixXd(factors.solve(View(b))));
+  return Evaluate(MatrixXd::Constant(b->rows, b->cols, std::numeric_limits<double>::quiet_NaN()));
+}
+
+Matrix* selectColumnByPointIndexs(const Matrix* A, const int* indices, int count) {
+  if (!AreBelow(indices, count, A->cols / 3)) return nullptr;
+  Matrix* result = Allocate(A->rows, 3 * count);
+  for (int k = 0; k < count; ++k) View(result).middleCols<3>(3 * k) = View(A).middleCols<3>(3 * indices[k]);
+  return result;
+}
+
+Matrix* selectRows(const Matrix* mat, const int* indices, int count) {
+  if (!AreBelow(indices, count, mat->rows)) return nullptr;
+  return Evaluate(View(mat)(Map<const Eigen::VectorXi>(indices, count), Eigen::all));
+}
+
+Matrix* Column(const Matrix* mat, int idx) { return IsBelow(idx, mat->cols) ? Evaluate(View(mat).col(idx)) : nullptr; }
+
+Matrix* ColumnWiseSubstract(const Matrix* mat, const Matrix* off) {
+  return HasShape(off, mat->rows, 1) ? Evaluate(View(mat).colwise() - View(off).col(0)) : nullptr;
+}
+
+bool Inplace_RT_rows(Matrix* mat, const Matrix* R, const Matrix* t) {
+  return HasShape(t, 3, 1) && PlacePoints(mat, R, View(t));
+}
+
+bool Inplace_RotateRows(Matrix* A, const Matrix* R) { return PlacePoints(A, R, Eigen::Vector3d::Zero()); }
+
+Solver* CreateQPnonCvx(int N) { return N >= 0 ? new Solver{BoxSolver(N)} : nullptr; }
+
+void ReleaseQPnonCvx(Solver* qp) { delete qp; }
+
+bool QP_noncvx_complementary_BC(Solver* qp, const Matrix* Q, const Matrix* d, const double* l, const double* u,
+                                double* x) {
+  const int size = qp->box.Size();
+  if (!HasShape(Q, size, size) || !HasShape(d, size, 1)) return false;
+  const BoxSolver::Problem problem{Values(Q), Values(d), {l, l + size}, {u, u + size}};
+  if (!std::ranges::all_of(std::array{problem.Q, problem.d, problem.lower, problem.upper}, IsFinite)) return false;
+  if (!std::ranges::equal(problem.lower, problem.upper, std::less_equal())) return false;
+  const std::span solution = qp->box.Solve(problem);
+  if (!IsFinite(solution)) return false;
+  std::ranges::copy(solution, x);
+  return true;
+}
+
+}  // namespace korvelin

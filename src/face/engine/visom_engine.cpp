@@ -1,0 +1,43 @@
+#include "face/engine/visom_engine.h"
+
+#include "face/engine/frame.h"
+#include "face/engine/landmarks.h"
+
+namespace quorva::face {
+
+VisomEngine::VisomEngine()
+    : blendweightFitter_(
+          std::make_unique<QPnonConvexBoxC_exclusiveConstraint>(kitLandmarkMapper, InputLandmarkMapper)) {}
+
+bool VisomEngine::Calibrate_PNP(const Surface_Mesh& inputSM, const Position& TGTpos_, const Orientation& TGTrot_,
+                                const Surface_Mesh& reconSM, EigenMatrix& Rk, EigenMatrix& tk) const {
+  const P3 observed(Mapper_ext::GetLandmarks_RT(InputLandmarkMapper, inputSM, TGTrot_, TGTpos_));
+  const P3 model(kitLandmarkMapper.GetLandmarks(reconSM));
+  const Position offset = ModelOffsetSolver::oi_T(Frame(TGTrot_, TGTpos_, model, observed), Orientation());
+  const Position placed = yTransform(TGTrot_, TGTpos_) * offset;
+  if (!placed.ev().IsFinite()) return false;
+  tk = placed.ev();
+  Rk = TGTrot_.emat();
+  return true;
+}
+
+void VisomEngine_GoogleARCore::initializeLandMarkMapper() {
+  using namespace landmarks;
+  const struct {
+    const char* key;
+    std::span<const int> vertices;
+    double poseWeight, fitWeight;
+  } groups[] = {{"Eye", CoreEye, 10, 1},
+                {"Mouth", CoreMouth, 0.1, 1},
+                {"Brow", CoreBrow, 0.5, 1},
+                {"Nose", CoreNose, 1, 1},
+                {"Jaw", CoreJaw, 1, 0.5}};
+  for (const auto& group : groups) {
+    PNPn2helper.AddLandmarks(group.key, group.vertices, {}, group.poseWeight);
+    FITTINGn2helper.AddLandmarks(group.key, group.vertices, {}, group.fitWeight);
+  }
+  InputLandmarkMapper.SetLandMarkIndices(CoreLandmarkIndices);
+  kitLandmarkMapper.SetLandMarkIndices(kitLandmarkIndices);
+}
+
+}  // namespace quorva::face
