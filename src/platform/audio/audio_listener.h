@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/scene/behaviour.h"
+
+namespace quorva {
+
+/// The ears by which sources with a spatial blend are placed. Of several, the first enabled counts; without one,
+/// every source sounds flat.
+class AudioListener final : public Behaviour {
+ public:
+  /// Of everything that plays, held to 0..1.
+  static float Volume();
+  static void SetVolume(float volume);
+
+  /// While paused, every source keeps its position and its state. It has nothing to do with the volume.
+  static bool IsPaused();
+  static void SetPaused(bool paused);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  QUORVA_DESCRIBE(AudioListener, Behaviour);
+};
+
+}  // namespace quorva

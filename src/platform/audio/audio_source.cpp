@@ -1,0 +1,76 @@
+#include "platform/audio/audio_source.h"
+
+#include "platform/audio/audio_system.h"
+
+namespace quorva {
+
+void AudioSource::SetClip(AssetRef<AudioClip> clip) {
+  if (clip == clip_) return;
+  clip_ = std::move(clip);
+  voice_.reset();
+  playing_ = justPlaced_ = false;
+}
+
+void AudioSource::Play() {
+  if (!clip_ || !IsActiveAndEnabled()) return;
+  const bool resumes = justPlaced_ || (playing_ && paused_);
+  if (!resumes) voice_.emplace(clip_);
+  playing_ = true;
+  paused_ = false;
+}
+
+void AudioSource::PlayOneShot(AssetRef<AudioClip> clip) {
+  if (clip && IsActiveAndEnabled()) oneShots_.emplace_back(std::move(clip));
+}
+
+void AudioSource::Stop() {
+  voice_.reset();
+  oneShots_.clear();
+  playing_ = paused_ = justPlaced_ = false;
+}
+
+void AudioSource::Pause() {
+  if (IsPlaying()) paused_ = true;
+}
+
+void AudioSource::SetTime(float seconds) {
+  if (!clip_) return;
+  if (!voice_) voice_.emplace(clip_);
+  voice_->Seek(seconds);
+  justPlaced_ = true;
+}
+
+void AudioSource::OnEnable() {
+  AudioSystem::Get().sources.push_back(this);
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() {
+  std::erase(AudioSystem::Get().sources, this);
+  Stop();
+}
+
+void AudioSource::Mix(const MixBlock& block, Ref<Transform> ears) {
+  if (!IsPlaying()) return;
+  Vec2 gain(volume_ * (outputMixer ? outputMixer->VolumeOf(outputGroup) : 1));
+  if (ears && spatialBlend > 0) gain *= Lerp(Vec2(1), SpatialGain(*ears), spatialBlend);
+
+  if (playing_) {
+    playing_ = voice_->Mix(block, gain, loop);
+    justPlaced_ = false;
+  }
+  for (auto shot = oneShots_.begin(); shot != oneShots_.end();) {
+    shot = shot->Mix(block, gain, false) ? shot + 1 : oneShots_.erase(shot);
+  }
+}
+
+Vec2 AudioSource::SpatialGain(const Transform& ears) const {
+  const Vec3 offset = ears.InverseTransformDirection(GetTransform()->Position() - ears.Position());
+  const float distance = std::min(Length(offset), maxDistance);
+  const float loudness = distance > minDistance ? Clamp01(minDistance / distance) : 1;
+  const float side = Normalized(offset).x;
+  // The nearer ear hears all of it; the farther one less, the more the sound comes from the side.
+  return loudness * Vec2(std::sqrt(Clamp01(1 - side)), std::sqrt(Clamp01(1 + side)));
+}
+
+}  // namespace quorva

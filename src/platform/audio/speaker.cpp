@@ -1,0 +1,52 @@
+#include "platform/audio/speaker.h"
+
+#include <SDL.h>
+
+#include "platform/base/log.h"
+
+namespace quorva {
+namespace {
+
+constexpr std::size_t kFrameSize = AudioOutput::kChannelCount * sizeof(float);
+constexpr int kDeviceBufferFrames = 512;
+/// The device is fed from the frame loop, so this much must be queued to bridge a slow frame.
+constexpr std::size_t kQueuedFrames = AudioOutput::kSampleRate / 10;
+
+class Speaker final : public AudioOutput {
+ public:
+  explicit Speaker(SDL_AudioDeviceID device) : device_(device) { SDL_PauseAudioDevice(device_, 0); }
+
+  ~Speaker() override {
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  std::size_t FramesWanted() override {
+    const std::size_t queued = SDL_GetQueuedAudioSize(device_) / kFrameSize;
+    return queued < kQueuedFrames ? kQueuedFrames - queued : 0;
+  }
+
+  void Play(std::span<const float> samples) override { SDL_QueueAudio(device_, samples.data(), samples.size_bytes()); }
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> OpenSpeaker() {
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  SDL_AudioSpec format{};
+  format.freq = AudioOutput::kSampleRate;
+  format.format = AUDIO_F32SYS;
+  format.channels = AudioOutput::kChannelCount;
+  format.samples = kDeviceBufferFrames;
+  const SDL_AudioDeviceID device = started ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
+  if (device != 0) return std::make_unique<Speaker>(device);
+
+  LogWarning("No sound device, so the player stays silent: {}", SDL_GetError());
+  if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return nullptr;
+}
+
+}  // namespace quorva

@@ -1,0 +1,156 @@
+#include <cstdlib>
+
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/register_types.h"
+#include "platform/audio/speaker.h"
+#include "tests/support/near.h"
+#include "tests/support/scene/scene_test.h"
+
+namespace quorva::test {
+namespace {
+
+/// Takes a thirtieth of a second in every frame, and keeps it.
+class Tape final : public AudioOutput {
+ public:
+  std::size_t FramesWanted() override { return kSampleRate / 30; }
+  void Play(std::span<const float> block) override { samples.insert(samples.end(), block.begin(), block.end()); }
+
+  Vec2 At(double seconds) const {
+    const auto frame = static_cast<std::size_t>(seconds * kSampleRate);
+    return {samples.at(2 * frame), samples.at(2 * frame + 1)};
+  }
+  Vec2 Last() const { return {samples.end()[-2], samples.back()}; }
+
+  std::vector<float> samples;
+};
+
+class Audio : public SceneTest {
+ protected:
+  Audio() {
+    RegisterAudioTypes();
+    AddResource("level.wav", AsText(EncodeWav({8000, 1, std::vector(8000, 0.5f)})));
+    Sound ramp{8000, 2, {}};
+    for (int i = 0; i < 8000; ++i) ramp.samples.insert(ramp.samples.end(), {i / 8000.0f, -0.25f});
+    AddResource("ramp.wav", AsText(EncodeWav(ramp)));
+  }
+
+  Ref<AudioSource> Source(std::string_view fields) {
+    return Spawn(fmt::format(R"({{"components": [{{"$type": "AudioSource", {}}}]}})", fields))
+        ->GetComponent<AudioSource>();
+  }
+};
+
+auto Sounds(float left, float right) { return Near(Vec2(left, right), 0.002f); }
+
+TEST_F(Audio, ResamplesAClipAndEndsOrLoopsIt) {
+  Tape tape;
+  const Ref<AudioSource> source = Source(R"("clip": "ramp.wav")");
+  StepSeconds(1.5f);
+  EXPECT_THAT(tape.At(0.3), Sounds(0.3f, -0.25f));
+  EXPECT_THAT(tape.At(0.91), Sounds(0.91f, -0.25f));
+  EXPECT_THAT(tape.At(1.01), Sounds(0, 0));
+
+  tape.samples.clear();
+  source->loop = true;
+  source->Play();
+  StepSeconds(1.5f);
+  EXPECT_THAT(tape.At(1.25), Sounds(0.25f, -0.25f));
+  EXPECT_LT(source->Time(), source->Clip()->Length());
+}
+
+TEST_F(Audio, MultipliesTheVolumesOfSourceGroupsAndListenerAndClipsTheSum) {
+  Tape tape;
+  const Ref<AudioSource> source = Source(R"("clip": "level.wav", "volume": 7, "outputGroup": "BGM", "outputMixer": {
+      "groups": [{"name": "Master", "volume": 0.8, "groups": [{"name": "Effects"}, {"name": "BGM", "volume": 0.5}]}]})");
+  Step();
+  EXPECT_THAT(tape.Last(), Sounds(0.2f, 0.2f));
+
+  source->outputGroup = "Missing";
+  source->SetVolume(0.5f);
+  AudioListener::SetVolume(0.4f);
+  Step();
+  EXPECT_THAT(tape.Last(), Sounds(0.1f, 0.1f));
+
+  AudioListener::SetVolume(1);
+  for (int i = 0; i < 5; ++i) source->PlayOneShot(source->Clip());
+  Step();
+  EXPECT_THAT(tape.Last(), Sounds(1, 1));
+}
+
+TEST_F(Audio, PlacesASpatialSourceRelativeToTheListener) {
+  Tape tape;
+  const Ref<AudioSource> source = Source(R"("clip": "level.wav", "spatialBlend": 1, "maxDistance": 10)");
+  Spawn(R"({"position": [0, 0, 1], "rotation": [0, 90, 0], "components": [{"$type": "AudioListener"}]})");
+  const std::pair<Vec3, Vec2> cases[] = {
+      {{0.5f, 0, 1}, {0.5f, 0.5f}}, {{4, 0, 1}, {0.125f, 0.125f}}, {{50, 0, 1}, {0.05f, 0.05f}},
+      {{0, 0, 3}, {0.25f, 0}},      {{0, 0, 1}, {0.5f, 0.5f}},
+  };
+  for (const auto& [position, heard] : cases) {
+    source->GetTransform()->SetPosition(position);
+    Step();
+    EXPECT_THAT(tape.Last(), Sounds(heard.x, heard.y)) << ToString(position);
+  }
+}
+
+TEST_F(Audio, WithoutAnOutputASourceFollowsTheClockAndStaysAtItsEnd) {
+  const Ref<AudioSource> source = Source(R"("clip": "level.wav", "playOnAwake": false)");
+  Step(5);
+  EXPECT_FALSE(source->IsPlaying());
+  source->Play();
+  Step(15);
+  EXPECT_NEAR(source->Time(), 0.5f, 1e-4f);
+
+  AudioListener::SetPaused(true);
+  Step(60);
+  EXPECT_TRUE(source->IsPlaying());
+  AudioListener::SetPaused(false);
+  AudioListener::SetVolume(0);
+  Step(16);
+  EXPECT_FALSE(source->IsPlaying());
+  EXPECT_EQ(source->Time(), source->Clip()->Length());
+}
+
+TEST_F(Audio, PlayResumesAfterAPauseOrASeekAndOtherwiseRestarts) {
+  const Ref<AudioSource> source = Source(R"("clip": "level.wav")");
+  Step(6);
+  source->Pause();
+  Step(6);
+  EXPECT_FALSE(source->IsPlaying());
+  source->Play();
+  EXPECT_NEAR(source->Time(), 0.2f, 1e-4f);
+
+  source->SetTime(0.7f);
+  source->Play();
+  Step(3);
+  EXPECT_NEAR(source->Time(), 0.8f, 1e-4f);
+  source->Play();
+  EXPECT_EQ(source->Time(), 0);
+
+  source->SetEnabled(false);
+  source->Play();
+  EXPECT_FALSE(source->IsPlaying());
+}
+
+TEST_F(Audio, ABrokenFileIsLoggedAndAbsent) {
+  AddResource("broken.ogg", "OggS, and then nothing of the kind");
+  EXPECT_FALSE(Resources::Load<AudioClip>("broken.ogg"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("broken.ogg")));
+}
+
+TEST_F(Audio, TheSpeakerSetsThePaceAndItsAbsenceCostsOneLine) {
+  setenv("SDL_AUDIODRIVER", "none of those", 1);
+  EXPECT_FALSE(OpenSpeaker());
+  EXPECT_EQ(log.Count("No sound device"), 1);
+
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const std::unique_ptr<AudioOutput> speaker = OpenSpeaker();
+  ASSERT_TRUE(speaker);
+  const Ref<AudioSource> source = Source(R"("clip": "level.wav")");
+  Step();
+  EXPECT_NEAR(source->Time(), 0.1f, 1e-4f);
+  EXPECT_TRUE(StepUntil([&] { return source->Time() > 0.2f; }));
+}
+
+}  // namespace
+}  // namespace quorva::test

@@ -1,0 +1,127 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/error.h"
+#include "platform/media/mp4_writer.h"
+#include "platform/media/sound.h"
+#include "platform/media/video_reader.h"
+#include "platform/storage/files.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/pixel_near.h"
+#include "tests/support/temp_folder.h"
+
+namespace quorva::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Pixel kGreen{30, 200, 60, 255};
+constexpr Pixel kRed{220, 30, 20, 255};
+constexpr Mp4Format kFormat{.width = 66, .height = 96, .keyFrameInterval = 1};
+
+class Mp4 : public testing::Test {
+ protected:
+  /// Green above red, at 20 frames a second.
+  void CommitFrames(int count) {
+    Image image(kFormat.width, kFormat.height, kRed);
+    std::ranges::fill(image.Pixels().first(image.Pixels().size() / 2), kGreen);
+    for (int i = 0; i < count; ++i) writer.CommitFrame(image, i * 50ms);
+  }
+
+  /// Half a second of a tone in the left channel only.
+  void CommitTone(std::chrono::nanoseconds time) {
+    std::vector<float> samples(kFormat.sampleRate);
+    for (std::size_t i = 0; i < samples.size(); i += 2) samples[i] = 0.5f * std::sin(0.03f * i);
+    writer.CommitSamples(samples, time);
+  }
+
+  TempFolder folder;
+  std::filesystem::path path = folder / "a: video.mp4";
+  Mp4Writer writer{path, kFormat, Mp4Writer::WhenBehind::Wait};
+};
+
+float PeakAt(const Sound& sound, double seconds, int channel) {
+  const auto start = static_cast<std::size_t>(seconds * sound.sampleRate);
+  float peak = 0;
+  for (std::size_t i = start; i < start + 1000; ++i) peak = std::max(peak, sound.samples.at(2 * i + channel));
+  return peak;
+}
+
+TEST_F(Mp4, KeepsEveryFrameWithItsTimeAndColoursAndCountsKeyFramesInSeconds) {
+  CommitFrames(50);
+  CommitFrames(1);  // Back in time.
+  writer.Finish();
+
+  VideoReader video(ReadFile(path));
+  EXPECT_EQ(video.CodecName(), "h264");
+  EXPECT_NEAR(video.Duration(), 2.5, 0.03);
+  std::vector<int> keyFrames;
+  int count = 0;
+  for (; video.NextFrame(); ++count) {
+    EXPECT_NEAR(video.FrameTime(), count * 0.05, 1e-4);
+    if (video.IsKeyFrame()) keyFrames.push_back(count);
+    const Image frame = video.FrameImage();
+    EXPECT_THAT(frame.At(65, 10), Near(kGreen));
+    EXPECT_THAT(frame.At(0, 90), Near(kRed));
+  }
+  EXPECT_EQ(count, 50);
+  EXPECT_THAT(keyFrames, testing::ElementsAre(0, 20, 40));
+  EXPECT_THROW(DecodeSound(ReadFile(path)), Error);
+}
+
+TEST_F(Mp4, JoinsSoundDespiteJitterAndFillsARealGapWithSilence) {
+  CommitFrames(2);
+  CommitTone(0ms);
+  CommitTone(540ms);
+  CommitTone(1500ms);
+  writer.Finish();
+
+  const Sound sound = DecodeSound(ReadFile(path));
+  EXPECT_NEAR(sound.Duration(), 2.0, 0.03);
+  EXPECT_NEAR(PeakAt(sound, 0.51, 0), 0.5, 0.1);
+  EXPECT_NEAR(PeakAt(sound, 1.2, 0), 0.0, 0.01);
+  EXPECT_NEAR(PeakAt(sound, 1.6, 0), 0.5, 0.1);
+  EXPECT_NEAR(PeakAt(sound, 1.6, 1), 0.0, 0.05);
+}
+
+TEST_F(Mp4, AbortRemovesOnlyItsOwnUnfinishedFile) {
+  EXPECT_TRUE(std::filesystem::exists(path));
+  CommitFrames(20);
+  writer.Abort();
+  EXPECT_FALSE(std::filesystem::exists(path));
+  CommitFrames(20);
+  EXPECT_THROW(writer.Finish(), Error);
+
+  {
+    Mp4Writer successor(path, kFormat, Mp4Writer::WhenBehind::DropFrame);
+    successor.CommitFrame(Image(kFormat.width, kFormat.height), 0ms);
+    successor.Finish();
+  }
+  writer.Abort();
+  EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+TEST_F(Mp4, FinishFailsWithoutAFrame) { EXPECT_THROW(writer.Finish(), Error); }
+
+TEST_F(Mp4, FinishFailsWhenTheFileIsGone) {
+  CommitFrames(3);
+  std::filesystem::remove(path);
+  EXPECT_THROW(writer.Finish(), Error);
+}
+
+TEST_F(Mp4, FinishFailsOnAFullDisk) {
+  const FileSizeLimit full(500);
+  CommitFrames(100);
+  EXPECT_THROW(writer.Finish(), Error);
+}
+
+TEST_F(Mp4, RefusesBadArguments) {
+  const auto wait = Mp4Writer::WhenBehind::Wait;
+  EXPECT_THROW(Mp4Writer(folder / "odd.mp4", {.width = 65, .height = 96}, wait), Error);
+  EXPECT_THROW(Mp4Writer(folder / "missing/a.mp4", kFormat, wait), Error);
+  EXPECT_THROW(writer.CommitFrame(Image(8, 8), 0ms), Error);
+  EXPECT_THROW(writer.CommitSamples({0.0f}, 0ms), Error);
+  EXPECT_THROW(VideoReader(EncodeWav({8000, 1, std::vector(80, 0.0f)})), Error);
+}
+
+}  // namespace
+}  // namespace quorva::test
