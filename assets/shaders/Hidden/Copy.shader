@@ -1,0 +1,5 @@
+@texture _MainTex
+
+@pass
+@fragment
+void main() { oColor = MainTexel(); }

@@ -1,0 +1,37 @@
+// Metallic-smoothness surfaces under the scene's lights, corrected by the estimate of the real light.
+// Keywords: CUTOUT drops what is less opaque than _Cutoff; VERTEX_COLOR multiplies by the mesh's colours.
+@texture _MainTex
+@color _Color 1 1 1 1
+@float _Metallic 0
+@float _Smoothness 0.3
+@float _Cutoff 0.5
+@texture _EmissionMap
+@color _EmissionColor 0 0 0 1
+@color _RimColor 0 0 0 1
+@float _RimPower 3
+@global color _GlobalColorCorrection 1 1 1 1
+@include lighting
+
+@pass
+@vertex
+void main() { LitVertex(); }
+
+@fragment
+void main() {
+  vec4 base = MainTexel() * _Color;
+#ifdef VERTEX_COLOR
+  base *= vColor;
+#endif
+#ifdef CUTOUT
+  if (base.a < _Cutoff) discard;
+#endif
+  Surface surface = MakeSurface(ToLinear(base.rgb), _Metallic, _Smoothness);
+
+  vec3 glow = ToLinear(_EmissionColor.rgb);
+#ifdef HAS_EmissionMap
+  glow *= ToLinear(texture(_EmissionMap, vUv).rgb);
+#endif
+  glow += ToLinear(_RimColor.rgb) * pow(clamp(1.0 - dot(surface.normal, surface.toEye), 1e-4, 1.0), _RimPower);
+
+  oColor = vec4(ToSrgb(Shade(surface) * ToLinear(_GlobalColorCorrection.rgb) + glow), OPAQUE ? 1.0 : base.a);
+}

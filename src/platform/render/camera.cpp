@@ -1,0 +1,130 @@
+#include "platform/render/camera.h"
+
+#include "platform/render/drawable.h"
+#include "platform/render/graphics.h"
+#include "platform/render/lighting.h"
+#include "platform/render/render_system.h"
+#include "platform/render/skybox.h"
+#include "platform/render/view.h"
+
+namespace quorva {
+namespace {
+
+bool IsOpaque(const DrawCall& call) { return call.material->RenderQueue() <= kLastOpaqueQueue; }
+
+/// Opaque calls go nearest first, so that hidden fragments are never shaded.
+void Sort(DrawList& calls, const Mat4& worldToCamera) {
+  std::ranges::stable_sort(calls, {}, [&](const DrawCall& call) {
+    const float z = TransformPoint(worldToCamera, call.center).z;
+    const float away = std::isfinite(z) ? -z : 0;
+    const int queue = call.material->RenderQueue();
+    return IsOpaque(call) ? std::tuple(0, 0, queue, away) : std::tuple(1, call.sortingOrder, queue, -away);
+  });
+}
+
+}  // namespace
+
+Ref<Camera> Camera::Main() {
+  for (const Ref<Camera> camera : RenderSystem::Get().cameras.Snapshot()) {
+    if (camera->Owner()->Tag() == "MainCamera") return camera;
+  }
+  return nullptr;
+}
+
+std::vector<Ref<Camera>> Camera::All() {
+  std::vector<Ref<Camera>> cameras = RenderSystem::Get().cameras.Snapshot();
+  std::ranges::stable_sort(cameras, {}, [](Ref<Camera> camera) { return camera->depth; });
+  return cameras;
+}
+
+void Camera::Render() {
+  if (std::exchange(rendering_, true)) Fail("a camera cannot render from within its own render");
+  const ScopeExit finish([this, inverted = Graphics::InvertCulling()] {
+    rendering_ = false;
+    Graphics::SetInvertCulling(inverted);
+  });
+
+  CallEnabled<CameraListener>(*this, [](CameraListener& listener) { listener.OnPreRender(); });
+  const DrawList calls = Collect();
+  if (!IsAlive()) return;
+  const AssetRef<RenderTexture> target = targetTexture ? targetTexture : Graphics::ScreenTarget();
+  Draw(calls, target);
+  CallEnabled<CameraListener>(*this, [](CameraListener& listener) { listener.OnPostRender(); });
+  ApplyImageEffects(target);
+}
+
+void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<const CommandBuffer> buffer) {
+  if (!buffer) Fail("there is no command buffer to add");
+  commandBuffers_.emplace_back(event, std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<const CommandBuffer>& buffer) {
+  std::erase(commandBuffers_, std::pair(event, buffer));
+}
+
+void Camera::OnEnable() { RenderSystem::Get().cameras.Add(this); }
+
+void Camera::OnDisable() { RenderSystem::Get().cameras.Remove(this); }
+
+DrawList Camera::Collect() {
+  const auto forEachInMask = [this](const auto& action) {
+    RenderSystem::Get().drawables.ForEach([&](Drawable& drawable) {
+      if (IsAlive() && cullingMask.Contains(drawable.Owner()->Layer())) action(drawable);
+    });
+  };
+  DrawList calls;
+  forEachInMask([&](Drawable& drawable) { drawable.Prepare(*this); });
+  forEachInMask([&](Drawable& drawable) { drawable.Submit(*this, calls); });
+  std::erase_if(calls, [](const DrawCall& call) { return !call.mesh || !call.material; });
+  if (IsAlive()) Sort(calls, WorldToCameraMatrix());
+  return calls;
+}
+
+void Camera::Clear(View& view, RenderTexture& target) {
+  if (clearFlags == ClearFlags::Nothing) return;
+  if (clearFlags == ClearFlags::Depth) return target.Surface().ClearDepth();
+  target.Clear(backgroundColor);
+
+  const Ref<Skybox> skybox = GetComponent<Skybox>();
+  if (clearFlags == ClearFlags::Skybox && skybox && skybox->Enabled()) view.Cover(skybox->Backdrop(*this));
+}
+
+void Camera::Draw(const DrawList& calls, const AssetRef<RenderTexture>& target) {
+  View view(target, WorldToCameraMatrix(), ProjectionMatrix());
+  Lighting::Get().Apply(view, GetTransform()->Position());
+  Clear(view, *target);
+
+  auto call = calls.begin();
+  RunCommandBuffers(CameraEvent::BeforeOpaque, target);
+  while (call != calls.end() && IsOpaque(*call)) view.Draw(*call++);
+  if (rendersDepthTexture) PublishDepth(*target);
+  RunCommandBuffers(CameraEvent::AfterOpaque, target);
+  while (call != calls.end()) view.Draw(*call++);
+  RunCommandBuffers(CameraEvent::AfterTransparent, target);
+}
+
+void Camera::RunCommandBuffers(CameraEvent event, const AssetRef<RenderTexture>& target) const {
+  for (const auto& entry : commandBuffers_) {
+    if (entry.first == event) Guarded("A command buffer", [&] { entry.second->Execute(target); });
+  }
+}
+
+void Camera::PublishDepth(RenderTexture& target) {
+  if (!depthTexture_) depthTexture_ = MakeAsset<DepthTexture>();
+  depthTexture_->CopyFrom(target);
+  const Mat4 unproject = glm::inverse(ProjectionMatrix());
+  Shader::Globals().SetTexture("_CameraDepthTexture", depthTexture_);
+  Shader::Globals().SetVector("uDepthParams", {unproject[2][2], unproject[3][2], unproject[2][3], unproject[3][3]});
+}
+
+void Camera::ApplyImageEffects(const AssetRef<RenderTexture>& target) {
+  CallEnabled<ImageEffect>(*this, [&](ImageEffect& effect) {
+    const AssetRef<RenderTexture> result =
+        RenderTexture::GetTemporary(target->Width(), target->Height(), target->Format());
+    const uint64_t untouched = result->Surface().Revision();
+    effect.OnRenderImage(target, result);
+    if (result->Surface().Revision() != untouched) target->Surface().SwapColorWith(result->Surface());
+  });
+}
+
+}  // namespace quorva

@@ -1,0 +1,65 @@
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "platform/base/screen.h"
+#include "platform/render/camera.h"
+
+namespace quorva {
+
+Vec2i Camera::PixelSize() const {
+  return targetTexture ? targetTexture->Size() : Vec2i(Screen::Width(), Screen::Height());
+}
+
+float Camera::Aspect() const {
+  const Vec2 size = PixelSize();
+  return aspect_.value_or(size.x / size.y);
+}
+
+Mat4 Camera::ProjectionMatrix() const {
+  if (projection_) return *projection_;
+  const float top = orthographic ? orthographicSize : nearClipPlane * std::tan(fieldOfView * kDegToRad / 2);
+  const float right = top * Aspect();
+  return orthographic ? glm::orthoRH_NO(-right, right, -top, top, nearClipPlane, farClipPlane)
+                      : glm::frustumRH_NO(-right, right, -top, top, nearClipPlane, farClipPlane);
+}
+
+Mat4 Camera::WorldToCameraMatrix() const {
+  if (worldToCamera_) return *worldToCamera_;
+  return ComposeMatrix({}, {}, {1, 1, -1}) * GetTransform()->WorldPose().Inverse().ToMatrix();
+}
+
+Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
+  const Vec4 eye = WorldToCameraMatrix() * Vec4(world, 1);
+  const Vec4 clip = ProjectionMatrix() * eye;
+  return {clip.w == 0 ? Vec2() : Vec2(clip) / clip.w * 0.5f + 0.5f, -eye.z};
+}
+
+Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return WorldToViewportPoint(world) * Vec3(PixelSize(), 1); }
+
+Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
+  // Solved for x and y at the given z. Inverting the whole projection would lose digits far from the camera.
+  const Mat4 projection = ProjectionMatrix();
+  const Vec4 onAxis = projection * Vec4(0, 0, -viewport.z, 1);
+  const Vec2 eye = glm::inverse(glm::mat2(projection)) * ((Vec2(viewport) * 2.0f - 1.0f) * onAxis.w - Vec2(onAxis));
+  return TransformPoint(glm::inverse(WorldToCameraMatrix()), Vec3(eye, -viewport.z));
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const { return ViewportToWorldPoint(screen / Vec3(PixelSize(), 1)); }
+
+Ray Camera::ViewportPointToRay(Vec2 viewport) const {
+  const Vec3 origin = ViewportToWorldPoint({viewport, nearClipPlane});
+  return {origin, ViewportToWorldPoint({viewport, nearClipPlane + 10}) - origin};
+}
+
+Ray Camera::ScreenPointToRay(Vec2 screen) const { return ViewportPointToRay(screen / Vec2(PixelSize())); }
+
+bool Camera::MaySee(const Bounds& box) const {
+  const Mat4 rows = glm::transpose(ProjectionMatrix() * WorldToCameraMatrix());
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const Vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
+      if (Dot(plane, Vec4(box.center, 1)) + Dot(glm::abs(Vec3(plane)), box.Extents()) < 0) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace quorva

@@ -1,0 +1,77 @@
+#include "platform/render/gl/geometry.h"
+
+#include <GLES3/gl3.h>
+
+#include <span>
+
+namespace quorva::gl {
+namespace {
+
+struct Attribute {
+  std::span<const std::byte> bytes;
+  GLint components;
+  GLenum type;
+  Vec4 fallback;
+};
+
+template <class T>
+std::span<const std::byte> BytesOf(const std::vector<T>& list) {
+  return std::as_bytes(std::span(list));
+}
+
+/// In the order of the locations in the shaders' common piece.
+std::array<Attribute, 5> AttributesOf(const MeshData& mesh) {
+  return {{{BytesOf(mesh.vertices), 3, GL_FLOAT, {}},
+           {BytesOf(mesh.normals), 3, GL_FLOAT, {0, 1, 0, 0}},
+           {BytesOf(mesh.colors), 4, GL_UNSIGNED_BYTE, Vec4(1)},
+           {BytesOf(mesh.uv), 2, GL_FLOAT, {}},
+           {BytesOf(mesh.uv2), 2, GL_FLOAT, {}}}};
+}
+
+void UploadAttributes(const MeshData& mesh) {
+  const auto attributes = AttributesOf(mesh);
+  size_t total = 0;
+  for (const Attribute& attribute : attributes) total += attribute.bytes.size();
+  glBufferData(GL_ARRAY_BUFFER, total, nullptr, GL_DYNAMIC_DRAW);
+
+  size_t offset = 0;
+  for (GLuint location = 0; location < attributes.size(); ++location) {
+    const Attribute& attribute = attributes[location];
+    if (attribute.bytes.empty()) {
+      glDisableVertexAttribArray(location);
+      glVertexAttrib4fv(location, &attribute.fallback.x);
+      continue;
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, offset, attribute.bytes.size(), attribute.bytes.data());
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, attribute.components, attribute.type, GL_TRUE, 0, reinterpret_cast<void*>(offset));
+    offset += attribute.bytes.size();
+  }
+}
+
+}  // namespace
+
+void Geometry::Upload(const MeshData& mesh) {
+  if (!layout_) {
+    layout_ = Handle(Kind::VertexArray);
+    vertices_ = Handle(Kind::Buffer);
+    indexes_ = Handle(Kind::Buffer);
+  }
+  glBindVertexArray(layout_.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.Name());
+  UploadAttributes(mesh);
+
+  starts_.assign(1, 0);
+  for (const auto& indexes : mesh.subMeshes) starts_.push_back(starts_.back() + indexes.size());
+  const std::vector<uint32_t> indexes = mesh.Triangles();
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexes_.Name());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, BytesOf(indexes).size(), indexes.data(), GL_DYNAMIC_DRAW);
+}
+
+void Geometry::Draw(size_t subMesh) const {
+  glBindVertexArray(layout_.Name());
+  glDrawElements(GL_TRIANGLES, starts_.at(subMesh + 1) - starts_[subMesh], GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(starts_[subMesh] * sizeof(uint32_t)));
+}
+
+}  // namespace quorva::gl

@@ -1,0 +1,183 @@
+#include "platform/render/gl/surface.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/base/error.h"
+
+namespace quorva::gl {
+namespace {
+
+GLenum InternalFormat(RenderTextureFormat format) {
+  switch (format) {
+    case RenderTextureFormat::ARGBHalf:
+      return GL_RGBA16F;
+    case RenderTextureFormat::RHalf:
+      return GL_R16F;
+    case RenderTextureFormat::R8:
+      return GL_R8;
+    default:
+      return GL_RGBA8;
+  }
+}
+
+/// Leaves the binding of the active unit as it is: a target can be made after a draw's textures were bound.
+Handle MakeTexture(Vec2i size, GLenum format) {
+  Handle texture(Kind::Texture);
+  GLint bound = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glBindTexture(GL_TEXTURE_2D, texture.Name());
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+  glBindTexture(GL_TEXTURE_2D, bound);
+  return texture;
+}
+
+void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+/// Alpha accumulates as coverage, so that an opaque target stays opaque under whatever is blended on it.
+void SetBlend(BlendMode mode) {
+  Enable(GL_BLEND, mode != BlendMode::Opaque);
+  switch (mode) {
+    case BlendMode::Opaque:
+      return;
+    case BlendMode::Alpha:
+      return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::Premultiplied:
+      return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    case BlendMode::Additive:
+      return glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    case BlendMode::Multiply:
+      return glBlendFuncSeparate(GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE);
+  }
+}
+
+GLenum DepthFunction(DepthTest test) {
+  switch (test) {
+    case DepthTest::Less:
+      return GL_LESS;
+    case DepthTest::Equal:
+      return GL_EQUAL;
+    case DepthTest::Greater:
+      return GL_GREATER;
+    case DepthTest::Always:
+      return GL_ALWAYS;
+    default:
+      return GL_LEQUAL;
+  }
+}
+
+bool AlwaysPasses(DepthTest test, bool depthIsClear) {
+  return test == DepthTest::Always || (depthIsClear && (test == DepthTest::Less || test == DepthTest::LessEqual));
+}
+
+}  // namespace
+
+void Surface::ClearColor(Color color) {
+  ++revision_;
+  pendingColor_ = color;
+}
+
+void Surface::BeginDraw(const RenderState& state, bool flipFaces, bool coversAll) {
+  ++revision_;
+  Bind();
+  if (coversAll && state.blend == BlendMode::Opaque && state.colorWrite) pendingColor_.reset();
+  SettleColor();
+
+  const bool usesDepth = state.depthWrite || !AlwaysPasses(state.depthTest, depthIsClear_);
+  if (usesDepth) SettleDepth();
+  Enable(GL_DEPTH_TEST, usesDepth);
+  glDepthFunc(DepthFunction(state.depthTest));
+  glDepthMask(state.depthWrite);
+
+  Enable(GL_CULL_FACE, state.cull != CullMode::Off);
+  glCullFace(state.cull == CullMode::Front ? GL_FRONT : GL_BACK);
+  glFrontFace(flipFaces ? GL_CCW : GL_CW);
+
+  SetBlend(state.blend);
+  glColorMask(state.colorWrite, state.colorWrite, state.colorWrite, state.colorWrite);
+  glViewport(0, 0, size_.x, size_.y);
+}
+
+void Surface::BeginRead() {
+  Bind();
+  SettleColor();
+}
+
+void Surface::BindColorTexture() {
+  BeginRead();
+  glBindTexture(GL_TEXTURE_2D, color_.Name());
+}
+
+void Surface::BindDepthTexture() {
+  Bind();
+  SettleDepth();
+  glBindTexture(GL_TEXTURE_2D, depth_.Name());
+}
+
+void Surface::CopyColorFrom(Surface& other) {
+  ++revision_;
+  other.BeginRead();
+  Bind();
+  pendingColor_.reset();
+  CopyFrom(other, GL_COLOR_BUFFER_BIT);
+}
+
+void Surface::CopyDepthFrom(Surface& other) {
+  other.Bind();
+  other.SettleDepth();
+  Bind();
+  depthIsClear_ = false;
+  SettleDepth();
+  CopyFrom(other, GL_DEPTH_BUFFER_BIT);
+}
+
+void Surface::SwapColorWith(Surface& other) {
+  other.Bind();
+  Bind();
+  std::swap(color_, other.color_);
+  std::swap(pendingColor_, other.pendingColor_);
+  Attach(color_, GL_COLOR_ATTACHMENT0);
+  other.Attach(other.color_, GL_COLOR_ATTACHMENT0);
+}
+
+void Surface::Bind() {
+  if (!framebuffer_) {
+    framebuffer_ = Handle(Kind::Framebuffer);
+    color_ = MakeTexture(size_, InternalFormat(format_));
+    Attach(color_, GL_COLOR_ATTACHMENT0);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+      framebuffer_ = {};
+      Fail("cannot draw on {} x {} pixels of {}", size_.x, size_.y, EnumName(format_));
+    }
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+}
+
+void Surface::SettleColor() {
+  if (!pendingColor_) return;
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(pendingColor_->r, pendingColor_->g, pendingColor_->b, pendingColor_->a);
+  glClear(GL_COLOR_BUFFER_BIT);
+  pendingColor_.reset();
+}
+
+void Surface::SettleDepth() {
+  if (!depth_) {
+    depth_ = MakeTexture(size_, GL_DEPTH_COMPONENT24);
+    Attach(depth_, GL_DEPTH_ATTACHMENT);
+  }
+  if (!std::exchange(depthIsClear_, false)) return;
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void Surface::Attach(const Handle& texture, unsigned attachment) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Name(), 0);
+}
+
+void Surface::CopyFrom(Surface& other, unsigned mask) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, other.framebuffer_.Name());
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, mask, GL_NEAREST);
+}
+
+}  // namespace quorva::gl

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/math/color.h"
+#include "platform/render/gl/handle.h"
+#include "platform/render/render_state.h"
+#include "platform/render/texture_format.h"
+
+namespace quorva::gl {
+
+/// A colour texture that can be drawn on, with a depth texture once one is needed.
+///
+/// A software renderer pays for every pixel that it touches, so clears are only noted, and are dropped when a pass
+/// covers the surface first or nothing ever looks at the depth.
+class Surface final {
+ public:
+  Surface(Vec2i size, RenderTextureFormat format) : size_(size), format_(format) {}
+
+  bool IsAllocated() const { return bool(framebuffer_); }
+
+  /// Counts the changes of the colours.
+  uint64_t Revision() const { return revision_; }
+
+  void ClearColor(Color color);
+  void ClearDepth() { depthIsClear_ = true; }
+
+  /// Binds the surface and sets the state. `coversAll` promises a fragment for every pixel.
+  void BeginDraw(const RenderState& state, bool flipFaces, bool coversAll);
+  /// Binds the surface for reading only.
+  void BeginRead();
+
+  void BindColorTexture();
+  void BindDepthTexture();
+
+  /// The sizes, and for colour the formats, must be equal.
+  void CopyColorFrom(Surface& other);
+  void CopyDepthFrom(Surface& other);
+  void SwapColorWith(Surface& other);
+
+ private:
+  void Bind();
+  void SettleColor();
+  void SettleDepth();
+  void Attach(const Handle& texture, unsigned attachment);
+  void CopyFrom(Surface& other, unsigned mask);
+
+  Vec2i size_;
+  RenderTextureFormat format_;
+  uint64_t revision_ = 0;
+  Handle framebuffer_;
+  Handle color_;
+  Handle depth_;
+  std::optional<Color> pendingColor_ = Color::Clear();
+  bool depthIsClear_ = true;  ///< All far, whatever the depth texture holds.
+};
+
+}  // namespace quorva::gl

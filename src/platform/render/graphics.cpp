@@ -1,0 +1,75 @@
+#include "platform/render/graphics.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/base/screen.h"
+#include "platform/base/text.h"
+#include "platform/render/gl/context.h"
+#include "platform/render/primitives.h"
+#include "platform/render/render_system.h"
+#include "platform/render/view.h"
+#include "platform/storage/files.h"
+
+namespace quorva {
+namespace {
+
+AssetRef<RenderTexture> OrScreen(const AssetRef<RenderTexture>& target) {
+  return target ? target : Graphics::ScreenTarget();
+}
+
+}  // namespace
+
+void Graphics::Start() { gl::EnsureContext(); }
+
+void Graphics::Blit(const AssetRef<Texture>& source, const AssetRef<RenderTexture>& destination) {
+  const AssetRef<RenderTexture> target = OrScreen(destination);
+  if (!source) return target->Surface().ClearColor(Color::Clear());
+
+  const AssetRef<RenderTexture> drawn = source.As<RenderTexture>();
+  if (drawn == target) return;
+  if (drawn && drawn->Size() == target->Size() && drawn->Format() == target->Format()) {
+    return target->Surface().CopyColorFrom(drawn->Surface());
+  }
+  Blit(source, target, RenderSystem::Get().PlainMaterial("Hidden/Copy"));
+}
+
+void Graphics::Blit(const AssetRef<Texture>& source, const AssetRef<RenderTexture>& destination,
+                    const AssetRef<Material>& material, std::optional<size_t> pass) {
+  const AssetRef<RenderTexture> target = OrScreen(destination);
+  if (source.As<RenderTexture>() == target) {
+    // A texture cannot be sampled while it is drawn on.
+    const AssetRef<RenderTexture> copy =
+        RenderTexture::GetTemporary(target->Width(), target->Height(), target->Format());
+    Blit(source, copy);
+    return Blit(copy, target, material, pass);
+  }
+  View(target, Mat4(), ComposeMatrix({}, {}, {2, 2, 1}))
+      .Cover({.mesh = PrimitiveMesh(Primitive::Quad), .material = material, .mainTexture = source}, pass);
+}
+
+AssetRef<RenderTexture> Graphics::ScreenTarget() {
+  AssetRef<RenderTexture>& screenTarget = RenderSystem::Get().screen;
+  if (!screenTarget || screenTarget->Size() != Vec2i(Screen::Width(), Screen::Height())) {
+    screenTarget = MakeAsset<RenderTexture>(Screen::Width(), Screen::Height());
+  }
+  return screenTarget;
+}
+
+Image Graphics::Screenshot() {
+  Image image = ScreenTarget()->ReadPixels();
+  for (Pixel& pixel : image.Pixels()) pixel.a = 255;
+  return image;
+}
+
+void Graphics::SaveScreenshot(const std::filesystem::path& file) {
+  const std::string extension = ToLower(file.extension().string());
+  WriteFile(file, extension == ".jpg" || extension == ".jpeg" ? EncodeJpeg(Screenshot()) : EncodePng(Screenshot()));
+}
+
+void Graphics::Finish() {
+  if (gl::Generation() != 0) glFinish();
+}
+
+int64_t Graphics::DrawCallCount() { return View::DrawCount(); }
+
+}  // namespace quorva

@@ -1,0 +1,45 @@
+#include "platform/render/mesh.h"
+
+namespace quorva {
+
+AssetRef<Mesh> Mesh::Clone() const {
+  AssetRef<Mesh> copy = MakeAsset<Mesh>(data_);
+  copy->SetName(Name() + "(Clone)");
+  return copy;
+}
+
+MeshData& Mesh::Edit() {
+  ++revision_;
+  bounds_.reset();
+  valid_.reset();
+  uploaded_ = false;
+  return data_;
+}
+
+const Bounds& Mesh::LocalBounds() const {
+  if (!bounds_) bounds_ = data_.ComputeBounds();
+  return *bounds_;
+}
+
+int Mesh::BlendShapeIndex(std::string_view name) const {
+  const auto found = std::ranges::find(data_.blendShapes, name, &BlendShape::name);
+  return found == data_.blendShapes.end() ? -1 : static_cast<int>(found - data_.blendShapes.begin());
+}
+
+bool Mesh::IsValid() const {
+  if (!valid_) valid_ = Guarded(fmt::format("The mesh \"{}\"", Name()), [&] { data_.Validate(); });
+  return *valid_;
+}
+
+void Mesh::OnDestroy() {
+  Edit() = {};
+  geometry_ = {};
+}
+
+void Mesh::Draw(size_t subMesh) {
+  if (!IsValid()) return;
+  if (!std::exchange(uploaded_, true) || !geometry_.IsUploaded()) geometry_.Upload(data_);
+  geometry_.Draw(subMesh);
+}
+
+}  // namespace quorva

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/assets/asset.h"
+#include "platform/render/gl/geometry.h"
+#include "platform/render/mesh_data.h"
+
+namespace quorva {
+
+/// Triangles that can be drawn, and changed as often as every frame. A mesh that is not valid is logged and not drawn.
+class Mesh final : public Asset {
+ public:
+  Mesh() = default;
+  explicit Mesh(MeshData data) : data_(std::move(data)) {}
+
+  AssetRef<Mesh> Clone() const;
+
+  const MeshData& Data() const { return data_; }
+  /// For changing the mesh; bounds and GPU buffers follow by themselves. Do not keep the reference.
+  MeshData& Edit();
+  /// Counts the calls of `Edit`, so that what is derived from the mesh can tell when it is stale.
+  uint64_t Revision() const { return revision_; }
+
+  const Bounds& LocalBounds() const;
+  /// -1 if there is no such shape.
+  int BlendShapeIndex(std::string_view name) const;
+
+  /// Checked once after each change.
+  bool IsValid() const;
+  /// For the drawing code.
+  void Draw(size_t subMesh);
+
+ private:
+  void OnDestroy() override;
+
+  MeshData data_;
+  uint64_t revision_ = 0;
+  mutable std::optional<Bounds> bounds_;
+  mutable std::optional<bool> valid_;
+  bool uploaded_ = false;
+  gl::Geometry geometry_;
+};
+
+}  // namespace quorva

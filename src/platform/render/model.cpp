@@ -1,0 +1,52 @@
+#include "platform/render/model.h"
+
+#include <filesystem>
+
+#include "platform/render/model/builder.h"
+#include "platform/render/model/clips.h"
+#include "platform/render/model/file.h"
+
+namespace quorva {
+namespace {
+
+std::function<AssetRef<Asset>(ModelClip)> clipFactory;
+
+Bytes ReadBeside(const AssetFile& file, const std::string& name) {
+  const std::filesystem::path path = (std::filesystem::path(file.path).parent_path() / name).lexically_normal();
+  if (path.empty() || path.is_absolute() || *path.begin() == "..") Fail("\"{}\" lies outside the assets", name);
+  std::optional<Bytes> bytes = file.source.ReadBytes(path.string());
+  if (!bytes) Fail("there is no file \"{}\"", path.string());
+  return std::move(*bytes);
+}
+
+}  // namespace
+
+void SetModelClipFactory(std::function<AssetRef<Asset>(ModelClip)> factory) { clipFactory = std::move(factory); }
+
+Model::Model(const AssetFile& file) : Template(SceneObject::CreateDormant(std::filesystem::path(file.path).stem())) {
+  const auto parsed = gltf::Parse(file.bytes, [&](const std::string& name) { return ReadBeside(file, name); });
+  gltf::Builder builder(*parsed);
+  builder.Build(Root()->GetTransform());
+  parts_ = builder.Assets();
+
+  for (ModelClip& clip : gltf::ReadClips(*parsed, builder.Paths())) {
+    std::string name = clip.name;
+    if (clipFactory) parts_.emplace_back(clipFactory(std::move(clip)))->SetName(std::move(name));
+  }
+}
+
+AssetRef<Asset> Model::FindPart(std::string_view name, AssetKind wanted) {
+  for (const AssetRef<Asset>& part : parts_) {
+    if (part && (name.empty() || part->Name() == name) && wanted.fits(*part)) return part;
+  }
+  return nullptr;
+}
+
+void Model::OnDestroy() {
+  Template::OnDestroy();
+  for (const AssetRef<Asset>& part : std::exchange(parts_, {})) {
+    if (part) part->Destroy();
+  }
+}
+
+}  // namespace quorva

@@ -1,0 +1,49 @@
+#include "platform/render/register_types.h"
+
+#include "platform/base/text.h"
+#include "platform/reflect/type_builder.h"
+#include "platform/render/camera.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/model.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/post_process.h"
+#include "platform/render/skinned_mesh_renderer.h"
+#include "platform/render/skybox.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/texture_2d.h"
+#include "platform/render/trail_renderer.h"
+
+namespace quorva {
+namespace {
+
+void RegisterLoaders() {
+  for (const char* extension : {".png", ".jpg", ".jpeg"}) {
+    RegisterAssetLoader(extension,
+                        [](const AssetFile& file) { return MakeAsset<Texture2D>(DecodeImage(file.bytes), true); });
+  }
+  for (const char* extension : {".glb", ".gltf"}) {
+    RegisterAssetLoader(extension, [](const AssetFile& file) { return MakeAsset<Model>(file); });
+  }
+  RegisterAssetLoader(".shader", [](const AssetFile& file) { return MakeAsset<Shader>(AsText(file.bytes)); });
+}
+
+void RegisterBuiltins() {
+  for (const Primitive primitive : EnumValues<Primitive>()) {
+    RegisterBuiltinAsset("builtin/" + ToLower(EnumName(primitive)), [primitive] { return PrimitiveMesh(primitive); });
+  }
+  RegisterBuiltinAsset("builtin/white", Texture2D::White);
+  RegisterBuiltinAsset("builtin/black", Texture2D::Black);
+}
+
+}  // namespace
+
+void RegisterRenderTypes() {
+  Register<Camera, Light, Skybox, MeshFilter, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, TrailRenderer,
+           ParticleSystem, PostProcessLayer, PostProcessVolume>();
+  Register<Material, Sprite, PostProcessProfile, PostProcessResources>();
+  RegisterLoaders();
+  RegisterBuiltins();
+}
+
+}  // namespace quorva

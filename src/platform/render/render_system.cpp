@@ -1,0 +1,56 @@
+#include "platform/render/render_system.h"
+
+#include "platform/render/camera.h"
+#include "platform/render/drawable.h"
+#include "platform/render/graphics.h"
+#include "platform/render/view.h"
+
+namespace quorva {
+namespace {
+
+constexpr int kPoolIdleFrames = 30;
+
+/// Overlay content is kept within this many pixels in front of the screen and behind it.
+constexpr float kOverlayDepth = 10'000;
+
+}  // namespace
+
+RenderSystem::RenderSystem() { Scene::Current().On(Phase::Draw).Connect(this, &RenderSystem::DrawFrame); }
+
+AssetRef<Material> RenderSystem::PlainMaterial(const std::string& shaderName) {
+  AssetRef<Material>& material = plainMaterials_[shaderName];
+  if (!material || !material->shader) material = Material::Create(shaderName);
+  return material;
+}
+
+void RenderSystem::Shutdown() {
+  plainMaterials_.clear();
+  lighting = {};
+  globals = {};
+  screen = nullptr;
+  Graphics::SetInvertCulling(false);
+  RenderTexture::TrimPool(0);
+}
+
+void RenderSystem::DrawFrame() {
+  RenderTexture::TrimPool(kPoolIdleFrames);
+  if (!Graphics::DrawsFrames()) return;
+  Graphics::ScreenTarget()->Clear(Color::Black());
+  for (const Ref<Camera> camera : Camera::All()) {
+    if (camera && camera->IsActiveAndEnabled()) Guarded("A camera", [&] { camera->Render(); });
+  }
+  DrawOverlays();
+}
+
+void RenderSystem::DrawOverlays() {
+  DrawList calls;
+  drawables.ForEach([&](Drawable& drawable) { drawable.SubmitOverlay(calls); });
+  if (calls.empty()) return;
+  std::ranges::stable_sort(calls, {}, &DrawCall::sortingOrder);
+
+  Graphics::ScreenTarget()->Surface().ClearDepth();
+  View view(screen, Mat4(), ComposeMatrix({-1, -1, 0}, {}, {2.0f / Vec2(screen->Size()), 1 / kOverlayDepth}));
+  for (const DrawCall& call : calls) view.Draw(call);
+}
+
+}  // namespace quorva

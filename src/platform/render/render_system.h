@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/base/ordered_map.h"
+#include "platform/render/lighting.h"
+#include "platform/render/material.h"
+#include "platform/render/render_texture.h"
+#include "platform/scene/scene.h"
+
+namespace quorva {
+
+class Camera;
+class Drawable;
+class Light;
+class PostProcessVolume;
+
+/// The enabled components of one kind, in the order of their enabling.
+template <class T>
+class Roster final {
+ public:
+  void Add(Ref<T> member) { members_.push_back(member); }
+  void Remove(Ref<T> member) { std::erase(members_, member); }
+  std::vector<Ref<T>> Snapshot() const { return members_; }
+
+  /// The action may enable, disable and destroy members. If it throws, that is logged and the next one follows.
+  void ForEach(const auto& action) const {
+    for (const Ref<T> member : Snapshot()) {
+      if (member && member->IsActiveAndEnabled()) Guarded("Drawing", [&] { action(*member); });
+    }
+  }
+
+ private:
+  std::vector<Ref<T>> members_;
+};
+
+/// Draws each frame: the cameras in the order of their depth, then the overlays.
+class RenderSystem final : public SceneSystem {
+ public:
+  RenderSystem();
+  static RenderSystem& Get() { return Scene::Current().System<RenderSystem>(); }
+
+  /// A material of that shader with nothing set, shared by the renderers that have none.
+  AssetRef<Material> PlainMaterial(const std::string& shaderName);
+
+  Roster<Camera> cameras;
+  Roster<Drawable> drawables;
+  Roster<Light> lights;
+  Roster<PostProcessVolume> volumes;
+  Lighting lighting;
+  ShaderValues globals;
+  AssetRef<RenderTexture> screen;
+
+ private:
+  void Shutdown() override;
+  void DrawFrame();
+  void DrawOverlays();
+
+  OrderedMap<std::string, AssetRef<Material>> plainMaterials_;
+};
+
+/// Calls each enabled behaviour beside `component` that implements `Hook`. A failure is logged, and the next one
+/// follows.
+template <class Hook>
+void CallEnabled(const Component& component, const auto& call) {
+  if (!component.IsAlive()) return;
+  for (const Ref<Hook> hook : component.GetComponents<Hook>()) {
+    const Ref<Behaviour> behaviour = hook.template As<Behaviour>();
+    if (behaviour && behaviour->IsActiveAndEnabled()) Guarded("A render hook", [&] { call(*hook); });
+  }
+}
+
+}  // namespace quorva

@@ -1,0 +1,98 @@
+#include "platform/render/render_texture.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/base/main_thread.h"
+#include "platform/render/graphics.h"
+
+namespace quorva {
+namespace {
+
+struct PoolEntry {
+  AssetRef<RenderTexture> texture;
+  int idleFrames = 0;
+
+  bool IsFree() const { return texture && texture.IsSoleHolder(); }
+};
+
+std::vector<PoolEntry>& Pool() {
+  static std::vector<PoolEntry> pool;
+  return pool;
+}
+
+GLsizeiptr ByteCount(Vec2i size) { return sizeof(Pixel) * size.x * size.y; }
+
+Image TakeImage(const gl::Handle& buffer, Vec2i size) {
+  Image image(size.x, size.y);
+  glBindBuffer(GL_COPY_READ_BUFFER, buffer.Name());
+  const auto* row =
+      static_cast<const Pixel*>(glMapBufferRange(GL_COPY_READ_BUFFER, 0, ByteCount(size), GL_MAP_READ_BIT));
+  if (!row) Fail("the pixels that were read back are lost");
+  for (int y = size.y - 1; y >= 0; --y, row += size.x) std::copy_n(row, size.x, image.Row(y).begin());
+  glUnmapBuffer(GL_COPY_READ_BUFFER);
+  return image;
+}
+
+}  // namespace
+
+RenderTexture::RenderTexture(int width, int height, RenderTextureFormat format)
+    : format_(format), surface_({width, height}, format) {
+  SetSize(width, height);
+}
+
+AssetRef<RenderTexture> RenderTexture::GetTemporary(int width, int height, RenderTextureFormat format) {
+  for (PoolEntry& entry : Pool()) {
+    if (!entry.IsFree() || entry.texture->Size() != Vec2i(width, height) || entry.texture->Format() != format) continue;
+    entry.idleFrames = 0;
+    entry.texture->filterMode = FilterMode::Bilinear;
+    entry.texture->wrapMode = WrapMode::Clamp;
+    return entry.texture;
+  }
+  return Pool().emplace_back(MakeAsset<RenderTexture>(width, height, format)).texture;
+}
+
+void RenderTexture::TrimPool(int idleFrames) {
+  for (PoolEntry& entry : Pool()) entry.idleFrames = entry.IsFree() ? entry.idleFrames + 1 : 0;
+  std::erase_if(Pool(), [&](const PoolEntry& entry) { return !entry.texture || entry.idleFrames > idleFrames; });
+}
+
+void RenderTexture::Clear(Color color) {
+  surface_.ClearColor(color);
+  surface_.ClearDepth();
+}
+
+Image RenderTexture::ReadPixels() {
+  Image image(Width(), Height());
+  ReadInto(image.Pixels().data());
+  image.FlipVertically();
+  return image;
+}
+
+void RenderTexture::ReadPixelsAsync(Callback<void(Image)> done) {
+  const auto buffer = std::make_shared<gl::Handle>(gl::Kind::Buffer);
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer->Name());
+  const ScopeExit unbind([] { glBindBuffer(GL_PIXEL_PACK_BUFFER, 0); });
+  glBufferData(GL_PIXEL_PACK_BUFFER, ByteCount(Size()), nullptr, GL_STREAM_READ);
+  ReadInto(nullptr);
+  PostToMainThread([buffer, size = Size(), done = std::move(done)] {
+    if (done && *buffer) done(TakeImage(*buffer, size));
+  });
+}
+
+void RenderTexture::Bind() {
+  surface_.BindColorTexture();
+  ApplySampling(GL_TEXTURE_2D, false);
+}
+
+void RenderTexture::ReadInto(void* destination) {
+  if (format_ != RenderTextureFormat::ARGB32) {
+    // Bytes can be read only from bytes.
+    const AssetRef<RenderTexture> bytes = GetTemporary(Width(), Height());
+    Graphics::Blit(AssetRef<Texture>(this), bytes);
+    return bytes->ReadInto(destination);
+  }
+  surface_.BeginRead();
+  glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, destination);
+}
+
+}  // namespace quorva

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/base/callback.h"
+#include "platform/math/color.h"
+#include "platform/media/image.h"
+#include "platform/render/gl/surface.h"
+#include "platform/render/texture.h"
+
+namespace quorva {
+
+/// A texture that cameras and blits draw on. It starts transparent, and takes GPU memory only once it is used.
+/// It gets a depth buffer when something drawn on it needs one, so there is none to ask for.
+class RenderTexture final : public Texture {
+ public:
+  RenderTexture(int width, int height, RenderTextureFormat format = RenderTextureFormat::ARGB32);
+
+  /// One from the pool, with whatever picture it had. It returns there by itself when the last reference is dropped,
+  /// and is freed after a few frames without use.
+  static AssetRef<RenderTexture> GetTemporary(int width, int height,
+                                              RenderTextureFormat format = RenderTextureFormat::ARGB32);
+  /// For the frame loop: frees the pooled textures that nobody has held for `idleFrames` calls.
+  static void TrimPool(int idleFrames);
+
+  RenderTextureFormat Format() const { return format_; }
+
+  /// Whether it holds GPU memory.
+  bool IsCreated() const { return surface_.IsAllocated(); }
+  /// Gives up the GPU memory and the picture. It stays usable.
+  void Release() { surface_ = gl::Surface(Size(), format_); }
+
+  void Clear(Color color = Color::Clear());
+
+  /// The picture as it is now, upright. Waits for the GPU.
+  Image ReadPixels();
+  /// The picture as it is now, handed over at the start of the next frame. Requests complete in order.
+  void ReadPixelsAsync(Callback<void(Image)> done);
+
+  void Bind() override;
+  /// For the drawing code.
+  gl::Surface& Surface() { return surface_; }
+
+ private:
+  void OnDestroy() override { Release(); }
+  void ReadInto(void* destination);
+
+  RenderTextureFormat format_;
+  gl::Surface surface_;
+};
+
+}  // namespace quorva

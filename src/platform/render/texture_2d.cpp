@@ -1,0 +1,160 @@
+#include "platform/render/texture_2d.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+
+#include "platform/render/sprite.h"
+
+namespace quorva {
+namespace {
+
+struct Layout {
+  size_t bytes;
+  GLenum internalFormat;
+  GLenum format;
+  GLenum type = GL_UNSIGNED_BYTE;
+};
+
+Layout LayoutOf(TextureFormat format) {
+  switch (format) {
+    case TextureFormat::Alpha8:
+    case TextureFormat::R8:
+      return {1, GL_R8, GL_RED};
+    case TextureFormat::RGB24:
+      return {3, GL_RGB8, GL_RGB};
+    case TextureFormat::RFloat:
+      return {4, GL_R16F, GL_RED, GL_FLOAT};
+    default:
+      return {4, GL_RGBA8, GL_RGBA};
+  }
+}
+
+AssetRef<Texture2D> Solid(AssetRef<Texture2D>& kept, Pixel pixel) {
+  if (!kept) kept = MakeAsset<Texture2D>(Image(1, 1, pixel));
+  return kept;
+}
+
+}  // namespace
+
+Texture2D::Texture2D(int width, int height, TextureFormat format) { Reshape(width, height, format); }
+
+Texture2D::Texture2D(const Image& image, bool mipmaps) : mipmaps_(mipmaps) { SetImage(image); }
+
+AssetRef<Texture2D> Texture2D::White() {
+  static AssetRef<Texture2D> white;
+  return Solid(white, {255, 255, 255, 255});
+}
+
+AssetRef<Texture2D> Texture2D::Black() {
+  static AssetRef<Texture2D> black;
+  return Solid(black, {});
+}
+
+void Texture2D::SetData(int width, int height, TextureFormat format, ByteView data) {
+  if (data.size() != LayoutOf(format).bytes * width * height) {
+    Fail("{} bytes are not {} x {} pixels of {}", data.size(), width, height, EnumName(format));
+  }
+  Reshape(width, height, format);
+  std::ranges::copy(data, data_.begin());
+}
+
+void Texture2D::SetImage(const Image& image) {
+  Reshape(image.Width(), image.Height(), TextureFormat::RGBA32);
+  for (int y = 0; y < Height(); ++y) {
+    const std::span<const Pixel> row = image.Row(Height() - 1 - y);
+    std::memcpy(&data_[OffsetOf(0, y)], row.data(), row.size_bytes());
+  }
+}
+
+Image Texture2D::ToImage() const {
+  Image image(Width(), Height());
+  for (int y = 0; y < Height(); ++y) {
+    const std::span<Pixel> row = image.Row(Height() - 1 - y);
+    for (int x = 0; x < Width(); ++x) row[x] = std::bit_cast<Pixel>(Color32::From(GetPixel(x, y)));
+  }
+  return image;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+  const uint8_t* const texel = &data_[OffsetOf(x, y)];
+  Color color;
+  if (format_ == TextureFormat::RFloat) {
+    std::memcpy(&color.r, texel, sizeof color.r);
+  } else if (format_ == TextureFormat::Alpha8) {
+    color = Color32{255, 255, 255, *texel}.ToColor();
+  } else {
+    std::array<uint8_t, 4> bytes = {0, 0, 0, 255};
+    std::copy_n(texel, LayoutOf(format_).bytes, bytes.begin());
+    color = std::bit_cast<Color32>(bytes).ToColor();
+  }
+  return color;
+}
+
+void Texture2D::SetPixel(int x, int y, Color color) {
+  const Color32 bytes = Color32::From(color);
+  const void* source = &bytes;
+  if (format_ == TextureFormat::RFloat) source = &color.r;
+  if (format_ == TextureFormat::Alpha8) source = &bytes.a;
+  std::memcpy(&data_[OffsetOf(x, y)], source, LayoutOf(format_).bytes);
+  changed_ = true;
+}
+
+void Texture2D::Bind() {
+  if (!texture_) {
+    texture_ = gl::Handle(gl::Kind::Texture);
+    changed_ = true;
+  }
+  glBindTexture(GL_TEXTURE_2D, texture_.Name());
+  if (std::exchange(changed_, false)) Upload();
+  ApplySampling(GL_TEXTURE_2D, mipmaps_);
+}
+
+AssetRef<Asset> Texture2D::FindPart(std::string_view name, AssetKind wanted) {
+  if (name.empty() && wanted.type == typeid(Sprite)) {
+    const AssetRef<Sprite> sprite = MakeAsset<Sprite>(AssetRef<Texture>(this));
+    sprite->SetName(Name());
+    return sprite;
+  }
+  if (name != "Repeat") return nullptr;
+  if (!repeating_) {
+    repeating_ = MakeAsset<Texture2D>(Width(), Height(), format_);
+    repeating_->SetName(Name());
+    repeating_->data_ = data_;
+    repeating_->mipmaps_ = mipmaps_;
+    repeating_->wrapMode = WrapMode::Repeat;
+  }
+  return repeating_;
+}
+
+void Texture2D::OnDestroy() {
+  data_ = Bytes();
+  texture_ = {};
+  if (repeating_) repeating_->Destroy();
+}
+
+void Texture2D::Reshape(int width, int height, TextureFormat format) {
+  SetSize(width, height);
+  if (format != format_) texture_ = {};
+  format_ = format;
+  data_.resize(LayoutOf(format).bytes * width * height);
+  changed_ = true;
+}
+
+size_t Texture2D::OffsetOf(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Width() || y >= Height()) Fail("pixel ({}, {}) lies outside the texture", x, y);
+  return (static_cast<size_t>(y) * Width() + x) * LayoutOf(format_).bytes;
+}
+
+void Texture2D::Upload() {
+  const Layout layout = LayoutOf(format_);
+  glTexImage2D(GL_TEXTURE_2D, 0, layout.internalFormat, Width(), Height(), 0, layout.format, layout.type, data_.data());
+  if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+  if (format_ != TextureFormat::Alpha8) return;
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+}
+
+}  // namespace quorva

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/base/bytes.h"
+#include "platform/math/color.h"
+#include "platform/media/image.h"
+#include "platform/render/gl/handle.h"
+#include "platform/render/texture.h"
+
+namespace quorva {
+
+/// A texture whose pixels live in memory. Changes reach the GPU by themselves, when it is next drawn.
+///
+/// A PNG or JPEG file loads as one that clamps, or as a `Sprite` where one is wanted; "floor.png#Repeat" tiles.
+class Texture2D final : public Texture {
+ public:
+  /// All bytes start as zero.
+  Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
+  explicit Texture2D(const Image& image, bool mipmaps = false);
+
+  static AssetRef<Texture2D> White();
+  /// Its alpha is zero too.
+  static AssetRef<Texture2D> Black();
+
+  TextureFormat Format() const { return format_; }
+
+  /// The rows from the BOTTOM up, without padding.
+  ByteView Data() const { return data_; }
+  /// Takes a new size and format with the pixels. Throws when their number does not fit.
+  void SetData(int width, int height, TextureFormat format, ByteView data);
+
+  /// Takes the image's size, and the format `RGBA32`.
+  void SetImage(const Image& image);
+  Image ToImage() const;
+
+  /// From the bottom left, as a shader would read it. Both throw outside the texture.
+  Color GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, Color color);
+
+  void Bind() override;
+  AssetRef<Asset> FindPart(std::string_view name, AssetKind wanted) override;
+
+ private:
+  void OnDestroy() override;
+  void Reshape(int width, int height, TextureFormat format);
+  size_t OffsetOf(int x, int y) const;
+  void Upload();
+
+  TextureFormat format_ = TextureFormat::RGBA32;
+  Bytes data_;
+  bool mipmaps_ = false;
+  bool changed_ = true;
+  gl::Handle texture_;
+  AssetRef<Texture2D> repeating_;
+};
+
+}  // namespace quorva

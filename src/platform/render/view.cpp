@@ -1,0 +1,169 @@
+#include "platform/render/view.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/base/clock.h"
+#include "platform/render/graphics.h"
+#include "platform/render/texture_2d.h"
+
+namespace quorva {
+namespace {
+
+int64_t drawCount = 0;
+
+/// Finds the values of one draw's uniforms. The call's own come first; then, for a property, the material's, and for
+/// any other name the view's and the global ones before it; last, the shader's default.
+class Binder final {
+ public:
+  Binder(const DrawCall& call, const ShaderValues& view)
+      : call_(call), view_(view), source_(call.material->shader->Source()) {}
+
+  /// The `#define` lines by which the shader leaves out the work that this draw does not need.
+  std::string Defines(const RenderState& state) const {
+    std::string defines = state.blend == BlendMode::Opaque ? "#define OPAQUE true\n" : "#define OPAQUE false\n";
+    for (const std::string& keyword : call_.material->keywords) defines += "#define " + keyword + "\n";
+    for (const ShaderSource::Property& property : source_.properties) {
+      if (property.type == ShaderSource::Type::Texture && FindTexture(property.name)) {
+        defines += "#define HAS" + property.name + "\n";
+      }
+    }
+    return defines;
+  }
+
+  void Bind(const gl::Program& program) const {
+    glUseProgram(program.handle.Name());
+    GLint unit = 0;
+    for (const gl::Program::Uniform& uniform : program.uniforms) {
+      if (uniform.type == GL_SAMPLER_2D || uniform.type == GL_SAMPLER_CUBE) {
+        BindTexture(uniform, unit++);
+      } else if (uniform.name == "uObjectToWorld") {
+        glUniformMatrix4fv(uniform.location, 1, GL_FALSE, &call_.toWorld[0].x);
+      } else if (uniform.name == "uNormalToWorld") {
+        const Mat3 matrix = NormalMatrix(Mat3(call_.toWorld));
+        glUniformMatrix3fv(uniform.location, 1, GL_FALSE, &matrix[0].x);
+      } else {
+        BindNumbers(uniform);
+      }
+    }
+  }
+
+ private:
+  /// The inverse transpose but for its size, which is defined for a flattened object too.
+  static Mat3 NormalMatrix(const Mat3& m) {
+    return Mat3(Cross(m[1], m[2]), Cross(m[2], m[0]), Cross(m[0], m[1])) * Sign(glm::determinant(m));
+  }
+
+  std::array<const ShaderValues*, 4> SourcesOf(std::string_view name) const {
+    const ShaderValues* const material = &*call_.material;
+    if (call_.material->HasProperty(name)) return {call_.overrides.get(), material};
+    return {call_.overrides.get(), material, &view_, &Shader::Globals()};
+  }
+
+  AssetRef<Texture> FindTexture(std::string_view name) const {
+    if (call_.mainTexture && name == "_MainTex") return call_.mainTexture;
+    for (const ShaderValues* const values : SourcesOf(name)) {
+      if (AssetRef<Texture> texture = values ? values->GetTexture(name) : nullptr) return texture;
+    }
+    return nullptr;
+  }
+
+  std::span<const float> FindNumbers(std::string_view name) const {
+    for (const ShaderValues* const values : SourcesOf(name)) {
+      if (const auto numbers = values ? values->FindNumbers(name) : std::span<const float>(); !numbers.empty())
+        return numbers;
+    }
+    const ShaderSource::Property* const property = source_.Find(name);
+    return property ? std::span(&property->fallback.x, 4) : std::span<const float>();
+  }
+
+  void BindTexture(const gl::Program::Uniform& uniform, GLint unit) const {
+    AssetRef<Texture> texture = FindTexture(uniform.name);
+    if (!texture) {
+      const ShaderSource::Property* const property = source_.Find(uniform.name);
+      texture = property && property->fallback.x > 0 ? Texture2D::White() : Texture2D::Black();
+    }
+    glActiveTexture(GL_TEXTURE0 + unit);
+    texture->Bind();
+    glUniform1i(uniform.location, unit);
+  }
+
+  /// What is missing is sent as zero, lest the uniform keep the value of an earlier draw.
+  void BindNumbers(const gl::Program::Uniform& uniform) const {
+    std::span<const float> numbers = FindNumbers(uniform.name);
+    std::vector<float> padded;
+    const auto take = [&](size_t perElement) {
+      if (numbers.size() >= perElement * uniform.count) return numbers.data();
+      padded.assign(numbers.begin(), numbers.end());
+      padded.resize(perElement * uniform.count);
+      return std::as_const(padded).data();
+    };
+    switch (uniform.type) {
+      case GL_FLOAT:
+        return glUniform1fv(uniform.location, uniform.count, take(1));
+      case GL_FLOAT_VEC2:
+        return glUniform2fv(uniform.location, uniform.count, take(2));
+      case GL_FLOAT_VEC3:
+        return glUniform3fv(uniform.location, uniform.count, take(3));
+      case GL_FLOAT_VEC4:
+        return glUniform4fv(uniform.location, uniform.count, take(4));
+      case GL_FLOAT_MAT4:
+        return glUniformMatrix4fv(uniform.location, uniform.count, GL_FALSE, take(16));
+    }
+  }
+
+  const DrawCall& call_;
+  const ShaderValues& view_;
+  const ShaderSource& source_;
+};
+
+size_t PassCount(const DrawCall& call) {
+  if (!call.mesh || !call.material || !call.material->shader) return 0;
+  const auto& subMeshes = call.mesh->Data().subMeshes;
+  if (call.subMesh >= subMeshes.size() || subMeshes[call.subMesh].empty()) return 0;
+  return call.material->shader->Source().passes.size();
+}
+
+}  // namespace
+
+View::View(AssetRef<RenderTexture> target, const Mat4& worldToCamera, const Mat4& projection)
+    : target_(std::move(target)) {
+  values_.SetMatrix("uViewProjection", projection * worldToCamera);
+  values_.SetVector("uCameraPosition", glm::inverse(worldToCamera)[3]);
+  values_.SetVector("uTargetSize", Vec4(target_->Size(), 0, 0));
+  values_.SetFloat("uTime", static_cast<float>(Time::Now()));
+}
+
+void View::Define(std::string_view name, int value) { defines_ += fmt::format("#define {} {}\n", name, value); }
+
+void View::Draw(const DrawCall& call) {
+  for (size_t pass = 0; pass < PassCount(call); ++pass) DrawPass(call, pass, false);
+}
+
+void View::Cover(const DrawCall& call, std::optional<size_t> pass) {
+  const size_t count = PassCount(call);
+  if (count > 0 && pass >= count) Fail("the shader \"{}\" has no pass {}", call.material->shader->Name(), *pass);
+  for (size_t index = 0; index < count; ++index) {
+    if (index == pass.value_or(index)) DrawPass(call, index, true);
+  }
+}
+
+int64_t View::DrawCount() { return drawCount; }
+
+void View::DrawPass(const DrawCall& call, size_t pass, bool covers) {
+  Shader& shader = *call.material->shader;
+  RenderState state = call.material->StateOf(shader.Source().passes[pass]);
+  if (covers) state = {state.blend, CullMode::Off, DepthTest::Always, false, state.colorWrite};
+
+  const Binder binder(call, values_);
+  const gl::Program* const program =
+      shader.Variant(pass, binder.Defines(state) + (shader.Source().lit ? defines_ : std::string()));
+  if (!program) return;
+  binder.Bind(*program);
+
+  const bool mirrored = (glm::determinant(Mat3(call.toWorld)) < 0) != call.insideOut;
+  target_->Surface().BeginDraw(state, mirrored != Graphics::InvertCulling(), covers && !shader.Source().discards);
+  call.mesh->Draw(call.subMesh);
+  ++drawCount;
+}
+
+}  // namespace quorva

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/draw_call.h"
+#include "platform/render/render_texture.h"
+
+namespace quorva {
+
+/// A target and a point of view: where draw calls become pixels. Cameras, overlays and blits all draw through one.
+class View final {
+ public:
+  View(AssetRef<RenderTexture> target, const Mat4& worldToCamera, const Mat4& projection);
+
+  /// What the shaders of this view's draws are told besides, as the lights are.
+  ShaderValues& Values() { return values_; }
+  /// For lit shaders only.
+  void Define(std::string_view name, int value);
+
+  /// Draws all passes of the call's shader, in order.
+  void Draw(const DrawCall& call);
+
+  /// Draws one pass, or all, of a call whose mesh spans the target, whichever way it faces.
+  void Cover(const DrawCall& call, std::optional<size_t> pass = {});
+
+  /// Meshes drawn since the process started.
+  static int64_t DrawCount();
+
+ private:
+  void DrawPass(const DrawCall& call, size_t pass, bool covers);
+
+  AssetRef<RenderTexture> target_;
+  ShaderValues values_;
+  std::string defines_;
+};
+
+}  // namespace quorva

@@ -1,0 +1,129 @@
+#include "platform/render/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include "platform/base/screen.h"
+#include "platform/base/text.h"
+#include "platform/render/gl/context.h"
+#include "platform/render/graphics.h"
+
+namespace quorva {
+namespace {
+
+class WindowContext final : public gl::Context {
+ public:
+  explicit WindowContext(SDL_GLContext context) : context_(context) {}
+  ~WindowContext() override { SDL_GL_DeleteContext(context_); }
+
+ private:
+  SDL_GLContext context_;
+};
+
+Vec2 FromBottomLeft(int x, int y) { return Vec2(x, Screen::Height() - 1 - y) + 0.5f; }
+
+std::optional<WindowEvent> Translate(const SDL_MouseButtonEvent& event) {
+  constexpr std::array<Uint8, 3> kButtons = {SDL_BUTTON_LEFT, SDL_BUTTON_RIGHT, SDL_BUTTON_MIDDLE};
+  const auto found = std::ranges::find(kButtons, event.button);
+  if (found == kButtons.end()) return std::nullopt;
+  return window_event::MouseButton{static_cast<int>(found - kButtons.begin()), event.state == SDL_PRESSED,
+                                   FromBottomLeft(event.x, event.y)};
+}
+
+std::optional<WindowEvent> Translate(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEMOTION:
+      return window_event::MouseMove{FromBottomLeft(event.motion.x, event.motion.y)};
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      return Translate(event.button);
+    case SDL_MOUSEWHEEL:
+      return window_event::Wheel{event.wheel.preciseY};
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (event.key.repeat) return std::nullopt;
+      return window_event::Key{Replace(SDL_GetKeyName(event.key.keysym.sym), " ", ""), event.type == SDL_KEYDOWN};
+    case SDL_TEXTINPUT:
+      return window_event::Text{event.text.text};
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) return window_event::Focus{true};
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) return window_event::Focus{false};
+      return std::nullopt;
+    case SDL_QUIT:
+      return window_event::Close{};
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool Window::DisplayAvailable() {
+  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY"}, [](const char* variable) {
+    const char* const value = std::getenv(variable);
+    return value && *value;
+  });
+}
+
+Window::Window(const std::string& title, int width, int height) {
+  // Left to itself, the library falls back on a window that nobody can see.
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a window: {}", SDL_GetError());
+
+  gl::DropContext();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  const SDL_GLContext context = window_ ? SDL_GL_CreateContext(window_) : nullptr;
+  if (!context) {
+    const std::string reason = SDL_GetError();
+    Close();
+    Fail("cannot open a window with OpenGL ES 3: {}", reason);
+  }
+  gl::AdoptContext(std::make_unique<WindowContext>(context));
+  SDL_GL_SetSwapInterval(0);
+  MatchScreen();
+}
+
+Window::~Window() { Close(); }
+
+std::vector<WindowEvent> Window::PollEvents() {
+  SDL_PumpEvents();
+  MatchScreen();
+  std::vector<WindowEvent> events;
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (std::optional<WindowEvent> translated = Translate(event)) events.push_back(std::move(*translated));
+  }
+  return events;
+}
+
+void Window::Present() {
+  const AssetRef<RenderTexture> screen = Graphics::ScreenTarget();
+  screen->Surface().BeginRead();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  Vec2i size;
+  SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+  glBlitFramebuffer(0, 0, screen->Width(), screen->Height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  SDL_GL_SwapWindow(window_);
+}
+
+void Window::Close() {
+  gl::DropContext();
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::MatchScreen() {
+  Vec2i size;
+  SDL_GetWindowSize(window_, &size.x, &size.y);
+  Screen::SetSize(size.x, size.y);
+}
+
+}  // namespace quorva
