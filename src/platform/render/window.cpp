@@ -20,6 +20,11 @@ class WindowContext final : public gl::Context {
   SDL_GLContext context_;
 };
 
+bool IsSet(const char* variable) {
+  const char* const value = std::getenv(variable);
+  return value && *value;
+}
+
 Vec2 FromBottomLeft(int x, int y) { return Vec2(x, Screen::Height() - 1 - y) + 0.5f; }
 
 std::optional<WindowEvent> Translate(const SDL_MouseButtonEvent& event) {
@@ -58,16 +63,11 @@ std::optional<WindowEvent> Translate(const SDL_Event& event) {
 
 }  // namespace
 
-bool Window::DisplayAvailable() {
-  return std::ranges::any_of(std::array{"DISPLAY", "WAYLAND_DISPLAY"}, [](const char* variable) {
-    const char* const value = std::getenv(variable);
-    return value && *value;
-  });
-}
+bool Window::DisplayAvailable() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
 
 Window::Window(const std::string& title, int width, int height) {
   // Left to itself, the library falls back on a window that nobody can see.
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a window: {}", SDL_GetError());

@@ -1,0 +1,205 @@
+#include "platform/render/gl/handle.h"
+#include "platform/render/light.h"
+#include "platform/render/lighting.h"
+#include "platform/render/sprite_renderer.h"
+#include "tests/platform/render/render_fixture.h"
+
+namespace quorva::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Drawing = RenderTest;
+
+Pixel Grey(float linear) { return std::bit_cast<Pixel>(Color32::From(Color{linear, linear, linear}.ToSrgb())); }
+
+TEST_F(Drawing, AnImageFileIsUprightOnAQuadAndAsASprite) {
+  AddResource("corners.png", AsText(EncodePng(Corners())));
+  const auto quad = Quad({}, Color::White(), "Unlit", R"("textures": {"_MainTex": "corners"})");
+  ExpectCorners(Draw(), 0.5f);
+
+  quad->SetEnabled(false);
+  const auto sprite = Spawn(R"({"components": [{"$type": "SpriteRenderer", "sprite": "corners.png"}],
+                                "scale": [12.5, 12.5, 1]})");
+  ExpectCorners(Draw());
+  sprite->GetComponent<SpriteRenderer>()->flipX = true;
+  EXPECT_THAT(Draw().AtFraction(0.25f, 0.75f), Near(kGreen));
+}
+
+TEST_F(Drawing, ATextureTilesOnlyWhenAskedTo) {
+  AddResource("corners.png", AsText(EncodePng(Corners())));
+  const auto material = Quad({}, Color::White())->SharedMaterial();
+  material->SetTextureOffset("_MainTex", {1, 1});
+  material->SetMainTexture(Resources::Require<Texture>("corners.png#Repeat"));
+  ExpectCorners(Draw(), 0.5f);
+  material->SetMainTexture(Resources::Require<Texture>("corners.png"));
+  EXPECT_EQ(Draw().Count(kGreen), kSide * kSide / 4);
+}
+
+TEST_F(Drawing, OpaqueHidesAndTransparentBlendsFromBackToFront) {
+  const auto near = Quad({0, 0, -1}, kPureRed.WithAlpha(0.5f), "Transparent");
+  Quad({0, 0, 2}, Color::White(), "Transparent");
+  Quad({0, 0, 0}, kPureGreen.WithAlpha(0.5f), "Unlit", R"("blend": "Alpha")");
+  Quad({0, 0, 1}, kPureBlue.WithAlpha(0));
+  EXPECT_THAT(Draw().Center(), Near(Pixel{128, 64, 64, 255}, 2));
+
+  near->sortingOrder = -1;
+  EXPECT_THAT(Draw().Center(), Near(Pixel{64, 128, 64, 255}, 2));
+  EXPECT_EQ(Picture(Graphics::ScreenTarget()).Center().a, 255);
+}
+
+TEST_F(Drawing, ADepthOnlySurfaceHidesWhatIsBehindIt) {
+  camera->backgroundColor = kPureBlue;
+  Quad({0, 0, 1}, kPureRed);
+  Quad({0.5f, 0, 0}, Color::White(), "DepthOnly");
+  const Picture picture = Draw();
+  EXPECT_THAT(At(picture, {-0.25f, 0, 0}), Near(kRed));
+  EXPECT_THAT(At(picture, {0.25f, 0, 0}), Near(kBlue));
+}
+
+TEST_F(Drawing, BackFacesAreCulledUnlessInvertedAndMirroringKeepsTheFront) {
+  const auto transform = Quad({}, kPureRed)->GetTransform();
+  transform->SetLocalScale({-1, 1, 1});
+  EXPECT_THAT(Draw().Center(), Near(kRed));
+  transform->SetEulerAngles({0, 180, 0});
+  EXPECT_THAT(Draw().Center(), Near(kBlack));
+  Graphics::SetInvertCulling(true);
+  EXPECT_THAT(Draw().Center(), Near(kRed));
+}
+
+TEST(Primitives, FaceTheWayTheirNormalsPoint) {
+  for (const Primitive primitive : EnumValues<Primitive>()) {
+    const MeshData mesh = PrimitiveData(primitive);
+    const std::vector<uint32_t> indexes = mesh.Triangles();
+    for (size_t i = 0; i < indexes.size(); i += 3) {
+      const Vec3 corner = mesh.vertices[indexes[i]];
+      const Vec3 facing = Cross(mesh.vertices[indexes[i + 1]] - corner, mesh.vertices[indexes[i + 2]] - corner);
+      ASSERT_GT(Dot(facing, mesh.normals[indexes[i]]), -1e-6f) << EnumName(primitive);
+      ASSERT_GE(Dot(corner, mesh.normals[indexes[i]]), 0) << EnumName(primitive);
+    }
+  }
+}
+
+TEST_F(Drawing, LightAddsUpInLinearValues) {
+  Lighting& lighting = Lighting::Get();
+  lighting.ambientMode = AmbientMode::Skybox;
+  lighting.ambientProbe = AmbientProbe::Flat(Color::White());
+  Quad({}, {0.5f, 0.5f, 0.5f}, "Lit", R"("floats": {"_Smoothness": 0})");
+  const float albedo = SrgbToLinear(0.5f);
+  EXPECT_THAT(Draw().Center(), Near(Grey(albedo + 0.04f), 2));
+
+  lighting.ambientProbe = {};
+  Spawn(R"({"rotation": [0, 60, 0], "components": [{"$type": "Light"}]})");
+  EXPECT_THAT(Draw().Center(), Near(Grey(albedo / 2), 3));
+
+  Shader::Globals().SetColor("_GlobalColorCorrection", kPureRed);
+  EXPECT_THAT(Draw().Center(), Near(Pixel{Grey(albedo / 2).r, 0, 0, 255}, 3));
+}
+
+TEST_F(Drawing, PointAndSpotLightsEndAtTheirRangeAndCone) {
+  Lighting::Get().ambientMode = AmbientMode::Skybox;
+  Quad({}, Color::White(), "Lit")->GetTransform()->SetLocalScale(Vec3(2));
+  const auto light =
+      Spawn(R"({"position": [0, 0, -1], "components": [{"$type": "Light", "kind": "Point"}]})")->GetComponent<Light>();
+  const auto lit = [&] {
+    const Picture picture = Draw();
+    return std::pair(picture.Center().r > 100, At(picture, {0.8f, 0, 0}).r > 5);
+  };
+  EXPECT_EQ(lit(), std::pair(true, true));
+  light->kind = LightType::Spot;
+  EXPECT_EQ(lit(), std::pair(true, false));
+  light->range = 0.9f;
+  EXPECT_EQ(lit(), std::pair(false, false));
+  light->range = 10;
+  Lighting::Get().pixelLightCount = 0;
+  EXPECT_EQ(lit(), std::pair(false, false));
+}
+
+TEST_F(Drawing, AMetalMirrorsTheCustomCubemap) {
+  std::array<Image, 6> faces;
+  faces.fill(Image(4, 4, kRed));
+  faces[5] = Image(4, 4, kGreen);
+  Lighting::Get().reflectionMode = ReflectionMode::Custom;
+  Lighting::Get().customReflection = MakeAsset<Cubemap>(faces);
+  Quad({}, Color::White(), "Lit", R"("floats": {"_Metallic": 1, "_Smoothness": 1})");
+  EXPECT_THAT(Draw().Center(), Near(kGreen));
+}
+
+TEST(AmbientProbes, AGradientGivesItsThreeColours) {
+  const AmbientProbe probe = AmbientProbe::Gradient(kPureBlue, kPureGreen, kPureRed);
+  EXPECT_THAT(probe.Evaluate(kUp), Near(Vec3(0, 0, 1)));
+  EXPECT_THAT(probe.Evaluate(kRight), Near(Vec3(0, 1, 0)));
+  EXPECT_THAT(probe.Evaluate(kForward), Near(Vec3(0, 1, 0)));
+  EXPECT_THAT(probe.Evaluate(-kUp), Near(Vec3(1, 0, 0)));
+}
+
+TEST_F(Drawing, OwnMaterialsAndPropertyBlocksLeaveOtherRenderersAlone) {
+  const auto left = Quad({-0.5f, 0, 0}, kPureRed);
+  const auto right = Quad({0.5f, 0, 0}, {});
+  const auto shared = left->SharedMaterial();
+  right->SetSharedMaterials({shared, nullptr});
+  EXPECT_TRUE(shared->HasProperty("_Cutoff"));
+  EXPECT_FALSE(shared->HasProperty("_RimColor"));
+  EXPECT_EQ(shared->GetFloat("_Cutoff"), 0.5f);
+
+  right->OwnMaterial()->SetMainColor(kPureGreen);
+  const auto own = right->SharedMaterial();
+  EXPECT_EQ(right->OwnMaterials().front(), own);
+  Picture picture = Draw();
+  EXPECT_THAT(At(picture, {-0.5f, 0, 0}), Near(kRed));
+  EXPECT_THAT(At(picture, {0.5f, 0, 0}), Near(kGreen));
+
+  ShaderValues block;
+  block.SetColor("_Color", kPureBlue);
+  left->SetPropertyBlock(block);
+  EXPECT_THAT(At(Draw(), {-0.5f, 0, 0}), Near(kBlue));
+  EXPECT_EQ(shared->MainColor(), kPureRed);
+}
+
+TEST_F(Drawing, AnEditedMeshIsDrawnAnewAndABrokenOneIsRefusedOnce) {
+  const auto mesh = Quad({}, Color::White(), "Transparent")->GetComponent<MeshFilter>()->OwnMesh();
+  EXPECT_THAT(Draw().Center(), Near(kWhite));
+  mesh->Edit().colors.assign(4, {0, 255, 0, 255});
+  EXPECT_THAT(Draw().Center(), Near(kGreen));
+  EXPECT_TRUE(PrimitiveMesh(Primitive::Quad)->Data().colors.empty());
+
+  mesh->Edit().subMeshes[0][0] = 4;
+  Step();
+  EXPECT_THAT(Draw().Center(), Near(kBlack));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing vertex")));
+}
+
+TEST_F(Drawing, BrokenShadersAndImagesAreLoggedAndDrawNothing) {
+  EXPECT_FALSE(Shader::Find("Missing"));
+  AddResource("shaders/Garbled.shader", "\n@pass blend=Sideways\n");
+  AddResource("broken.png", "not a picture");
+  EXPECT_FALSE(Shader::Find("Garbled"));
+  EXPECT_FALSE(Resources::Load<Texture>("broken.png"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("line 2"), HasSubstr("broken.png")));
+
+  AddResource("shaders/Typo.shader", "@pass\n@fragment\nvoid main() { oColor = nonsense; }\n");
+  Quad({}, kPureRed, "Typo");
+  Quad({0, 0, 1}, kPureGreen);
+  Step();
+  EXPECT_THAT(Draw().Center(), Near(kGreen));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("0:3(")));
+}
+
+TEST_F(Drawing, GlObjectsGoWithTheirOwners) {
+  const auto drawAndDrop = [&] {
+    const auto quad = Quad({}, Color::White());
+    quad->GetComponent<MeshFilter>()->OwnMesh();
+    quad->SharedMaterial()->SetMainTexture(MakeAsset<Texture2D>(Corners()));
+    Graphics::Blit(Texture2D::White(), RenderTexture::GetTemporary(8, 8));
+    Graphics::ScreenTarget()->ReadPixelsAsync({});
+    Step();
+    Destroy(quad->Owner());
+    Step(40);
+    return gl::Handle::LiveCount();
+  };
+  const int settled = drawAndDrop();
+  EXPECT_EQ(drawAndDrop(), settled);
+}
+
+}  // namespace
+}  // namespace quorva::test

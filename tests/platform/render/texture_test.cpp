@@ -1,0 +1,95 @@
+#include "platform/storage/files.h"
+#include "tests/platform/render/render_fixture.h"
+
+namespace quorva::test {
+namespace {
+
+using Textures = RenderTest;
+
+TEST_F(Textures, BlitsAndReadBacksKeepThePictureUprightAndItsBytesExact) {
+  Image image = Corners();
+  for (int x = 0; x < 16; ++x) image.At(x, 0) = {uint8_t(x), uint8_t(x * 16), 200, uint8_t(255 - x)};
+  const auto texture = MakeAsset<Texture2D>(image);
+  EXPECT_EQ(texture->ToImage(), image);
+  EXPECT_EQ(texture->GetPixel(0, 0), kPureBlue);
+
+  const auto first = MakeAsset<RenderTexture>(16, 16);
+  const auto half = MakeAsset<RenderTexture>(16, 16, RenderTextureFormat::ARGBHalf);
+  const auto second = MakeAsset<RenderTexture>(16, 16);
+  Graphics::Blit(texture, first);
+  Graphics::Blit(first, second);
+  Graphics::Blit(second, half);
+  EXPECT_EQ(second->ReadPixels(), image);
+  EXPECT_EQ(half->ReadPixels(), image);
+
+  Graphics::Blit(second, nullptr);
+  ExpectCorners(Picture::OfScreen());
+  Graphics::Blit(nullptr, second);
+  EXPECT_EQ(second->ReadPixels(), Image(16, 16));
+}
+
+TEST_F(Textures, AnAsynchronousReadGivesThePictureOfItsRequestInTheNextFrame) {
+  const auto target = MakeAsset<RenderTexture>(16, 16);
+  std::vector<Image> images;
+  Graphics::Blit(MakeAsset<Texture2D>(Corners()), target);
+  target->ReadPixelsAsync([&](Image image) { images.push_back(std::move(image)); });
+  target->Clear(kPureRed);
+  target->ReadPixelsAsync([&](Image image) { images.push_back(std::move(image)); });
+  target->Release();
+  EXPECT_TRUE(images.empty());
+  Step();
+  EXPECT_EQ(images, (std::vector{Corners(), Image(16, 16, kRed)}));
+}
+
+TEST_F(Textures, NarrowFormatsAreSampledAsDocumented) {
+  const auto texture = MakeAsset<Texture2D>(1, 1);
+  const auto target = MakeAsset<RenderTexture>(3, 3);
+  const auto sample = [&](TextureFormat format, Color color) {
+    texture->SetData(1, 1, format, Bytes(format == TextureFormat::RFloat ? 4 : format == TextureFormat::RGB24 ? 3 : 1));
+    texture->SetPixel(0, 0, color);
+    Graphics::Blit(texture, target);
+    EXPECT_THAT(Picture(target).Center(), Near(texture->ToImage().At(0, 0), 1));
+    return Picture(target).Center();
+  };
+  const Color color{0.2f, 0.4f, 0.6f, 0.8f};
+  EXPECT_THAT(sample(TextureFormat::Alpha8, color), Near(Pixel{255, 255, 255, 204}, 1));
+  EXPECT_THAT(sample(TextureFormat::R8, color), Near(Pixel{51, 0, 0, 255}, 1));
+  EXPECT_THAT(sample(TextureFormat::RFloat, color), Near(Pixel{51, 0, 0, 255}, 1));
+  EXPECT_THAT(sample(TextureFormat::RGB24, color), Near(Pixel{51, 102, 153, 255}, 1));
+  EXPECT_THROW(texture->SetData(2, 2, TextureFormat::R8, Bytes(3)), Error);
+  EXPECT_THROW(RenderTexture(0, 5), Error);
+}
+
+TEST_F(Textures, AReleasedTargetStaysUsable) {
+  camera->targetTexture = MakeAsset<RenderTexture>(8, 8);
+  Quad({}, kPureRed);
+  Step();
+  camera->targetTexture->Release();
+  EXPECT_FALSE(camera->targetTexture->IsCreated());
+  Step();
+  EXPECT_THAT(Picture(camera->targetTexture).Center(), Near(kRed));
+}
+
+TEST_F(Textures, ThePoolHandsOutOnlyWhatNobodyHolds) {
+  AssetRef<RenderTexture> held = RenderTexture::GetTemporary(8, 8);
+  held->Clear(kPureRed);
+  EXPECT_NE(RenderTexture::GetTemporary(8, 8), held);
+  Step(40);
+  held = nullptr;
+  EXPECT_THAT(Picture(RenderTexture::GetTemporary(8, 8)).Center(), Near(kRed));
+  Step(40);
+  EXPECT_FALSE(RenderTexture::GetTemporary(8, 8)->IsCreated());
+}
+
+TEST_F(Textures, ScreenshotsFollowTheScreenSize) {
+  Quad({}, kPureRed);
+  Screen::SetSize(40, 20);
+  Step();
+  Graphics::SaveScreenshot(dataFolder / "shot.png");
+  const Image image = DecodeImage(ReadFile(dataFolder / "shot.png"));
+  EXPECT_EQ(image.Width(), 40);
+  EXPECT_EQ(Picture(image).Count(kRed), 100);
+}
+
+}  // namespace
+}  // namespace quorva::test
