@@ -70,8 +70,9 @@ TEST_F(BusTest, AWrongOrShortArgumentListFailsOnlyThatHandler) {
 
   EXPECT_EQ(Ping(1.0f) + Ping(1) + Ping(), "ABABAB");
   EXPECT_THAT(failures, ElementsAre("C_Test/Cb_Ping", "C_Test/Cb_Ping"));
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("[Customer]-[A]  [Action]-[Event Invoke Error - cannot cast int to float]"),
-                                        HasSubstr("argument 0 is missing")));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("[Customer]-[A]  [Action]-[Event Invoke Error - cannot cast int to float]"),
+                          HasSubstr("argument 0 is missing")));
 }
 
 TEST_F(BusTest, AHandlerMayDestroyItsCustomerItsChannelOrTheBus) {
@@ -109,7 +110,8 @@ TEST_F(BusTest, OneCustomerAnswersARequestUntilItLeaves) {
   EXPECT_THROW(ask("four"), Error);
   EXPECT_EQ(Bus::SendUniqueEventMessage<Pose>(C_Test::Req_U_Number).rotation.w, 0);
   Bus::ImmediateSendEventMessage(C_Test::Req_U_Number);
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("is already Contain"), HasSubstr("Subscribed Unique Event not found")));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre(HasSubstr("is already Contain"), HasSubstr("Subscribed Unique Event not found")));
 
   customers[0]->Dispose();
   EXPECT_EQ(ask(4), 0);
@@ -156,7 +158,8 @@ class Collector : public QuorvaARVOPBehavior {
   std::string story;
 
  private:
-  void ContentMainVOPConvert(const std::string&, const std::string& id, const AssetRef<IVOPDataProperty>& vop) override {
+  void ContentMainVOPConvert(const std::string&, const std::string& id,
+                             const AssetRef<IVOPDataProperty>& vop) override {
     story += id + ":" + (vop ? vop->VOPTag + "=" + vop->VOPData().As<std::string>() : "none") + " ";
   }
   QUORVA_DESCRIBE(Collector, QuorvaARVOPBehavior);

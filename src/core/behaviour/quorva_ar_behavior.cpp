@@ -2,6 +2,8 @@
 
 namespace quorva::core {
 
-void QuorvaARBehavior::OnEnable() { SubscriptionBaseEventMessage(msgCustomer_.emplace(BehaviorType().name, importance())); }
+void QuorvaARBehavior::OnEnable() {
+  SubscriptionBaseEventMessage(msgCustomer_.emplace(BehaviorType().name, importance()));
+}
 
 }  // namespace quorva::core

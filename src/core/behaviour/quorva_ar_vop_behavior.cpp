@@ -29,7 +29,9 @@ void QuorvaARVOPBehavior::MsgEvent_PreviewVOPConvert(Arguments args) {
   ContentPreviewVOPConvert(Text(args[0]), Text(args[1]), Property(args[2]));
 }
 
-void QuorvaARVOPBehavior::MsgEvent_ContentStart(Arguments args) { ContentStart(Text(args[0]), Text(args[1]), Text(args[2])); }
+void QuorvaARVOPBehavior::MsgEvent_ContentStart(Arguments args) {
+  ContentStart(Text(args[0]), Text(args[1]), Text(args[2]));
+}
 
 void QuorvaARVOPBehavior::MsgEvent_ARObjectDestory(Arguments args) { ARObjectDestory(Text(args[0])); }
 

@@ -15,11 +15,11 @@ class QuorvaARVOPBehavior : public QuorvaARBehavior {
   /// One bit for each handler that `T` overrides. One that it inherits is still a member of this class.
   template <class T>
   static constexpr unsigned TraitsOf() {
-    return kReady * !requires { Inherited(&T::ContentReady); } |
-           kMain * !requires { Inherited(&T::ContentMainVOPConvert); } |
-           kPreview * !requires { Inherited(&T::ContentPreviewVOPConvert); } |
-           kStart * !requires { Inherited(&T::ContentStart); } |
-           kDestroy * !requires { Inherited(&T::ARObjectDestory); };
+    return kReady * !requires { Inherited(&T::ContentReady); }
+    | kMain * !requires { Inherited(&T::ContentMainVOPConvert); }
+    | kPreview * !requires { Inherited(&T::ContentPreviewVOPConvert); }
+    | kStart * !requires { Inherited(&T::ContentStart); }
+    | kDestroy * !requires { Inherited(&T::ARObjectDestory); };
   }
 
  protected:

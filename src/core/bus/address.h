@@ -6,7 +6,6 @@
 
 #include "platform/base/enum.h"
 
-
 namespace quorva::core {
 
 /// A name on the bus. Equal texts are one object that lives for ever, so names compare as pointers.

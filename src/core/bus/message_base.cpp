@@ -21,7 +21,9 @@ struct Bus {
 
 std::optional<Bus> bus;
 
-const std::shared_ptr<MessageChannel>* FindChannel(BusName name) { return bus ? bus->MessageChannels.Find(name) : nullptr; }
+const std::shared_ptr<MessageChannel>* FindChannel(BusName name) {
+  return bus ? bus->MessageChannels.Find(name) : nullptr;
+}
 
 }  // namespace
 
@@ -74,7 +76,8 @@ const MessageCustomer* MessageBase::FindAnswerer(const EventAddress& address) {
   }
   const Ref<MessageCustomer> answerer = (*channel)->AnswererOf(address.eventKey);
   if (!answerer) {
-    EventLog({"Channel", address.channelName.Text(), "Event", address.eventKey.Text(), "Unique Event Key is Not Contain"});
+    EventLog(
+        {"Channel", address.channelName.Text(), "Event", address.eventKey.Text(), "Unique Event Key is Not Contain"});
   }
   return answerer.Get();
 }

@@ -8,7 +8,8 @@ namespace quorva::core {
 namespace {
 
 void LogAbout(BusName channel, std::string_view action, std::string_view subject) {
-  if (MessageBase::IsLogShown()) MessageBase::EventLog({"Channel", channel.Text(), std::string(action).append(subject)});
+  if (MessageBase::IsLogShown())
+    MessageBase::EventLog({"Channel", channel.Text(), std::string(action).append(subject)});
 }
 
 }  // namespace
@@ -48,7 +49,8 @@ void MessageChannel::SendEventMessageToCustomer(BusName eventKey, Arguments args
     const BusName name = customer.CustomerName();  // A handler may destroy its own customer.
     try {
       if (customer.SubscribedEventInvoke(address, args) && logged) {
-        MessageBase::EventLog({"Channel", ChannelName.Text(), "Event", eventKey.Text(), "Customer", name.Text(), "Subscripted Event Invoke"});
+        MessageBase::EventLog({"Channel", ChannelName.Text(), "Event", eventKey.Text(), "Customer", name.Text(),
+                               "Subscripted Event Invoke"});
       }
     } catch (...) {
       ReportFailure(eventKey, name);
@@ -64,7 +66,8 @@ void MessageChannel::ReportFailure(BusName eventKey, BusName customerName) {
 
 bool MessageChannel::UniqueEventMessage_Subscriptions(MessageCustomer& customer, BusName eventKey) {
   if (!subscribedUniqueEvents.TryAdd(eventKey, &customer)) {
-    MessageBase::EventErrorLog({"Channel", ChannelName.Text(), "Event", eventKey.Text(), "Unique Event Key is already Contain"});
+    MessageBase::EventErrorLog(
+        {"Channel", ChannelName.Text(), "Event", eventKey.Text(), "Unique Event Key is already Contain"});
     return false;
   }
   MessageBase::EventLog({"Channel", ChannelName.Text(), "Event", eventKey.Text(), "Subscribed Unique Event"});

@@ -76,14 +76,18 @@ bool MessageCustomer::SubscribedEventInvoke(const EventAddress& address, Argumen
   return true;
 }
 
-std::shared_ptr<const void> MessageCustomer::FindAnswerer(const EventAddress& address, const std::type_info& answerType) const {
+std::shared_ptr<const void> MessageCustomer::FindAnswerer(const EventAddress& address,
+                                                          const std::type_info& answerType) const {
   const Subscription* const subscription = subscribedEvents.Find(address);
-  if (subscription && subscription->answerType && *subscription->answerType == answerType) return subscription->callable;
-  Log(MessageBase::EventErrorLog, address, subscription ? "Subscribed Unique Event not found" : "Unique Event Key is not contain");
+  if (subscription && subscription->answerType && *subscription->answerType == answerType)
+    return subscription->callable;
+  Log(MessageBase::EventErrorLog, address,
+      subscription ? "Subscribed Unique Event not found" : "Unique Event Key is not contain");
   return nullptr;
 }
 
-MessageCustomer::Handlers MessageCustomer::HandlersExcept(const EventAddress& address, const EventMessageHandler<>& handler) const {
+MessageCustomer::Handlers MessageCustomer::HandlersExcept(const EventAddress& address,
+                                                          const EventMessageHandler<>& handler) const {
   const Subscription* const subscription = subscribedEvents.Find(address);
   if (!subscription || subscription->answerType) return {};
   Handlers handlers = *static_cast<const Handlers*>(subscription->callable.get());
@@ -92,7 +96,8 @@ MessageCustomer::Handlers MessageCustomer::HandlersExcept(const EventAddress& ad
 }
 
 void MessageCustomer::Log(void (*write)(LogItems), const EventAddress& address, std::string_view action) const {
-  write({"Channel", address.channelName.Text(), "Event", address.eventKey.Text(), "Customer", customerName_.Text(), action});
+  write({"Channel", address.channelName.Text(), "Event", address.eventKey.Text(), "Customer", customerName_.Text(),
+         action});
 }
 
 }  // namespace quorva::core

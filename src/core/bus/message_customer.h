@@ -14,8 +14,8 @@ namespace quorva::core {
 /// One component's membership of the bus. It joins a channel by subscribing to one of its events, and leaves all
 /// when it is disposed or destroyed, which one of its own handlers may do.
 ///
-///     customer.Subscription_EventMessage(C_Native::Cb_ApplicationPause, this, &Pet::OnPause);  // void(Arguments) or void()
-///     customer.Subscription_UniqueEventMessage(C_ARCamera::Req_U_ARCamera, this, &Rig::Camera);
+///     customer.Subscription_EventMessage(C_Native::Cb_ApplicationPause, this, &Pet::OnPause);  // void(Arguments) or
+///     void() customer.Subscription_UniqueEventMessage(C_ARCamera::Req_U_ARCamera, this, &Rig::Camera);
 class MessageCustomer : public Object {
  public:
   ~MessageCustomer() override { Dispose(); }

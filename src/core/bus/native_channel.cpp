@@ -15,7 +15,8 @@ struct PopupSlot final : SceneSystem {
 };
 
 void LogReceiverFailure(std::string_view channelName, std::string_view eventKey) {
-  DevTool::SystemErrorLog(eventKey, "An error occurred at the event registered by the customer [{}/{}]", channelName, eventKey);
+  DevTool::SystemErrorLog(eventKey, "An error occurred at the event registered by the customer [{}/{}]", channelName,
+                          eventKey);
 }
 
 }  // namespace

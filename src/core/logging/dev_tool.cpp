@@ -28,7 +28,8 @@ Ref<Transform> FindDeepChildByEqual(Ref<Transform> aParent, std::string_view aNa
 }
 
 Ref<Transform> FindDeepChildByContain(Ref<Transform> aParent, std::string_view aName) {
-  return FindBreadthFirst(aParent, [piece = ToLower(aName)](const std::string& name) { return Contains(ToLower(name), piece); });
+  return FindBreadthFirst(aParent,
+                          [piece = ToLower(aName)](const std::string& name) { return Contains(ToLower(name), piece); });
 }
 
 }  // namespace quorva::core::DevTool

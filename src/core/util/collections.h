@@ -32,7 +32,8 @@ std::vector<T> Add(std::vector<T> arr, T val) {
 
 template <class T>
 std::vector<T> SubArray(const std::vector<T>& arr, int start, int length) {
-  if (start < 0 || length < 0 || length > std::ssize(arr) - start) Fail("{} from {} is outside the array", length, start);
+  if (start < 0 || length < 0 || length > std::ssize(arr) - start)
+    Fail("{} from {} is outside the array", length, start);
   return {arr.begin() + start, arr.begin() + start + length};
 }
 

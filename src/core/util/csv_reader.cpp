@@ -13,7 +13,8 @@ std::string DecodeUnits(std::string_view bytes, std::size_t width, bool bigEndia
   std::u32string codePoints;
   for (std::size_t at = width; at + width <= bytes.size(); at += width) {
     char32_t unit = 0;
-    for (std::size_t i = 0; i < width; ++i) unit = unit << 8 | static_cast<unsigned char>(bytes[at + (bigEndian ? i : width - 1 - i)]);
+    for (std::size_t i = 0; i < width; ++i)
+      unit = unit << 8 | static_cast<unsigned char>(bytes[at + (bigEndian ? i : width - 1 - i)]);
     if (unit >> 10 == 0xDC00 >> 10 && !codePoints.empty() && codePoints.back() >> 10 == 0xD800 >> 10) {
       codePoints.back() = 0x10000 + ((codePoints.back() & 0x3FF) << 10) + (unit & 0x3FF);
     } else {
@@ -72,7 +73,8 @@ std::vector<Row> ReadText(std::string_view source) {
     const std::vector<std::string_view> cells = SplitCells(TakeLine(source));
     if (cells.front().empty()) continue;
     Row& row = rows.emplace_back();
-    for (std::size_t i = 0; i < std::min(headers.size(), cells.size()); ++i) row[std::string(headers[i])] = ParseCell(cells[i]);
+    for (std::size_t i = 0; i < std::min(headers.size(), cells.size()); ++i)
+      row[std::string(headers[i])] = ParseCell(cells[i]);
   }
   return rows;
 }

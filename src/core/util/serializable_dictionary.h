@@ -34,8 +34,10 @@ class SerializableDictionary final : public OrderedMap<TKey, TValue> {
   void OnAfterDeserialize() {
     this->clear();
     if (keys.size() != values.size()) {
-      Fail("there are {} keys and {} values after deserialization. Make sure that both key and value types are serializable.",
-           keys.size(), values.size());
+      Fail(
+          "there are {} keys and {} values after deserialization. Make sure that both key and value types are "
+          "serializable.",
+          keys.size(), values.size());
     }
     for (std::size_t i = 0; i < keys.size(); ++i) {
       if (!this->TryAdd(keys[i], values[i])) Fail("key {} repeats an earlier one", i);
@@ -48,7 +50,7 @@ class SerializableDictionary final : public OrderedMap<TKey, TValue> {
 
 /// Enumerators compare as their numbers, so the ordinary map serves.
 template <class TKey, class TValue>
-  requires std::is_enum_v<TKey>
+requires std::is_enum_v<TKey>
 using EnumDictionary = OrderedMap<TKey, TValue>;
 
 }  // namespace quorva::core
@@ -65,7 +67,8 @@ struct quorva::Codec<quorva::core::SerializableDictionary<TKey, TValue>> {
   }
   static Json Write(Map map) {
     map.OnBeforeSerialize();
-    return Json::Object({{"keys", Codec<std::vector<TKey>>::Write(map.keys)}, {"values", Codec<std::vector<TValue>>::Write(map.values)}});
+    return Json::Object({{"keys", Codec<std::vector<TKey>>::Write(map.keys)},
+                         {"values", Codec<std::vector<TValue>>::Write(map.values)}});
   }
   static void Copy(Map& to, const Map& from, const RefMap& counterparts) {
     Codec<OrderedMap<TKey, TValue>>::Copy(to, from, counterparts);

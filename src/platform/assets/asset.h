@@ -17,7 +17,8 @@ class AssetRef;
 struct AssetKind {
   template <class T>
   static AssetKind Of() {
-    return {typeid(T), [](Asset& asset) { return std::is_same_v<T, Asset> || dynamic_cast<T*>(std::addressof(asset)); }};
+    return {typeid(T),
+            [](Asset& asset) { return std::is_same_v<T, Asset> || dynamic_cast<T*>(std::addressof(asset)); }};
   }
 
   const std::type_info& type;

@@ -11,9 +11,12 @@ Ref<SceneObject> StartBus() {
   return Instantiate(Resources::Require<Template>("core/bus"));
 }
 
-BusRecorder::BusRecorder(std::initializer_list<core::EventAddress> events, int importance) : customer_("BusRecorder", importance) {
+BusRecorder::BusRecorder(std::initializer_list<core::EventAddress> events, int importance)
+    : customer_("BusRecorder", importance) {
   for (const core::EventAddress& event : events) {
-    customer_.Subscription_EventMessage(event, [this, event](Arguments args) { messages.push_back({event, {args.begin(), args.end()}}); });
+    customer_.Subscription_EventMessage(event, [this, event](Arguments args) {
+      messages.push_back({event, {args.begin(), args.end()}});
+    });
   }
 }
 

@@ -1,0 +1,155 @@
+#include "platform/assets/bundle.h"
+#include "platform/assets/text_asset.h"
+#include "platform/reflect/type_builder.h"
+#include "platform/scene/event.h"
+#include "platform/scene/layer.h"
+#include "platform/storage/files.h"
+#include "tests/support/scene/scene_test.h"
+
+namespace quorva {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Recipe final : public Asset {
+ public:
+  int eggs = 0;
+  AssetRef<Recipe> side;
+  AssetRef<Template> dish;
+  QUORVA_DESCRIBE(Recipe, Asset, Fields(eggs, side, dish));
+};
+
+class Bell final : public Behaviour {
+ public:
+  void Ring(int times) { rings += times; }
+
+  struct Link {
+    Ref<Transform> target;
+    QUORVA_DESCRIBE(Link, void, Fields(target));
+  };
+
+  Ref<Bell> next;
+  Ref<SceneObject> tower;
+  std::vector<Shared<Link>> links;
+  AssetRef<Recipe> recipe;
+  Event<int> onRung;
+  int rings = 0;
+  bool sawWholeScene = false;
+
+ private:
+  void Awake() override { sawWholeScene = SceneObject::Find("/Last") != nullptr; }
+
+  QUORVA_DESCRIBE(Bell, Behaviour, Fields(next, tower, links, recipe, onRung, rings), Methods(Ring));
+};
+
+class Assets : public test::SceneTest {
+ protected:
+  Assets() {
+    Register<Recipe, Bell>();
+    AddResource("food/cake.json", R"({"$type": "Recipe", "eggs": 3, "side": "./cream"})");
+    AddResource("food/cream.json", R"({"$type": "Recipe", "side": "food/cake.json"})");
+    AddResource("tower.json", R"({
+      "name": "Tower", "layer": "Town",
+      "components": [{"$type": "Bell", "next": "Small", "tower": ".", "links": [{"target": "./Top/Small"}], "recipe": "food/cake",
+                      "onRung": [{"target": "Small:Bell", "method": "Ring"}, {"target": "Small", "method": "Ring", "argument": 10},
+                                 {"target": "Top", "method": "SetActive", "argument": false}]}],
+      "children": [{"name": "Top", "children": [{"name": "Small", "components": [{"$type": "Bell", "rings": 100}]}]}]})");
+  }
+};
+
+TEST_F(Assets, ACopyRefersToItsOwnPartsAndSharesAssets) {
+  const auto tower = Resources::Require<Template>("tower");
+  const Ref<Bell> first = Instantiate(tower)->GetComponent<Bell>();
+  const Ref<SceneObject> outside = SceneObject::Create("Outside");
+  first->tower = outside;
+  const Ref<Bell> second = Instantiate(first);
+
+  EXPECT_EQ(second->Name(), "Tower(Clone)(Clone)");
+  EXPECT_EQ(second->links.at(0)->target, second->GetTransform()->Find("Top/Small"));
+  EXPECT_EQ(second->tower, outside);
+  EXPECT_EQ(second->recipe->side->side, first->recipe);
+  EXPECT_EQ(second->next->Owner()->Layer(), LayerNamed("Town"));
+  EXPECT_FALSE(tower->Root()->GetComponent<Bell>()->IsActiveAndEnabled());
+
+  second->onRung.Emit(2);
+  EXPECT_EQ(std::pair(first->next->rings, second->next->rings), std::pair(100, 112));
+  EXPECT_FALSE(second->next->IsActiveAndEnabled());
+}
+
+TEST_F(Assets, ASceneBuildsOnTemplatesAndIsWholeBeforeItWakes) {
+  AddResource("town.json", R"({"$type": "SceneAsset", "children": [
+    {"template": "tower", "name": "Chapel", "components": [{"$type": "Bell", "tower": "Last", "recipe": {"eggs": 9}}],
+     "children": [{"find": "Small", "position": [0, 5, 0], "children": [{"name": "Clapper"}]}]},
+    {"name": "Last"}]})");
+  const Ref<SceneObject> passing = SceneObject::Create("Passing"), staying = SceneObject::Create("Staying");
+  staying->SetPersistent(true);
+  LoadScene(Resources::Require<SceneAsset>("town"), SceneLoad::Replace);
+
+  const Ref<Bell> bell = Get<Bell>("Chapel");
+  EXPECT_TRUE(bell->sawWholeScene && staying && !passing);
+  EXPECT_EQ(bell->GetComponents<Bell>().size(), 1u);
+  EXPECT_EQ(std::tuple(bell->tower->Name(), bell->next->Name(), bell->recipe->eggs), std::tuple("Last", "Small", 9));
+  EXPECT_EQ(SceneObject::Find("/Chapel/Top/Small/Clapper")->GetTransform()->Position().y, 5);
+}
+
+TEST_F(Assets, ABrokenFileIsOneErrorWithItsPlaceAndLeavesNothing) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"({"children": [{"name": "A"}, {"components": [{"$type": "Gong"}]}]})",
+       "bad.json: children[1].components[0]: unknown class \"Gong\""},
+      {R"({"components": [{"$type": "Recipe"}]})", "Recipe is not a kind of Component"},
+      {R"({"components": [{"$type": "Bell", "next": "Nobody"}]})", "components[0].next: there is no object \"Nobody\""},
+      {R"({"components": [{"$type": "Bell", "next": "A"}], "children": [{"name": "A"}]})", "no component that fits"},
+      {R"({"components": [{"$type": "Bell", "tower": "A"}], "children": [{"name": "A"}, {"name": "A"}]})", "any of 2"},
+      {R"({"components": [{"$type": "Bell", "recipe": "tower"}]})", "\"tower\" is not a Recipe"},
+      {R"({"components": [{"$type": "Bell", "recipe": "../../etc/passwd"}]})", "is not an asset path"},
+      {R"({"children": [{"template": "bad"}]})", "cannot start from itself"},
+      {R"({"position": [1, 2]})", "bad.json: position: expected 3 numbers"},
+      {R"({"children": [)", "bad.json: parse error at line 1"},
+  };
+  for (const auto& [text, error] : cases) {
+    AddResource("bad.json", text);
+    EXPECT_FALSE(Resources::Load<Template>("bad"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
+  }
+  EXPECT_FALSE(Resources::Load<Template>("missing"));
+  EXPECT_TRUE(scene->Roots().empty());
+}
+
+TEST_F(Assets, UnloadingSparesWhatIsHeld) {
+  AddResource("menu.json", R"({"$type": "Recipe", "dish": "tower"})");
+  auto menu = Resources::Require<Recipe>("menu");
+  const Ref<SceneObject> root = menu->dish->Root();
+  Resources::UnloadUnused();
+  EXPECT_TRUE(root);
+  menu = nullptr;
+  Resources::UnloadUnused();
+  EXPECT_FALSE(root);
+  EXPECT_THAT(Resources::LoadAll<TextAsset>("food"), testing::SizeIs(2));
+}
+
+Task OpenInto(Shared<Bundle>& bundle, std::filesystem::path file) { bundle = co_await Bundle::OpenAsync(file); }
+
+TEST_F(Assets, ABundleFallsBackOnResourcesAndItsAssetsMayOutliveIt) {
+  const auto bytes = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
+  const std::filesystem::path file = dataFolder / "lunch.bundle";
+  Bundle::Write(file, {.assets = {{"Soup", "z.json"}, {"Bread", "a.json"}}},
+                {{"z.json", bytes(R"({"$type": "Recipe", "side": "a", "dish": "tower"})")},
+                 {"a.json", bytes(R"({"$type": "Recipe", "eggs": 1})")}});
+  for (const bool destroyAssets : {false, true}) {
+    Shared<Bundle> bundle;
+    StartOwnerlessTask(OpenInto(bundle, file));
+    ASSERT_TRUE(StepUntil([&] { return bool(bundle); }));
+    const auto soup = bundle->LoadFirst<Recipe>();
+    EXPECT_EQ(soup->side, bundle->LoadNamed<Recipe>("bread"));
+    const auto tower = soup->dish;
+    bundle->Unload(destroyAssets);
+    EXPECT_EQ(bool(soup), !destroyAssets);
+    EXPECT_TRUE(tower);
+  }
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+  EXPECT_THAT([&] { Bundle::Open(file); }, testing::ThrowsMessage<Error>(HasSubstr("lunch.bundle")));
+}
+
+}  // namespace
+}  // namespace quorva

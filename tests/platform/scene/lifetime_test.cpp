@@ -1,0 +1,131 @@
+#include "platform/base/main_thread.h"
+#include "platform/base/text.h"
+#include "tests/platform/scene/probe.h"
+#include "tests/support/near.h"
+
+namespace quorva {
+namespace {
+
+using Lifetime = ProbeTest;
+using test::Near;
+
+Task NoteWaits() {
+  co_await NextFrame();
+  Probe::story += "task ";
+  co_await EndOfFrame();
+  Probe::story += "end ";
+}
+
+TEST_F(Lifetime, AFrameRunsItsPhasesInOrder) {
+  const Ref<Probe> a = MakeProbe("a");
+  EXPECT_EQ(TakeStory(), "a.Awake a.Enable ");
+  for (const auto& [phase, name] : {std::pair{Phase::Draw, "draw "},
+                                    {Phase::Animation, "animation "},
+                                    {Phase::Tweens, "tweens "},
+                                    {Phase::Physics, "physics "},
+                                    {Phase::Input, "input "}}) {
+    scene->On(phase).Connect([text = name] { Probe::story += text; });
+  }
+  PostToMainThread([] { Probe::story += "posted "; });
+  a->StartTask(NoteWaits());
+  a->hooks["Late"] = [a] { Destroy(a); };
+  Step();
+  EXPECT_EQ(TakeStory(),
+            "posted input a.Start a.Fixed physics a.Update task tweens animation a.Disable a.Late draw end a.Destroy ");
+}
+
+TEST_F(Lifetime, ADisabledComponentWakesAndHearsPausesButStartsOnlyWhenEnabled) {
+  Spawn(R"({"name": "a", "components": [{"$type": "Probe", "enabled": false}],
+            "children": [{"name": "b", "active": false, "components": [{"$type": "Probe"}]}]})");
+  Step();
+  scene->SetPaused(true);
+  EXPECT_EQ(TakeStory(), "a.Awake a.Pause ");
+
+  Get<Probe>("b")->hooks["Awake"] = [this] { Named("b")->SetActive(false); };
+  Named("b")->SetActive(true);
+  Get<Probe>("a")->SetEnabled(true);
+  Step();
+  scene.reset();
+  EXPECT_EQ(TakeStory(), "b.Awake a.Enable a.Start a.Fixed a.Update a.Late a.Quit a.Disable a.Destroy b.Destroy ");
+}
+
+TEST_F(Lifetime, DestroyDisablesAtOnceAndEndsTheRestWithTheFrame) {
+  const Ref<Probe> parent = MakeProbe("p"), child = MakeProbe("c", parent), saved = MakeProbe("s", parent);
+  parent->hooks["Destroy"] = [=] { saved->GetTransform()->SetParent({}); };
+  child->hooks["Destroy"] = [=] { EXPECT_TRUE(parent); };
+  Step();
+  TakeStory();
+
+  Destroy(parent->Owner());
+  Destroy(parent->Owner());
+  EXPECT_EQ(TakeStory(), "p.Disable ");
+  EXPECT_TRUE(parent && child);
+  Step();
+  EXPECT_EQ(TakeStory(), "c.Fixed s.Fixed c.Update s.Update c.Late s.Late p.Destroy c.Disable c.Destroy ");
+  EXPECT_TRUE(!parent && !child && saved);
+
+  Destroy(saved, 0.1f);
+  StepSeconds(0.1f);
+  EXPECT_TRUE(!saved && SceneObject::Find("s"));
+}
+
+TEST_F(Lifetime, AnyCallbackMayDestroyItselfItsParentOrASibling) {
+  for (const char* const callback :
+       {"Awake", "Enable", "Start", "Fixed", "Update", "Late", "Pause", "Disable", "Destroy"}) {
+    for (int choice = 0; choice < 10; ++choice) {
+      SCOPED_TRACE(fmt::format("{} {}", callback, choice));
+      const Ref<SceneObject> parent = SceneObject::Create("parent");
+      parent->SetActive(false);
+      const Ref<Probe> self = MakeProbe("self", parent), twin = self->AddComponent<Probe>(),
+                       sibling = MakeProbe("sibling", parent);
+      const Ref<SceneThing> victim =
+          std::array<Ref<SceneThing>, 5>{self, self->Owner(), parent, twin, sibling->Owner()}[choice / 2];
+      self->hooks[callback] = [=] { choice % 2 ? DestroyImmediate(victim) : Destroy(victim); };
+
+      parent->SetActive(true);
+      Step(2);
+      scene->SetPaused(true);
+      scene->SetPaused(false);
+      Destroy(self);
+      Step();
+      EXPECT_FALSE(victim);
+      DestroyImmediate(parent);
+
+      const std::string story = TakeStory();
+      const auto count = [&](std::string_view word) { return Split(story, word).size(); };
+      EXPECT_EQ(count(".Awake"), count(".Destroy")) << story;
+      EXPECT_EQ(count(".Enable"), count(".Disable")) << story;
+    }
+  }
+  EXPECT_TRUE(scene->Roots().empty());
+}
+
+TEST_F(Lifetime, AnExceptionEndsOneCallbackAndTheFrameGoesOn) {
+  MakeProbe("a")->hooks["Update"] = [] { Ref<Probe>()->Name(); };
+  MakeProbe("b");
+  Step();
+  EXPECT_THAT(TakeStory(), testing::EndsWith("b.Fixed b.Update a.Late b.Late "));
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre("Probe.Update on \"a\" failed: the Probe is missing or has been destroyed"));
+}
+
+TEST_F(Lifetime, ReparentingKeepsTheWorldPoseAndRefusesNonsense) {
+  Spawn(R"({"name": "a", "position": [1, 0, 0], "rotation": [0, 90, 0], "scale": [2, 2, 2],
+            "children": [{"name": "b", "position": [0, 0, 1], "children": [{"name": "c", "position": [0, 1, 0]}]}]})");
+  EXPECT_THAT(Get("c")->Position(), Near(Vec3(3, 2, 0)));
+  EXPECT_THROW(Get("a")->SetParent(Get("c")), Error);
+
+  Get("b")->SetParent({});
+  Get("a")->SetLocalScale(Vec3(0));
+  EXPECT_THAT(Get("c")->Position(), Near(Vec3(3, 2, 0)));
+  EXPECT_THAT(Get("c")->LossyScale(), Near(Vec3(2)));
+  Get("c")->SetPosition({NAN, 0, 0});
+  EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+
+  Get("b")->SetParent(Get("a"));
+  EXPECT_THAT(Get("c")->Position(), Near(Vec3(1, 0, 0)));
+  EXPECT_EQ(SceneObject::Find("b/c")->Path(), "a/b/c");
+}
+
+}  // namespace
+}  // namespace quorva

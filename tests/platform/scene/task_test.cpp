@@ -1,0 +1,142 @@
+#include <thread>
+
+#include "platform/scene/background.h"
+#include "tests/platform/scene/probe.h"
+
+namespace quorva {
+namespace {
+
+using Tasks = ProbeTest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+Task Count(int& frames, bool& unwound) {
+  const ScopeExit guard([&] { unwound = true; });
+  while (true) {
+    ++frames;
+    co_await NextFrame();
+  }
+}
+
+Task NoteFrames(std::vector<int>& frames, bool& go) {
+  const auto note = [&] { frames.push_back(static_cast<int>(Time::Frame())); };
+  note();
+  co_await Seconds(0);
+  note();
+  co_await Seconds(1);
+  note();
+  co_await EndOfFrame();
+  note();
+  co_await EndOfFrame();
+  note();
+  co_await Until([] { return true; });
+  note();
+  co_await Until([&] { return go; });
+  note();
+}
+
+TEST_F(Tasks, EachWaitEndsInItsFrame) {
+  std::vector<int> frames;
+  bool go = false;
+  const TaskHandle task = StartOwnerlessTask(NoteFrames(frames, go));
+  Step(40);
+  go = true;
+  Step();
+  EXPECT_THAT(frames, ElementsAre(0, 1, 31, 31, 32, 32, 41));
+  EXPECT_FALSE(task.IsRunning());
+}
+
+TEST_F(Tasks, StopWithTheirObjectButNotWithDisabling) {
+  const Ref<Probe> probe = MakeProbe("a");
+  int frames = 0;
+  bool unwound = false;
+  const TaskHandle task = probe->StartTask(Count(frames, unwound));
+  probe->SetEnabled(false);
+  Step(2);
+  probe->Owner()->SetActive(false);
+  EXPECT_TRUE(unwound && !task.IsRunning());
+  EXPECT_FALSE(probe->StartTask(Count(frames, unwound)).IsRunning());
+  probe->Owner()->SetActive(true);
+  Step();
+  EXPECT_EQ(frames, 3);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("\"a\" is inactive")));
+}
+
+Task EndFromInside(std::function<void()> end, std::string& story) {
+  const std::string local(100, 'x');
+  const ScopeExit guard([&] { story += "unwound"; });
+  co_await NextFrame();
+  end();
+  story += local.substr(0, 1) + " ";
+  co_await NextFrame();
+  story += "resumed ";
+}
+
+Task Call(Task inner) { co_await inner; }
+
+TEST_F(Tasks, OneStoppedFromInsideRunsToItsNextWait) {
+  Ref<Probe> probe;
+  TaskHandle task;
+  const std::function<void()> ends[] = {[&] { task.Stop(); }, [&] { probe->Owner()->SetActive(false); },
+                                        [&] { DestroyImmediate(probe->Owner()); }};
+  for (const auto& end : ends) {
+    std::string story;
+    probe = MakeProbe("a");
+    task = probe->StartTask(Call(EndFromInside(end, story)));
+    Step(3);
+    EXPECT_EQ(story, "x unwound");
+  }
+}
+
+class Oven final : public Behaviour {
+ public:
+  TaskOf<int> Bake(float seconds) {
+    const ScopeExit guard([this] { Probe::story += Name() + ".off "; });
+    co_await Seconds(seconds);
+    if (seconds > 1) Fail("burnt");
+    co_return 12;
+  }
+  QUORVA_DESCRIBE(Oven, Behaviour);
+};
+
+Task Cook(Ref<Oven> oven, float seconds) {
+  try {
+    const int loaves = co_await oven->Bake(seconds);
+    Probe::story += std::to_string(loaves);
+  } catch (const Error& error) {
+    Probe::story += error.what();
+  }
+}
+
+TEST_F(Tasks, TheAwaiterGetsTheResultTheFailureOrNewsOfTheSubjectsDeath) {
+  Register<Oven>();
+  const Ref<Oven> oven = SceneObject::Create("oven")->AddComponent<Oven>();
+  for (const auto& [seconds, story] : {std::pair{0.5f, "oven.off 12"}, {1.5f, "oven.off burnt"}}) {
+    StartOwnerlessTask(Cook(oven, seconds));
+    StepSeconds(2);
+    EXPECT_EQ(TakeStory(), story);
+  }
+  StartOwnerlessTask(Cook(oven, 1));
+  Destroy(oven->Owner());
+  Step();
+  EXPECT_EQ(TakeStory(), "oven.off the object whose task was awaited has been destroyed");
+}
+
+Task UseWorkers(std::vector<std::thread::id>& threads) {
+  const auto where = [] { return std::this_thread::get_id(); };
+  const std::thread::id worker = co_await InBackground(where);
+  threads = {worker, where()};
+  const auto fail = [text = std::string(40, 'e')] { Fail("{}", text); };
+  co_await InBackground(fail);
+}
+
+TEST_F(Tasks, BackgroundWorkComesBackToTheMainThread) {
+  std::vector<std::thread::id> threads;
+  const TaskHandle task = StartOwnerlessTask(UseWorkers(threads));
+  ASSERT_TRUE(StepUntil([&] { return !task.IsRunning(); }));
+  EXPECT_THAT(threads, ElementsAre(testing::Ne(std::this_thread::get_id()), std::this_thread::get_id()));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A task failed: eee")));
+}
+
+}  // namespace
+}  // namespace quorva
