@@ -68,7 +68,7 @@ TEST_F(BusTest, AWrongOrShortArgumentListFailsOnlyThatHandler) {
   Join("A", 1, [](Arguments args) { args[0].As<float>(); });
   Join("B");
 
-  EXPECT_EQ(Ping(1.0f) + Ping(1) + Ping(), "ABABAB");
+  EXPECT_THAT((std::array{Ping(1.0f), Ping(1), Ping()}), testing::Each("AB"));
   EXPECT_THAT(failures, ElementsAre("C_Test/Cb_Ping", "C_Test/Cb_Ping"));
   EXPECT_THAT(TakeErrors(),
               ElementsAre(HasSubstr("[Customer]-[A]  [Action]-[Event Invoke Error - cannot cast int to float]"),

@@ -55,7 +55,7 @@ void MessageBase::Update() {
 
 void MessageBase::SendEventMessage(const EventAddress& address, Arguments args) {
   if (!HasChannel(address.channelName)) return;
-  bus->SendedEventMessageQueue.push_back({address, {args.begin(), args.end()}});
+  bus->SendedEventMessageQueue.push_back({address, std::vector<Value>(args.begin(), args.end())});
   EventLog({"Channel", address.channelName.Text(), "Event", address.eventKey.Text(), "Add SendMessage Queue"});
   if (bus->SendedEventMessageQueue.size() > defaultMessageMaxCount) {
     LogManager::EventErrorLog("MessageBase", {"SendedEventMessages Queue is overflow"});

@@ -133,8 +133,11 @@ class MessageCustomer_Base final : public MessageCustomer {
   }
 
  private:
+  /// A handler's own arguments are passed on as they are, not as one value.
+  static Arguments Pack(Arguments args) { return args; }
   template <class... Args>
-  static std::array<Value, sizeof...(Args)> Pack(Args&&... args) {
+  requires(!std::is_same_v<std::decay_t<Args>, Arguments> &&
+           ...) static std::array<Value, sizeof...(Args)> Pack(Args&&... args) {
     return {Value(std::forward<Args>(args))...};
   }
 };

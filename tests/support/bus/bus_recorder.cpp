@@ -15,7 +15,7 @@ BusRecorder::BusRecorder(std::initializer_list<core::EventAddress> events, int i
     : customer_("BusRecorder", importance) {
   for (const core::EventAddress& event : events) {
     customer_.Subscription_EventMessage(event, [this, event](Arguments args) {
-      messages.push_back({event, {args.begin(), args.end()}});
+      messages.push_back({event, std::vector<Value>(args.begin(), args.end())});
     });
   }
 }
