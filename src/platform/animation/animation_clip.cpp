@@ -23,7 +23,8 @@ AnimationCurve CurveOf(const ModelChannel& channel) {
       if (!numbers.empty()) std::copy_n(numbers.begin() + key * width, width, &value.x);
       return value;
     };
-    curve.keys.push_back({channel.times[key], pick(channel.values), pick(channel.inTangents), pick(channel.outTangents)});
+    curve.keys.push_back(
+        {channel.times[key], pick(channel.values), pick(channel.inTangents), pick(channel.outTangents)});
   }
   return curve;
 }

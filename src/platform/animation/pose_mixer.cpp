@@ -50,7 +50,8 @@ const std::vector<int>& PoseMixer::ChannelsOf(const AssetRef<AnimationClip>& cli
 }
 
 int PoseMixer::ChannelOf(const AnimationCurve& curve) {
-  const std::string key = curve.path + ":" + curve.component + ":" + (HasEulerAngles(curve) ? "localRotation" : curve.property);
+  const std::string key =
+      curve.path + ":" + curve.component + ":" + (HasEulerAngles(curve) ? "localRotation" : curve.property);
   const auto known = std::ranges::find(channels_, key, &Channel::key);
   if (known != channels_.end()) return static_cast<int>(known - channels_.begin());
 

@@ -62,7 +62,8 @@ float StateMachine::LengthOf(const Playback& playback) const {
 }
 
 float StateMachine::ClipTimeOf(const Playback& playback) const {
-  const double share = StateOf(playback).loop ? playback.time - std::floor(playback.time) : std::min(playback.time, 1.0);
+  const double share =
+      StateOf(playback).loop ? playback.time - std::floor(playback.time) : std::min(playback.time, 1.0);
   return static_cast<float>(share) * LengthOf(playback);
 }
 
@@ -70,7 +71,8 @@ double StateMachine::TimeAfter(const Playback& playback, float seconds) const {
   const AnimatorState& state = StateOf(playback);
   const double speed = state.speed * (state.speedParameter.empty() ? 1 : Get(state.speedParameter));
   const double step = seconds * speed / LengthOf(playback);
-  return step > 0 ? std::max(playback.time, SnappedToLoop(playback.time + std::min(step, kMaxLoopsInAFrame))) : playback.time;
+  return step > 0 ? std::max(playback.time, SnappedToLoop(playback.time + std::min(step, kMaxLoopsInAFrame)))
+                  : playback.time;
 }
 
 const AnimatorTransition* StateMachine::FindOpenTransition(double newTime) const {
@@ -120,7 +122,8 @@ void StateMachine::MoveTo(Playback& playback, double newTime, bool leaving, std:
 }
 
 void StateMachine::DropHidden() {
-  const auto opaque = std::find_if(playbacks_.rbegin(), playbacks_.rend(), [](const Playback& p) { return p.weight >= 1; });
+  const auto opaque =
+      std::find_if(playbacks_.rbegin(), playbacks_.rend(), [](const Playback& p) { return p.weight >= 1; });
   playbacks_.erase(playbacks_.begin(), std::next(opaque).base());
 }
 

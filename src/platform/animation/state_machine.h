@@ -13,9 +13,9 @@ class StateMachine final {
     int state = 0;
     double time = 0;  ///< In lengths of the clip; it runs on past 1, looping or not.
     float fadeSeconds = 0;
-    float weight = 1;   ///< Over all the playbacks before it.
+    float weight = 1;     ///< Over all the playbacks before it.
     double lastLoop = 0;  ///< The last one whose events fire.
-    bool fresh = true;  ///< The events at `time` are still to come.
+    bool fresh = true;    ///< The events at `time` are still to come.
   };
 
   /// The controller must have a state, and must not be destroyed while this is used.

@@ -18,7 +18,8 @@ struct WeakMaterial {
 template <class T>
 Tween TweenWhole(auto target, auto get, auto set, T end, float seconds) {
   return TweenValue(
-      target, [=] { return std::invoke(get, *target); }, [=](T value) { std::invoke(set, *target, value); }, end, seconds);
+      target, [=] { return std::invoke(get, *target); }, [=](T value) { std::invoke(set, *target, value); }, end,
+      seconds);
 }
 
 template <class Whole>

@@ -16,7 +16,9 @@ std::vector<Ref<TweenState>> TweensOf(TweenTarget target) {
 }  // namespace
 
 Tween::Tween(TweenTarget target, float seconds, std::function<Apply()> begin)
-    : state_(Scene::Current().System<TweenSystem>().Add(std::make_unique<TweenState>(target, seconds, std::move(begin)))) {}
+    : state_(
+          Scene::Current().System<TweenSystem>().Add(std::make_unique<TweenState>(target, seconds, std::move(begin)))) {
+}
 
 Tween Tween::SetEase(Ease ease) const {
   if (state_) state_->ease = ease;

@@ -22,7 +22,8 @@ class TweenTarget final {
   template <class T>
   TweenTarget(Ref<T> object) : object_(object) {}
   template <class T>
-  TweenTarget(const AssetRef<T>& asset) : asset_(asset ? AssetRef<Asset>(asset)->weak_from_this() : std::weak_ptr<Asset>()) {}
+  TweenTarget(const AssetRef<T>& asset)
+      : asset_(asset ? AssetRef<Asset>(asset)->weak_from_this() : std::weak_ptr<Asset>()) {}
 
   explicit operator bool() const { return object_ || Locked(); }
   bool operator==(const TweenTarget& other) const { return object_ == other.object_ && Locked() == other.Locked(); }
