@@ -27,11 +27,16 @@ void main() {
 #endif
   Surface surface = MakeSurface(ToLinear(base.rgb), _Metallic, _Smoothness);
 
-  vec3 glow = ToLinear(_EmissionColor.rgb);
+  vec3 glow = vec3(0.0);
+#ifdef HAS_EmissionColor
+  glow = ToLinear(_EmissionColor.rgb);
+#endif
 #ifdef HAS_EmissionMap
   glow *= ToLinear(texture(_EmissionMap, vUv).rgb);
 #endif
+#ifdef HAS_RimColor
   glow += ToLinear(_RimColor.rgb) * pow(clamp(1.0 - dot(surface.normal, surface.toEye), 1e-4, 1.0), _RimPower);
+#endif
 
   oColor = vec4(ToSrgb(Shade(surface) * ToLinear(_GlobalColorCorrection.rgb) + glow), OPAQUE ? 1.0 : base.a);
 }

@@ -10,13 +10,16 @@ uniform vec2 uTargetSize;   // Pixels.
 uniform float uTime;        // Seconds.
 
 // Textures, vertex colours, properties and targets all hold sRGB values. Light adds up only in linear ones.
-vec3 ToLinear(vec3 c) { return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878); }
+// Both conversions are polynomial fits, true to half a level and much cheaper than pow on a software renderer.
+vec3 ToLinear(vec3 c) {
+  vec3 curve = c * (c * (c * (c * -0.109068 + 0.513772) + 0.566899) + 0.027306) + 0.001092;
+  return mix(curve, c * (1.0 / 12.92), lessThan(c, vec3(0.04045)));
+}
 
 vec3 ToSrgb(vec3 c) {
   c = clamp(c, 0.0, 1.0);
-  vec3 root2 = sqrt(c);
-  vec3 root4 = sqrt(root2);
-  vec3 curve = 0.662002687 * root2 + 0.684122060 * root4 - 0.323583601 * sqrt(root4) - 0.0225411470 * c;
+  vec3 s = sqrt(c);
+  vec3 curve = s * (s * (s * (s * -0.247568 + 0.710744) - 0.851488) + 1.423594) - 0.035282;
   return mix(curve, 12.92 * c, lessThan(c, vec3(0.0031308)));
 }
 

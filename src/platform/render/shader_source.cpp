@@ -86,15 +86,21 @@ class Parser final {
 
   ShaderSource Finish() {
     if (source_.passes.empty()) Fail("there is no pass");
+    std::string code = source_.shared.insert(0, readInclude_("common"));
     for (ShaderSource::Pass& pass : source_.passes) {
       if (pass.fragment.empty()) Fail("a pass has no fragment stage");
       if (pass.vertex.empty()) pass.vertex = "void main() { StandardVertex(); }\n";
-      source_.discards |= Contains(source_.shared + pass.fragment, "discard");
+      code += pass.vertex + pass.fragment;
     }
+    source_.discards = Contains(code, "discard");
+
     // The common piece uses the main texture, whether or not the shader names it.
     std::string declarations = source_.Find("_MainTex") ? "" : "const highp vec4 _MainTex_ST = vec4(1, 1, 0, 0);\n";
-    for (const ShaderSource::Property& property : source_.properties) declarations += Declaration(property);
-    source_.shared = declarations + readInclude_("common") + source_.shared;
+    for (ShaderSource::Property& property : source_.properties) {
+      property.tested = Contains(code, "HAS" + property.name);
+      declarations += Declaration(property);
+    }
+    source_.shared.insert(0, declarations);
     return std::move(source_);
   }
 

@@ -20,6 +20,7 @@ struct ShaderSource {
     Type type = Type::Float;
     Vec4 fallback{};      ///< For a texture, the colour that is sampled while none is set.
     bool global = false;  ///< Read from the global values, and so no property of a material.
+    bool tested = false;  ///< The shader asks whether it is set, by HAS and its name.
   };
 
   struct Pass {

@@ -23,9 +23,7 @@ class Binder final {
     std::string defines = state.blend == BlendMode::Opaque ? "#define OPAQUE true\n" : "#define OPAQUE false\n";
     for (const std::string& keyword : call_.material->keywords) defines += "#define " + keyword + "\n";
     for (const ShaderSource::Property& property : source_.properties) {
-      if (property.type == ShaderSource::Type::Texture && FindTexture(property.name)) {
-        defines += "#define HAS" + property.name + "\n";
-      }
+      if (property.tested && IsSet(property)) defines += "#define HAS" + property.name + "\n";
     }
     return defines;
   }
@@ -74,6 +72,12 @@ class Binder final {
     }
     const ShaderSource::Property* const property = source_.Find(name);
     return property ? std::span(&property->fallback.x, 4) : std::span<const float>();
+  }
+
+  bool IsSet(const ShaderSource::Property& property) const {
+    if (property.type == ShaderSource::Type::Texture) return bool(FindTexture(property.name));
+    const std::span<const float> numbers = FindNumbers(property.name);
+    return !std::equal(numbers.begin(), numbers.begin() + std::min<size_t>(numbers.size(), 4), &property.fallback.x);
   }
 
   void BindTexture(const gl::Program::Uniform& uniform, GLint unit) const {

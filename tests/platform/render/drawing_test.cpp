@@ -96,6 +96,22 @@ TEST_F(Drawing, LightAddsUpInLinearValues) {
   EXPECT_THAT(Draw().Center(), Near(Pixel{Grey(albedo / 2).r, 0, 0, 255}, 3));
 }
 
+TEST_F(Drawing, EmissionKeepsItsColourAndARimGlowsOnlyAtTheEdge) {
+  Lighting::Get().ambientMode = AmbientMode::Skybox;
+  const auto material = CreatePrimitive(Primitive::Sphere)->GetComponent<Renderer>()->OwnMaterial();
+  for (uint8_t level = 0; level < 250; level += 7) {
+    const Color32 color{level, uint8_t(level + 3), uint8_t(255 - level)};
+    material->SetColor("_EmissionColor", color.ToColor());
+    ASSERT_THAT(Draw().Center(), Near(std::bit_cast<Pixel>(color), 2));
+  }
+
+  material->SetColor("_EmissionColor", Color::Black());
+  material->SetColor("_RimColor", kPureGreen);
+  const Picture picture = Draw();
+  EXPECT_THAT(picture.Center(), Near(kBlack));
+  EXPECT_GT(At(picture, {0.46f, 0, 0}).g, 60);
+}
+
 TEST_F(Drawing, PointAndSpotLightsEndAtTheirRangeAndCone) {
   Lighting::Get().ambientMode = AmbientMode::Skybox;
   Quad({}, Color::White(), "Lit")->GetTransform()->SetLocalScale(Vec3(2));
