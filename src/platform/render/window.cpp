@@ -8,6 +8,11 @@
 #include "platform/render/gl/context.h"
 #include "platform/render/graphics.h"
 
+#ifdef QUORVA_SANITIZE
+/// The desktop's message-bus library, which SDL loads with a window, keeps a block for the life of the process.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() { return "leak:libdbus-1"; }
+#endif
+
 namespace quorva {
 namespace {
 
@@ -88,7 +93,6 @@ Window::Window(const std::string& title, int width, int height) {
     Fail("cannot open a window with OpenGL ES 3: {}", reason);
   }
   gl::AdoptContext(std::make_unique<WindowContext>(context));
-  SDL_GL_SetSwapInterval(0);
   MatchScreen();
 }
 
@@ -111,7 +115,12 @@ void Window::Present() {
   Vec2i size;
   SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
   glBlitFramebuffer(0, 0, screen->Width(), screen->Height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  SDL_GL_SetSwapInterval(vSyncCount_);
   SDL_GL_SwapWindow(window_);
+  if (maxQueuedFrames_ > 0 && ++queuedFrames_ >= maxQueuedFrames_) {
+    queuedFrames_ = 0;
+    Graphics::Finish();
+  }
 }
 
 void Window::Close() {

@@ -49,6 +49,11 @@ class Window final {
   /// Whether the environment names a display to open a window on.
   static bool DisplayAvailable();
 
+  /// How many refreshes of the display `Present` waits for; 0 unless set. Both settings hold for any window.
+  static void SetVSyncCount(int count) { vSyncCount_ = count; }
+  /// How many frames the GPU may be behind. `Present` lets it catch up after that many; 0 leaves it to the driver.
+  static void SetMaxQueuedFrames(int count) { maxQueuedFrames_ = count; }
+
   /// Throws when there is no display, or no OpenGL ES 3 on it.
   Window(const std::string& title, int width, int height);
   Window(const Window&) = delete;
@@ -57,14 +62,18 @@ class Window final {
 
   /// What the user did since the last call. Call it before each frame.
   std::vector<WindowEvent> PollEvents();
-  /// Shows what the last frame drew. It does not wait for the display: pacing is the caller's.
+  /// Shows what the last frame drew.
   void Present();
 
  private:
   void Close();
   void MatchScreen();
 
+  static inline int vSyncCount_ = 0;
+  static inline int maxQueuedFrames_ = 0;
+
   SDL_Window* window_ = nullptr;
+  int queuedFrames_ = 0;
 };
 
 }  // namespace quorva
