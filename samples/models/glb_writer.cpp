@@ -133,7 +133,9 @@ class GlbWriter final {
                                            TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
     }
     for (const std::string& shape : model_.blendShapes) {
-      const auto shift = [&](const Vertex& v) { return v.shifts.Contains(shape) ? Mirrored(v.shifts.At(shape)) : Vec3(); };
+      const auto shift = [&](const Vertex& v) {
+        return v.shifts.Contains(shape) ? Mirrored(v.shifts.At(shape)) : Vec3();
+      };
       primitive.targets.push_back({{"POSITION", AddPoints(each(shift))}});
     }
 

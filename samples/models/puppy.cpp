@@ -7,8 +7,8 @@
 namespace quorva::samples {
 namespace {
 
-constexpr Motion kMotions[] = {{"Idle", 4, Idle},   {"Sit", 4, Sit},      {"Walk", 0.6f, Trot}, {"Dance", 1.4f, Dance},
-                               {"Fall", 1, Dangle}, {"Land", 0.6f, Land}, {"Wave", 3.2f, Wave}, {"Jump", 1.3f, Jump},
+constexpr Motion kMotions[] = {{"Idle", 4, Idle},   {"Sit", 4, Sit},       {"Walk", 0.6f, Trot}, {"Dance", 1.4f, Dance},
+                               {"Fall", 1, Dangle}, {"Land", 0.6f, Land},  {"Wave", 3.2f, Wave}, {"Jump", 1.3f, Jump},
                                {"Bow", 2.6f, Bow},  {"Shake", 1.6f, Shake}};
 
 Skeleton PuppySkeleton() {
@@ -41,8 +41,9 @@ Sculpture SculptBody() {
   body.Add(Egg({0, 0.187f, 0.045f}, {0.078f, 0.082f, 0.084f}), 0.015f, skeleton.IndexOf("chest"));
   body.Add(Limb({0, 0.235f, 0.068f}, 0.058f, {0, 0.29f, 0.095f}, 0.056f), 0.02f, skeleton.IndexOf("neck"));
   SculptHead(body, skeleton.IndexOf("head"));
-  SculptLegs(body, skeleton, {0.037f, 0.029f, 0.027f}, {0.046f, 0.033f, 0.026f},
-             [](Vec3 ankle) { return Egg(ankle + Vec3(0, -0.01f, 0.012f), {0.033f, 0.022f, 0.041f}); });
+  SculptLegs(body, skeleton, {0.037f, 0.029f, 0.027f}, {0.046f, 0.033f, 0.026f}, [](Vec3 ankle) {
+    return Egg(ankle + Vec3(0, -0.01f, 0.012f), {0.033f, 0.022f, 0.041f});
+  });
   SculptChain(body, skeleton, "tail", {0.02f, 0.021f, 0.019f, 0.011f});
   return body;
 }
