@@ -1,0 +1,120 @@
+#include "app/main/host_console.h"
+
+#include <chrono>
+#include <istream>
+#include <ostream>
+
+#include "platform/base/text.h"
+#include "platform/host/host_calls.h"
+#include "platform/render/graphics.h"
+
+namespace quorva::app {
+namespace {
+
+constexpr std::string_view kBridgeClass = "com.google.firebase.UnityBridge";
+constexpr double kDefaultWaitSeconds = 10;
+
+std::string TextOr(const Json& json, std::string fallback) { return json.IsNull() ? fallback : json.AsString(); }
+
+Json Triple(Vec3 v) { return Json::Array{v.x, v.y, v.z}; }
+
+Json Describe(const Transform& transform) {
+  Json::Array components;
+  for (const Ref<Component> component : transform.GetComponents()) components.emplace_back(component->Type().name);
+  return Json::Object({{"name", transform.Name()},
+                       {"path", transform.Owner()->Path()},
+                       {"active", transform.Owner()->ActiveInHierarchy()},
+                       {"position", Triple(transform.Position())},
+                       {"eulerAngles", Triple(transform.EulerAngles())},
+                       {"scale", Triple(transform.LossyScale())},
+                       {"components", components}});
+}
+
+Json Inspect(std::string_view piece) {
+  Json::Array objects;
+  for (const Ref<Transform> transform : Scene::Current().FindAll<Transform>(Inactive::Include)) {
+    if (Contains(transform->Name(), piece)) objects.push_back(Describe(*transform));
+  }
+  return objects;
+}
+
+void Step(Player& player, std::int64_t frames) {
+  if (frames < 0) Fail("cannot run {} frames", frames);
+  while (frames-- > 0) player.RunFrame();
+}
+
+}  // namespace
+
+HostConsole::HostConsole(std::ostream& output)
+    : output_(output), runtime_(std::make_shared<ConsoleRuntime>([this](const OutgoingCall& call) { Report(call); })) {
+  JavaRuntime::Install(runtime_);
+}
+
+HostConsole::~HostConsole() { JavaRuntime::Install(nullptr); }
+
+void HostConsole::Serve(Player& player, std::istream& input) {
+  for (std::string line; !player.QuitRequested() && std::getline(input, line);) {
+    if (Trim(line).empty()) continue;
+    try {
+      Json::Members reply = Obey(player, Json::Parse(line));
+      reply.emplace(reply.begin(), "ok", true);
+      Print(std::move(reply));
+    } catch (...) {
+      Print({{"ok", false}, {"error", CurrentErrorText()}});
+    }
+  }
+}
+
+Json::Members HostConsole::Obey(Player& player, const Json& command) {
+  const Json& argument = command["arg"];
+  if (const Json* const method = command.Find("call")) {
+    CallFromHost(TextOr(command["object"], kBridgeObject), method->AsString(), TextOr(argument, ""));
+  } else if (const Json* const frames = command.Find("step")) {
+    Step(player, frames->AsInteger());
+  } else if (const Json* const callback = command.Find("wait")) {
+    Wait(player, callback->AsString(), command.Find("seconds") ? command["seconds"].AsDouble() : kDefaultWaitSeconds);
+  } else if (const Json* const member = command.Find("answer")) {
+    runtime_->Answer(member->AsString(), argument.IsNull() ? std::nullopt : std::optional(argument.AsString()),
+                     TextOr(command["value"], ""));
+  } else if (const Json* const file = command.Find("screenshot")) {
+    Graphics::SaveScreenshot(file->AsString());
+  } else if (const Json* const piece = command.Find("inspect")) {
+    return {{"objects", Inspect(piece->AsString())}};
+  } else {
+    Fail("not a command");
+  }
+  return {};
+}
+
+void HostConsole::Wait(Player& player, const std::string& callback, double seconds) {
+  const auto start = std::chrono::steady_clock::now();
+  while (!TakeCallback(callback)) {
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
+    if (waited.count() > seconds) Fail("{} did not come within {} s", callback, seconds);
+    player.RunFrame();
+  }
+}
+
+bool HostConsole::TakeCallback(const std::string& name) {
+  const std::lock_guard lock(mutex_);
+  int& untaken = untakenCallbacks_[name];
+  return untaken > 0 && untaken-- > 0;
+}
+
+void HostConsole::Report(const OutgoingCall& call) {
+  const bool onBridge = call.className == kBridgeClass;
+  if (onBridge && call.method == "getInstance") return;  // The console is that instance.
+  Json::Members line{{"callback", call.method}, {"args", call.arguments}};
+  if (!onBridge) line.emplace_back("class", call.className);
+  Print(std::move(line));
+  const std::lock_guard lock(mutex_);
+  ++untakenCallbacks_[call.method];
+}
+
+void HostConsole::Print(Json::Members members) {
+  members.emplace(members.begin(), "frame", Time::Frame());
+  const std::lock_guard lock(mutex_);
+  output_ << Json(std::move(members)).Dump() << std::endl;
+}
+
+}  // namespace quorva::app

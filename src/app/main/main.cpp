@@ -1,0 +1,48 @@
+#include <chrono>
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+#include "app/main/host_console.h"
+#include "app/player.h"
+
+namespace quorva::app {
+namespace {
+
+constexpr int kDefaultFrameRate = 60;
+
+void RunUntilQuit(Player& player) {
+  while (!player.QuitRequested()) {
+    const auto start = std::chrono::steady_clock::now();
+    player.RunFrame();
+    const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;
+    std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / rate));
+  }
+}
+
+void Run(const Options& options) {
+  if (!options.help.empty()) {
+    std::cout << options.help;
+  } else if (options.host == HostKind::Console) {
+    HostConsole console(std::cout);
+    Player player(options);
+    console.Serve(player, std::cin);
+  } else {
+    Player player(options);
+    RunUntilQuit(player);
+  }
+}
+
+}  // namespace
+}  // namespace quorva::app
+
+int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);  // A host or a server that hangs up is an error to handle, not the end.
+  try {
+    quorva::app::Run(quorva::app::ParseOptions({argv + 1, argv + argc}));
+    return 0;
+  } catch (...) {
+    std::cerr << "quorva: " << quorva::CurrentErrorText() << '\n';
+    return 1;
+  }
+}

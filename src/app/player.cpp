@@ -1,0 +1,55 @@
+#include "app/player.h"
+
+#include "app/register_types.h"
+#include "platform/assets/resources.h"
+#include "platform/assets/template.h"
+#include "platform/audio/speaker.h"
+#include "platform/base/random.h"
+#include "platform/render/graphics.h"
+#include "platform/render/window.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/settings.h"
+
+namespace quorva::app {
+namespace {
+
+void SetUpPlatform(const Options& options) {
+  if (!options.data.empty()) SetPersistentDataPath(options.data);
+  if (options.seed) Random::Seed(*options.seed);
+  Time::Reset();
+  Time::SetFixedFrameTime(options.frameTime);
+  Screen::SetSize(options.width, options.height);
+  Screen::SetDpi(options.dpi);
+}
+
+}  // namespace
+
+Player::Player(const Options& options) {
+  SetUpPlatform(options);
+  RegisterTypes();
+  if (!options.headless) window_ = std::make_unique<Window>("Quorva", options.width, options.height);
+  scene_.emplace();
+  Graphics::Start();
+  if (window_ && !options.frameTime) speaker_ = OpenSpeaker();
+  LoadScene(Resources::Require<SceneAsset>("scenes/main"));
+}
+
+Player::~Player() {
+  speaker_.reset();
+  scene_.reset();
+  Guarded("Saving the settings", Settings::Close);
+}
+
+void Player::RunFrame() {
+  if (window_) HandleWindowEvents();
+  scene_->RunFrame();
+  if (window_) window_->Present();
+}
+
+void Player::HandleWindowEvents() {
+  for (const WindowEvent& event : window_->PollEvents()) {
+    if (std::holds_alternative<window_event::Close>(event)) scene_->RequestQuit();
+  }
+}
+
+}  // namespace quorva::app

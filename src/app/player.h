@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "app/options.h"
+#include "platform/scene/scene.h"
+
+namespace quorva {
+class AudioOutput;
+class Window;
+}  // namespace quorva
+
+namespace quorva::app {
+
+/// The scene object that takes the host's calls.
+constexpr const char* kBridgeObject = "QuorvaARManager";
+
+/// The composition root: puts the platform, the simulated phone and the main scene together, and runs frames.
+/// Whoever plays a Java or console host installs its `JavaRuntime` first.
+class Player final {
+ public:
+  /// Throws one line if it cannot start.
+  explicit Player(const Options& options);
+  ~Player();
+
+  void RunFrame();
+
+  /// By the content, or by closing the window.
+  bool QuitRequested() const { return scene_->QuitRequested(); }
+
+ private:
+  void HandleWindowEvents();
+
+  std::unique_ptr<Window> window_;
+  std::optional<Scene> scene_;
+  std::unique_ptr<AudioOutput> speaker_;
+};
+
+}  // namespace quorva::app

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorva::app {
+
+/// Registers the classes of every module.
+void RegisterTypes();
+
+}  // namespace quorva::app

@@ -1,0 +1,53 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/text.h"
+#include "tests/support/console/console_player.h"
+
+namespace quorva {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(Options, ABadOneGivesOneLineAndAFailureStatus) {
+  const std::pair<std::vector<std::string>, std::string> cases[] = {
+      {{"--frobnicate"}, "--frobnicate"},
+      {{"--host", "phone"}, "--host"},
+      {{"--screen", "720"}, "WxH"},
+      {{"--screen", "0x0"}, "WxH"},
+      {{"--frame-time", "nan"}, "--frame-time"},
+      {{"--dpi", "many"}, "--dpi"},
+      {{"--cloud", "file:///"}, "http"},
+      {{"--data", "/dev/null/x"}, "/dev/null/x"},
+  };
+  for (auto [command, complaint] : cases) {
+    command.insert(command.begin(), test::PlayerProgram());
+    test::Process player(command);
+    EXPECT_EQ(player.Finish(), 1);
+    EXPECT_THAT(Split(player.ErrorOutput(), "\n"), testing::ElementsAre(HasSubstr(complaint), ""));
+  }
+}
+
+TEST(HostConsole, AnswersEachBadLineWithAnErrorAndGoesOn) {
+  test::ConsolePlayer player;
+  for (const char* line : {"nonsense", "[]", R"({"step": -1})", R"({"step": "3"})", R"({"call": "NoSuchCall"})",
+                           R"({"call": "Show", "object": "Nobody"})", R"({"screenshot": "/dev/null/a.png"})"}) {
+    const Json reply = player.Try(line);
+    EXPECT_EQ(reply["ok"], false) << line;
+    EXPECT_EQ(reply["frame"], 0) << line;
+  }
+  EXPECT_EQ(player.Try(R"({"step": 12})").Dump(), R"({"frame":12,"ok":true})");
+  EXPECT_THAT(player.Try(R"({"wait": "OnNothing", "seconds": 0.05})")["error"].AsString(), HasSubstr("OnNothing"));
+  EXPECT_EQ(player.Quit(), 0) << player.process.ErrorOutput();
+}
+
+TEST(HostConsole, ShowsTheSceneAndTheScreen) {
+  test::ConsolePlayer player({"--screen", "180x320"});
+  player.Step(1);
+  const Json bus = player.Inspect("MessageBase").at(0);
+  EXPECT_THAT(bus.Dump(), HasSubstr(R"("active":true,"position":[0.0,0.0,0.0])"));
+  EXPECT_THAT(bus["components"].AsArray(), testing::Contains(Json("LogManager")));
+  EXPECT_EQ(player.Screenshot().Width(), 180);
+}
+
+}  // namespace
+}  // namespace quorva

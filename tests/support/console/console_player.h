@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/math/vector.h"
+#include "platform/media/image.h"
+#include "platform/reflect/json.h"
+#include "tests/support/console/process.h"
+
+namespace quorva::test {
+
+/// The path of the `quorva` that this build made.
+std::string PlayerProgram();
+
+/// Plays the host of a real, headless `quorva` process, with a seed and a data folder of its own.
+/// A command that fails throws, with the end of the player's log.
+class ConsolePlayer final {
+ public:
+  explicit ConsolePlayer(std::vector<std::string> options = {});
+
+  /// Sends a line and returns the reply, whether it is "ok" or not.
+  Json Try(const std::string& line);
+  Json Send(Json::Members command);
+
+  void Call(const std::string& method, const std::string& argument = "") {
+    Send({{"call", method}, {"arg", argument}});
+  }
+  void Step(int frames) { Send({{"step", frames}}); }
+
+  /// Returns the arguments of the latest callback of that name.
+  Json::Array Wait(const std::string& callback, double seconds = 120);
+
+  /// One finger for each position; none lifts all.
+  void Touch(const std::vector<Vec2>& fingers);
+  Image Screenshot();
+  Json::Array Inspect(const std::string& namePiece) { return Send({{"inspect", namePiece}})["objects"].AsArray(); }
+
+  /// The callbacks since this was last called, each as `Name(argument,argument)`.
+  std::vector<std::string> TakeCallbacks();
+
+  /// The log's error lines so far.
+  std::vector<std::string> Errors() const;
+
+  /// Ends the input, and returns the exit status.
+  int Quit() { return process.Finish(); }
+
+  TempFolder data;
+  Process process;
+  std::vector<Json> callbacks;  ///< All so far, as they were printed.
+
+ private:
+  std::size_t taken_ = 0;
+};
+
+}  // namespace quorva::test
