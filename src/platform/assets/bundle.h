@@ -47,6 +47,7 @@ class Bundle final : public AssetSource {
   AssetRef<T> LoadNamed(std::string_view name) {
     return Load<T>(PathOf(name));
   }
+  AssetRef<Asset> LoadNamed(std::string_view name, AssetKind wanted) { return Load(PathOf(name), wanted); }
 
   /// Likewise the first listed asset.
   template <class T>

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <limits>
@@ -33,6 +34,16 @@ int Open(const fs::path& path, int flags) {
   if (path.native().find('\0') == std::string::npos) return open(path.c_str(), flags | O_CLOEXEC, 0666);
   errno = EINVAL;
   return -1;
+}
+
+std::vector<fs::path> EntriesOfType(const fs::path& folder, fs::file_type type) {
+  std::vector<fs::path> entries;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    if (entry.status(ignored).type() == type) entries.push_back(entry.path());
+  }
+  std::ranges::sort(entries);
+  return entries;
 }
 
 }  // namespace
@@ -78,6 +89,9 @@ void CreateFolders(const fs::path& folder) {
   fs::create_directories(folder, error);
   if (error) throw FileError("create the folder", folder, error.value());
 }
+
+std::vector<fs::path> FilesIn(const fs::path& folder) { return EntriesOfType(folder, fs::file_type::regular); }
+std::vector<fs::path> FoldersIn(const fs::path& folder) { return EntriesOfType(folder, fs::file_type::directory); }
 
 FileWriter::FileWriter(fs::path path)
     : path_(std::move(path)), partial_(path_.parent_path() / ("." + NewGuid() + ".partial")) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/bytes.h"
 #include "platform/base/error.h"
@@ -39,6 +40,10 @@ void WriteFile(const std::filesystem::path& path, std::string_view text);
 void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to);
 
 void CreateFolders(const std::filesystem::path& folder);
+
+/// What lies directly in a folder, in order of name; nothing if the folder cannot be read.
+std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder);
+std::vector<std::filesystem::path> FoldersIn(const std::filesystem::path& folder);
 
 /// Writes a file under another name and renames it when whole, so that nobody, not even the run after a killed one,
 /// finds half a file under the real name. Without Commit the old file stays as it was.

@@ -15,6 +15,7 @@ namespace {
 
 std::mutex persistentMutex;
 fs::path persistentFolder;
+fs::path streamingFolder;
 
 /// The library that holds this code, or the program when it is linked in.
 fs::path OwnBinary() {
@@ -51,6 +52,12 @@ fs::path InstallationPath() {
 }
 
 fs::path ShippedDataPath() { return InstallationPath() / "assets"; }
+
+fs::path StreamingAssetsPath() {
+  return streamingFolder.empty() ? ShippedDataPath() / "StreamingAssets" : streamingFolder;
+}
+
+void SetStreamingAssetsPath(const fs::path& folder) { streamingFolder = folder; }
 
 fs::path PersistentDataPath() {
   const std::lock_guard lock(persistentMutex);

@@ -12,6 +12,11 @@ std::filesystem::path InstallationPath();
 /// Read-only data that ships with the player.
 std::filesystem::path ShippedDataPath();
 
+/// Shipped files that are handed on as they are, such as whole packages; "StreamingAssets" in the shipped data
+/// unless set.
+std::filesystem::path StreamingAssetsPath();
+void SetStreamingAssetsPath(const std::filesystem::path& folder);
+
 /// Data that outlives the run. Created on demand; "quorva" in the user's data home unless set.
 std::filesystem::path PersistentDataPath();
 
