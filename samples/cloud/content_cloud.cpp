@@ -26,7 +26,8 @@ Json ReadRecord(const fs::path& products, const std::string& folder) {
 
 Json WithPackagesWhere(Json record, const char* field, const std::vector<std::string>& values) {
   Json::Array packages = record["qelList"].AsArray();
-  std::erase_if(packages, [&](const Json& package) { return std::ranges::count(values, package[field].AsString()) == 0; });
+  std::erase_if(packages,
+                [&](const Json& package) { return std::ranges::count(values, package[field].AsString()) == 0; });
   record.Set("qelList", std::move(packages));
   return record;
 }

@@ -43,7 +43,9 @@ std::vector<std::string> ServerRequest::Params(const std::string& name) const {
 class LocalServer::Implementation {
  public:
   Implementation() {
-    const auto serve = [this](const httplib::Request& request, httplib::Response& response) { Send(Answer(Describe(request)), response); };
+    const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
+      Send(Answer(Describe(request)), response);
+    };
     server_.Get(".*", serve).Post(".*", serve);
     // An idle connection would hold up the end of the server.
     server_.set_keep_alive_max_count(1);
@@ -95,14 +97,15 @@ class LocalServer::Implementation {
     if (size == 0) return response.set_content("", answer.contentType);
 
     const std::size_t sound = answer.fault == ServerAnswer::Fault::None ? size : size / 2;
-    response.set_content_provider(size, answer.contentType, [=, this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
-      if (offset >= sound) {
-        if (answer.fault == ServerAnswer::Fault::Stall) WaitForHangUp(sink);
-        return false;
-      }
-      std::string piece(std::min({length, sound - offset, kPieceSize}), '\0');
-      return body->seekg(offset).read(piece.data(), piece.size()) && sink.write(piece.data(), piece.size());
-    });
+    response.set_content_provider(
+        size, answer.contentType, [=, this](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+          if (offset >= sound) {
+            if (answer.fault == ServerAnswer::Fault::Stall) WaitForHangUp(sink);
+            return false;
+          }
+          std::string piece(std::min({length, sound - offset, kPieceSize}), '\0');
+          return body->seekg(offset).read(piece.data(), piece.size()) && sink.write(piece.data(), piece.size());
+        });
   }
 
   void WaitForHangUp(httplib::DataSink& sink) {

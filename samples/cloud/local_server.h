@@ -13,8 +13,8 @@ namespace quorva::samples {
 struct ServerRequest {
   std::string method;
   std::string path;
-  std::multimap<std::string, std::string> query;    ///< Decoded; with the fields of a POST body.
-  std::map<std::string, std::string> headers;       ///< Under lower-case names.
+  std::multimap<std::string, std::string> query;  ///< Decoded; with the fields of a POST body.
+  std::map<std::string, std::string> headers;     ///< Under lower-case names.
 
   /// The first value of that name, or the empty text.
   std::string Param(const std::string& name) const;

@@ -1,0 +1,148 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "bench/support/ratio.h"
+#include "packages/orvant_browser.h"
+#include "packages/register_types.h"
+#include "packages/store/package_manager.h"
+#include "platform/base/random.h"
+#include "platform/scene/scene.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "platform/storage/settings.h"
+#include "samples/cloud/content_cloud.h"
+#include "samples/packing/product_packer.h"
+#include "tests/support/temp_folder.h"
+
+namespace quorva::packages {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kObjectCount = 8;
+constexpr std::size_t kObjectSize = 25'000'000;
+constexpr double kMaxGrowthMB = 32;
+
+Shared<ProductInfoData> PublishLargeProduct(const std::filesystem::path& cloudFolder) {
+  samples::ProductPacker packer("large");
+  RandomSource random(1);
+  Bytes content(kObjectSize);
+  for (int i = 0; i < kObjectCount; ++i) {
+    for (std::size_t at = 0; at < kObjectSize; at += sizeof(std::uint64_t)) {
+      const std::uint64_t bits = random.Bits();
+      std::memcpy(&content[at], &bits, sizeof bits);
+    }
+    packer.Add(VOPType::Video, fmt::format("{}.mp4", i), content);
+  }
+  return packer.Publish(cloudFolder);
+}
+
+/// A player and a cloud that offers one package of 200 MB.
+struct World {
+  World() {
+    SetPersistentDataPath(data.Path());
+    RegisterTypes();
+    OrvantBrowser::Init(
+        MakeShared<BrowserCoreConfigRuntime>(BrowserCoreConfigRuntime{.UseCustomUrl = true, .CustomUrl = cloud.Url()}));
+  }
+
+  test::TempFolder data;
+  test::TempFolder products;
+  Shared<ProductInfoData> large = PublishLargeProduct(products.Path());
+  samples::ContentCloud cloud{products.Path()};
+  Scene scene;
+};
+
+World* world;
+
+double ResidentMB() {
+  double size = 0, residentPages = 0;
+  std::ifstream("/proc/self/statm") >> size >> residentPages;
+  return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+double MainThreadMs() {
+  timespec used;
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &used);
+  return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
+void Install(benchmark::State& state) {
+  OrvantBrowser::DeleteProduct("large");
+  const double residentBefore = ResidentMB();
+  double growthMB = 0;
+  double busiestFrameMs = 0;
+  for (auto _ : state) {
+    std::optional<bool> installed;
+    OrvantBrowser::DownloadOrUpdateProduct(world->large, QELPlatform::Android,
+                                           {
+                                               .onComplete = [&](const Shared<IQEL>&) { installed = true; },
+                                               .onError = [&](int, const std::string&) { installed = false; },
+                                           });
+    while (!installed) {
+      const double start = MainThreadMs();
+      world->scene.RunFrame();
+      busiestFrameMs = std::max(busiestFrameMs, MainThreadMs() - start);
+      growthMB = std::max(growthMB, ResidentMB() - residentBefore);
+      std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    }
+    if (!*installed) state.SkipWithError("the download failed");
+  }
+  if (growthMB >= kMaxGrowthMB) state.SkipWithError("memory grew by 32 MB or more");
+  state.counters["growth_MB"] = growthMB;
+  state.counters["busiest_frame_ms"] = busiestFrameMs;
+}
+BENCHMARK(Install)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+void CurlThenUnzip(benchmark::State& state) {
+  const test::TempFolder folder;
+  const std::string command = fmt::format(
+      "cd '{}' && curl -sf --noproxy '*' -o archive '{}/api/app/product/file.do?fileID=large&fileSeq=0' && unzip -q "
+      "archive && rm archive",
+      folder.Path().string(), world->cloud.Url());
+  for (auto _ : state) {
+    if (std::system(command.c_str()) != 0) state.SkipWithError("curl or unzip failed");
+  }
+}
+BENCHMARK(CurlThenUnzip)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond);
+
+/// One frame in which the first `lookups` of 200 installed products are looked up.
+void LookUp(benchmark::State& state, int lookups) {
+  ProductInfoList products;
+  for (int i = 0; i < 200; ++i) {
+    products.push_back(ProductInfoData::Clone(*world->large));
+    products.back()->pdId = std::to_string(i);
+    CreateFolders(world->data / "orvant/qel" / products.back()->pdId);
+  }
+  PackageManager::GetPackageManager().OverWritePackage(products);
+
+  const std::uint64_t writesBefore = Settings::WriteCount();
+  for (auto _ : state) {
+    // An unchanged access time would not have to be written at all.
+    Time::SetUnixMilliseconds(Time::UnixMilliseconds() + 1000);
+    for (int i = 0; i < lookups; ++i)
+      benchmark::DoNotOptimize(OrvantBrowser::GetLocalProductInfoData(products[i]->pdId));
+    world->scene.RunFrame();
+  }
+  state.counters["writes_per_frame"] = {static_cast<double>(Settings::WriteCount() - writesBefore),
+                                        benchmark::Counter::kAvgIterations};
+}
+
+void LookUpAll(benchmark::State& state) { LookUp(state, 200); }
+BENCHMARK(LookUpAll)->Iterations(10)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+void LookUpOne(benchmark::State& state) { LookUp(state, 1); }
+BENCHMARK(LookUpOne)->Iterations(10)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quorva::packages
+
+int main(int argc, char** argv) {
+  quorva::packages::World world;
+  quorva::packages::world = &world;
+  return quorva::bench::RunAndCompare(argc, argv, {{"Install", "CurlThenUnzip", 1.25}, {"LookUpAll", "LookUpOne", 3}});
+}

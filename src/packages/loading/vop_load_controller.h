@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/behaviour/vop_data_property.h"
+#include "packages/model/vop.h"
+#include "platform/base/callback.h"
+
+namespace quorva::packages {
+
+/// Turns package objects into the tagged properties that content takes. Every loader reports exactly once, and throws
+/// for an object of another class than its own. `qelData` is the package's id, `qelTag` its role in the node.
+class VOPLoadController final {
+ public:
+  using OnSuccess = Callback<void(AssetRef<core::IVOPDataProperty>)>;
+
+  VOPLoadController() = delete;
+
+  /// The names of the objects whose load over frames is under way.
+  static inline std::vector<std::string> LoadVOPNameList;
+  static bool IsContain(std::string_view vopName);
+
+  /// The authored asset is itself the property. If it is none, that is logged and `onFail` gets false.
+  static Task ScriptableObjectVOPLoad(Shared<IVOP> vop, std::string qelData, std::string qelTag, OnSuccess onSuccess,
+                                      Callback<void(bool cancelled)> onFail);
+
+  /// A `VOPDataDefaultProperty` of an `AssetRef<Texture>` or an `AssetRef<AnimatorController>`, tagged "Texture" or
+  /// "Animator". Its payload is empty if the load failed.
+  static Task TextureVOPLoad(Shared<IVOP> vop, std::string qelData, std::string qelTag, OnSuccess onSuccess);
+  static Task AnimatorVOPLoad(Shared<IVOP> vop, std::string qelData, std::string qelTag, OnSuccess onSuccess);
+
+  /// Inside the call, a `VOPDataDefaultProperty<std::string>` of the file's path, tagged "Audio", "Video" or
+  /// "Miscellaneous".
+  static void AudioVOPLoad(const Shared<IVOP>& vop, const std::string& qelData, const std::string& qelTag,
+                           const OnSuccess& onSuccess);
+  static void VideoVOPLoad(const Shared<IVOP>& vop, const std::string& qelData, const std::string& qelTag,
+                           const OnSuccess& onSuccess);
+  static void MiscellaneousVOPLoad(const Shared<IVOP>& vop, const std::string& qelData, const std::string& qelTag,
+                                   const OnSuccess& onSuccess);
+};
+
+}  // namespace quorva::packages

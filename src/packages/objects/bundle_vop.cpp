@@ -1,0 +1,77 @@
+#include "packages/objects/bundle_vop.h"
+
+#include "packages/logging/debug.h"
+#include "packages/objects/assembly_vop.h"
+
+namespace quorva::packages {
+
+void BundleVOP::Load() {
+  const Rules rules = LoadRules();
+  if (!MayLoad(rules)) return;
+  if (OpenBundle()) {
+    TakeNamedAsset(rules.payloadKind);
+    isLoaded = true;
+  } else if (rules.failureText) {
+    rules.failureIsError ? Debug::LogError(rules.failureText) : Debug::Log(rules.failureText);
+  }
+}
+
+Task BundleVOP::CoLoad() {
+  using enum Rules::OverFrames;
+  const Rules rules = LoadRules();
+  if (rules.overFrames == LoadsAtOnce) co_return co_await VOPBase::CoLoad();
+  if (!MayLoad(rules)) co_return;
+
+  if (rules.overFrames == OpensAtOnce) {
+    if (OpenBundle()) co_await NextFrame();
+  } else {
+    co_await OpenBundleInBackground();
+  }
+  // Also when the object was unloaded in the meantime.
+  if (!assetBundle) co_return;
+
+  const auto& assets = assetBundle->Manifest().assets;
+  if (rules.overFrames != TakesFirst) {
+    TakeNamedAsset(rules.payloadKind);
+  } else {
+    payload_ = assets.empty() ? nullptr : assetBundle->Load(assets.front().path, rules.payloadKind);
+  }
+  isLoaded = true;
+  if (rules.waitsAfterLoad) co_await NextFrame();
+}
+
+void BundleVOP::TakeNamedAsset(AssetKind kind) {
+  payload_ = assetBundle->LoadNamed(std::filesystem::path(Name()).stem().native(), kind);
+}
+
+void BundleVOP::Release(bool destroyAssets) {
+  if (assetBundle) assetBundle->Unload(destroyAssets);
+  assetBundle = nullptr;
+  payload_ = nullptr;
+  isLoaded = false;
+}
+
+bool BundleVOP::MayLoad(const Rules& rules) {
+  if (rules.loadsOnce && isLoaded) return false;
+  return !rules.needsCodeModule || AssemblyVOP::LoadModuleOf(GetQEL());
+}
+
+bool BundleVOP::OpenBundle() {
+  try {
+    assetBundle = Bundle::Open(LoadPath());
+  } catch (const Error&) {
+    assetBundle = nullptr;
+  }
+  return static_cast<bool>(assetBundle);
+}
+
+Task BundleVOP::OpenBundleInBackground() {
+  TaskOf<Shared<Bundle>> opening = Bundle::OpenAsync(LoadPath());
+  try {
+    assetBundle = co_await opening;
+  } catch (const Error&) {
+    assetBundle = nullptr;
+  }
+}
+
+}  // namespace quorva::packages

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "packages/objects/vop_base.h"
+#include "platform/assets/bundle.h"
+
+namespace quorva::packages {
+
+/// An object whose file is a bundle, from which it takes one asset: its payload. A load at once takes the asset that
+/// is named like the file. The payload outlives `Unload` for those who hold it.
+class BundleVOP : public VOPBase {
+ public:
+  using VOPBase::VOPBase;
+
+  void Load() override;
+  Task CoLoad() override;
+  void Unload() override { Release(false); }
+
+ protected:
+  /// How the classes differ.
+  struct Rules {
+    /// What a load over frames does.
+    enum class OverFrames {
+      TakesFirst,   ///< Opens the bundle in the background and takes its first asset.
+      TakesNamed,   ///< The same for the named asset.
+      OpensAtOnce,  ///< Opens the bundle inside the call, and takes the named asset in the next frame.
+      LoadsAtOnce,
+    };
+
+    AssetKind payloadKind;
+    OverFrames overFrames = OverFrames::TakesFirst;
+    bool loadsOnce = true;  ///< Otherwise every load opens the bundle again.
+    bool needsCodeModule = false;
+    bool waitsAfterLoad = true;  ///< For one more frame.
+    /// Logged when a load at once cannot open the bundle.
+    const char* failureText = "Content VOP: Failed to load AssetBundle!";
+    bool failureIsError = true;
+  };
+
+  virtual Rules LoadRules() const = 0;
+
+  /// Takes the payload from the open bundle.
+  virtual void TakeNamedAsset(AssetKind kind);
+  void Release(bool destroyAssets);
+
+  /// Empty without a payload; throws if it is no `T`.
+  template <class T>
+  AssetRef<T> PayloadAs() const {
+    AssetRef<T> asset = payload_.As<T>();
+    if (payload_ && !asset) Fail("invalid cast: {} holds no {}", Name(), SimpleName(typeid(T)));
+    return asset;
+  }
+
+  Shared<Bundle> assetBundle;
+
+ private:
+  bool MayLoad(const Rules& rules);
+  bool OpenBundle();
+  Task OpenBundleInBackground();
+
+  AssetRef<Asset> payload_;
+  bool isLoaded = false;
+};
+
+}  // namespace quorva::packages

@@ -1,0 +1,229 @@
+#include "packages/orvant_browser.h"
+
+#include "packages/backends/host_backend.h"
+#include "packages/backends/local_packages.h"
+#include "packages/backends/portable/orvant_browser_interface_unity.h"
+#include "packages/cloud/orvant_cloud_connection.h"
+#include "packages/logging/debug.h"
+#include "packages/store/package_manager.h"
+#include "platform/assets/resources.h"
+
+namespace quorva::packages {
+namespace {
+
+Shared<IOrvantBrowserInterface> orvantBrowser;
+bool hasInit = false;
+
+/// An editor keeps the library from one run of a scene to the next.
+bool IsKeptByEditor() { return hasInit && Application::Current().isEditor; }
+
+Shared<IOrvantBrowserInterface> MakeBackend() {
+  if (AndroidHostLibrary().IsInCharge()) return MakeShared<OrvantBrowserInterfaceAndroid>();
+  if (IosHostLibrary().IsInCharge()) return MakeShared<OrvantBrowserInterfaceiOS>();
+  return MakeShared<OrvantBrowserInterfaceUnity>();
+}
+
+bool StartWith(Shared<BrowserCoreConfigRuntime> config) {
+  OrvantBrowser::Config = config;
+  if (!config) {
+    LogError("Orvant Browser Init failed");
+    return false;
+  }
+  OrvantCloudConnection::Initialize(*config);
+  OrvantCloudConnection::InitPlatformInfo(config->DeviceInfo, config->OsInfo, config->ServiceInfo);
+  return OrvantBrowser::Initialize();
+}
+
+}  // namespace
+
+bool OrvantBrowser::Init(std::string_view configPath, Text deviceInfo, Text osInfo, Text serviceInfo) {
+  const auto authored = Resources::Load<BrowserCoreConfig>(configPath);
+  if (!authored) {
+    LogError("Fill out ConfigSetting (Window -> Orvant -> Config Setting)");
+    return false;
+  }
+  const auto config = MakeShared<BrowserCoreConfigRuntime>(*authored);
+  config->DeviceInfo = deviceInfo;
+  config->OsInfo = osInfo;
+  config->ServiceInfo = serviceInfo;
+  return StartWith(config);
+}
+
+bool OrvantBrowser::Init(Text deviceInfo, Text osInfo, Text serviceInfo) {
+  return Init(defaultBrowserConfigFileName, deviceInfo, osInfo, serviceInfo);
+}
+
+bool OrvantBrowser::Init(Shared<BrowserCoreConfigRuntime> configRuntime) {
+  return IsKeptByEditor() || StartWith(std::move(configRuntime));
+}
+
+bool OrvantBrowser::Initialize() {
+  if (IsKeptByEditor()) return true;
+  try {
+    BuildVOPTable();
+    if (Application::Current().isEditor && !Application::Current().isPlaying) BuildAuthoringTables();
+    orvantBrowser = MakeBackend();
+    orvantBrowser->Init(*Config);
+    LoadTaggedConfigs();
+    Config->EnableLog ? SetLogger(MakeShared<UnityLogger>()) : SetLogger(MakeShared<DisabledUnityLogger>());
+  } catch (const std::exception& failure) {
+    LogError("Orvant Browser: Init Error: {}", failure.what());
+  }
+  LogInfo("Orvant Browser: Init Complete");
+  hasInit = true;
+  return true;
+}
+
+void OrvantBrowser::LoadTaggedConfigs() {
+  ConfigList.clear();
+  const auto list = Resources::Require<BrowserCoreConfigList>(defaultBrowserConfigListFileName);
+  for (const auto& [config, tag] : list->subConfigList) {
+    if (!ConfigList.TryAdd(tag, MakeShared<BrowserCoreConfigRuntime>(config)))
+      Fail("two configurations have the tag \"{}\"", tag);
+  }
+}
+
+void OrvantBrowser::Shutdown() {
+  orvantBrowser = nullptr;
+  hasInit = false;
+  Config = nullptr;
+  ConfigList.clear();
+  ConfigSetting = nullptr;
+  OrvantLogAction = nullptr;
+  ClearTables();
+  SetLogger(nullptr);
+  PackageManager::Close();
+  AndroidWrapper::ReleaseWrapper();
+}
+
+void OrvantBrowser::InitPlatformInfo(Text deviceInfo, Text osInfo, Text serviceInfo) {
+  OrvantCloudConnection::InitPlatformInfo(deviceInfo, osInfo, serviceInfo);
+}
+
+void OrvantBrowser::SetLogger(Shared<IOrvantLogger> logger) { Debug::SetLogger(std::move(logger)); }
+
+std::string OrvantBrowser::GetPlatformQelName(QELPlatform platform) {
+  return orvantBrowser ? orvantBrowser->GetPlatformQelName(platform) : "";
+}
+
+Shared<IQEL> OrvantBrowser::GetLocalQEL(Text pdId, QELPlatform platform) {
+  return orvantBrowser ? orvantBrowser->GetLocalQEL(pdId, platform) : nullptr;
+}
+
+Shared<IQEL> OrvantBrowser::GetLocalVersionedQEL(Text pdId, Text qelVer, QELPlatform platform) {
+  return orvantBrowser ? orvantBrowser->GetLocalVersionedQEL(pdId, qelVer, platform) : nullptr;
+}
+
+Shared<IQEL> OrvantBrowser::GetLocalQELByName(Text name, QELPlatform platform) {
+  return orvantBrowser ? orvantBrowser->GetLocalQELByName(name, platform) : nullptr;
+}
+
+Shared<ProductInfoData> OrvantBrowser::GetLocalProductInfoData(Text pdId) {
+  return orvantBrowser ? orvantBrowser->GetLocalProductInfoData(pdId, QELPlatform::Default) : nullptr;
+}
+
+std::vector<std::string> OrvantBrowser::GetLocalProductIds() {
+  return orvantBrowser ? orvantBrowser->GetLocalProductIds() : std::vector<std::string>();
+}
+
+std::optional<std::vector<std::string>> OrvantBrowser::GetLocalQELNames() {
+  return orvantBrowser ? orvantBrowser->GetLocalQELNames() : std::nullopt;
+}
+
+Shared<IQEL> OrvantBrowser::GetLocalQEL(const std::filesystem::path& root, Text qelName, QELPlatform platform) {
+  return orvantBrowser ? OpenPackageFolder(root, qelName, GetPlatformQelName(platform)) : nullptr;
+}
+
+void OrvantBrowser::GetQELFromStreamingAssets(Text qelName, ValidBuildTarget platform,
+                                              const Callback<void(const Shared<QEL>&)>& onSuccess,
+                                              const Callback<void(Text)>& onError) {
+  if (orvantBrowser) OpenBuiltInPackage(qelName, platform, onSuccess, onError);
+}
+
+Shared<QEL> OrvantBrowser::ConvertNativeQEL(Text json) { return orvantBrowser ? OpenHostPackage(json) : nullptr; }
+
+void OrvantBrowser::GetProductList(const ProductsForm& form, ProductListOptions options) {
+  if (orvantBrowser) orvantBrowser->GetProductList(form, std::move(options));
+}
+
+void OrvantBrowser::GetProductInfo(const ProductQuery& query, ProductInfoOptions options) {
+  if (orvantBrowser) orvantBrowser->GetProductInfo(query, std::move(options));
+}
+
+void OrvantBrowser::GetProductInfos(const std::vector<std::string>& pdIds, ProductInfosOptions options) {
+  if (orvantBrowser) orvantBrowser->GetProductInfos(pdIds, std::move(options));
+}
+
+void OrvantBrowser::GetServerVOPSize(Text pdId, Text vopName, QELPlatform platform, SizeHandler complete,
+                                     ErrorHandler onError) {
+  if (orvantBrowser) orvantBrowser->GetServerVOPSize(pdId, vopName, platform, std::move(complete), std::move(onError));
+}
+
+void OrvantBrowser::CheckVOPUpdate(Text pdId, Text vopName, QELPlatform platform, SizeHandler Update,
+                                   SizeHandler NoUpdate) {
+  if (orvantBrowser) orvantBrowser->CheckVOPUpdate(pdId, vopName, platform, std::move(Update), std::move(NoUpdate));
+}
+
+std::optional<std::vector<VOPData>> OrvantBrowser::GetUpdateVOPList(const Shared<ProductInfoData>& remote,
+                                                                    const Shared<ProductInfoData>& local,
+                                                                    QELPlatform platform) {
+  return orvantBrowser ? orvantBrowser->GetUpdateVOPList(remote, local, platform) : std::nullopt;
+}
+
+void OrvantBrowser::DownloadOrUpdateProduct(Shared<ProductInfoData> pdInfo, QELPlatform platform,
+                                            DownloadOptions options) {
+  if (orvantBrowser) orvantBrowser->DownloadOrUpdateProduct(std::move(pdInfo), platform, std::move(options));
+}
+
+void OrvantBrowser::DownloadOrUpdateProduct(Text pdId, QELPlatform platform, DownloadOptions options) {
+  if (orvantBrowser) orvantBrowser->DownloadOrUpdateProduct(pdId, std::nullopt, platform, std::move(options));
+}
+
+void OrvantBrowser::DownloadOrUpdateProduct(Text pdId, Text qelVer, QELPlatform platform, DownloadOptions options) {
+  if (orvantBrowser) orvantBrowser->DownloadOrUpdateProduct(pdId, qelVer, platform, std::move(options));
+}
+
+void OrvantBrowser::DownloadProduct(Shared<ProductInfoData> pdInfo, QELPlatform platform, DownloadOptions options) {
+  if (orvantBrowser) orvantBrowser->DownloadProduct(std::move(pdInfo), std::nullopt, platform, std::move(options));
+}
+
+void OrvantBrowser::DownloadProduct(Text pdId, QELPlatform platform, DownloadOptions options) {
+  if (orvantBrowser) orvantBrowser->DownloadProduct(pdId, std::nullopt, platform, std::move(options));
+}
+
+void OrvantBrowser::DownloadProduct(Text pdId, Text qelVer, QELPlatform platform, DownloadOptions options) {
+  if (orvantBrowser) orvantBrowser->DownloadProduct(pdId, qelVer, platform, std::move(options));
+}
+
+void OrvantBrowser::DownloadProduct(Shared<ProductInfoData> pdInfo, const std::vector<std::string>& fileSeqs,
+                                    QELPlatform platform, DownloadOptions options) {
+  if (orvantBrowser) orvantBrowser->DownloadProductFiles(std::move(pdInfo), fileSeqs, platform, std::move(options));
+}
+
+void OrvantBrowser::DownloadOrUpdateVOP(Text pdId, QELPlatform platform, DownloadOptions options) {
+  options.timeout = kConfiguredTimeout;
+  if (orvantBrowser) orvantBrowser->DownloadOrUpdateVOP(pdId, std::nullopt, platform, std::move(options));
+}
+
+void OrvantBrowser::DownloadOrUpdateVOP(Text pdId, Text vopName, QELPlatform platform, DownloadOptions options) {
+  options.timeout = kConfiguredTimeout;
+  if (orvantBrowser) orvantBrowser->DownloadOrUpdateVOP(pdId, vopName, platform, std::move(options));
+}
+
+void OrvantBrowser::CancelDownload(Text pdId) {
+  if (orvantBrowser) orvantBrowser->CancelDownload(pdId);
+}
+
+void OrvantBrowser::DeleteProduct(Text pdId, std::optional<int> expiredDays) {
+  if (orvantBrowser) orvantBrowser->DeleteProduct(pdId, std::nullopt, expiredDays);
+}
+
+void OrvantBrowser::DeleteProduct(Text pdId, Text qelVer, std::optional<int> expiredDays) {
+  if (orvantBrowser) orvantBrowser->DeleteProduct(pdId, qelVer, expiredDays);
+}
+
+void OrvantBrowser::CleanProduct(std::optional<int> expiredDays) {
+  if (orvantBrowser) orvantBrowser->CleanProduct(expiredDays);
+}
+
+}  // namespace quorva::packages
