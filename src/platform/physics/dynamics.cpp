@@ -94,7 +94,7 @@ class Dynamics::Link final {
   void Sync(const CharacterJoint& joint, float seconds) {
     // Bullet's twist range lies evenly about zero, so the frame is turned to the middle of ours.
     const float middle = (joint.lowTwistLimit + joint.highTwistLimit) / 2;
-    cone_.setFrames(ToBullet(joint.ownFrame_), ToBullet(joint.connectedFrame_ * Pose{{}, AngleAxis(middle, kRight)}));
+    cone_.setFrames(ToBullet(joint.ownFrame_ * Pose{{}, AngleAxis(-middle, kRight)}), ToBullet(joint.connectedFrame_));
 
     // Below three degrees Bullet would treat a swing as a hinge.
     const auto span = [](float degrees) { return Lerp(3, 179, InverseLerp(3, 179, degrees)) * kDegToRad; };
