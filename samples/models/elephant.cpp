@@ -5,6 +5,8 @@
 namespace quorva::samples {
 namespace {
 
+constexpr float kSoftness = 0.08f;
+
 constexpr Motion kMotions[] = {{"Idle", 5, Sway},    {"Walk", 1.3f, Amble},   {"Fall", 1.4f, Dangle},
                                {"Land", 0.8f, Land}, {"Trumpet", 3, Trumpet}, {"Bow", 3.4f, Bow}};
 
@@ -58,11 +60,11 @@ void AddEars(Model& model, Coat coat) {
     const Pose root{model.skeleton.PositionOf(Sided("ear", side)), Euler(angles)};
     const auto at = [&](Vec3 offset) { return root * Sided(offset, side); };
     Sculpture ear;
-    ear.Add(Egg(at({0.15f, 0.04f, 0}), {0.18f, 0.17f, 0.026f}, angles));
-    ear.Add(Egg(at({0.12f, -0.1f, 0}), {0.115f, 0.135f, 0.024f}, angles), 0.02f);
-    coat.lightMarkings = Egg(at({0.14f, 0, 0.06f}), {0.15f, 0.185f, 0.068f}, angles).field;
+    ear.Add(Egg(at({0.15f, 0.04f, 0}), {0.18f, 0.17f, 0.036f}, angles));
+    ear.Add(Egg(at({0.12f, -0.1f, 0}), {0.115f, 0.135f, 0.033f}, angles), 0.02f);
+    coat.lightMarkings = Egg(at({0.14f, 0, 0.07f}), {0.15f, 0.185f, 0.068f}, angles).field;
     coat.edge = 0.012f;
-    model.Add(coat.ToFinish(), coat.Paint(ear.Cast(0.01f, 400, 1)).BindTo(model.skeleton.IndexOf(Sided("ear", side))));
+    model.Add(coat.ToFinish(), coat.Paint(ear.Cast(0.008f, 560, 1)).BindTo(model.skeleton.IndexOf(Sided("ear", side))));
   }
 }
 
@@ -79,7 +81,8 @@ void AddTusksAndNails(Model& model, const Sculpture& body) {
       for (const float heading : {-32.0f, 0.0f, 32.0f}) {
         const Vec3 outward = Euler(0, heading, 0) * kForward;
         Surface nail = Globe(body.Probe({center + outward * 0.13f, -outward}), {0.022f, 0.022f, 0.008f}, 8);
-        model.Add(ivory, nail.BindTo(model.skeleton.IndexOf(paw)));
+        body.Skin(nail, kSoftness);
+        model.Add(ivory, nail);
       }
     }
   }
@@ -98,9 +101,9 @@ Bytes ElephantGlb() {
   Model model{.meshName = "Body", .skeleton = ElephantSkeleton(), .blendShapes = {kBlinkShape, kMouthShape}};
   const Sculpture body = SculptBody(model.skeleton);
   const Coat coat = ElephantCoat();
-  model.Add(coat.ToFinish(), coat.Paint(body.Cast(0.012f, 3200, 0.08f)));
+  model.Add(coat.ToFinish(), coat.Paint(body.Cast(0.012f, 3200, kSoftness)));
   AddEars(model, coat);
-  AddEyes(model, body, {0.112f, 0.785f}, 0.031f);
+  AddEyes(model, body, {0.112f, 0.785f}, 0.036f);
   AddTusksAndNails(model, body);
   AddMouth(model, body);
   for (const Motion& motion : kMotions) model.clips.push_back(Bake(model.skeleton, motion));

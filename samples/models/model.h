@@ -43,7 +43,7 @@ struct Finish {
   Color color = Color::White();
   float roughness = 0.9f;
   bool unlit = false;
-  Bytes png;  ///< Its texture, if any; clamped at the edges.
+  Bytes png;  ///< Its texture, if any; clamped at the edges, and without mipmaps.
 };
 
 /// One mesh with its skeleton and clips, in the player's space. Without bones it is rigid.

@@ -43,7 +43,7 @@ void RearUp(Stance& stance, float amount) {
     Stance::Paw& paw = stance.Forepaw(side);
     paw.carried = Clamp01(2 * amount);
     paw.shift += Vec3(0.03f * side, 0.2f, -0.08f) * amount;
-    paw.pitch += 110 * amount;
+    paw.pitch += 85 * amount;
   }
 }
 
@@ -122,7 +122,7 @@ Stance Dangle(float moment) {
   stance.shift.y = 0.06f + 0.04f * Swing(moment, 1);
   stance.hips.x = -10;
   stance.head.x = 10;
-  stance.ears.z = 55 + 12 * Swing(moment, 3);
+  stance.ears.z = 42 + 12 * Swing(moment, 3);
   stance.tail.z = 14 * Swing(moment, 2);
   stance.mouth = 1;
   for (const float side : kSides) {
@@ -148,8 +148,8 @@ Stance Wave(float moment) {
   SitDown(stance, seated);
   stance.back += Vec3(-6, 0, 8) * raised;
   stance.head += Vec3(4, 0, 10) * raised;
-  stance.Forepaw(1).shift += Vec3(0.3f + 0.15f * Swing(moment, 6), 1.0f, 0.5f) * raised;
-  stance.Forepaw(1).pitch = -75 * raised;
+  stance.Forepaw(1).shift += Vec3(0.42f + 0.15f * Swing(moment, 6), 1.25f, 0.42f) * raised;
+  stance.Forepaw(1).pitch = -95 * raised;
   stance.ears.z = 8 * raised;
   stance.blink = Hold(moment, 0.42f, 0.68f, 0.03f);
   stance.mouth = seated;

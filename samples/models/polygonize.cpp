@@ -165,15 +165,19 @@ class Simplifier final {
     QueueEdgesOf(kept);
   }
 
-  /// Slides each vertex toward the middle of its neighbours.
+  /// Slides each vertex toward the middle of its neighbours, but not off a ridge.
   void Relax() {
     for (unsigned index = 0; index < vertices_.size(); ++index) {
       Vertex& vertex = vertices_[index];
       const std::vector<unsigned> neighbours = NeighboursOf(index);
       if (neighbours.empty()) continue;
       Vec3 pull;
-      for (const unsigned neighbour : neighbours) pull += vertices_[neighbour].position - vertex.position;
-      pull /= 2.0f * static_cast<float>(neighbours.size());
+      float flatness = 1;
+      for (const unsigned neighbour : neighbours) {
+        pull += vertices_[neighbour].position - vertex.position;
+        flatness = std::min(flatness, Clamp01(Dot(vertices_[neighbour].normal, vertex.normal)));
+      }
+      pull *= 0.5f * flatness * flatness / static_cast<float>(neighbours.size());
       vertex = VertexOn(field_, vertex.position + ProjectOnPlane(pull, vertex.normal));
     }
   }
@@ -212,8 +216,7 @@ Vec3 NormalAt(const Field& field, Vec3 point) {
 }
 
 Vec3 OntoSurface(const Field& field, Vec3 point) {
-  const Vec3 normal = NormalAt(field, point);
-  for (int step = 0; step < 3; ++step) point -= normal * field(point);
+  for (int step = 0; step < 3; ++step) point -= NormalAt(field, point) * field(point);
   return point;
 }
 

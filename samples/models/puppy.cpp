@@ -11,6 +11,8 @@ constexpr Motion kMotions[] = {{"Idle", 4, Idle},   {"Sit", 4, Sit},       {"Wal
                                {"Fall", 1, Dangle}, {"Land", 0.6f, Land},  {"Wave", 3.2f, Wave}, {"Jump", 1.3f, Jump},
                                {"Bow", 2.6f, Bow},  {"Shake", 1.6f, Shake}};
 
+Finish Pink() { return {"Pink", Rgb(0xf5798a), 0.5f}; }
+
 Skeleton PuppySkeleton() {
   return BuildSkeleton({
       .hips = {0, 0.18f, -0.1f},
@@ -67,8 +69,8 @@ void AddEars(Model& model, Coat coat) {
   for (const float side : kSides) {
     Sculpture ear;
     ear.Add(Egg(Sided({0.088f, 0.412f, 0.112f}, side), {0.033f, 0.016f, 0.028f}, {0, 0, -25 * side}));
-    ear.Add(Egg(Sided({0.119f, 0.358f, 0.116f}, side), {0.015f, 0.06f, 0.042f}, {0, -22 * side, 12 * side}), 0.025f);
-    model.Add(coat.ToFinish(), coat.Paint(ear.Cast(0.005f, 220, 1)).BindTo(model.skeleton.IndexOf(Sided("ear", side))));
+    ear.Add(Egg(Sided({0.119f, 0.358f, 0.116f}, side), {0.017f, 0.06f, 0.042f}, {0, -22 * side, 12 * side}), 0.025f);
+    model.Add(coat.ToFinish(), coat.Paint(ear.Cast(0.004f, 320, 1)).BindTo(model.skeleton.IndexOf(Sided("ear", side))));
   }
 }
 
@@ -101,7 +103,21 @@ void AddMouth(Model& model, const Coat& coat) {
   Surface inside = Globe({{0, 0.305f, 0.195f}}, {0.034f, 0.011f, 0.039f}, 12);
   model.Add({"Mouth", Rgb(0x5c1f22)}, inside.BindTo(head).AddShape(kMouthShape, gape));
   Surface tongue = Globe({{0, 0.304f, 0.21f}, Euler(10, 0, 0)}, {0.017f, 0.005f, 0.024f}, 12);
-  model.Add({"Tongue", Rgb(0xf5798a), 0.5f}, tongue.BindTo(head).AddShape(kMouthShape, loll));
+  model.Add(Pink(), tongue.BindTo(head).AddShape(kMouthShape, loll));
+}
+
+/// Seen when a forepaw is raised.
+void AddPads(Model& model) {
+  const Vec3 pads[] = {{0, 0.003f, 0.012f}, {-0.015f, 0.021f, 0.0055f}, {0, 0.027f, 0.006f}, {0.015f, 0.021f, 0.0055f}};
+  for (const float side : kSides) {
+    const std::string paw = Sided("forepaw", side);
+    for (const Vec3& pad : pads) {  // x, z and radius
+      const Pose place = PuppyBody().Probe({model.skeleton.PositionOf(paw) + Vec3(pad.x, -0.05f, pad.y), kUp});
+      Surface cushion = Globe(place, {pad.z, pad.z, 0.002f}, 8);
+      PuppyBody().Skin(cushion, kPuppySoftness);
+      model.Add(Pink(), cushion);
+    }
+  }
 }
 
 Model BuildPuppy() {
@@ -112,6 +128,7 @@ Model BuildPuppy() {
   AddEyes(model, PuppyBody(), {0.047f, 0.367f}, 0.0175f);
   AddNoseAndBrows(model, coat);
   AddMouth(model, coat);
+  AddPads(model);
   for (const Motion& motion : kMotions) model.clips.push_back(Bake(model.skeleton, motion));
   return model;
 }

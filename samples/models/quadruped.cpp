@@ -128,8 +128,9 @@ void SculptLegs(Sculpture& body, const Skeleton& skeleton, Vec3 foreRadii, Vec3 
     const auto at = [&](int joint) { return skeleton.Bones()[top + joint].position; };
     const Vec3 radii = leg.fore ? foreRadii : hindRadii;
     body.Add(Limb(at(0), radii[0], at(1), radii[1]), radii[1] * 0.6f, top);
-    body.Add(Limb(at(1), radii[1], at(2), radii[2]), 0, top + 1);
-    body.Add(foot(at(2)), radii[2] * 0.4f, top + 2);
+    // The shin stops short of the ankle, so that the sole is the foot's alone.
+    body.Add(Limb(at(1), radii[1], Lerp(at(1), at(2), 0.8f), radii[2]), 0, top + 1);
+    body.Add(foot(at(2)), radii[2] * 0.5f, top + 2);
   }
 }
 

@@ -10,7 +10,6 @@ namespace {
 constexpr float kThickness = 0.008f;
 constexpr float kHemZ = -0.075f;
 constexpr float kCuffY = 0.085f;
-constexpr float kLength = 0.24f;  ///< What the texture's height spans, from the hem forward.
 
 Pose Collar() { return {{0, 0.258f, 0.081f}, Euler(24, 0, 0)}; }
 
@@ -24,16 +23,15 @@ float Cut(Vec3 point) {
 Surface Knit() {
   const Shape roll = Ring(Collar(), 0.064f, 0.014f);
   const Field wool = [&](Vec3 point) {
-    return SmoothMin(SmoothMax(PuppyBody()(point) - kThickness, Cut(point), 0.008f), roll.field(point), 0.004f);
+    return SmoothMin(SmoothMax(PuppyBody()(point) - kThickness, Cut(point), 0.014f), roll.field(point), 0.004f);
   };
-  Surface surface = Polygonize(wool, Bounds::FromMinMax({-0.11f, 0.07f, -0.12f}, {0.11f, 0.32f, 0.18f}), 0.005f, 1800);
+  Surface surface = Polygonize(wool, Bounds::FromMinMax({-0.11f, 0.07f, -0.12f}, {0.11f, 0.32f, 0.18f}), 0.004f, 2200);
   PuppyBody().Skin(surface, kPuppySoftness);
 
-  // u runs down from the spine on both sides alike, so there is no seam; v is the distance from the collar.
+  // u runs round the neck on both sides alike, so there is no seam; v rises toward the collar.
   for (Vertex& vertex : surface.vertices) {
-    const Vec3 point = vertex.position;
-    const float around = std::atan2(std::abs(point.x), point.y - 0.18f) / kPi;
-    vertex.uv = {around, 1 - (Distance(point, Collar().position) - 0.05f) / (kLength / 2 + 0.03f)};
+    const Vec3 local = Collar().Inverse() * vertex.position;
+    vertex.uv = {std::atan2(std::abs(local.x), local.z) / kPi, InverseLerp(0.2f, 0.05f, Length(local))};
   }
   return surface;
 }
@@ -55,8 +53,9 @@ std::vector<int> MaskOf(const Model& body) {
 
 Bytes SweaterPng(Color wool, Color trim) {
   return PaintPng(256, [&](Vec2 uv) {
-    const float zigzag = uv.y + 0.06f * PingPong(uv.x * 16, 1);
-    const float fromTrim = std::min({0.8f - uv.y, std::abs(zigzag - 0.5f) - 0.04f, std::abs(uv.y - 0.3f) - 0.015f});
+    const float fromBand = std::abs(uv.y - 0.5f);
+    const float fromDot = Length(Vec2((Repeat(uv.x * 8, 1) - 0.5f) * 0.26f, fromBand)) - 0.05f;
+    const float fromTrim = std::min({0.78f - uv.y, fromDot, std::abs(fromBand - 0.13f) - 0.02f});
     return Lerp(trim, wool, 0.5f + fromTrim * 120);
   });
 }

@@ -85,7 +85,8 @@ std::optional<RaycastHit> Solid::Raycast(const Pose& pose, const Ray& ray) const
 
   btCollisionObject object = ObjectAt(pose);
   btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
-  result.m_flags = btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // The default one misses capsules by a centimetre.
+  result.m_flags =
+      btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;  // The default one misses capsules by a centimetre.
   btCollisionWorld::rayTestSingle(from, to, &object, shape_.get(), object.getWorldTransform(), result);
   if (!result.hasHit() || result.m_closestHitFraction <= 0) return std::nullopt;
   const Vec3 point = FromBullet(result.m_hitPointWorld);

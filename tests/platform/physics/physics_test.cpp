@@ -51,7 +51,8 @@ TEST_F(PhysicsTest, RaysMeetEachShapeWhereItIs) {
   for (const auto& [collider, side] : nearSides) {
     SCOPED_TRACE(collider);
     const auto object = Spawn(fmt::format(R"({{"position": [500, 0, 0], "rotation": [0, 90, 0], "scale": [2, 2, 2],
-                                              "components": [{}]}})", collider));
+                                              "components": [{}]}})",
+                                          collider));
     const std::optional<RaycastHit> hit = Physics::Raycast({{}, kRight});
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 500 + side, 5e-4f);
@@ -145,7 +146,8 @@ TEST_F(PhysicsTest, ARopeOfNestedLinksHangsAlongGravityFromAMovingRoot) {
     const auto link = Spawn(R"({"position": [0, -0.035, 0], "components": [{"$type": "Rigidbody", "drag": 2},
       {"$type": "CapsuleCollider", "radius": 0.005, "height": 0.035},
       {"$type": "CharacterJoint", "lowTwistLimit": -45, "highTwistLimit": 45, "swing1Limit": 140, "swing2Limit": 140,
-       "limitSpring": 1, "limitDamper": 1, "enableProjection": true}]})", links.back()->GetTransform());
+       "limitSpring": 1, "limitDamper": 1, "enableProjection": true}]})",
+                            links.back()->GetTransform());
     link->GetComponent<CharacterJoint>()->SetConnectedBody(links.back());
     links.push_back(link->GetComponent<Rigidbody>());
   }
@@ -166,7 +168,8 @@ TEST_F(PhysicsTest, AJointStopsAtEachLimit) {
   const std::pair<Vec3, float> limits[] = {{kRight, 50}, {-kRight, 10}, {kUp, 20}, {kForward, 70}};
   for (const auto& [axis, degrees] : limits) {
     const auto body = Spawn(R"({"components": [{"$type": "Rigidbody"}, {"$type": "CharacterJoint",
-      "lowTwistLimit": -10, "highTwistLimit": 50, "swing1Limit": 20, "swing2Limit": 70}]})")->GetComponent<Rigidbody>();
+      "lowTwistLimit": -10, "highTwistLimit": 50, "swing1Limit": 20, "swing2Limit": 70}]})")
+                          ->GetComponent<Rigidbody>();
     for (int frame = 0; frame < 60; ++frame) {
       body->angularVelocity = axis;
       Step();
