@@ -53,7 +53,7 @@ Sculpture SculptBody() {
 Coat PuppyCoat() {
   Sculpture cream;
   cream.Add(Egg({0, 0.295f, 0.2f}, {0.088f, 0.052f, 0.1f}));
-  cream.Add(Egg({0, 0.375f, 0.21f}, {0.016f, 0.085f, 0.085f}), 0.025f);
+  cream.Add(Egg({0, 0.375f, 0.21f}, {0.02f, 0.085f, 0.085f}), 0.025f);
   cream.Add(Egg({0, 0.21f, 0.135f}, {0.052f, 0.095f, 0.07f}), 0.02f);
   cream.Add(Egg({0, 0.11f, 0}, {0.036f, 0.045f, 0.14f}), 0.02f);
   cream.Add(Egg({0, 0, -0.02f}, {0.4f, 0.066f, 0.5f}));
