@@ -74,6 +74,11 @@ function(quorva_precompile target)
   target_precompile_headers(${target} PRIVATE
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional>
     <span> <string> <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> ${ARGN})
+
+  # No two precompiled files are alike to the byte, so ccache is given this to hash instead.
+  get_target_property(headers ${target} PRECOMPILE_HEADERS)
+  file(CONFIGURE OUTPUT CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+       CONTENT "${headers} ${fmt_VERSION} ${glm_VERSION} ${GTest_VERSION}")
 endfunction()
 quorva_precompile(quorva_common_headers)
 quorva_precompile(quorva_test_headers <gmock/gmock.h> <gtest/gtest.h>)
