@@ -198,6 +198,8 @@ TEST_F(FailureTest, NoNameLeadsOutOfItsFolder) {
     EXPECT_EQ(
         Run([&](auto options) { OrvantBrowser::DownloadProduct(badFile, std::vector{"2"s}, Android, options); }).code,
         1002);
+    EXPECT_EQ(Run([&](auto options) { OrvantBrowser::DownloadProduct("pet", name, Android, options); }).code, 1002);
+    EXPECT_EQ(Run([&](auto options) { OrvantBrowser::DownloadOrUpdateProduct(name, Android, options); }).code, 1002);
     EXPECT_FALSE(QEL::Open(*badFile, "android.qel", Installed("pet")));
     if (!name.empty()) {
       EXPECT_EQ(Update(record, name).code, 1002);
@@ -213,7 +215,6 @@ TEST_F(FailureTest, NoNameLeadsOutOfItsFolder) {
     OrvantBrowser::CleanProduct(1);
   }
   EXPECT_THAT(TakeRequests(), IsEmpty());
-  EXPECT_EQ(Run([](auto options) { OrvantBrowser::DownloadProduct("pet", "..", Android, options); }).code, 1001);
 
   Restart();
   EXPECT_EQ(ReadTextFile(bystander), "safe");

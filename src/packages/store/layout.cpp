@@ -40,6 +40,10 @@ std::optional<std::filesystem::path> VersionedProductFolder(std::string_view pdI
   return InstalledPackagesPath() / GetProductIdWithVersion(pdId, qelVer);
 }
 
+std::optional<std::filesystem::path> DownloadFolder(std::string_view pdId, const std::optional<std::string>& qelVer, std::string_view tag) {
+  return qelVer ? VersionedProductFolder(pdId, *qelVer) : ProductFolder(pdId, tag);
+}
+
 std::optional<std::filesystem::path> InstalledFolder(const ProductInfoData& product) {
   if (auto tagged = ProductFolder(product.pdId, product.serverTag); IsFolder(tagged)) return tagged;
   // The folder of a fixed version has no tag, whatever its record says.

@@ -100,6 +100,7 @@ void OrvantBrowserInterfaceUnity::DownloadOrUpdateProduct(Shared<ProductInfoData
 
 void OrvantBrowserInterfaceUnity::DownloadProduct(const std::string& pdId, const PackageVersion& qelVer,
                                                   QELPlatform platform, DownloadOptions options) {
+  if (!DownloadFolder(pdId, qelVer, options.config)) return Report(options.onError, OrvantErrorCode::QELUnzipFail);
   const auto download = [=](const Shared<ProductInfoData>& remote) {
     if (!remote->FindPackage(PortableQelName(platform)))
       return Report(options.onError, OrvantErrorCode::CannotFindValidQEL);
@@ -139,7 +140,7 @@ void OrvantBrowserInterfaceUnity::CancelDownload(const std::string& pdId) {
 
 void OrvantBrowserInterfaceUnity::DeleteProduct(const std::string& pdId, const PackageVersion& qelVer,
                                                 std::optional<int> expiredDays) {
-  const auto folder = qelVer ? VersionedProductFolder(pdId, *qelVer) : ProductFolder(pdId);
+  const auto folder = DownloadFolder(pdId, qelVer, {});
   if (!folder) return;
   const std::string id = folder->filename();
   if (expiredDays) {

@@ -34,8 +34,7 @@ class ProductDownload final : public std::enable_shared_from_this<ProductDownloa
   /// The package to download; null, after reporting why, if the record does not allow a download.
   const QELData* CheckedEntry() {
     const QELData* const entry = info_->FindPackage(qelName_);
-    const auto folder =
-        qelVer_ ? VersionedProductFolder(info_->pdId, *qelVer_) : ProductFolder(info_->pdId, options_.config);
+    const auto folder = DownloadFolder(info_->pdId, qelVer_, options_.config);
     if (info_->fileID.empty()) return Refuse(OrvantErrorCode::CannotFindFileId);
     if (!entry) return Refuse(OrvantErrorCode::CannotFindValidQEL);
     if (!folder || !HasSafeFileNames(*entry)) return Refuse(OrvantErrorCode::QELUnzipFail);

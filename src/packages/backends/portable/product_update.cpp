@@ -18,6 +18,7 @@ ProductUpdate::ProductUpdate(std::string methodName, std::string pdId, QELPlatfo
 
 void ProductUpdate::WithRemoteRecord(const PackageVersion& qelVer,
                                      std::function<void(const ProductUpdate&, Shared<ProductInfoData>)> step) const {
+  if (!DownloadFolder(pdId_, qelVer, options_.config)) return Report(Logged("").onError, OrvantErrorCode::QELUnzipFail);
   RequestProductInfo({pdId_, qelVer}, {.onComplete = std::bind_front(std::move(step), *this),
                                        .onError = Logged("GetProductInfo").onError,
                                        .config = options_.config});
