@@ -1,6 +1,8 @@
 #include "app/player.h"
 
 #include "app/register_types.h"
+#include "packages/cloud/orvant_cloud_connection.h"
+#include "packages/orvant_browser.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/template.h"
 #include "platform/audio/speaker.h"
@@ -9,6 +11,7 @@
 #include "platform/render/window.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
+#include "samples/cloud/content_cloud.h"
 
 namespace quorva::app {
 namespace {
@@ -27,6 +30,7 @@ void SetUpPlatform(const Options& options) {
 Player::Player(const Options& options) {
   SetUpPlatform(options);
   RegisterTypes();
+  ConnectToCloud(options.cloud);
   if (!options.headless) window_ = std::make_unique<Window>("Quorva", options.width, options.height);
   scene_.emplace();
   Graphics::Start();
@@ -37,7 +41,17 @@ Player::Player(const Options& options) {
 Player::~Player() {
   speaker_.reset();
   scene_.reset();
+  packages::OrvantBrowser::Shutdown();
   Guarded("Saving the settings", Settings::Close);
+}
+
+void Player::ConnectToCloud(std::string address) {
+  if (address.empty()) {
+    sampleCloud_ = std::make_unique<samples::ContentCloud>(InstallationPath() / "samples/products");
+    address = sampleCloud_->Url();
+  }
+  for (const auto type : EnumValues<packages::ServerType>())
+    packages::OrvantCloudConnection::SetDefaultAddress(type, address);
 }
 
 void Player::RunFrame() {

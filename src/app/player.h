@@ -9,6 +9,9 @@
 namespace quorva {
 class AudioOutput;
 class Window;
+namespace samples {
+class ContentCloud;
+}
 }  // namespace quorva
 
 namespace quorva::app {
@@ -30,8 +33,10 @@ class Player final {
   bool QuitRequested() const { return scene_->QuitRequested(); }
 
  private:
+  void ConnectToCloud(std::string address);
   void HandleWindowEvents();
 
+  std::unique_ptr<samples::ContentCloud> sampleCloud_;
   std::unique_ptr<Window> window_;
   std::optional<Scene> scene_;
   std::unique_ptr<AudioOutput> speaker_;

@@ -126,6 +126,7 @@ Task Run(HttpRequest request, OpenAPIType type, std::string pdId, CloudRequestOp
 }  // namespace
 
 void OrvantCloudConnection::SetDefaultAddress(ServerType type, std::string address) {
+  if (address.ends_with('/')) address.pop_back();
   DefaultAddress(type) = std::move(address);
 }
 

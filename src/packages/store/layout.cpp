@@ -40,7 +40,8 @@ std::optional<std::filesystem::path> VersionedProductFolder(std::string_view pdI
   return InstalledPackagesPath() / GetProductIdWithVersion(pdId, qelVer);
 }
 
-std::optional<std::filesystem::path> DownloadFolder(std::string_view pdId, const std::optional<std::string>& qelVer, std::string_view tag) {
+std::optional<std::filesystem::path> DownloadFolder(std::string_view pdId, const std::optional<std::string>& qelVer,
+                                                    std::string_view tag) {
   return qelVer ? VersionedProductFolder(pdId, *qelVer) : ProductFolder(pdId, tag);
 }
 

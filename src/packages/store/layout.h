@@ -31,7 +31,8 @@ std::optional<std::filesystem::path> ProductFolder(std::string_view pdId, std::s
 std::optional<std::filesystem::path> VersionedProductFolder(std::string_view pdId, std::string_view qelVer);
 
 /// Where a download goes: a fixed version has a folder of its own, whatever the tag.
-std::optional<std::filesystem::path> DownloadFolder(std::string_view pdId, const std::optional<std::string>& qelVer, std::string_view tag);
+std::optional<std::filesystem::path> DownloadFolder(std::string_view pdId, const std::optional<std::string>& qelVer,
+                                                    std::string_view tag);
 
 /// The folder of a registered product, if it exists.
 std::optional<std::filesystem::path> InstalledFolder(const ProductInfoData& product);
