@@ -149,6 +149,7 @@ bool Input::GetMouseButtonDown(MouseButton button) { return SwitchOf(button).Wen
 bool Input::GetMouseButtonUp(MouseButton button) { return SwitchOf(button).WentUp(); }
 Vec2 Input::MouseAxes() { return State().mouseDelta * kAxisPerPixel; }
 float Input::ScrollWheelAxis() { return State().notches * kAxisPerNotch; }
+float Input::ScrollNotches() { return State().notches; }
 
 bool Input::GetKey(Key key) { return SwitchOf(key).held; }
 bool Input::GetKeyDown(Key key) { return SwitchOf(key).WentDown(); }

@@ -52,6 +52,7 @@ class Input final {
   static Vec2 MouseAxes();
   /// The wheel's movement in this frame, 0.1 for each notch away from the user.
   static float ScrollWheelAxis();
+  static float ScrollNotches();
 
   /// A phone's back key is `Key::Escape`.
   static bool GetKey(Key key);

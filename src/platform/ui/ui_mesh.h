@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/math/color.h"
 #include "platform/math/geometry.h"
 #include "platform/math/vector.h"
 
@@ -11,6 +12,7 @@ namespace quorva {
 struct UiVertex {
   Vec3 position{};
   Vec2 uv{};
+  Color color;
 };
 
 /// The points `p` with `dot(normal, p) >= distance`.
@@ -24,6 +26,8 @@ struct HalfPlane {
 /// The shape of one graphic, as loose triangles. They are cut on the processor, so fills and masks cost no draw call.
 class UiMesh final {
  public:
+  /// Of what is added from now on.
+  void SetColor(Color color) { color_ = color; }
   /// A quad without area is left out.
   void AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax);
   /// The nine quads between four lines each way, or the outer eight.
@@ -43,6 +47,7 @@ class UiMesh final {
 
  private:
   std::vector<UiVertex> vertices_;
+  Color color_;
 };
 
 }  // namespace quorva

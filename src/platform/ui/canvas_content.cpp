@@ -1,0 +1,206 @@
+#include "platform/ui/canvas_content.h"
+
+#include <algorithm>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/painter.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/ui_system.h"
+
+namespace quorva {
+namespace {
+
+// Enough for the atlas to grow from its first size to its last.
+constexpr int kPaintAttempts = 5;
+
+bool IsLive(const auto& behaviour) { return behaviour && behaviour->IsActiveAndEnabled(); }
+
+/// Glyphs follow an element's own scale in whole steps only, so that a scale tween does not fill the atlas.
+float DensityOf(const Mat4& toPixels, float canvasScale) {
+  return canvasScale * std::max(1.0f, Round(Length(Vec3(toPixels[1])) / canvasScale));
+}
+
+}  // namespace
+
+void CanvasContent::Settle() {
+  if (!TakeChanges()) return;
+  RebuildLayout(canvas_->GetTransform());
+  TakeChanges();
+  ResolveStates();
+  painted_ = false;
+}
+
+void CanvasContent::Collect(Ref<Transform> transform, int parent) {
+  if (!transform->Owner()->ActiveInHierarchy()) return;
+  const int index = static_cast<int>(nodes_.size());
+  std::vector<Ref<UiBehaviour>> behaviours = transform->GetComponents<UiBehaviour>();
+  const Ref<RectTransform> rect =
+      behaviours.empty() ? transform.As<RectTransform>() : behaviours[0]->GetRectTransform();
+  nodes_.push_back({transform, rect, transform->GetComponent<Canvas>(), std::move(behaviours), parent});
+  for (int i = 0; i < transform->ChildCount(); ++i) Collect(transform->Child(i), index);
+}
+
+bool CanvasContent::TakeChanges() {
+  const std::uint64_t version = Scene::Current().HierarchyVersion();
+  if (std::exchange(hierarchyVersion_, version) != version) {
+    nodes_.clear();
+    Collect(canvas_->GetTransform(), kNone);
+  }
+  scratch_.Clear();
+  scratch_.Add(canvas_->scaleFactor, canvas_->referencePixelsPerUnit, canvas_->renderMode);
+  for (const Node& node : nodes_) {
+    const Transform& transform = *node.transform;
+    scratch_.Add(transform.Id(), node.parent, node.rect ? node.rect->LocalRect() : Rect());
+    // The meshes are in the canvas's own space, so moving it changes nothing.
+    if (node.parent != kNone)
+      scratch_.Add(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+    if (const Canvas* canvas = node.canvas.Get()) {
+      scratch_.Add(canvas->IsActiveAndEnabled(), canvas->sortingOrder, canvas->overrideSorting, canvas->receivesEvents);
+    }
+    for (const Ref<UiBehaviour> behaviour : node.behaviours) {
+      if (!IsLive(behaviour)) continue;
+      scratch_.Add(behaviour.Id());
+      behaviour->AddTo(scratch_);
+    }
+  }
+  std::swap(seen_, scratch_);
+  return seen_ != scratch_;
+}
+
+void CanvasContent::ResolveStates() {
+  states_.clear();
+  for (int index = 0; index < std::ssize(nodes_); ++index) states_.push_back(StateOf(index));
+}
+
+CanvasContent::State CanvasContent::StateOf(int index) const {
+  const Node& node = nodes_[index];
+  const Transform& transform = *node.transform;
+  State state = node.parent == kNone ? State() : states_[node.parent];
+  if (node.parent == kNone) {
+    const float scale = canvas_->scaleFactor;
+    state.toPixels = ComposeMatrix({-node.rect->LocalRect().Min() * scale, 0}, {}, Vec3(scale));
+  } else {
+    state.toPixels *= ComposeMatrix(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+  }
+  if (node.canvas) {
+    state.shown &= node.canvas->IsActiveAndEnabled();
+    state.hittable &= node.canvas->receivesEvents;
+    if (node.parent == kNone || node.canvas->overrideSorting) state.sortingOrder = node.canvas->sortingOrder;
+  }
+  for (const Ref<UiBehaviour> behaviour : node.behaviours) {
+    if (!IsLive(behaviour)) continue;
+    if (behaviour.As<RectMask>()) state.mask = index;
+    if (const Ref<CanvasGroup> group = behaviour.As<CanvasGroup>()) {
+      state.alpha *= Clamp01(group->alpha);
+      state.hittable &= group->blocksRaycasts;
+    }
+  }
+  return state;
+}
+
+void CanvasContent::ForEachGraphic(const auto& visit) const {
+  for (int index = 0; index < std::ssize(nodes_); ++index) {
+    if (!states_[index].shown) continue;
+    for (const Ref<UiBehaviour> behaviour : nodes_[index].behaviours) {
+      if (const Ref<Graphic> graphic = behaviour.As<Graphic>(); IsLive(graphic)) visit(*graphic, index);
+    }
+  }
+}
+
+void CanvasContent::Raycast(Vec2 screen, std::vector<UiHit>& hits) {
+  const Ref<Camera> camera = canvas_->EventCamera();
+  if (!camera && !canvas_->IsOverlay()) return;
+  const float distance = camera ? Distance(camera->GetTransform()->Position(), canvas_->GetTransform()->Position()) : 0;
+  const auto covers = [&](int index) { return nodes_[index].rect->ContainsScreenPoint(screen, camera); };
+
+  const std::ptrdiff_t first = std::ssize(hits);
+  ForEachGraphic([&](Graphic& graphic, int index) {
+    if (!graphic.raycastTarget || !states_[index].hittable || !covers(index)) return;
+    for (int mask = states_[index].mask; mask != kNone; mask = OuterMask(mask)) {
+      if (!covers(mask)) return;
+    }
+    hits.insert(hits.begin() + first, {&graphic, camera, states_[index].sortingOrder, distance});
+  });
+}
+
+void CanvasContent::Submit(DrawList& calls) {
+  if (nodes_.empty()) return;
+  UiSystem& system = UiSystem::Get();
+  // When the atlas starts afresh, all that was painted from it before is void.
+  for (int attempt = 0; attempt < kPaintAttempts; ++attempt) {
+    if (painted_ && atlasGeneration_ == system.atlas.Generation()) break;
+    atlasGeneration_ = system.atlas.Generation();
+    Repaint();
+  }
+  system.AtlasTexture();
+
+  const RectTransform& rect = *nodes_.front().rect;
+  const Mat4 toWorld = rect.LocalToWorld() * glm::inverse(states_.front().toPixels);
+  for (DrawCall call : batches_) {
+    call.toWorld = toWorld;
+    call.center = rect.Position();
+    calls.push_back(std::move(call));
+  }
+}
+
+void CanvasContent::Repaint() {
+  std::vector<DrawCall> batches;
+  ForEachGraphic([&](const Graphic& graphic, int index) { Paint(graphic, index, batches); });
+  batches_ = std::move(batches);
+  painted_ = true;
+}
+
+void CanvasContent::Paint(const Graphic& graphic, int index, std::vector<DrawCall>& batches) {
+  const State& state = states_[index];
+  const Color fade = graphic.tint.WithAlpha(graphic.tint.a * state.alpha);
+  if (!(fade.a * graphic.color.a > 0)) return;
+
+  UiSystem& system = UiSystem::Get();
+  shape_.Clear();
+  Painter painter(system.atlas, shape_, nodes_[index].rect->LocalRect(),
+                  DensityOf(state.toPixels, canvas_->scaleFactor));
+  painter.SetColor(graphic.color);
+  graphic.Paint(painter);
+
+  Mat4 toPixels = state.toPixels;
+  const bool inWorld = canvas_->renderMode == RenderMode::WorldSpace;
+  if (!inWorld && !painter.texture) toPixels[3] = Vec4(glm::round(Vec2(toPixels[3])), toPixels[3].z, 1);
+  shape_.Apply(toPixels);
+  CutToMasks(state.mask);
+  if (shape_.Vertices().empty()) return;
+
+  MeshData& mesh = BatchFor({.material = graphic.material ? graphic.material : system.PlainMaterial(inWorld),
+                             .mainTexture = painter.texture ? painter.texture : system.AtlasTexture().As<Texture>(),
+                             .sortingOrder = state.sortingOrder},
+                            batches);
+  for (const UiVertex& vertex : shape_.Vertices()) {
+    mesh.subMeshes.front().push_back(static_cast<uint32_t>(mesh.vertices.size()));
+    mesh.vertices.push_back(vertex.position);
+    mesh.uv.push_back(vertex.uv);
+    mesh.colors.push_back(Color32::From(vertex.color * fade));
+  }
+}
+
+void CanvasContent::CutToMasks(int mask) {
+  for (; mask != kNone; mask = OuterMask(mask)) {
+    const Rect& rect = nodes_[mask].rect->LocalRect();
+    const Bounds box = Bounds{{rect.Center(), 0}, {rect.Size(), 0}}.Transformed(states_[mask].toPixels);
+    shape_.Clip(Rect::FromMinMax(box.Min(), box.Max()));
+  }
+}
+
+MeshData& CanvasContent::BatchFor(DrawCall wanted, std::vector<DrawCall>& batches) const {
+  const auto key = [](const DrawCall& call) { return std::tie(call.material, call.mainTexture, call.sortingOrder); };
+  if (batches.empty() || key(batches.back()) != key(wanted)) {
+    // Taking over the last painting's meshes keeps their memory and their GPU buffers.
+    wanted.mesh = batches.size() < batches_.size() ? batches_[batches.size()].mesh : MakeAsset<Mesh>();
+    wanted.mesh->Edit().Clear();
+    batches.push_back(std::move(wanted));
+  }
+  return batches.back().mesh->Edit();
+}
+
+}  // namespace quorva

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/render/render_system.h"
+#include "platform/render/texture_2d.h"
+#include "platform/ui/glyph_atlas.h"
+
+namespace quorva {
+
+class Canvas;
+
+/// What the canvases of a scene share. It lays them out in each frame, after `LateUpdate`.
+class UiSystem final : public SceneSystem {
+ public:
+  UiSystem();
+  static UiSystem& Get() { return Scene::Current().System<UiSystem>(); }
+
+  /// Always the same texture, brought up to date with `atlas`.
+  const AssetRef<Texture2D>& AtlasTexture();
+  /// The material of graphics that have none. Only in world space does it hide behind other things.
+  const AssetRef<Material>& PlainMaterial(bool inWorld);
+
+  Roster<Canvas> canvases;
+  GlyphAtlas atlas;
+
+ private:
+  void Shutdown() override;
+  void UpdateCanvases();
+
+  AssetRef<Texture2D> atlasTexture_;
+  AssetRef<Material> screenMaterial_;
+  AssetRef<Material> worldMaterial_;
+};
+
+}  // namespace quorva

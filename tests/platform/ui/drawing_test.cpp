@@ -1,0 +1,129 @@
+#include "platform/render/texture_2d.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_image.h"
+#include "tests/platform/ui/ui_fixture.h"
+#include "tests/support/pixels/pixels.h"
+
+namespace quorva::test {
+namespace {
+
+class DrawingTest : public UiTest {
+ protected:
+  DrawingTest() { Graphics::SetDrawsFrames(true); }
+
+  Picture Redraw() {
+    Step();
+    return Picture::OfScreen();
+  }
+};
+
+TEST_F(DrawingTest, PanelsAndTextAreOneDrawCallInTheOrderOfTheHierarchy) {
+  const Ref<Canvas> canvas = Show(R"(
+      {"components": [{"$type": "UiImage", "color": "#FF0000", "cornerRadius": 30}], "children": [
+        {"components": [{"$type": "Text", "text": "한A", "fontSize": 40, "color": "#00FF00"}]}]},
+      {"position": [50, -50, 0], "components": [{"$type": "UiImage", "color": "#0000FF"}]})");
+  const int64_t before = Graphics::DrawCallCount();
+  Step();
+  EXPECT_EQ(Graphics::DrawCallCount() - before, 1);
+  const Picture picture = Picture::OfScreen();
+  EXPECT_THAT(picture.At(52, 52), Near(kBlack));
+  EXPECT_THAT(picture.At(51, 90), Near(kRed));
+  EXPECT_THAT(picture.At(110, 90), Near(kBlue));
+  EXPECT_GT(picture.Count(kGreen), 200);
+
+  const auto revision = [&] {
+    DrawList calls;
+    static_cast<Drawable&>(*canvas).SubmitOverlay(calls);
+    return calls.at(0).mesh->Revision();
+  };
+  const uint64_t steady = revision();
+  SceneObject::Create("Elsewhere");
+  Step(2);
+  EXPECT_EQ(revision(), steady);
+}
+
+TEST_F(DrawingTest, FillsCutThePicture) {
+  Show(R"({"name": "Gauge", "components": [{"$type": "UiImage", "type": "Filled", "fillAmount": 0.25}]})");
+  EXPECT_EQ(Picture::OfScreen().Count(kWhite), 2500);
+  EXPECT_THAT(Picture::OfScreen().At(60, 100), Near(kWhite));
+
+  UiImage& gauge = *Get<UiImage>("Gauge");
+  gauge.fillMethod = FillMethod::Radial360;
+  gauge.fillAmount = 0.75f;
+  gauge.cornerRadius = 999;
+  gauge.outlineWidth = 20;
+  const Picture ring = Redraw();
+  EXPECT_THAT(ring.At(128, 128), Near(kWhite));
+  EXPECT_THAT(ring.At(72, 72), Near(kWhite));
+  EXPECT_THAT(ring.At(72, 128), Near(kBlack));
+  EXPECT_THAT(ring.At(110, 110), Near(kBlack));
+}
+
+TEST_F(DrawingTest, SlicingKeepsTheBorderAndThePictureIsUpright) {
+  const auto texture = MakeAsset<Texture2D>(3, 3);
+  texture->filterMode = FilterMode::Point;
+  texture->SetPixel(0, 2, {1, 0, 0});
+  texture->SetPixel(1, 1, {0, 0, 1});
+  Show(R"({"name": "Frame", "components": [{"$type": "UiImage", "type": "Sliced"}]})");
+  const auto sprite = Get<UiImage>("Frame")->sprite = MakeAsset<Sprite>(texture);
+  sprite->border = Vec4(1);
+  sprite->pixelsPerUnit = 10;
+  const Picture picture = Redraw();
+  EXPECT_THAT(picture.At(55, 145), Near(kRed));
+  EXPECT_EQ(picture.Count(kRed), 10 * 10);
+  EXPECT_EQ(picture.Count(kBlue), 80 * 80);
+}
+
+TEST_F(DrawingTest, MasksAndGroupsReachAllUnderThem) {
+  Show(R"({"name": "Window", "components": [{"$type": "RectMask"}, {"$type": "CanvasGroup"}], "children": [
+            {"position": [50, 0, 0], "components": [{"$type": "RectMask"}], "children": [
+              {"position": [0, 50, 0], "components": [{"$type": "UiImage"}]}]}]})");
+  EXPECT_EQ(Picture::OfScreen().Count(kWhite), 50 * 50);
+  EXPECT_TRUE(EventSystem::Get().IsOverUi({120, 120}));
+  EXPECT_FALSE(EventSystem::Get().IsOverUi({170, 120}));
+  Get<CanvasGroup>("Window")->alpha = 0;
+  EXPECT_EQ(Redraw().Count(kBlack), 200 * 200);
+}
+
+TEST_F(DrawingTest, ACameraCanvasFillsTheViewAndTheTargetOfItsCamera) {
+  const Ref<Camera> camera = Spawn(R"({"position": [1, 2, 3], "rotation": [20, 70, 10],
+                                       "components": [{"$type": "Camera"}]})")
+                                 ->GetComponent<Camera>();
+  const Ref<Canvas> canvas = Show(R"({"components": [{"$type": "UiImage"},
+      {"$type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0.5, 1], "sizeDelta": [0, 0]}]})");
+  canvas->renderMode = RenderMode::ScreenSpaceCamera;
+  canvas->worldCamera = camera;
+  EXPECT_EQ(Redraw().Count(kWhite), 100 * 100);
+  EXPECT_TRUE(EventSystem::Get().IsOverUi({95, 105}));
+  EXPECT_FALSE(EventSystem::Get().IsOverUi({105, 105}));
+
+  camera->targetTexture = MakeAsset<RenderTexture>(80, 40);
+  camera->Render();
+  const Picture picture(camera->targetTexture);
+  EXPECT_EQ(picture.Count(kWhite), 40 * 20);
+  EXPECT_THAT(picture.At(5, 35), Near(kWhite));
+}
+
+TEST_F(DrawingTest, AWorldCanvasHidesBehindThingsAndIsHitThroughTheMainCamera) {
+  Spawn(R"({"tag": "MainCamera", "components": [{"$type": "Camera", "fieldOfView": 90}]})");
+  Spawn(R"({"position": [0.5, 0, 1], "components": [{"$type": "MeshFilter", "mesh": "builtin/quad"},
+            {"$type": "MeshRenderer", "materials": [{"shader": "shaders/DepthOnly.shader"}]}]})");
+  Spawn(R"({"position": [0, 0, 2], "scale": [0.02, 0.02, 0.02],
+            "components": [{"$type": "Canvas", "renderMode": "WorldSpace"}, {"$type": "UiImage"}]})");
+  EXPECT_EQ(Redraw().Count(kWhite), 50 * 100);
+  EXPECT_TRUE(EventSystem::Get().IsOverUi({55, 55}));
+  EXPECT_FALSE(EventSystem::Get().IsOverUi({45, 55}));
+}
+
+TEST_F(DrawingTest, TextSurvivesTheGrowthOfTheAtlas) {
+  Show(R"({"components": [{"$type": "Text", "text": "가A", "fontSize": 30, "color": "#00FF00"}]})");
+  const int before = Picture::OfScreen().Count(kGreen);
+  Show(
+      R"({"position": [0, -900, 0], "components": [{"$type": "Text", "text": "나다라마바사아자차카", "fontSize": 250}]})");
+  EXPECT_EQ(Picture::OfScreen().Count(kGreen), before);
+}
+
+}  // namespace
+}  // namespace quorva::test
