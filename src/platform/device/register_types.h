@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorva {
+
+/// Makes the components and assets of both AR integrations known.
+void RegisterDeviceTypes();
+
+}  // namespace quorva
