@@ -1,7 +1,9 @@
 #include "platform/tween/shortcuts.h"
 
 #include "platform/render/material.h"
-#include "platform/scene/transform.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
 
 namespace quorva {
 namespace {
@@ -14,7 +16,11 @@ struct WeakMaterial {
   TweenTarget target;
 };
 
-/// `get` and `set` are methods of the target.
+auto Assigner(auto field) {
+  return [field](auto& self, auto value) { self.*field = value; };
+}
+
+/// `get` and `set` are members of the target, or take it first.
 template <class T>
 Tween TweenWhole(auto target, auto get, auto set, T end, float seconds) {
   return TweenValue(
@@ -84,6 +90,36 @@ Tween TweenYawToward(Ref<Transform> transform, Vec3 point, float seconds) {
     return heading == Vec3() ? transform->Rotation() : LookRotation(heading);
   };
   return TweenTurn(transform, &Transform::Rotation, &Transform::SetRotation, facing, seconds);
+}
+
+Tween TweenAnchoredPosition(Ref<RectTransform> rect, Vec2 end, float seconds) {
+  return TweenWhole(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, end, seconds);
+}
+
+Tween TweenAnchoredPositionX(Ref<RectTransform> rect, float end, float seconds) {
+  return TweenMember(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, &Vec2::x, end,
+                     seconds);
+}
+
+Tween TweenAnchoredPositionY(Ref<RectTransform> rect, float end, float seconds) {
+  return TweenMember(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, &Vec2::y, end,
+                     seconds);
+}
+
+Tween TweenSizeDelta(Ref<RectTransform> rect, Vec2 end, float seconds) {
+  return TweenWhole(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, end, seconds);
+}
+
+Tween TweenAlpha(Ref<CanvasGroup> group, float end, float seconds) {
+  return TweenWhole(group, &CanvasGroup::alpha, Assigner(&CanvasGroup::alpha), end, seconds);
+}
+
+Tween TweenAlpha(Ref<Graphic> graphic, float end, float seconds) {
+  return TweenMember(graphic, &Graphic::color, Assigner(&Graphic::color), &Color::a, end, seconds);
+}
+
+Tween TweenColor(Ref<Graphic> graphic, Color end, float seconds) {
+  return TweenWhole(graphic, &Graphic::color, Assigner(&Graphic::color), end, seconds);
 }
 
 Tween TweenFloat(const AssetRef<Material>& material, std::string property, float end, float seconds) {
