@@ -2,10 +2,16 @@
 
 #include "core/register_types.h"
 #include "packages/register_types.h"
+#include "platform/animation/register_types.h"
+#include "platform/physics/register_types.h"
+#include "platform/tween/register_types.h"
 
 namespace quorva::app {
 
 void RegisterTypes() {
+  RegisterAnimationTypes();
+  RegisterPhysicsTypes();
+  RegisterTweenTypes();
   core::RegisterTypes();
   packages::RegisterTypes();
 }
