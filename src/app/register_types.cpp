@@ -1,6 +1,7 @@
 #include "app/register_types.h"
 
 #include "core/register_types.h"
+#include "hosttest/scroll_snap/register_types.h"
 #include "packages/register_types.h"
 #include "platform/animation/register_types.h"
 #include "platform/physics/register_types.h"
@@ -14,6 +15,7 @@ void RegisterTypes() {
   RegisterTweenTypes();
   core::RegisterTypes();
   packages::RegisterTypes();
+  hosttest::RegisterScrollSnapTypes();
 }
 
 }  // namespace quorva::app

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace quorva::hosttest {
+
+/// Makes the scroll-snap control, and the interface components, available to authored files.
+void RegisterScrollSnapTypes();
+
+}  // namespace quorva::hosttest
