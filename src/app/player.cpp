@@ -61,7 +61,9 @@ void Player::RunFrame() {
 }
 
 void Player::HandleWindowEvents() {
-  for (const WindowEvent& event : window_->PollEvents()) {
+  const std::vector<WindowEvent> events = window_->PollEvents();
+  windowInput_.Feed(events);
+  for (const WindowEvent& event : events) {
     if (std::holds_alternative<window_event::Close>(event)) scene_->RequestQuit();
   }
 }

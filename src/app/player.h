@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "app/options.h"
+#include "platform/input/window_input.h"
 #include "platform/scene/scene.h"
 
 namespace quorva {
 class AudioOutput;
-class Window;
 namespace samples {
 class ContentCloud;
 }
@@ -38,6 +38,7 @@ class Player final {
 
   std::unique_ptr<samples::ContentCloud> sampleCloud_;
   std::unique_ptr<Window> window_;
+  WindowInput windowInput_;
   std::optional<Scene> scene_;
   std::unique_ptr<AudioOutput> speaker_;
 };

@@ -29,11 +29,15 @@ TEST(Options, ABadOneGivesOneLineAndAFailureStatus) {
 
 TEST(HostConsole, AnswersEachBadLineWithAnErrorAndGoesOn) {
   test::ConsolePlayer player;
-  for (const char* line : {"nonsense", "[]", R"({"step": -1})", R"({"step": "3"})", R"({"call": "NoSuchCall"})",
+  for (const char* line : {"nonsense", "[]", R"({"step": -1})", R"({"step": "3"})", R"({"key": "Any"})",
+                           R"({"touch": [{"id": 0}]})", R"({"call": "NoSuchCall"})",
                            R"({"call": "Show", "object": "Nobody"})", R"({"screenshot": "/dev/null/a.png"})"}) {
     const Json reply = player.Try(line);
     EXPECT_EQ(reply["ok"], false) << line;
     EXPECT_EQ(reply["frame"], 0) << line;
+  }
+  for (const char* line : {R"({"touch": [{"id": 0, "x": 1, "y": 2}]})", R"({"touch": []})", R"({"key": "Escape"})"}) {
+    EXPECT_EQ(player.Try(line)["ok"], true) << line;
   }
   EXPECT_EQ(player.Try(R"({"step": 12})").Dump(), R"({"frame":12,"ok":true})");
   EXPECT_THAT(player.Try(R"({"wait": "OnNothing", "seconds": 0.05})")["error"].AsString(), HasSubstr("OnNothing"));

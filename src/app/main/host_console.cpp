@@ -6,6 +6,7 @@
 
 #include "platform/base/text.h"
 #include "platform/host/host_calls.h"
+#include "platform/input/input_feed.h"
 #include "platform/render/graphics.h"
 
 namespace quorva::app {
@@ -36,6 +37,22 @@ Json Inspect(std::string_view piece) {
     if (Contains(transform->Name(), piece)) objects.push_back(Describe(*transform));
   }
   return objects;
+}
+
+std::vector<Finger> ReadFingers(const Json& list) {
+  std::vector<Finger> fingers;
+  for (const Json& entry : list.AsArray()) {
+    const Vec2 position(entry["x"].AsDouble(), entry["y"].AsDouble());
+    if (!IsFinite(position)) Fail("a finger's position is out of range");
+    fingers.push_back({TruncateToInt(entry["id"].AsDouble()), position});
+  }
+  return fingers;
+}
+
+Key RequireKey(const std::string& name) {
+  const std::optional<Key> key = KeyNamed(name);
+  if (!key) Fail("there is no key \"{}\"", name);
+  return *key;
 }
 
 void Step(Player& player, std::int64_t frames) {
@@ -76,6 +93,10 @@ Json::Members HostConsole::Obey(Player& player, const Json& command) {
   } else if (const Json* const member = command.Find("answer")) {
     runtime_->Answer(member->AsString(), argument.IsNull() ? std::nullopt : std::optional(argument.AsString()),
                      TextOr(command["value"], ""));
+  } else if (const Json* const fingers = command.Find("touch")) {
+    InputFeed::SetFingers(ReadFingers(*fingers));
+  } else if (const Json* const key = command.Find("key")) {
+    InputFeed::PressKey(RequireKey(key->AsString()));
   } else if (const Json* const file = command.Find("screenshot")) {
     Graphics::SaveScreenshot(file->AsString());
   } else if (const Json* const piece = command.Find("inspect")) {

@@ -11,7 +11,8 @@ UiSystem::UiSystem() {
 }
 
 const AssetRef<Texture2D>& UiSystem::AtlasTexture() {
-  if (!atlasTexture_) atlasTexture_ = MakeAsset<Texture2D>(1, 1);
+  if (std::exchange(textureGeneration_, atlas.Generation()) != atlas.Generation())
+    atlasTexture_ = MakeAsset<Texture2D>(1, 1);
   if (atlas.TakeChanged()) atlasTexture_->SetData(atlas.Side(), atlas.Side(), TextureFormat::Alpha8, atlas.Texels());
   return atlasTexture_;
 }

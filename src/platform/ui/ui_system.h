@@ -14,7 +14,7 @@ class UiSystem final : public SceneSystem {
   UiSystem();
   static UiSystem& Get() { return Scene::Current().System<UiSystem>(); }
 
-  /// Always the same texture, brought up to date with `atlas`.
+  /// Brought up to date with `atlas`. Each generation has its own, so calls that were submitted before stay right.
   const AssetRef<Texture2D>& AtlasTexture();
   /// The material of graphics that have none. Only in world space does it hide behind other things.
   const AssetRef<Material>& PlainMaterial(bool inWorld);
@@ -27,6 +27,7 @@ class UiSystem final : public SceneSystem {
   void UpdateCanvases();
 
   AssetRef<Texture2D> atlasTexture_;
+  int textureGeneration_ = 0;
   AssetRef<Material> screenMaterial_;
   AssetRef<Material> worldMaterial_;
 };
