@@ -1,0 +1,54 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+#include "capture/media/mp4_recorder.h"
+#include "capture/media/recording_clock.h"
+#include "platform/base/shared.h"
+#include "platform/render/render_hooks.h"
+#include "platform/scene/behaviour.h"
+
+namespace quorva::capture {
+
+/// Sits on the preview camera, reads each frame that it draws back without waiting for the GPU, and commits it to the
+/// recorder. It has the rig stop a recording that reaches the length limit of its quality.
+class PhotographingPBORecordingHelper final : public Behaviour, public ImageEffect {
+ public:
+  void Start_Recording(Shared<QuorvaAR_MP4Recorder> newRecorder, Shared<RecordingClock> newClock);
+
+  /// Drops the frames that are still on their way and runs `onEnd`. A second stop does nothing.
+  void Stop_Recording(const Action& onEnd);
+  void ForceStop_Recording();
+
+  bool IsRecording() const { return readback.has_value(); }
+
+ private:
+  struct ReadbackData {
+    Image pixelBuffer;
+    std::chrono::nanoseconds timeStamp;
+  };
+
+  /// Completions are bound to it, so none comes once it is gone.
+  struct Readback final : Object {
+    std::vector<ReadbackData> readbackDatas;
+  };
+
+  void OnRenderImage(const AssetRef<RenderTexture>& source, const AssetRef<RenderTexture>& destination) override;
+  void Update() override;
+  void Commit(ReadbackData data);
+
+  Shared<QuorvaAR_MP4Recorder> recorder;
+  Shared<RecordingClock> clock;
+  std::optional<Readback> readback;
+  std::int64_t requestedFrame_ = -1;
+  bool isDelayFirstFrame = false;
+  std::optional<std::chrono::nanoseconds> secondFrameTimeStamp;  ///< The clock's time at the video's time 0.
+  std::chrono::nanoseconds currentTimeStamp{};
+  std::chrono::nanoseconds maxRecordingTime{};
+
+  QUORVA_DESCRIBE(PhotographingPBORecordingHelper, Behaviour);
+};
+
+}  // namespace quorva::capture
