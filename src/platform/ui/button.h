@@ -6,7 +6,7 @@
 namespace quorva {
 
 ///     {"$type": "Button", "onClick": [{"target": "Menu", "method": "SetActive", "argument": false}]}
-class Button final : public Control, public ClickHandler {
+class Button : public Control, public ClickHandler {
  public:
   Event<> onClick;
 

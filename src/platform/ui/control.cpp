@@ -18,12 +18,19 @@ void Control::Awake() {
 
 void Control::OnDisable() {
   pressed_ = false;
-  if (targetGraphic) targetGraphic->tint = Color::White();
+  SetTint(Color::White());
 }
 
 void Control::LateUpdate() {
-  if (!targetGraphic) return;
-  targetGraphic->tint = !interactable ? disabledColor : pressed_ && IsInteractable() ? pressedColor : Color::White();
+  SetTint(!interactable ? disabledColor : pressed_ && IsInteractable() ? pressedColor : Color::White());
+}
+
+void Control::SetTint(Color tint) {
+  if (std::exchange(tint_, tint) != tint) ShowState(tint);
+}
+
+void Control::ShowState(Color tint) {
+  if (targetGraphic) targetGraphic->tint = tint;
 }
 
 }  // namespace quorva

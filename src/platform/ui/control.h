@@ -24,8 +24,14 @@ class Control : public UiBehaviour, public PressHandler {
   void OnPointerDown(const PointerEvent&) override { pressed_ = true; }
   void OnPointerUp(const PointerEvent&) override { pressed_ = false; }
 
+  /// Runs when the state changes, with the new state's tint. Unless overridden, it tints `targetGraphic`.
+  virtual void ShowState(Color tint);
+
  private:
+  void SetTint(Color tint);
+
   bool pressed_ = false;
+  Color tint_ = Color::White();
 
   QUORVA_DESCRIBE(Control, UiBehaviour, Fields(interactable, targetGraphic, pressedColor, disabledColor),
                   Methods(SetInteractable));
