@@ -3,6 +3,7 @@
 #include "capture/ui/bottom_ui_controller.h"
 #include "capture/ui/multi_image_button.h"
 #include "platform/base/screen.h"
+#include "platform/base/text.h"
 #include "platform/reflect/type_builder.h"
 #include "platform/ui/canvas_group.h"
 #include "tests/support/near.h"

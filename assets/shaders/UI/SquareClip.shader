@@ -1,18 +1,13 @@
-// An interface image, cut to a rectangle about the middle of its canvas. _SquareClipRect holds half its size.
+// An interface image, cut to a rectangle about its own origin. _SquareClipRect holds half of that rectangle's size.
 @queue 3000
 @texture _MainTex
 @vector _SquareClipRect 50 50 0 0
-VARYING vec2 vCanvasPosition;
+uniform mat4 _WorldToImage;
 
 @pass blend=Alpha cull=Off depthWrite=false
-@vertex
-void main() {
-  StandardVertex();
-  vCanvasPosition = aPosition.xy;
-}
 @fragment
 void main() {
-  vec2 inside = step(abs(vCanvasPosition), _SquareClipRect.xy);
+  vec2 inside = step(abs((_WorldToImage * vec4(vPosition, 1.0)).xy), _SquareClipRect.xy);
   oColor = MainTexel() * vColor;
   oColor.a *= inside.x * inside.y;
 }

@@ -4,17 +4,26 @@
 
 namespace quorva::capture {
 
-/// Cuts the image beside it to a square. The image's material must use the shader "UI/SquareClip".
+/// Cuts the image beside it to a square about its pivot. The image's material must use the shader "UI/SquareClip".
 class SquareClipImage final : public Behaviour {
  public:
-  void SetClipSquareSize() {
-    GetComponent<Graphic>()->material->SetVector("_SquareClipRect", {SquareSize * 0.5f, SquareSize * 0.5f, 0, 0});
-  }
+  void SetClipSquareSize() { material_->SetVector("_SquareClipRect", {SquareSize * 0.5f, SquareSize * 0.5f, 0, 0}); }
 
-  float SquareSize = 100;  ///< In canvas units.
+  float SquareSize = 100;  ///< In the image's own units.
 
  private:
-  void Awake() override { SetClipSquareSize(); }
+  void Awake() override {
+    Graphic& image = *GetComponent<Graphic>();
+    image.material = material_ = image.material->Clone();
+    SetClipSquareSize();
+  }
+
+  /// A canvas merges its graphics into one mesh, so the shader cannot tell by itself where this one is.
+  void LateUpdate() override {
+    if (material_) material_->SetMatrix("_WorldToImage", GetTransform()->WorldToLocal());
+  }
+
+  AssetRef<Material> material_;  ///< A copy of the image's, which others may share.
 
   QUORVA_DESCRIBE(SquareClipImage, Behaviour, Fields(SquareSize), Methods(SetClipSquareSize));
 };
