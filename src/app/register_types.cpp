@@ -1,9 +1,11 @@
 #include "app/register_types.h"
 
+#include "capture/register_types.h"
 #include "core/register_types.h"
 #include "hosttest/scroll_snap/register_types.h"
 #include "packages/register_types.h"
 #include "platform/animation/register_types.h"
+#include "platform/audio/register_types.h"
 #include "platform/physics/register_types.h"
 #include "platform/tween/register_types.h"
 
@@ -11,10 +13,12 @@ namespace quorva::app {
 
 void RegisterTypes() {
   RegisterAnimationTypes();
+  RegisterAudioTypes();
   RegisterPhysicsTypes();
   RegisterTweenTypes();
   core::RegisterTypes();
   packages::RegisterTypes();
+  capture::RegisterTypes();
   hosttest::RegisterScrollSnapTypes();
 }
 

@@ -56,7 +56,8 @@ TEST_F(Photo, ShowsTheFrameStickerAndContentInterfaceButNothingHiddenOrOnTheScre
   for (int y = 2; y < 10; ++y) std::ranges::fill(border.Row(y), Pixel{});
   Announce(Cb_SetStickerFrame, MakeAsset<Sprite>(MakeAsset<Texture2D>(border)));
 
-  const Ref<SceneObject> content = Spawn(R"({"scale": [3, 3, 3], "components": [{"$type": "RectTransform"}], "children": [
+  const Ref<SceneObject> content =
+      Spawn(R"({"scale": [3, 3, 3], "components": [{"$type": "RectTransform"}], "children": [
       {"name": "Caption", "components": [{"$type": "RectTransform", "anchoredPosition": [-180, -180]}, {"$type": "UiImage"}]},
       {"name": "Hint", "components": [{"$type": "RectTransform", "anchoredPosition": [180, -180]}, {"$type": "UiImage"}]}]})");
   Announce(Req_SetContentUIParent, std::vector{content});
@@ -86,7 +87,8 @@ TEST_F(Photo, ShowsTheFrameStickerAndContentInterfaceButNothingHiddenOrOnTheScre
 
 TEST_F(Photo, SeveralInOneMillisecondTakeTheNextFreeNames) {
   StartRig();
-  std::tm lastSecond{.tm_sec = 59, .tm_min = 59, .tm_hour = 23, .tm_mday = 31, .tm_mon = 11, .tm_year = 124, .tm_isdst = -1};
+  std::tm lastSecond{
+      .tm_sec = 59, .tm_min = 59, .tm_hour = 23, .tm_mday = 31, .tm_mon = 11, .tm_year = 124, .tm_isdst = -1};
   Time::SetUnixMilliseconds(std::mktime(&lastSecond) * std::int64_t{1000} + 998);
   EXPECT_EQ(capture::Utility::GetTimestampAsString(), "20241231_235959998");
   dataFolder.Write("QUORVA/20241231_235959999.jpg", "from an earlier run");

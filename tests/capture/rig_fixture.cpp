@@ -14,13 +14,12 @@ void RigTest::StartRig(Vec2i screen, std::string_view amendments) {
   }));
   capture::RegisterTypes();
   StartBus();
-  host.emplace(std::initializer_list<core::EventAddress>{Cb_EndPhotoCapture, Cb_EndStartRecording,
-                                                         Cb_SuccessStopRecording, Cb_FailStopRecording,
-                                                         Cb_EndResolutionChange, Cb_SuccessCancelRecording,
-                                                         Cb_FailCancelRecording, Cb_SuccessDeleteAllMediaFiles,
-                                                         Cb_FailDeleteAllMediaFiles, Cb_UIElementHide, Cb_UIElementShow,
-                                                         Cb_GetQuorvaFolderPath},
-               kBridgeImportance);
+  host.emplace(
+      std::initializer_list<core::EventAddress>{
+          Cb_EndPhotoCapture, Cb_EndStartRecording, Cb_SuccessStopRecording, Cb_FailStopRecording,
+          Cb_EndResolutionChange, Cb_SuccessCancelRecording, Cb_FailCancelRecording, Cb_SuccessDeleteAllMediaFiles,
+          Cb_FailDeleteAllMediaFiles, Cb_UIElementHide, Cb_UIElementShow, Cb_GetQuorvaFolderPath},
+      kBridgeImportance);
   camera = Spawn(R"({
     "components": [{"$type": "Camera", "backgroundColor": "#0000FF", "orthographic": true, "orthographicSize": 0.5}],
     "children": [{"name": "Marker", "position": [0.15, 0.15, 1], "scale": [0.2, 0.2, 1], "components": [

@@ -103,7 +103,8 @@ TEST_F(RigView, TheChainIsRebuiltForAnotherCameraOrOtherSettingsButNotForAnother
 TEST_F(RigView, DisabledTheCameraDrawsOnTheScreenItselfAndTheLoadingCoverFollowsItsRequests) {
   StartRig();
   Bus session("Session", 0);
-  session.Subscription_UniqueEventMessage(core::C_ARCamera::Req_U_ARCamera, &session, [&](Arguments) { return camera; });
+  session.Subscription_UniqueEventMessage(core::C_ARCamera::Req_U_ARCamera, &session,
+                                          [&](Arguments) { return camera; });
   const auto screenAfter = [&](auto... message) {
     Announce(message...);
     Step();

@@ -29,7 +29,8 @@ class CaptureWidgets : public SceneTest {
     capture::RegisterTypes();
     Register<CountingList>();
     Screen::SetSize(100, 100);
-    AddResource("part.json", R"({"components": [{"$type": "RectTransform"}, {"$type": "UiImage"}, {"$type": "CanvasGroup"}]})");
+    AddResource("part.json",
+                R"({"components": [{"$type": "RectTransform"}, {"$type": "UiImage"}, {"$type": "CanvasGroup"}]})");
   }
 
   /// Images with canvas groups, one for each letter and named by it.
@@ -47,7 +48,8 @@ TEST_F(CaptureWidgets, APanelSlidesOverTheCameraBarOrUpWithIt) {
   const auto bottom = Spawn(R"({"components": [{"$type": "BottomUIController", "cameraUI": "Bar",
       "onClose": [{"target": "0", "method": "SetActive", "argument": false}]}], "children": [
       {"name": "Panel", "template": "part", "active": false, "components": [{"$type": "CountingList"}]},
-      {"name": "Bar", "template": "part", "children": [)" + Parts("012345") + "]}]}")
+      {"name": "Bar", "template": "part", "children": [)" +
+                            Parts("012345") + "]}]}")
                           ->GetComponent<capture::BottomUIController>();
   bottom->OpenUI(Get("Panel"));
   Settle();
@@ -75,7 +77,8 @@ TEST_F(CaptureWidgets, APanelSlidesOverTheCameraBarOrUpWithIt) {
 
 TEST_F(CaptureWidgets, TheRatioSelectorSpreadsItsOptionsAndFoldsToTheChosenOne) {
   const auto selector = Spawn(R"({"components": [{"$type": "AspectRatioManager", "objectCount": 3, "basePosition": 80,
-      "defaultObjectIndex": "FoldScreen", "SelectedColor": "#FF0000"}], "children": [)" + Parts("B1234") + "]}")
+      "defaultObjectIndex": "FoldScreen", "SelectedColor": "#FF0000"}], "children": [)" +
+                              Parts("B1234") + "]}")
                             ->GetComponent<capture::AspectRatioManager>();
   selector->Init();
   EXPECT_EQ(selector->GetRatioSetting(), CameraResolutionMode::FullScreen);

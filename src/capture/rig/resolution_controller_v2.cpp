@@ -134,7 +134,8 @@ void PhotographingResolutionController_V2::PlaceArea(Vec2 screen, const Sizes& s
 }
 
 void PhotographingResolutionController_V2::MoveTopGroups(float offset) {
-  for (std::size_t i = 0; i < TopUIGroups.size(); ++i) MoveGroup(TopUIGroups[i], topUIsAnchorPos.at(i) - Vec2(0, offset));
+  for (std::size_t i = 0; i < TopUIGroups.size(); ++i)
+    MoveGroup(TopUIGroups[i], topUIsAnchorPos.at(i) - Vec2(0, offset));
 }
 
 void PhotographingResolutionController_V2::SizeBands(float screenHeight, float areaHeight) {

@@ -5,8 +5,8 @@
 #include "core/capture/resolution_controller.h"
 #include "platform/base/signal.h"
 #include "platform/scene/behaviour.h"
-#include "platform/ui/fitters.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/fitters.h"
 #include "platform/ui/rect_transform.h"
 
 namespace quorva::capture {
