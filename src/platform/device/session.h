@@ -38,7 +38,7 @@ class Session final {
   /// Ends the session: all trackables and anchors stop, and there is no current component.
   static void Reset();
 
-  /// An error shows as soon as the session has been told to run, and stays until it is told again.
+  /// An error shows as soon as the session has been told to run.
   static SessionStatus Status();
   static bool IsTracking() { return Status() == SessionStatus::Tracking; }
 

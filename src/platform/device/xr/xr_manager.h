@@ -34,12 +34,14 @@ class XrManagerBase : public Behaviour {
 
   /// Whether the frame's trackable is to have an object.
   virtual bool Wants(const Trackable& record) const = 0;
-  virtual Pose WorldPoseOf(const Trackable& record);
+  virtual Pose WorldPoseOf(const Trackable& record) const;
+  /// Whether the object at that place in the order of finding moves with its trackable.
+  virtual bool Moves(int /*index*/) const { return true; }
 
-  Ref<XrTrackable> Spawn(Shared<Trackable> record);
+  Ref<SceneObject> MakeObject(const Pose& worldPose);
   void Adopt(Ref<XrTrackable> trackable, Shared<Trackable> record);
   /// It is reported as removed in the next frame.
-  void Release(XrTrackable& trackable);
+  static void Release(XrTrackable& trackable);
   Ref<XrTrackable> FindById(TrackableId id) const;
 
  private:
@@ -53,6 +55,9 @@ class XrManagerBase : public Behaviour {
   virtual Ref<XrTrackable> Equip(SceneObject& object) const = 0;
   virtual void Announce(const XrChanges<XrTrackable>& changes) const = 0;
   void FollowFrame();
+  void SpawnNewcomers();
+  XrChanges<XrTrackable> CollectChanges();
+  void MoveObject(Entry& entry) const;
 
   std::vector<Entry> entries_;
 

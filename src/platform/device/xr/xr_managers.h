@@ -30,6 +30,7 @@ class XrImageManager final : public XrManager<XrImage> {
 
  private:
   bool Wants(const Trackable& record) const override;
+  bool Moves(int index) const override { return index < requestedMaxNumberOfMovingImages; }
 
   QUORVA_DESCRIBE(XrImageManager, XrManagerBase, Fields(referenceLibrary, requestedMaxNumberOfMovingImages));
 };
@@ -43,7 +44,7 @@ class XrFaceManager final : public XrManager<XrFace> {
 
  private:
   bool Wants(const Trackable& record) const override;
-  Pose WorldPoseOf(const Trackable& record) override;
+  Pose WorldPoseOf(const Trackable& record) const override;
 
   QUORVA_DESCRIBE(XrFaceManager, XrManagerBase, Fields(maximumFaceCount));
 };
@@ -59,7 +60,7 @@ class XrAnchorManager final : public XrManager<XrAnchor> {
   friend class XrAnchor;
 
   bool Wants(const Trackable&) const override { return false; }
-  Shared<AnchorPoint> CreatePoint(const Pose& worldPose);
+  void Attach(XrAnchor& anchor);
 
   QUORVA_DESCRIBE(XrAnchorManager, XrManagerBase);
 };

@@ -4,7 +4,7 @@
 
 namespace quorva {
 
-/// Where the session's space lies in the scene. The managers sit on its object, and the camera under it.
+/// Where the session's space lies in the scene, unscaled. The managers sit on its object, and the camera under it.
 class XrOrigin final : public Component {
  public:
   /// The child "Trackables", made on first use, under which the managers put their objects.
