@@ -2,6 +2,7 @@
 
 #include "core/logging/server_type.h"
 #include "platform/base/text.h"
+#include "platform/ui/event_system.h"
 
 namespace quorva::core::DevTool {
 namespace {
@@ -22,6 +23,8 @@ Ref<Transform> FindBreadthFirst(Ref<Transform> start, Matches matches) {
 void detail::LogFunction::Write(std::string_view category, fmt::string_view format, fmt::format_args args) const {
   if (IsLoggingOn()) WriteLog(level_, fmt::format("== [{}{}] {} ", prefix_, category, fmt::vformat(format, args)));
 }
+
+bool IsPointerOverUIObject(Vec2 touchPos) { return EventSystem::Get().IsOverUi(touchPos); }
 
 Ref<Transform> FindDeepChildByEqual(Ref<Transform> aParent, std::string_view aName) {
   return FindBreadthFirst(aParent, [aName](const std::string& name) { return name == aName; });

@@ -44,6 +44,8 @@ inline constexpr detail::LogFunction SystemProcessLog(LogLevel::Info, "");
 inline constexpr detail::LogFunction SystemWarningLog(LogLevel::Warning, "Warning-");
 inline constexpr detail::LogFunction SystemErrorLog(LogLevel::Error, "Error-");
 
+bool IsPointerOverUIObject(Vec2 touchPos);
+
 /// Breadth first, starting with `aParent` itself. The second looks for a piece of the name, in any case.
 Ref<Transform> FindDeepChildByEqual(Ref<Transform> aParent, std::string_view aName);
 Ref<Transform> FindDeepChildByContain(Ref<Transform> aParent, std::string_view aName);
