@@ -9,8 +9,6 @@ namespace {
 
 constexpr int kVideoTicksPerSecond = 90'000;
 constexpr int kSoundBitRatePerChannel = 64'000;
-/// Fixed, because the encoder's output depends on it and a run must repeat on any machine.
-constexpr int kVideoThreadCount = 3;
 /// Samples arrive in bursts, so only a longer silence than this is a real gap.
 constexpr double kSoundGapSeconds = 0.25;
 
@@ -54,7 +52,8 @@ void Mp4Encoder::AddVideoTrack() {
   codec.time_base = {1, kVideoTicksPerSecond};
   codec.framerate = {format_.frameRate, 1};
   codec.bit_rate = format_.bitRate;
-  codec.thread_count = kVideoThreadCount;
+  // More threads would take turns with those of a software renderer, and each frame waits for the last of these.
+  codec.thread_count = 1;
   // The encoder would count frames between key frames; we count time, and ask for each one.
   av_opt_set(codec.priv_data, "x264-params", "keyint=infinite:scenecut=0", 0);
   av_opt_set(codec.priv_data, "forced-idr", "1", 0);
@@ -63,7 +62,7 @@ void Mp4Encoder::AddVideoTrack() {
   Open(video_);
 
   converter_.reset(sws_getContext(codec.width, codec.height, AV_PIX_FMT_RGBA, codec.width, codec.height, codec.pix_fmt,
-                                  SWS_AREA, nullptr, nullptr, nullptr));
+                                  SWS_POINT, nullptr, nullptr, nullptr));
   if (!converter_) Fail("Frames of {} x {} cannot be converted", codec.width, codec.height);
   SetColorSpace(*converter_, codec.colorspace, codec.color_range);
 }

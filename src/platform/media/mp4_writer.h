@@ -19,7 +19,7 @@ struct Mp4Format {
   int keyFrameInterval = 3;  ///< In seconds. At zero or below, every frame is a key frame.
 };
 
-/// Writes H.264 video and AAC sound into an MP4 file, encoding on threads of its own. A file to which no sound was
+/// Writes H.264 video and AAC sound into an MP4 file, encoding on a thread of its own. A file to which no sound was
 /// committed has no sound track. Any thread may call it.
 class Mp4Writer final {
  public:

@@ -69,12 +69,13 @@ Image RenderTexture::ReadPixels() {
 }
 
 void RenderTexture::ReadPixelsAsync(Callback<void(Image)> done) {
-  const auto buffer = std::make_shared<gl::Handle>(gl::Kind::Buffer);
-  glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer->Name());
+  const bool isReusable = readBuffer_.use_count() == 1 && *readBuffer_;
+  if (!isReusable) readBuffer_ = std::make_shared<gl::Handle>(gl::Kind::Buffer);
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, readBuffer_->Name());
   const ScopeExit unbind([] { glBindBuffer(GL_PIXEL_PACK_BUFFER, 0); });
-  glBufferData(GL_PIXEL_PACK_BUFFER, ByteCount(Size()), nullptr, GL_STREAM_READ);
+  if (!isReusable) glBufferData(GL_PIXEL_PACK_BUFFER, ByteCount(Size()), nullptr, GL_STREAM_READ);
   ReadInto(nullptr);
-  PostToMainThread([buffer, size = Size(), done = std::move(done)] {
+  PostToMainThread([buffer = readBuffer_, size = Size(), done = std::move(done)] {
     if (done && *buffer) done(TakeImage(*buffer, size));
   });
 }

@@ -26,7 +26,10 @@ class RenderTexture final : public Texture {
   /// Whether it holds GPU memory.
   bool IsCreated() const { return surface_.IsAllocated(); }
   /// Gives up the GPU memory and the picture. It stays usable.
-  void Release() { surface_ = gl::Surface(Size(), format_); }
+  void Release() {
+    surface_ = gl::Surface(Size(), format_);
+    readBuffer_.reset();
+  }
 
   void Clear(Color color = Color::Clear());
 
@@ -45,6 +48,7 @@ class RenderTexture final : public Texture {
 
   RenderTextureFormat format_;
   gl::Surface surface_;
+  std::shared_ptr<gl::Handle> readBuffer_;  ///< Shared with the read-back that is on its way, and then used again.
 };
 
 }  // namespace quorva
