@@ -1,0 +1,43 @@
+#include "simulator/hand.h"
+
+#include "platform/input/input.h"
+#include "simulator/room.h"
+#include "simulator/timeline.h"
+
+namespace quorva::simulator {
+namespace {
+
+constexpr float kWalkSpeed = 1.2f;  // Metres per second.
+constexpr float kTurnSpeed = 60;    // Degrees per second.
+constexpr float kWallClearance = 0.2f;
+
+float Axis(Key positive, Key negative) { return static_cast<float>(Input::GetKey(positive) - Input::GetKey(negative)); }
+
+}  // namespace
+
+void Hand::Step(float seconds) {
+  elapsed_ += seconds;
+  Walk(seconds);
+  Follow();
+}
+
+void Hand::Walk(float seconds) {
+  if (Input::GetKeyDown(Key::Home)) walked_ = turned_ = Vec3();
+  turned_ += Vec3(Axis(Key::Down, Key::Up), Axis(Key::Right, Key::Left), 0) * (kTurnSpeed * seconds);
+  turned_.x = Clamp(turned_.x, -90 - settings_.rotation.x, 90 - settings_.rotation.x);
+
+  const Vec3 stride(Axis(Key::D, Key::A), Axis(Key::E, Key::Q), Axis(Key::W, Key::S));
+  if (stride == Vec3()) return;
+  const Vec3 goal = pose_.position + Euler(0, EulerAngles(pose_.rotation).y, 0) * stride * (kWalkSpeed * seconds);
+  const Bounds inside = Room::Inside();
+  walked_ += glm::clamp(goal, inside.Min() + kWallClearance, inside.Max() - kWallClearance) - pose_.position;
+}
+
+void Hand::Follow() {
+  const PathKey start{0, settings_.position, settings_.rotation};
+  const auto [from, to, fraction] = Locate(start, settings_.path, elapsed_, settings_.loop);
+  pose_ = {Lerp(from.position, to.position, fraction) + walked_,
+           Euler(Lerp(from.rotation, to.rotation, fraction) + turned_)};
+}
+
+}  // namespace quorva::simulator

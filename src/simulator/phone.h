@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/device/device.h"
+#include "platform/reflect/json.h"
+
+namespace quorva::simulator {
+
+class SimulatedARService;
+class ToneMicrophone;
+class World;
+
+/// A phone on the desk: the scene's `Device`, in a room that docs/device-file.md describes.
+class Phone final : public Device {
+ public:
+  Phone();
+  ~Phone() override;
+
+  /// The scene's one, made on first use. That should be before any AR component wakes.
+  static Phone& Get() { return Scene::Current().System<Phone>(); }
+
+  /// Takes the keys of a device file; the others keep their values. Throws one line, and changes nothing, on a bad one.
+  void Change(const Json& changes);
+
+  /// Where the back camera really is, tracked or not.
+  Pose TruePose() const;
+
+  Ref<ARService> AR() override;
+  std::optional<Quat> Attitude() const override;
+  ScreenOrientation Orientation() const override;
+  bool HasPermission(Permission permission) const override;
+  Task RequestPermissions(std::vector<Permission> permissions) override;
+
+ private:
+  void Shutdown() override;
+  void Step();
+  void OfferMicrophone();
+
+  std::unique_ptr<World> world_;
+  std::unique_ptr<SimulatedARService> service_;
+  std::shared_ptr<ToneMicrophone> microphone_;
+};
+
+}  // namespace quorva::simulator

@@ -1,0 +1,75 @@
+#include "simulator/phone_settings.h"
+
+#include "platform/assets/resources.h"
+#include "platform/assets/text_asset.h"
+#include "platform/reflect/type_builder.h"
+
+namespace quorva::simulator {
+namespace {
+
+/// A misspelt key would silently simulate something else, so unlike in an asset it is refused.
+void RefuseUnknownKeys(const Json& given, const Json& known, const std::string& place) {
+  if (given.IsObject() && known.IsObject()) {
+    for (const auto& [key, value] : given.AsObject()) {
+      if (!known.Find(key)) Fail("device: unknown key \"{}{}\"", place, key);
+      RefuseUnknownKeys(value, known[key], place + key + ".");
+    }
+  } else if (given.IsArray() && known.IsArray()) {
+    for (std::size_t i = 0; i < std::min(given.AsArray().size(), known.AsArray().size()); ++i) {
+      RefuseUnknownKeys(given.AsArray()[i], known.AsArray()[i], place);
+    }
+  }
+}
+
+void Require(bool holds, std::string_view rule) {
+  if (!holds) Fail("device: {}", rule);
+}
+
+template <class Key>
+bool Rises(const std::vector<Key>& keys) {
+  float last = 0;
+  return std::ranges::all_of(keys, [&](const Key& key) { return key.time > std::exchange(last, key.time); });
+}
+
+void Validate(const PhoneSettings& settings) {
+  Require(settings.camera.fieldOfView >= 10 && settings.camera.fieldOfView <= 150,
+          "camera.fieldOfView must lie between 10 and 150");
+  Require(Rises(settings.camera.path), "the times of camera.path must rise from above 0");
+  Require(Rises(settings.face.script), "the times of face.script must rise from above 0");
+  Require(settings.light.intensity >= 0, "light.intensity must not be negative");
+  Require(settings.planes.growth > 0 && settings.planes.reach > 0, "planes.growth and planes.reach must be positive");
+  Require(settings.service.error == SessionStatus::None || IsError(settings.service.error),
+          "service.error must be an error or None");
+  for (const Piece& piece : settings.room.obstacles) {
+    Require(glm::all(glm::greaterThan(piece.size, Vec3(0))), "the size of an obstacle must be positive");
+  }
+  for (const PrintedImage& image : settings.images) {
+    Require(image.size.x > 0 && image.size.y > 0, "the size of an image must be positive");
+  }
+}
+
+}  // namespace
+
+PhoneSettings PhoneSettings::With(const Json& changes) const {
+  Require(changes.IsObject(), "the settings must be a JSON object");
+  PhoneSettings changed = *this;
+  ReadContext context;
+  context.Reporting("device", [&] { ReadValue(changed, changes, context); });
+  RefuseUnknownKeys(changes, Codec<PhoneSettings>::Write(changed), "");
+  Validate(changed);
+  return changed;
+}
+
+std::vector<Piece> LoadPieces(std::string_view resource) {
+  std::vector<Piece> pieces;
+  ReadContext context;
+  context.Reporting(resource, [&] {
+    const Json groups = Json::Parse(Resources::Require<TextAsset>(resource)->Text());
+    for (const auto& [name, group] : groups.AsObject()) {
+      for (const Json& piece : group.AsArray()) ReadValue(pieces.emplace_back(), piece, context);
+    }
+  });
+  return pieces;
+}
+
+}  // namespace quorva::simulator

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "simulator/anchor_keeper.h"
+#include "simulator/image_finder.h"
+#include "simulator/optics.h"
+#include "simulator/plane_finder.h"
+
+namespace quorva::simulator {
+
+/// An AR service that knows its world by looking it up, and lets on only what a real one would have found by now.
+class SimulatedARService final : public ARService {
+ public:
+  explicit SimulatedARService(World& world) : world_(world) {}
+
+  TaskOf<ServiceAvailability> CheckAvailability() override;
+  TaskOf<InstallationStatus> RequestInstallation(bool userRequested) override;
+  FeatureModuleStatus ModuleStatus(FeatureModule module) const override;
+  void InstallModule(FeatureModule module) override;
+
+  std::vector<DeviceCameraConfig> CameraConfigs(CameraDirection direction) const override;
+  void Resume(CameraDirection direction, const DeviceCameraConfig& camera) override;
+  void Pause() override;
+  void Reset() override;
+  void Update(const SessionConfig& config) override;
+  const ARFrame& CurrentFrame() const override { return ledger_.frame; }
+
+  std::vector<TrackableHit> Raycast(const Ray& ray, HitFlags filter) override;
+  Shared<AnchorPoint> CreateAnchor(const Pose& pose, Shared<Trackable> on) override;
+  TaskOf<ResolvedPoint> ResolveCloudAnchor(std::string id) override;
+
+  AssetRef<Texture> CameraTexture() override { return optics_.Picture(); }
+  Shared<LuminanceImage> Luminance() override { return CameraRuns() ? optics_.Luminance() : nullptr; }
+  CameraIntrinsics ImageIntrinsics() const override { return optics_.ImageIntrinsics(); }
+  CameraIntrinsics TextureIntrinsics() const override { return optics_.TextureIntrinsics(); }
+  bool ReadDepth(Texture2D& depth) override;
+  SegmentationStatus ReadPersonMask(Texture2D& mask) override;
+  LightEstimate EstimateLight() override;
+
+ private:
+  const ServiceSettings& Settings() const { return world_.Settings().service; }
+  bool IsTracking() const { return ledger_.frame.status == SessionStatus::Tracking; }
+  bool CameraRuns() const { return running_ && !IsError(ledger_.frame.status) && ledger_.frame.timestamp != 0; }
+
+  void Amend(std::string_view key, std::string_view value);
+  SessionStatus Diagnose() const;
+  void Track(float seconds);
+  void TrackFace();
+  void SetAll(TrackingState state);
+
+  World& world_;
+  Ledger ledger_;
+  Optics optics_{world_};
+  PlaneFinder planes_{ledger_, world_.Settings().planes};
+  ImageFinder images_{ledger_, world_.Settings().images};
+  AnchorKeeper anchors_{ledger_};
+  Shared<AugmentedFace> face_;
+
+  SessionConfig config_;
+  bool running_ = false;
+  float ranFor_ = 0;  ///< Seconds since it was last resumed.
+  bool declined_ = false;
+  std::optional<double> moduleReadyAt_;
+};
+
+}  // namespace quorva::simulator

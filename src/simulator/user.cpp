@@ -1,0 +1,82 @@
+#include "simulator/user.h"
+
+#include "platform/assets/resources.h"
+#include "platform/assets/text_asset.h"
+#include "simulator/timeline.h"
+
+namespace quorva::simulator {
+namespace {
+
+template <int N>
+std::vector<Vec<N>> ReadVectors(const Json& flat) {
+  const Json::Array& numbers = flat.AsArray();
+  std::vector<Vec<N>> vectors(numbers.size() / N);
+  for (std::size_t i = 0; i < vectors.size() * N; ++i) vectors[i / N][static_cast<int>(i % N)] = numbers[i].AsFloat();
+  return vectors;
+}
+
+}  // namespace
+
+void User::Direct(const FaceSettings& settings) {
+  for (const auto& [name, weight] : settings.expression) ShapeNamed(name);
+  for (const ExpressionKey& key : settings.script) {
+    for (const auto& [name, weight] : key.expression) ShapeNamed(name);
+  }
+  settings_ = settings;
+  elapsed_ = 0;
+  ++revision_;
+}
+
+const MeshData& User::Face() {
+  std::vector<float> weights = CurrentWeights();
+  if (weights == weights_) return face_;
+  face_.vertices = rest_.vertices;
+  for (std::size_t shape = 0; shape < weights.size(); ++shape) {
+    if (weights[shape] == 0) continue;
+    const std::vector<Vec3>& moves = rest_.blendShapes[shape].vertices;
+    for (std::size_t i = 0; i < moves.size(); ++i) face_.vertices[i] += moves[i] * weights[shape];
+  }
+  face_.RecalculateNormals();
+  weights_ = std::move(weights);
+  ++revision_;
+  return face_;
+}
+
+std::uint64_t User::Revision() {
+  Face();
+  return revision_;
+}
+
+void User::Load() {
+  if (!rest_.vertices.empty()) return;
+  const Json file = Json::Parse(Resources::Require<TextAsset>("simulator/tracked_face.json")->Text());
+  MeshData mesh{.vertices = ReadVectors<3>(file["vertices"]), .uv = ReadVectors<2>(file["uvs"])};
+  for (const Json& index : file["triangles"].AsArray()) {
+    mesh.subMeshes[0].push_back(static_cast<std::uint32_t>(index.AsInteger()));
+  }
+  face_ = mesh;
+  for (const auto& [name, moves] : file["expressions"].AsObject()) {
+    mesh.blendShapes.push_back({name, ReadVectors<3>(moves)});
+  }
+  mesh.Validate();
+  rest_ = std::move(mesh);
+}
+
+std::size_t User::ShapeNamed(const std::string& name) {
+  Load();
+  const auto found = std::ranges::find(rest_.blendShapes, name, &BlendShape::name);
+  if (found == rest_.blendShapes.end()) Fail("device: the face has no expression \"{}\"", name);
+  return static_cast<std::size_t>(found - rest_.blendShapes.begin());
+}
+
+std::vector<float> User::CurrentWeights() {
+  Load();
+  const ExpressionKey start{0, settings_.expression};
+  const auto [from, to, fraction] = Locate(start, settings_.script, elapsed_, settings_.loop);
+  std::vector<float> weights(rest_.blendShapes.size());
+  for (const auto& [name, weight] : from.expression) weights[ShapeNamed(name)] += Clamp01(weight) * (1 - fraction);
+  for (const auto& [name, weight] : to.expression) weights[ShapeNamed(name)] += Clamp01(weight) * fraction;
+  return weights;
+}
+
+}  // namespace quorva::simulator
