@@ -9,9 +9,11 @@
 #include "platform/base/random.h"
 #include "platform/render/graphics.h"
 #include "platform/render/window.h"
+#include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
 #include "samples/cloud/content_cloud.h"
+#include "simulator/phone.h"
 
 namespace quorva::app {
 namespace {
@@ -25,6 +27,16 @@ void SetUpPlatform(const Options& options) {
   Screen::SetDpi(options.dpi);
 }
 
+void SetUpPhone(const std::filesystem::path& deviceFile) {
+  simulator::Phone& phone = simulator::Phone::Get();
+  if (deviceFile.empty()) return;
+  try {
+    phone.Change(Json::Parse(ReadTextFile(deviceFile)));
+  } catch (...) {
+    Fail("{}: {}", deviceFile.string(), CurrentErrorText());
+  }
+}
+
 }  // namespace
 
 Player::Player(const Options& options) {
@@ -33,6 +45,7 @@ Player::Player(const Options& options) {
   ConnectToCloud(options.cloud);
   if (!options.headless) window_ = std::make_unique<Window>("Quorva", options.width, options.height);
   scene_.emplace();
+  SetUpPhone(options.device);
   Graphics::Start();
   if (window_ && !options.frameTime) speaker_ = OpenSpeaker();
   LoadScene(Resources::Require<SceneAsset>("scenes/main"));

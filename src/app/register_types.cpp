@@ -6,6 +6,7 @@
 #include "packages/register_types.h"
 #include "platform/animation/register_types.h"
 #include "platform/audio/register_types.h"
+#include "platform/device/register_types.h"
 #include "platform/physics/register_types.h"
 #include "platform/tween/register_types.h"
 
@@ -14,6 +15,7 @@ namespace quorva::app {
 void RegisterTypes() {
   RegisterAnimationTypes();
   RegisterAudioTypes();
+  RegisterDeviceTypes();
   RegisterPhysicsTypes();
   RegisterTweenTypes();
   core::RegisterTypes();

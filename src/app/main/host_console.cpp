@@ -8,6 +8,7 @@
 #include "platform/host/host_calls.h"
 #include "platform/input/input_feed.h"
 #include "platform/render/graphics.h"
+#include "simulator/phone.h"
 
 namespace quorva::app {
 namespace {
@@ -97,6 +98,8 @@ Json::Members HostConsole::Obey(Player& player, const Json& command) {
     InputFeed::SetFingers(ReadFingers(*fingers));
   } else if (const Json* const key = command.Find("key")) {
     InputFeed::PressKey(RequireKey(key->AsString()));
+  } else if (const Json* const changes = command.Find("device")) {
+    simulator::Phone::Get().Change(*changes);
   } else if (const Json* const file = command.Find("screenshot")) {
     Graphics::SaveScreenshot(file->AsString());
   } else if (const Json* const piece = command.Find("inspect")) {
