@@ -1,0 +1,174 @@
+#include "tests/support/phone/phone_test.h"
+
+#include "platform/audio/microphone.h"
+#include "platform/base/screen.h"
+#include "platform/device/frame.h"
+#include "platform/device/permissions.h"
+#include "platform/device/sensors.h"
+#include "platform/device/session.h"
+#include "platform/input/input_feed.h"
+#include "platform/render/camera.h"
+#include "platform/render/graphics.h"
+#include "tests/support/near.h"
+#include "tests/support/pixels/pixels.h"
+
+namespace quorva::test {
+namespace {
+
+using testing::HasSubstr;
+
+Pose TruePose() { return simulator::Phone::Get().TruePose(); }
+
+TEST_F(PhoneTest, RefusesABadFileWhole) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("camera": {"positon": [0, 0, 0]})", "camera.positon"},
+      {R"("images": [{"nme": "a"}])", "images.nme"},
+      {R"("camera": {"path": [{"time": 2}, {"time": 1}]})", "camera.path"},
+      {R"("service": {"error": "Tracking"})", "service.error"},
+      {R"("room": {"obstacles": [{"size": [1, 0, 1]}]})", "obstacle"},
+      {R"("face": {"expression": {"wink": 1}})", "wink"},
+  };
+  for (const auto& [keys, complaint] : cases) {
+    const std::string file = fmt::format(R"({{"gyroscope": false, {}}})", keys);
+    EXPECT_THAT([&] { ChangePhone(file); }, testing::ThrowsMessage<Error>(HasSubstr(complaint)));
+    EXPECT_TRUE(Gyroscope::IsSupported());
+  }
+}
+
+TEST_F(PhoneTest, FollowsItsPathAndTheKeysButStaysInTheRoom) {
+  ChangePhone(
+      R"({"camera": {"rotation": [0, 0, 0], "path": [{"time": 2, "position": [1, 1, 0], "rotation": [0, 90, 0]}]}})");
+  Step(30);
+  EXPECT_THAT(TruePose().position, Near(Vec3(0.5f, 1.1f, 0)));
+  EXPECT_THAT(TruePose().rotation, Near(Euler(0, 45, 0), 0.1f));
+  Step(40);
+  InputFeed::SetKey(Key::W, true);
+  StepSeconds(3);
+  EXPECT_THAT(TruePose().position, Near(Vec3(2.4f, 1, 0)));
+}
+
+TEST_F(PhoneTest, TheGyroscopeHasZUpAndReadsAtItsInterval) {
+  ChangePhone(R"({"camera": {"rotation": [90, 0, 0]}})");
+  EXPECT_EQ(Gyroscope::Attitude(), Quat());
+  Gyroscope::SetEnabled(true);
+  Gyroscope::SetUpdateInterval(0.5f);
+  EXPECT_THAT(Gyroscope::Attitude() * kForward, Near(kForward)) << "lying on its back, its screen faces up";
+  ChangePhone(R"({"camera": {"rotation": [0, 30, 0]}})");
+  EXPECT_THAT(Gyroscope::Attitude() * kForward, Near(kForward));
+  StepSeconds(0.6f);
+  EXPECT_THAT(Gyroscope::Attitude() * kUp, Near(kForward)) << "upright, its top points up";
+}
+
+TEST_F(PhoneTest, GrantsWhatTheUserAgreesToAndLendsItsMicrophone) {
+  const auto microphone = Microphone::Default();
+  microphone->Start(48000, 2);
+  Step(15);
+  const std::vector<float> heard = microphone->Read();
+  EXPECT_NEAR(heard.size(), 48000, 3200);
+  EXPECT_NEAR(std::ranges::max(heard), 0.02f, 1e-3f);
+
+  ChangePhone(R"({"permissions": {"camera": "GrantedWhenAsked", "microphone": "Denied"}})");
+  EXPECT_FALSE(Microphone::Default());
+  SpawnRig()->GetComponent<Behaviour>()->StartTask(RequestPermissions({Permission::Camera, Permission::Microphone}));
+  EXPECT_FALSE(HasPermission(Permission::Camera));
+  StepSeconds(0.3f);
+  EXPECT_TRUE(HasPermission(Permission::Camera));
+  EXPECT_FALSE(HasPermission(Permission::Microphone));
+}
+
+class CameraTest : public PhoneTest {
+ protected:
+  static constexpr Vec3 kLamp{0.25f, 0.6f, 1.4f};  ///< The middle of the front of a glowing red box.
+
+  CameraTest() {
+    Graphics::SetDrawsFrames(true);
+    ChangePhone(R"({"room": {"obstacles": [
+        {"center": [0.25, 0.6, 1.42], "size": [0.06, 0.06, 0.04], "color": "#FF0000", "glows": true}]}})");
+  }
+
+  static Color Sample(const Texture2D& texture, Vec3 world) {
+    const Vec2i texel(Vec2(Camera::Main()->WorldToViewportPoint(world)) * Vec2(texture.Size()));
+    return texture.GetPixel(texel.x, texel.y);
+  }
+};
+
+TEST_F(CameraTest, PictureDepthAndLuminanceAgreeWithThePoseInEveryOrientation) {
+  SpawnRig();
+  const std::tuple<const char*, Vec2i, float> cases[] = {{"Portrait", {360, 640}, -90},
+                                                         {"PortraitUpsideDown", {360, 640}, 90},
+                                                         {"LandscapeLeft", {640, 480}, 0},
+                                                         {"LandscapeRight", {640, 480}, 180}};
+  for (const auto& [orientation, size, sensorRoll] : cases) {
+    SCOPED_TRACE(orientation);
+    Screen::SetSize(size.x, size.y);
+    ChangePhone(fmt::format(R"({{"orientation": "{}"}})", orientation));
+    Step(5);
+    const Vec3 onScreen = Camera::Main()->WorldToScreenPoint(kLamp);
+    EXPECT_EQ(Picture::OfScreen().At(Vec2(onScreen)), kRed);
+    EXPECT_THAT(Frame::Raycast(Vec2(onScreen)).value().pose.position, Near(kLamp, 1e-3f));
+
+    const auto depth = MakeAsset<Texture2D>(2, 2);
+    ASSERT_TRUE(Frame::UpdateDepthTexture(*depth));
+    EXPECT_NEAR(Sample(*depth, kLamp).r, onScreen.z, 0.02f);
+
+    const CameraIntrinsics lens = Frame::ImageIntrinsics();
+    const Vec3 seen = (Frame::CameraPose() * Pose{{}, Euler(0, 0, sensorRoll)}).Inverse() * kLamp;
+    const Vec2i pixel(lens.principalPoint + lens.focalLength * Vec2(seen.x, -seen.y) / seen.z);
+    const Shared<LuminanceImage> image = Frame::AcquireLuminance();
+    EXPECT_EQ(image->pixels.at(pixel.y * image->width + pixel.x), 76) << "the luminance of red";
+  }
+}
+
+TEST_F(CameraTest, DrawsTheRoomOnlyWhenItLooksDifferent) {
+  SpawnRig();
+  Step(5);
+  const Pixel bright = Picture::OfScreen().Center();
+  const std::int64_t draws = Graphics::DrawCallCount();
+  Step(3);
+  EXPECT_EQ(Graphics::DrawCallCount(), draws);
+
+  ChangePhone(R"({"light": {"intensity": 0.5}})");
+  Step();
+  EXPECT_NEAR(Picture::OfScreen().Center().g, bright.g / 2, 2);
+  EXPECT_FLOAT_EQ(Frame::EstimateLight().pixelIntensity, 0.233f);
+}
+
+TEST_F(CameraTest, AnHdrEstimateKeepsItsTimestampUntilTheLightChanges) {
+  SpawnRig(R"({"config": {"lightEstimationMode": "EnvironmentalHDRWithReflections"}})");
+  EXPECT_FALSE(Frame::EstimateLight().valid);
+  Step(5);
+  const LightEstimate first = Frame::EstimateLight();
+  EXPECT_TRUE(first.reflection);
+  Step();
+  EXPECT_EQ(Frame::EstimateLight().timestamp, first.timestamp);
+  ChangePhone(R"({"light": {"color": "#FF8080"}})");
+  EXPECT_GT(Frame::EstimateLight().timestamp, first.timestamp);
+  EXPECT_LT(Frame::EstimateLight().ambientProbe.Evaluate(kUp).g, first.ambientProbe.Evaluate(kUp).g / 2);
+}
+
+TEST_F(CameraTest, TheMaskAndThePictureShowTheUserWhereTheFaceIsTracked) {
+  ChangePhone(R"({"face": {"position": [0.1, 0.1, 0.7]}})");
+  SpawnRig(
+      R"({"cameraDirection": "FrontFacing", "config": {"augmentedFaceMode": "Mesh", "segmentationMode": "People"}})");
+  Step(5);
+  std::vector<Shared<AugmentedFace>> faces;
+  Session::GetTrackables(faces);
+  ASSERT_EQ(faces.size(), 1u);
+  const Vec3 head = faces[0]->centerPose.position;
+  const auto mask = MakeAsset<Texture2D>(1, 1);
+  ASSERT_EQ(Frame::UpdatePersonMask(*mask), SegmentationStatus::Success);
+  EXPECT_EQ(Sample(*mask, head).a, 1);
+  EXPECT_EQ(Sample(*mask, head * Vec3(-1, 1, 1)).a, 0);
+  EXPECT_EQ(Sample(*mask, head + kUp * 0.25f).a, 0);
+  const Vec2 onScreen(Camera::Main()->WorldToScreenPoint(head));
+  const Pixel skin = Picture::OfScreen().At(onScreen);
+
+  ChangePhone(R"({"face": {"present": false}, "service": {"segmentation": "NoMask"}})");
+  Step();
+  EXPECT_EQ(faces[0]->trackingState, TrackingState::Stopped);
+  EXPECT_THAT(Picture::OfScreen().At(onScreen), testing::Not(Near(skin)));
+  EXPECT_EQ(Frame::UpdatePersonMask(*mask), SegmentationStatus::NoMask);
+}
+
+}  // namespace
+}  // namespace quorva::test
