@@ -6,7 +6,7 @@
 @vertex
 void main() {
   StandardVertex();
-  float daylight = 0.92 + dot(aNormal, vec3(0.06, 0.0, -0.025)) + aNormal.y * (0.04 + 0.07 * aNormal.y);
+  float daylight = 0.92 + dot(aNormal, vec3(0.06, 0.0, -0.025)) + aNormal.y * (0.08 + 0.08 * aNormal.y);
   vColor.rgb *= mix(1.0, daylight, aColor.a) * _Light.rgb;
 }
 

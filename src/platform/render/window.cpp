@@ -77,6 +77,10 @@ Window::Window(const std::string& title, int width, int height) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("cannot open a window: {}", SDL_GetError());
 
+#ifdef QUORVA_SANITIZE
+  // A driver that only the window has loaded is unloaded with it, and its static blocks would then count as leaks.
+  gl::EnsureContext();
+#endif
   gl::DropContext();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
