@@ -1,6 +1,7 @@
 #include "app/register_types.h"
 
 #include "capture/register_types.h"
+#include "content/animals/register_types.h"
 #include "core/register_types.h"
 #include "hosttest/scroll_snap/register_types.h"
 #include "packages/register_types.h"
@@ -21,6 +22,7 @@ void RegisterTypes() {
   core::RegisterTypes();
   packages::RegisterTypes();
   capture::RegisterTypes();
+  animals::RegisterTypes();
   hosttest::RegisterScrollSnapTypes();
 }
 
