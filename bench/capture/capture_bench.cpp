@@ -11,12 +11,11 @@
 #include "core/capture/photography_config.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/template.h"
-#include "platform/audio/microphone.h"
-#include "platform/base/random.h"
 #include "platform/render/graphics.h"
-#include "platform/render/texture_2d.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/folders.h"
+#include "simulator/phone.h"
+#include "tests/simulator/puppy_scene/puppy_scene.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
 
@@ -28,50 +27,29 @@ using core::C_Photography;
 
 constexpr int kFramesPerSecond = 30;
 
-class Noise final : public Microphone {
- public:
-  void Start(int sampleRate, int channelCount) override { sampleCount_ = sampleRate / kFramesPerSecond * channelCount; }
-  void Stop() override { sampleCount_ = 0; }
-  bool IsRunning() const override { return sampleCount_ > 0; }
+constexpr const char* kStill = "{}";
+/// The simulator then draws its room in every frame, and the encoder finds no pixel at rest.
+constexpr const char* kWalking =
+    R"({"camera": {"loop": true, "path": [{"time": 2, "position": [0.3, 1.2, 0], "rotation": [38, -10, 0]}]}})";
 
-  std::vector<float> Read() override {
-    std::vector<float> samples(sampleCount_);
-    for (float& sample : samples) sample = Random::Range(-0.1f, 0.1f);
-    return samples;
-  }
-
- private:
-  int sampleCount_ = 0;
-};
-
-/// Soft blotches once it is stretched, so that the encoder has as much to do as with a room.
-AssetRef<Texture2D> CameraImage() {
-  Image image(90, 160);
-  const auto level = [] { return static_cast<std::uint8_t>(Random::Range(60, 200)); };
-  for (Pixel& pixel : image.Pixels()) pixel = {level(), level(), level(), 255};
-  const auto texture = MakeAsset<Texture2D>(image);
-  texture->wrapMode = WrapMode::Repeat;
-  return texture;
-}
-
-/// The shipped rig at 720 x 1280, behind a camera that pans over its image and sees a lit ball.
+/// The puppy in the simulated room, seen through the shipped rig at 720 x 1280.
 class RigScene final {
  public:
-  RigScene() {
+  explicit RigScene(const char* device) {
     Time::Reset();
     Time::SetFixedFrameTime(1.0f / kFramesPerSecond);
-    SetPersistentDataPath(data_.Path());
-    Microphone::SetDefault(microphone_);
+    SetPersistentDataPath(folder_.Path());
     capture::RegisterTypes();
     Instantiate(Resources::Require<Template>("core/bus"));
     Instantiate(Resources::Require<Template>("capture/photographing_rig"));
-    core::MessageCustomer_Base::ImmediateSendEventMessage(core::C_ARCamera::Cb_ARCameraChangeEnd, MakeCamera(),
+    test::LoadPuppyScene(folder_);
+    simulator::Phone::Get().Change(Json::Parse(device));
+    core::MessageCustomer_Base::ImmediateSendEventMessage(core::C_ARCamera::Cb_ARCameraChangeEnd, Camera::Main(),
                                                           MakeShared<core::PhotographyConfig>(), true);
     RunSeconds(1);
   }
 
   void RunFrame() {
-    background_->SetVector("_MainTex_ST", {1, 1, 0.1f * Time::Now(), 0});
     scene_.RunFrame();
     Graphics::Finish();
   }
@@ -81,24 +59,9 @@ class RigScene final {
   }
 
  private:
-  Ref<Camera> MakeCamera() {
-    const AssetRef<Asset> view = Resources::Source().Parse(R"({"components": [{"$type": "Camera"}, {"$type": "Light"}],
-      "children": [{"position": [0, 0, 2.5], "components": [{"$type": "MeshFilter", "mesh": "builtin/sphere"},
-                                                            {"$type": "MeshRenderer", "materials": [{"shader": "shaders/Lit"}]}]}]})",
-                                                           "view.json");
-    const Ref<Camera> camera = Instantiate(view.As<Template>())->GetComponent<Camera>();
-    background_ = Material::Create("Unlit");
-    const auto commands = std::make_shared<CommandBuffer>();
-    commands->Blit(CameraImage(), CameraTarget(), background_);
-    camera->AddCommandBuffer(CameraEvent::BeforeOpaque, commands);
-    return camera;
-  }
-
   test::LogCapture silence_;
-  test::TempFolder data_;
-  std::shared_ptr<Microphone> microphone_ = std::make_shared<Noise>();
+  test::TempFolder folder_;
   Scene scene_;
-  AssetRef<Material> background_;
 };
 
 double ResidentMegabytes() {
@@ -111,14 +74,14 @@ void ExpectRecording(benchmark::State& state) {
   if (!capture::PhotographingManager::Instance->isRecording()) state.SkipWithError("the recording has ended");
 }
 
-void RigFrame(benchmark::State& state) {
-  RigScene scene;
+void RigFrame(benchmark::State& state, const char* device) {
+  RigScene scene(device);
   for (auto _ : state) scene.RunFrame();
 }
 
 /// No frame is dropped, so an encoder that cannot keep up shows here.
-void RecordingFrame(benchmark::State& state) {
-  RigScene scene;
+void RecordingFrame(benchmark::State& state, const char* device) {
+  RigScene scene(device);
   Announce(C_Photography::Req_StartRecording);
   scene.RunSeconds(1);
   for (auto _ : state) scene.RunFrame();
@@ -127,7 +90,7 @@ void RecordingFrame(benchmark::State& state) {
 
 /// The longest recording there is. The two figures should be about equal.
 void MinuteOfRecording(benchmark::State& state) {
-  RigScene scene;
+  RigScene scene(kWalking);
   Announce(C_Photography::Req_ChangeVideoQuality, "High");
   Announce(C_Photography::Req_StartRecording);
   scene.RunSeconds(5);
@@ -137,9 +100,16 @@ void MinuteOfRecording(benchmark::State& state) {
   state.counters = {{"MB_at_5s", early}, {"MB_at_60s", ResidentMegabytes()}};
 }
 
+/// Few enough frames to stay within a recording's 20 s.
+void ShortRuns(benchmark::internal::Benchmark* runs) {
+  runs->Iterations(150)->Repetitions(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
 BENCHMARK(FullScreenPass)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(RigFrame)->Iterations(200)->Repetitions(3)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(RecordingFrame)->Iterations(200)->Repetitions(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RigFrame, still, kStill)->Apply(ShortRuns);
+BENCHMARK_CAPTURE(RecordingFrame, still, kStill)->Apply(ShortRuns);
+BENCHMARK_CAPTURE(RigFrame, walking, kWalking)->Apply(ShortRuns);
+BENCHMARK_CAPTURE(RecordingFrame, walking, kWalking)->Apply(ShortRuns);
 BENCHMARK(MinuteOfRecording)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
@@ -147,5 +117,7 @@ BENCHMARK(MinuteOfRecording)->Iterations(1)->UseRealTime()->Unit(benchmark::kSec
 
 int main(int argc, char** argv) {
   return quorva::bench::RunAndCompare(argc, argv,
-                                      {{"RigFrame", "FullScreenPass", 10}, {"RecordingFrame", "RigFrame", 1.5}});
+                                      {{"RigFrame/still", "FullScreenPass", 10},
+                                       {"RecordingFrame/still", "RigFrame/still", 1.5},
+                                       {"RecordingFrame/walking", "RigFrame/walking", 1.5}});
 }

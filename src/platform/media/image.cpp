@@ -5,17 +5,34 @@
 #include "platform/base/error.h"
 
 namespace quorva {
+namespace {
+
+std::size_t CheckedArea(int width, int height) {
+  if (width < 1 || height < 1 || width > Image::kMaxSide || height > Image::kMaxSide) {
+    Fail("An image cannot be {} x {} pixels", width, height);
+  }
+  return static_cast<std::size_t>(width) * height;
+}
+
+}  // namespace
 
 static_assert(sizeof(Pixel) == 4, "codecs and the GPU take the pixels as plain RGBA bytes");
 
 Image::Image(int width, int height, Pixel fill) : width_(width), height_(height) {
-  if (width < 1 || height < 1 || width > kMaxSide || height > kMaxSide) {
-    Fail("An image cannot be {} x {} pixels", width, height);
+  pixels_.assign(CheckedArea(width, height), fill);
+}
+
+Image Image::FromBottomUp(int width, int height, std::span<const Pixel> pixels) {
+  if (pixels.size() != CheckedArea(width, height)) Fail("{} pixels are not {} x {}", pixels.size(), width, height);
+  Image image;
+  image.width_ = width;
+  image.height_ = height;
+  // A recording does this for every frame, so each pixel is written only once.
+  image.pixels_.reserve(pixels.size());
+  for (auto end = pixels.end(); end != pixels.begin(); end -= width) {
+    image.pixels_.insert(image.pixels_.end(), end - width, end);
   }
-  // A recording makes an image for each frame, and copying rows is several times as fast as storing each pixel.
-  const std::vector<Pixel> row(width, fill);
-  pixels_.reserve(row.size() * height);
-  for (int y = 0; y < height; ++y) pixels_.insert(pixels_.end(), row.begin(), row.end());
+  return image;
 }
 
 void Image::FlipVertically() {

@@ -27,6 +27,8 @@ class Image final {
   Image() = default;
   /// Throws unless both sides lie in 1..kMaxSide.
   Image(int width, int height, Pixel fill = {});
+  /// From rows that run from the bottom up.
+  static Image FromBottomUp(int width, int height, std::span<const Pixel> pixels);
 
   int Width() const { return width_; }
   int Height() const { return height_; }

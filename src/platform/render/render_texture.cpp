@@ -23,14 +23,11 @@ std::vector<PoolEntry>& Pool() {
 GLsizeiptr ByteCount(Vec2i size) { return sizeof(Pixel) * size.x * size.y; }
 
 Image TakeImage(const gl::Handle& buffer, Vec2i size) {
-  Image image(size.x, size.y);
   glBindBuffer(GL_COPY_READ_BUFFER, buffer.Name());
-  const auto* row =
-      static_cast<const Pixel*>(glMapBufferRange(GL_COPY_READ_BUFFER, 0, ByteCount(size), GL_MAP_READ_BIT));
-  if (!row) Fail("the pixels that were read back are lost");
-  for (int y = size.y - 1; y >= 0; --y, row += size.x) std::copy_n(row, size.x, image.Row(y).begin());
-  glUnmapBuffer(GL_COPY_READ_BUFFER);
-  return image;
+  const void* const pixels = glMapBufferRange(GL_COPY_READ_BUFFER, 0, ByteCount(size), GL_MAP_READ_BIT);
+  if (!pixels) Fail("the pixels that were read back are lost");
+  const ScopeExit unmap([] { glUnmapBuffer(GL_COPY_READ_BUFFER); });
+  return Image::FromBottomUp(size.x, size.y, std::span(static_cast<const Pixel*>(pixels), size.x * size.y));
 }
 
 }  // namespace
