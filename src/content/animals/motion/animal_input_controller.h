@@ -1,0 +1,25 @@
+#pragma once
+
+#include "content/animals/motion/interaction_animal.h"
+#include "core/behaviour/quorva_ar_behavior.h"
+
+namespace quorva::animals {
+
+/// Tells the animal that spawned last, in every frame, what the primary pointer is doing.
+class AnimalInputController final : public core::QuorvaARBehavior {
+  void SubscriptionBaseEventMessage(core::MessageCustomer_Base& customer) override;
+  void Update() override;
+
+  void OnARObjSummon(Arguments args);
+
+  Ref<IInteractionAnimal> currentAnimal;
+
+  QUORVA_DESCRIBE(AnimalInputController, QuorvaARBehavior);
+};
+
+/// Marks the root of a test scene.
+class AnimalARTestManager final : public Component {
+  QUORVA_DESCRIBE(AnimalARTestManager, Component);
+};
+
+}  // namespace quorva::animals
