@@ -28,6 +28,9 @@ struct Application {
   std::string version;
   std::string engineVersion;
 
+  std::string appServicesStatus = "available";  ///< What the check of the phone's app services finds.
+  bool runInBackground = true;                 ///< Otherwise, losing the focus pauses the player.
+
   std::string deviceModel = "Quorva Simulator";
   std::string deviceName = "Simulator";
   std::string operatingSystem = "Linux";

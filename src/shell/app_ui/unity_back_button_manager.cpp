@@ -1,0 +1,23 @@
+#include "shell/app_ui/unity_back_button_manager.h"
+
+#include "core/ui/resizing_ui_for_notch.h"
+#include "shell/flow/content_event_warpper.h"
+
+namespace quorva::shell {
+
+void UnityBackButtonManager::Awake() {
+  if (!Instance) Instance = this;
+}
+
+void UnityBackButtonManager::ShowContentBackButton() {
+  core::ResizingUIForNotch::SetUIForNotch(GetComponent<RectTransform>());
+  ContentBackButton->SetActive(true);
+}
+
+void UnityBackButtonManager::OnClickUnityBackBtn() { ContentEventWarpper::OnAppBackButton(); }
+
+void UnityBackButtonManager::ARObjectClear() {
+  core::MessageCustomer_Base::SendEventMessage(core::C_ContentEvent::Cb_ContentObjectDestroy, "0");
+}
+
+}  // namespace quorva::shell

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/scene/behaviour.h"
+
+namespace quorva::shell {
+
+/// The app's own back button, which stands in for the host's interface while a content that cannot be
+/// photographed runs.
+class UnityBackButtonManager final : public Behaviour {
+ public:
+  static inline Ref<UnityBackButtonManager> Instance;
+
+  /// Also fits this object's rectangle into the safe area.
+  void ShowContentBackButton();
+  void HideContentBackButton() { ContentBackButton->SetActive(false); }
+
+  void OnClickUnityBackBtn();
+  void ARObjectClear();
+
+ private:
+  void Awake() override;
+
+  Ref<SceneObject> ContentBackButton;
+
+  QUORVA_DESCRIBE(UnityBackButtonManager, Behaviour, Fields(ContentBackButton), Methods(OnClickUnityBackBtn, ARObjectClear));
+};
+
+}  // namespace quorva::shell

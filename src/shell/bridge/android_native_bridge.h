@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/host/java.h"
+#include "shell/bridge/native_bridge.h"
+
+namespace quorva::shell {
+
+/// Turns each callback into a call of the Java method of that name on the host's bridge object.
+/// A Java exception ends that one callback. Without such an object, nothing is delivered and every answer is empty.
+class AndroidNativeBridge final : public NativeBridge {
+ public:
+  static constexpr const char* kJavaClass = "com.google.firebase.UnityBridge";
+
+ private:
+  void Awake() override;
+  void Notify(HostCallback callback, Arguments args) override;
+  std::string Ask(HostCallback callback, Arguments args) override;
+
+  JavaObject unityActivity;
+
+  QUORVA_DESCRIBE(AndroidNativeBridge, NativeBridge);
+};
+
+}  // namespace quorva::shell

@@ -1,0 +1,65 @@
+#include "shell/flow/content_load_manager.h"
+
+#include "ar/session/ar_camera_manager.h"
+#include "core/bus/native_channel.h"
+#include "core/logging/dev_tool.h"
+#include "platform/assets/resources.h"
+
+namespace quorva::shell {
+
+Task ContentLoadManager::ContentEnterAsync(AssetRef<AppContentProperty> content, OnFail onFail) {
+  LogInfo(">> ContentEnterAsync!");
+  co_await Load_Content(content->m_ContentKey, ContentParent, onFail);
+}
+
+Task ContentLoadManager::ContentOutAsync() {
+  co_await Unload_Content();
+  co_await EndOfFrame();
+  Resources::UnloadUnused();
+}
+
+Task ContentLoadManager::Load_Content(std::string key, Ref<Transform> parent, OnFail onFail) {
+  co_await NextFrame();
+  std::string failure = "asset null";
+  if (const auto record = Resources::Load<AppContentAssetBundle>(fmt::format("content/{0}_{1}", key, "android"))) {
+    m_CurrentAssetBundle = record;
+    const bool loaded = record->Load_MainContent(parent);
+    LogInfo(">> isLoadSuccess : {}", loaded ? "True" : "False");
+    if (loaded) co_return;
+    failure = "Content AssetBundle Load Fail - contentType: " + key;
+  }
+  core::DevTool::SystemErrorLog("ContentManager", failure);
+  onFail(failure);
+}
+
+Task ContentLoadManager::Unload_Content() {
+  for (int i = 0; ContentParent && i < ContentParent->ChildCount(); ++i) {
+    const Ref<SceneObject> child = ContentParent->Child(i)->Owner();
+    child->SetActive(false);
+    Destroy(child);
+  }
+  co_await EndOfFrame();
+  m_CurrentAssetBundle = nullptr;
+}
+
+Task ContentLoadManager::LoadAsync_ARSetting(AssetRef<ar::ARSessionConfigProperty> settings, Shared<core::PhotographyConfig> photoConfig) {
+  const OnFail showPopup = [](const std::string&) { core::ShowNativePopup("2000"); };
+  if (!settings) {
+    core::DevTool::SystemErrorLog("ContentManager", "ARSessionConfig is null");
+    co_return showPopup("SessionConfig is null");
+  }
+  co_await m_ArCameraManager->Restart_ARSessionStream(settings, photoConfig, showPopup);
+}
+
+Task ContentLoadManager::LoadAsync_DefaultARSetting(bool isFront, OnFail onFail) {
+  const AssetRef<AppContentProperty> defaults = DefaultContentProperty();
+  auto settings = defaults->GetARSessionConfig(isFront ? ar::EDeviceCameraDir::FrontFacing : ar::EDeviceCameraDir::BackFacing);
+  if (!settings) {
+    core::DevTool::SystemErrorLog("ContentLoadManager", "sessionConfig is null");
+    settings = defaults->BaseARSessionConfig();
+  }
+  if (!settings) co_return onFail("sessionConfig is null");
+  co_await m_ArCameraManager->Restart_ARSessionStream(settings, defaults->PhotographyConfig, onFail);
+}
+
+}  // namespace quorva::shell
