@@ -10,6 +10,16 @@
 #include "shell/bridge/android_native_bridge.h"
 #include "shell/flow/content_event_warpper.h"
 #include "shell/flow/quorva_ar_manager.h"
+#include "shell/resources/content_effect_manager.h"
+#include "shell/resources/content_sound_manager.h"
+#include "shell/resources/content_ui_resource_manager.h"
+#include "shell/resources/event_controllers.h"
+#include "shell/resources/game_effect.h"
+#include "shell/server/brontal_server_controller.h"
+#include "shell/text/global_text_manager.h"
+#include "shell/text/text_widgets.h"
+#include "shell/widgets/touch_widgets.h"
+#include "shell/widgets/tracking_ui.h"
 
 namespace quorva::shell {
 
@@ -20,6 +30,12 @@ void RegisterTypes() {
   Register<AppContentProperty, AppContentAssetBundle, ARContentNodeProperty>();
   Register<OrvantBrowserManager, AndroidNativeBridge>();
   Register<UnityBackButtonManager, UnityPopupManager, AppCoreControl>();
+  Register<ContentSoundManager, ContentSoundVOPProperty, Game_Audio, SoundEventController>();
+  Register<ContentEffectManager, ContentEffectVOPProperty, Game_Effect, VFXEventController>();
+  Register<ContentUIResourceManager, ContentImageResourcesVOPProperty>();
+  Register<GlobalTextManager, GlobalTextProperty, GlobalText, GlobalTextManagerForContents, GlobalTextRefresher, GlobalTextSelfRefresh, LanguageUIProperty>();
+  Register<TouchDragRotation, TouchDragScale, TouchEditBoxOpen, TrackingUI, ARTrackingGuideMent>();
+  Register<BrontalServerController, ContentApiProperty>();
 }
 
 }  // namespace quorva::shell

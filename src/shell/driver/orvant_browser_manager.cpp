@@ -31,15 +31,6 @@ std::pair<std::string_view, BrontalServerType> ServerNamed(const std::string& na
   return {name == "product" ? LiverServer : "", BrontalServerType::Product};
 }
 
-/// Empty where the host is no phone.
-std::string OsRelease() {
-  try {
-    return core::AndroidVersion::RELEASE();
-  } catch (const Error&) {
-    return "";
-  }
-}
-
 int InstalledSize(const std::string& contentKey, const std::string& pid) {
   if (pid.empty()) kQelLog.Error("PID is null");
   const auto product = pid.empty() ? nullptr : OrvantBrowser::GetLocalProductInfoData(pid);
@@ -77,7 +68,7 @@ void OrvantBrowserManager::Init_OrvantBrowser(const std::string& serverType) {
   DriverLog{"QuorvaServer"}.Info(serverType);
 
   const Application& application = Application::Current();
-  OrvantBrowser::InitPlatformInfo(Replace(application.deviceModel, " ", "-"), fmt::format("{0}/{1}", OsRelease(), "Android"),
+  OrvantBrowser::InitPlatformInfo(Replace(application.deviceModel, " ", "-"), fmt::format("{0}/{1}", core::AndroidVersion::RELEASE(), "Android"),
                                   fmt::format("quorvaar/{0}", application.version));
 }
 
