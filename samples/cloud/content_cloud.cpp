@@ -81,6 +81,20 @@ ServerAnswer ProductFile(const fs::path& products, const ServerRequest& request)
   return ServerAnswer::File(products / fileID / "files" / fileSeq);
 }
 
+ServerAnswer MenuTree(const fs::path& products) {
+  ServerRequest everything;
+  for (const fs::path& folder : FoldersIn(products)) {
+    if (!Contains(folder.filename().string(), "@")) everything.query.emplace("ids", folder.filename());
+  }
+  return ProductInfos(products, everything);
+}
+
+/// The gallery of the content server, which here is empty.
+ServerAnswer Gallery(const char* listName) {
+  const Json result = Json::Object({{"code", "ZDQ_0000"}, {"message", ""}});
+  return {.body = Json::Object({{"result", result}, {"dataSet", Json::Object({{listName, Json::Array()}})}}).Dump()};
+}
+
 }  // namespace
 
 ContentCloud::ContentCloud(fs::path products, std::string key) {
@@ -93,6 +107,11 @@ ContentCloud::ContentCloud(fs::path products, std::string key) {
   serve("/api/app/product/info.do", ProductInfo);
   serve("/api/app/product/infos.do", ProductInfos);
   serve("/api/app/product/file.do", ProductFile);
+
+  Route("/content/menuTreeQel", [=](const ServerRequest&) { return MenuTree(products); });
+  Route("/content/resourceDownload", [=](const ServerRequest&) { return ServerAnswer::File(products / "global_text.csv"); });
+  Route("/content/categoryFileCount", [](const ServerRequest&) { return Gallery("countList"); });
+  Route("/content/getFileList", [](const ServerRequest&) { return Gallery("fileList"); });
 }
 
 }  // namespace quorva::samples

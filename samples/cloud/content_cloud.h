@@ -13,8 +13,9 @@ namespace quorva::samples {
 ///     <id>/product.json       the product's record, whose `fileID` is the folder's name
 ///     <id>/files/<fileSeq>    its archives and objects
 ///     <id>@<version>/...      the same for a version other than the current one
+///     global_text.csv         the player's texts
 ///
-/// It answers the product list, the records and the files. More routes can be added, and any answer spoiled.
+/// It answers the product list, the records and the files, and stands in for the content server too. More routes can be added, and any answer spoiled.
 class ContentCloud final : public LocalServer {
  public:
   /// With a `key`, it refuses every request that brings another.

@@ -7,6 +7,9 @@
 #include "platform/assets/template.h"
 #include "platform/audio/speaker.h"
 #include "platform/base/random.h"
+#include "platform/base/text.h"
+#include "platform/host/application.h"
+#include "shell/server/brontal_server_controller.h"
 #include "platform/render/graphics.h"
 #include "platform/render/window.h"
 #include "platform/storage/files.h"
@@ -63,8 +66,10 @@ void Player::ConnectToCloud(std::string address) {
     sampleCloud_ = std::make_unique<samples::ContentCloud>(InstallationPath() / "samples/products");
     address = sampleCloud_->Url();
   }
-  for (const auto type : EnumValues<packages::ServerType>())
+  for (const auto type : EnumValues<packages::ServerType>()) {
     packages::OrvantCloudConnection::SetDefaultAddress(type, address);
+  }
+  shell::BrontalServerController::defaultDomain = Trim(address, "/");
 }
 
 void Player::RunFrame() {
@@ -78,6 +83,8 @@ void Player::HandleWindowEvents() {
   windowInput_.Feed(events);
   for (const WindowEvent& event : events) {
     if (std::holds_alternative<window_event::Close>(event)) scene_->RequestQuit();
+    const auto* const focus = std::get_if<window_event::Focus>(&event);
+    if (focus && !Application::Current().runInBackground) scene_->SetPaused(!focus->gained);
   }
 }
 

@@ -4,7 +4,7 @@
 #include "content/animals/register_types.h"
 #include "core/register_types.h"
 #include "hosttest/scroll_snap/register_types.h"
-#include "packages/register_types.h"
+#include "shell/register_types.h"
 #include "platform/animation/register_types.h"
 #include "platform/audio/register_types.h"
 #include "platform/device/register_types.h"
@@ -20,7 +20,7 @@ void RegisterTypes() {
   RegisterPhysicsTypes();
   RegisterTweenTypes();
   core::RegisterTypes();
-  packages::RegisterTypes();
+  shell::RegisterTypes();
   capture::RegisterTypes();
   animals::RegisterTypes();
   hosttest::RegisterScrollSnapTypes();

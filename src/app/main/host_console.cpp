@@ -8,12 +8,12 @@
 #include "platform/host/host_calls.h"
 #include "platform/input/input_feed.h"
 #include "platform/render/graphics.h"
+#include "shell/bridge/android_native_bridge.h"
 #include "simulator/phone.h"
 
 namespace quorva::app {
 namespace {
 
-constexpr std::string_view kBridgeClass = "com.google.firebase.UnityBridge";
 constexpr double kDefaultWaitSeconds = 10;
 
 std::string TextOr(const Json& json, std::string fallback) { return json.IsNull() ? fallback : json.AsString(); }
@@ -126,7 +126,7 @@ bool HostConsole::TakeCallback(const std::string& name) {
 }
 
 void HostConsole::Report(const OutgoingCall& call) {
-  const bool onBridge = call.className == kBridgeClass;
+  const bool onBridge = call.className == shell::AndroidNativeBridge::kJavaClass;
   if (onBridge && call.method == "getInstance") return;  // The console is that instance.
   Json::Members line{{"callback", call.method}, {"args", call.arguments}};
   if (!onBridge) line.emplace_back("class", call.className);

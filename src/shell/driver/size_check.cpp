@@ -32,17 +32,17 @@ double MeasureUpdate(const std::string& pid, const Shared<ProductInfoData>& remo
 }  // namespace
 
 TaskOf<NodeQelSizeCheckResult> OrvantBrowserManager::ARContentQELSizeCheck(NativeNodeInfoDataset dataset) {
-  NodeQelSizeCheckResult result{"y"};
+  std::vector<NodeQelJsonData> rows;
   for (const NativeNodeInfo& node : dataset.NodeDataset) {
     const std::optional<double> megabytes = co_await NodeQELUpdateCheck(node.qelList);
     if (megabytes) {
-      result.nodeInfoList.push_back({node.id, *megabytes});
+      rows.push_back({node.id, *megabytes});
     } else {
       kQelLog.Error("Node QEL Size check error");
-      result.isSuccess = "n";
     }
   }
-  co_return result;
+  const bool complete = rows.size() == dataset.NodeDataset.size();
+  co_return NodeQelSizeCheckResult{complete ? "y" : "n", rows};
 }
 
 TaskOf<std::optional<double>> OrvantBrowserManager::NodeQELUpdateCheck(std::vector<QELDataset> qelList) {

@@ -82,7 +82,7 @@ struct Request {
   Client::OnText onFail;
 };
 
-Task Run(Request request) {
+Task Send(Request request) {
   const std::string path = PathOf(request.key);
   ApiLog(LogLevel::Info, fmt::format("#### [{0}] API CALL ####", path));
   if (!request.loggedUrl.empty()) ApiLog(LogLevel::Info, fmt::format("# URL: {0}", request.loggedUrl));
@@ -121,7 +121,7 @@ void RequestFileList(const std::string& category, bool featured, Ref<Object> tar
     return true;
   };
   const Fields query = {{"category", category}, {"firebaseId", firebaseID()}, {"status", featured ? "0040" : "0010"}, {"pgSize", "80"}, {"pgNum", "0"}};
-  StartOwnerlessTask(Run({.key = getFileListApiKey, .query = query, .logsError = featured, .onAnswer = deliver, .onFail = onFail}));
+  StartOwnerlessTask(Send({.key = getFileListApiKey, .query = query, .logsError = featured, .onAnswer = deliver, .onFail = onFail}));
 }
 
 Client::OnText IgnoringReason(Action action) {
@@ -156,7 +156,7 @@ void Client::MenuTreeQel(OnText onSuccess, OnText onFail) {
     onSuccess(body);
     return true;
   };
-  StartOwnerlessTask(Run({.key = menuTreeQelKey, .loggedUrl = UrlFor(menuTreeQelKey), .onAnswer = deliver, .onFail = onFail}));
+  StartOwnerlessTask(Send({.key = menuTreeQelKey, .loggedUrl = UrlFor(menuTreeQelKey), .onAnswer = deliver, .onFail = onFail}));
 }
 
 void Client::DownloadGlobalText(Action onSuccess, Action onFail) {
@@ -167,7 +167,7 @@ void Client::DownloadGlobalText(Action onSuccess, Action onFail) {
     onSuccess();
     return true;
   };
-  StartOwnerlessTask(Run({.key = resourceDownload_Key, .query = query(Config().sessionKey), .withHeaders = false,
+  StartOwnerlessTask(Send({.key = resourceDownload_Key, .query = query(Config().sessionKey), .withHeaders = false,
                           .loggedUrl = UrlFor(resourceDownload_Key, query("")), .onAnswer = save, .onFail = IgnoringReason(onFail)}));
 }
 
@@ -177,7 +177,7 @@ void Client::GetFileCount(Callback<void(const GetFileCountApiResponse&)> onSucce
     onSuccess(ReadAnswer<GetFileCountApiResponse>(body));
     return true;
   };
-  StartOwnerlessTask(Run({.key = categoryFileCountApiKey, .query = {{"firebaseId", firebaseID()}, {"status", "0010"}},
+  StartOwnerlessTask(Send({.key = categoryFileCountApiKey, .query = {{"firebaseId", firebaseID()}, {"status", "0010"}},
                           .logsError = true, .onAnswer = deliver, .onFail = IgnoringReason(onFail)}));
 }
 
