@@ -1,0 +1,123 @@
+#include "tests/support/session/session_test.h"
+
+#include "ar/session/ar_foundation_camera_controller.h"
+#include "ar/session/ar_session_wrapper.h"
+#include "ar/session/rig_parts.h"
+#include "platform/device/frame.h"
+#include "platform/device/session.h"
+#include "platform/render/graphics.h"
+#include "tests/support/bus/bus_recorder.h"
+#include "tests/support/near.h"
+
+namespace quorva::ar {
+namespace {
+
+using namespace core::Channel;
+using Bus = core::MessageCustomer_Base;
+using ArSession = test::SessionTest;
+using testing::ElementsAre;
+
+constexpr const char* kFront = R"({"ARCameraType": "GoogleARCore_Front", "CameraDirection": "FrontFacing"})";
+constexpr const char* kCrossVendor = R"({"ARCameraType": "ARFoundation"})";
+constexpr const char* kCrossVendorFront = R"({"ARCameraType": "ARFoundation", "CameraDirection": "FrontFacing"})";
+
+TEST_F(ArSession, EachRestartEndsTrackingOnTheRigThatItAskedFor) {
+  struct Case {
+    const char* settings;
+    bool changed;
+    int rigs;
+  };
+  const Case cases[] = {
+      {"{}", true, 1},
+      {"{}", false, 1},
+      {R"({"eCameraConfigType": "HighestResolution"})", true, 1},
+      {kFront, true, 1},
+      {R"({"ARCameraType": "GoogleARCore_Front"})", true, 1},  // Only the direction differs, but the session is destroyed.
+      {kCrossVendor, true, 2},
+      {kCrossVendor, false, 2},
+      {kCrossVendorFront, false, 2},
+      {kFront, true, 1},
+  };
+  for (const auto& [settings, changed, rigs] : cases) {
+    SCOPED_TRACE(settings);
+    const test::BusRecorder heard({C_ARCamera::Cb_ARCameraChangeEnd, C_Native::Cb_CameraDirectionChanged});
+    EXPECT_EQ(Restart(settings), "");
+    StepSeconds(0.3f);
+    const bool front = Json::Parse(settings).Find("CameraDirection");
+    EXPECT_TRUE(Bus::SendUniqueEventMessage<bool>(C_ARCamera::Req_U_ARSessionTrackingStatus));
+    EXPECT_EQ(Session::Current()->Direction() == CameraDirection::FrontFacing, front);
+    EXPECT_EQ(ARCameraManager::ARCameraDir() == EDeviceCameraDir::FrontFacing, front);
+    EXPECT_EQ(heard.Last(C_ARCamera::Cb_ARCameraChangeEnd)[0].As<Ref<Camera>>(), ARCameraManager::ARCamera());
+    EXPECT_EQ(heard.Count(C_Native::Cb_CameraDirectionChanged), changed);
+    EXPECT_EQ(cameraManager->GetTransform()->ChildCount(), rigs);
+  }
+  EXPECT_EQ(Restart(R"({"ARCameraType": "AltFace"})"), "CurrentARCameraCtrl is null");
+  EXPECT_FALSE(ARCameraManager::ARCamera());
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("ARCamera Data is not found")));
+}
+
+TEST_F(ArSession, PausesAndStartsRunInTurnOnBothBackEnds) {
+  for (const char* settings : {"{}", kCrossVendor}) {
+    Restart(settings);
+    const test::BusRecorder heard({C_ARCamera::Cb_ARCameraPause, C_ARCamera::Cb_ARCameraStart});
+    for (const C_ARCamera request : {C_ARCamera::Req_ARSessionPause, C_ARCamera::Req_ARSessionStart, C_ARCamera::Req_ARSessionStart, C_ARCamera::Req_ARSessionPause}) {
+      Bus::SendEventMessage(request, nullptr);
+    }
+    StepSeconds(1);
+    EXPECT_THAT(heard.Keys(), ElementsAre("Cb_ARCameraPause", "Cb_ARCameraStart", "Cb_ARCameraPause"));
+    EXPECT_FALSE(Session::IsTracking());
+    EXPECT_EQ(Time::TargetFrameRate(), 30);
+    Bus::SendEventMessage(C_ARCamera::Req_ARSessionStart, nullptr);
+    StepSeconds(1);
+    EXPECT_THAT(ARCameraManager::ARCamera()->GetTransform()->Position(), test::Near(Vec3(0, 1.2f, 0), 0.05f));
+    EXPECT_TRUE(Session::IsTracking());
+  }
+}
+
+TEST_F(ArSession, ARestartStripsWhatOthersGaveTheCamera) {
+  Restart();
+  const Ref<Camera> camera = ARCameraManager::ARCamera();
+  const Ref<ARCameraTextureHelper> helper = camera->AddComponent<ARCameraTextureHelper>();
+  const Ref<Camera> follower = SceneObject::Create("Follower", camera->GetTransform())->AddComponent<Camera>();
+  follower->SetEnabled(false);
+  Bus::SendEventMessage(C_ARCamera::Req_ARProjectionMatrix, follower);
+  StepSeconds(0.5f);
+  EXPECT_EQ(follower->ProjectionMatrix(), camera->ProjectionMatrix());
+  const auto copied = helper->CameraTexture()->ReadPixels().At(300, 900), shown = Graphics::Screenshot().At(300, 900);
+  EXPECT_GT(copied.r, 30);
+  EXPECT_NEAR(copied.r, shown.r, 2);
+
+  camera->cullingMask = LayerMask::None();
+  Restart();
+  EXPECT_TRUE(!helper && !follower && camera->cullingMask.Contains(kDefaultLayer));
+}
+
+TEST_F(ArSession, TheCrossVendorManagersFollowTheSettings) {
+  Restart(R"({"ARCameraType": "ARFoundation", "PlaneFindingMode": "Disabled", "ARFoundationImageDatabase": {"images": [{"name": "a"}]}})");
+  const auto rig = ARCameraManager::CurrentARCameraCtrl().As<ARFoundationCameraController>();
+  EXPECT_FALSE(rig->ARRaycastMgr->Enabled() || rig->ARFaceMgr->Enabled());
+  Restart(kCrossVendorFront);
+  StepSeconds(1);
+  EXPECT_TRUE(rig->ARTrackingImg->Enabled() && rig->GetTrackingARFaceOrNull());
+  EXPECT_EQ(rig->ARFoundationCameraMgr()->lightEstimationMode, LightEstimationMode::Disabled);
+}
+
+TEST_F(ArSession, PositioningGetsTheSmallestImageWithItsIntrinsics) {
+  const DeviceCameraConfig offered[] = {{{1280, 720}}, {{1920, 1080}}, {{640, 480}}, {{640, 480}, {}, 60}, {{2000, 400}}};
+  const ResolutionExtremes extremes(offered);
+  EXPECT_EQ(std::pair(extremes.lowest, extremes.highest), std::pair(3, 1));
+
+  CameraDataContainer large, small;
+  EXPECT_FALSE(ARSessionWrapper::Instance().GetLatestCameraData(large));
+  Restart(R"({"eCameraConfigType": "HighestResolution"})");
+  StepSeconds(0.3f);
+  ASSERT_TRUE(ARSessionWrapper::Instance().GetLatestCameraData(large));
+  ARSessionWrapper::Instance().SetCameraConfig();
+  StepSeconds(0.3f);
+  ASSERT_TRUE(ARSessionWrapper::Instance().GetLatestCameraData(small));
+  EXPECT_LT(small.imageSize.x, large.imageSize.x);
+  EXPECT_THAT(small.principalPoint, test::Near(small.imageSize * 0.5f, 1));
+}
+
+}  // namespace
+}  // namespace quorva::ar
