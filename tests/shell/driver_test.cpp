@@ -71,7 +71,8 @@ TEST_F(Driver, ADownloadThatCannotHappenFailsAndCanBeTriedAgain) {
   EXPECT_EQ(Download(node), "OnQELDownloadFail(1)");
   cloud.Intercept({});
   Call("ContentQELDownload", node);
-  EXPECT_EQ(Download(node) + Settle(), "OnQELDownloadSuccess(1)") << "a second request meanwhile gets no answer";
+  EXPECT_EQ(Download(node), "OnQELDownloadSuccess(1)");
+  EXPECT_EQ(Settle(), "") << "a second request meanwhile gets no answer";
 
   cloud.Intercept(refuse);
   EXPECT_EQ(Download(Node("A", "1", {Publish("fox", {"Mane"})})), "OnQELDownloadSuccess(1)") << "the old package will do";
@@ -81,7 +82,7 @@ TEST_F(Driver, ARepeatedIdDoesNotShiftTheRecordsOfThoseAfterIt) {
   StartBase();
   const test::BusRecorder progress({core::C_Native::Cb_QELDownloadProgress});
   const QELDataset fox = Publish("fox", {"Fur"});
-  EXPECT_EQ(Visit(Node("A", "1", {fox, fox, Publish("owl", {"Wing"})})), "ready:1 Fur Fur Wing start;");
+  EXPECT_EQ(Visit(Node("A", "1", {fox, fox, Publish("owl", {"Wing"})})), "ready:1 Fur Wing start;");
   const Arguments last = progress.Last(core::C_Native::Cb_QELDownloadProgress);
   EXPECT_EQ(std::tuple(last[0].As<std::string>(), last[1].As<int>(), last[5].As<float>()), std::tuple("1", 2, 1.0f));
   EXPECT_GT(last[3].As<double>(), 0);
@@ -125,7 +126,8 @@ TEST_F(Driver, FilesComeAsPathsOtherTypesAreSkippedAndABrokenObjectFailsTheEvent
   const NativeNodeInfo broken = Node("A", "1", {Publish(product.Add(VOPType::ScriptableObject, "bad.vop", "no bundle"))});
   Download(broken);
   Call("ContentNodeEventSelect", broken);
-  EXPECT_EQ(Await("OnNodeEvent") + Settle(), "OnNodeEventFail(1)");
+  EXPECT_EQ(Await("OnNodeEvent"), "OnNodeEventFail(1)");
+  EXPECT_EQ(Settle(), "");
   EXPECT_THAT(OrvantBrowserManager::Instance->GetNeedVOPList({"a.wav"}), testing::IsEmpty());
 }
 

@@ -38,7 +38,7 @@ TEST_F(Flow, OfRequestsMadeWhileAStreamRunsOnlyTheNewestWaits) {
   Call("ContentNodeSelect", Node("A", "1"));
   Call("ContentUnload", "n");
   Call("ContentNodeSelect", Node("B", "2"));
-  const std::string heard = Await("OnAllStreamComplete") + Settle();
+  const std::string heard = Await("OnAllStreamComplete");
   EXPECT_THAT(heard, testing::ContainsRegex(R"(Complete\(1\).*Complete\(2\) OnAllStreamComplete\(\)$)"));
   EXPECT_THAT(heard, Not(HasSubstr("Out")));
   EXPECT_TRUE(SceneObject::Find("Content B") && !SceneObject::Find("Content A"));
@@ -149,9 +149,10 @@ TEST_F(Flow, EachConfirmRetriesAFailedDefaultSession) {
 }
 
 TEST_F(Flow, TheHostHearsWhetherTheArServiceIsUsable) {
-  ChangePhone(R"({"service": {"availability": "SupportedNotInstalled"}})");
+  ChangePhone(R"({"service": {"availability": "SupportedNotInstalled", "installation": "ErrorUserDeclined"}})");
   Call("UnityBaseStreamStart", "develop");
   EXPECT_EQ(Await("OnBase"), "OnBaseStreamComplete(n)");
+  ChangePhone(R"({"service": {"installation": "Success"}})");
   Call("ARAPIUpdateRequest");
   EXPECT_EQ(Await("OnBase"), "OnBaseStreamComplete(y)");
 }

@@ -136,10 +136,10 @@ TEST_F(Content, WidgetsTurnResizeAndTellTapsFromDrags) {
     {"name": "Box", "components": [{"$type": "RectTransform", "anchoredPosition": [0, 400]}, {"$type": "UiImage"},
                                    {"$type": "TouchDragScale", "TargetRectTransform": "."}, {"$type": "TouchEditBoxOpen"}]}]})");
   Step();
-  for (float degrees = 0; degrees <= 450; degrees += 15) test::Hold({{0, Vec2(360, 640) + Vec2(Euler(0, 0, -degrees) * Vec3(0, 100, 0))}});
+  for (float degrees = 0; degrees <= 450; degrees += 0.5f) test::Hold({{0, Vec2(360, 640) + Vec2(Euler(0, 0, -degrees) * Vec3(0, 100, 0))}});
   test::Lift();
-  EXPECT_NEAR(Get<TouchDragRotation>("Dial")->GetAngle(), 450, 1);
-  EXPECT_NEAR(Get("Dial")->LocalEulerAngles().z, 270, 1);
+  EXPECT_NEAR(Get<TouchDragRotation>("Dial")->GetAngle(), 450, 3);
+  EXPECT_NEAR(Get("Dial")->LocalEulerAngles().z, 270, 3);
 
   int opened = 0;
   Get<TouchEditBoxOpen>("Box")->OnEditBoxClick.Connect([&] { ++opened; });

@@ -117,7 +117,7 @@ Task QuorvaARManager::ARContent_EnterStream(AssetRef<AppContentProperty> content
 
 Task QuorvaARManager::ChangeContent(AssetRef<AppContentProperty> content, NativeNodeInfo node) {
   Mark("다른 콘텐츠가 로드 되어야 함을 확인");
-  if (!loadedContentType_.empty()) {
+  if (HasContentToTakeOut()) {
     Mark("로드 된 콘텐츠 언로드 시작");
     co_await TakeContentOut();
     Mark("로드 된 콘텐츠 언로드 완료");
@@ -136,10 +136,13 @@ Task QuorvaARManager::ChangeContent(AssetRef<AppContentProperty> content, Native
 
 Task QuorvaARManager::ARContent_OutStream(std::string isFront) {
   GiveHostItsInterfaceBack();
-  if (!loadedContentType_.empty()) co_await TakeContentOut();
+  if (HasContentToTakeOut()) co_await TakeContentOut();
   if (isFront == "y" || isFront == "n") co_await RestoreDefaultSession(isFront);
   Bus::SendEventMessage(C_Native::Cb_ContentOutStreamComplete);
 }
+
+/// An enter stream that ended in an error may have left a template without counting it as loaded.
+bool QuorvaARManager::HasContentToTakeOut() const { return !loadedContentType_.empty() || ContentMgr->HasContent(); }
 
 Task QuorvaARManager::TakeContentOut() {
   OldNodeId = loadedNodeId_;

@@ -84,6 +84,7 @@ class QuorvaARManager final : public Behaviour {
   Task ARContent_EnterStream(AssetRef<AppContentProperty> content, NativeNodeInfo node);
   Task ChangeContent(AssetRef<AppContentProperty> content, NativeNodeInfo node);
   Task ARContent_OutStream(std::string isFront);
+  bool HasContentToTakeOut() const;
   Task TakeContentOut();
 
   // node_events.cpp
