@@ -109,7 +109,8 @@ ContentCloud::ContentCloud(fs::path products, std::string key) {
   serve("/api/app/product/file.do", ProductFile);
 
   Route("/content/menuTreeQel", [=](const ServerRequest&) { return MenuTree(products); });
-  Route("/content/resourceDownload", [=](const ServerRequest&) { return ServerAnswer::File(products / "global_text.csv"); });
+  Route("/content/resourceDownload",
+        [=](const ServerRequest&) { return ServerAnswer::File(products / "global_text.csv"); });
   Route("/content/categoryFileCount", [](const ServerRequest&) { return Gallery("countList"); });
   Route("/content/getFileList", [](const ServerRequest&) { return Gallery("fileList"); });
 }

@@ -15,7 +15,8 @@ namespace quorva::samples {
 ///     <id>@<version>/...      the same for a version other than the current one
 ///     global_text.csv         the player's texts
 ///
-/// It answers the product list, the records and the files, and stands in for the content server too. More routes can be added, and any answer spoiled.
+/// It answers the product list, the records and the files, and stands in for the content server too. More routes can be
+/// added, and any answer spoiled.
 class ContentCloud final : public LocalServer {
  public:
   /// With a `key`, it refuses every request that brings another.

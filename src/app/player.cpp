@@ -9,13 +9,13 @@
 #include "platform/base/random.h"
 #include "platform/base/text.h"
 #include "platform/host/application.h"
-#include "shell/server/brontal_server_controller.h"
 #include "platform/render/graphics.h"
 #include "platform/render/window.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
 #include "samples/cloud/content_cloud.h"
+#include "shell/server/brontal_server_controller.h"
 #include "simulator/phone.h"
 
 namespace quorva::app {

@@ -4,12 +4,12 @@
 #include "content/animals/register_types.h"
 #include "core/register_types.h"
 #include "hosttest/scroll_snap/register_types.h"
-#include "shell/register_types.h"
 #include "platform/animation/register_types.h"
 #include "platform/audio/register_types.h"
 #include "platform/device/register_types.h"
 #include "platform/physics/register_types.h"
 #include "platform/tween/register_types.h"
+#include "shell/register_types.h"
 
 namespace quorva::app {
 

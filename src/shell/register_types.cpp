@@ -33,7 +33,8 @@ void RegisterTypes() {
   Register<ContentSoundManager, ContentSoundVOPProperty, Game_Audio, SoundEventController>();
   Register<ContentEffectManager, ContentEffectVOPProperty, Game_Effect, VFXEventController>();
   Register<ContentUIResourceManager, ContentImageResourcesVOPProperty>();
-  Register<GlobalTextManager, GlobalTextProperty, GlobalText, GlobalTextManagerForContents, GlobalTextRefresher, GlobalTextSelfRefresh, LanguageUIProperty>();
+  Register<GlobalTextManager, GlobalTextProperty, GlobalText, GlobalTextManagerForContents, GlobalTextRefresher,
+           GlobalTextSelfRefresh, LanguageUIProperty>();
   Register<TouchDragRotation, TouchDragScale, TouchEditBoxOpen, TrackingUI, ARTrackingGuideMent>();
   Register<BrontalServerController, ContentApiProperty>();
 }

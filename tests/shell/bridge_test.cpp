@@ -90,7 +90,9 @@ TEST_F(Bridge, EachCallBecomesItsEvent) {
     Step(3);
     std::string heard = recorder.messages.empty() ? "nothing" : "";
     for (const Value& value : recorder.messages.empty() ? Arguments() : recorder.Last(event)) {
-      heard += value.Is<float>() ? fmt::format("{} ", value.As<float>()) : value.Is<bool>() ? fmt::format("{} ", value.As<bool>()) : value.Or<std::string>("?") + " ";
+      heard += value.Is<float>()  ? fmt::format("{} ", value.As<float>())
+               : value.Is<bool>() ? fmt::format("{} ", value.As<bool>())
+                                  : value.Or<std::string>("?") + " ";
     }
     EXPECT_EQ(heard, payload) << method << " " << argument;
   }
@@ -106,17 +108,36 @@ TEST_F(Bridge, AnyCallsWithAnyTextsLeaveItWorking) {
   const NativeNodeInfo good = Node("A", "1", {Publish("fox", {"Fur"})});
   NativeNodeInfo climbing = Node("B", "2", {Publish("owl", {"Wing"})});
   climbing.qelList[0].qelId = climbing.qelList[0].pdInfo->id = "../../../escaped";
-  const std::string texts[] = {
-      "", "y", "n", "develop", "product", "null", "{}", "[]", "#", "A#b#y", "..#..", "-2147483648", "1,nan", "\xFF\xFE", std::string("a\0b", 3),
-      std::string(9000, '['), R"({"NodeDataset": [null, {"qelList": [null, {"qelId": "fox", "pdInfo": {}}]}]})",
-      R"({"result": {"resultCode": "200", "infoList": [{"id": "fox"}]}})", Dataset({good, climbing}),
-      ToJson(good).Dump(), ToJson(good).Dump(), ToJson(climbing).Dump(), ToJson(Node("Lost", "3")).Dump()};
+  const std::string texts[] = {"",
+                               "y",
+                               "n",
+                               "develop",
+                               "product",
+                               "null",
+                               "{}",
+                               "[]",
+                               "#",
+                               "A#b#y",
+                               "..#..",
+                               "-2147483648",
+                               "1,nan",
+                               "\xFF\xFE",
+                               std::string("a\0b", 3),
+                               std::string(9000, '['),
+                               R"({"NodeDataset": [null, {"qelList": [null, {"qelId": "fox", "pdInfo": {}}]}]})",
+                               R"({"result": {"resultCode": "200", "infoList": [{"id": "fox"}]}})",
+                               Dataset({good, climbing}),
+                               ToJson(good).Dump(),
+                               ToJson(good).Dump(),
+                               ToJson(climbing).Dump(),
+                               ToJson(Node("Lost", "3")).Dump()};
   for (int i = 0; i < 12'000; ++i) {
     Call(std::string(calls[Random::Range(0, 43)].name), texts[Random::Range(0, static_cast<int>(std::size(texts)))]);
     if (Random::Value() < 0.2f) Step();
   }
   Call("ContentUnload", "n");
-  ASSERT_TRUE(StepUntil([] { return QuorvaARManager::Instance->MainStreamStatus() == EContentStreamType::_WaitEvent; }));
+  ASSERT_TRUE(
+      StepUntil([] { return QuorvaARManager::Instance->MainStreamStatus() == EContentStreamType::_WaitEvent; }));
   StartBase();
   Settle(200);
   story.clear();
@@ -146,7 +167,8 @@ TEST_F(JavaBridge, PermissionsAreAskedForOnlyIfOneIsMissing) {
   using enum EPermissionType;
   std::string outcome;
   const auto check = [&](std::vector<EPermissionType> permissions) {
-    PermissionCheckManager::CheckPermission(permissions, [&] { outcome += "allow "; }, [&](const auto& denied) { outcome += EnumName(denied.at(0)); });
+    PermissionCheckManager::CheckPermission(
+        permissions, [&] { outcome += "allow "; }, [&](const auto& denied) { outcome += EnumName(denied.at(0)); });
     outcome += "| ";
     Step();
     return std::exchange(outcome, "");

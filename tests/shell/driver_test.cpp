@@ -32,7 +32,8 @@ class Driver : public ShellTest {
 
 TEST_F(Driver, SizesFollowWhatIsInstalledFromFirstCheckToDeletion) {
   samples::ProductPacker product("fox");
-  product.Add(VOPType::Miscellaneous, "big.bin", std::string(5000, 'b')).Add(VOPType::Miscellaneous, "small.bin", "old");
+  product.Add(VOPType::Miscellaneous, "big.bin", std::string(5000, 'b'))
+      .Add(VOPType::Miscellaneous, "small.bin", "old");
   const QELDataset first = Publish(product);
   const int archiveBytes = first.pdInfo->info->qelList[0].qelFileSize;
   const NativeNodeInfo node = Node("A", "1", {{.qelId = "fox"}});  // Only the tree has its record.
@@ -47,10 +48,12 @@ TEST_F(Driver, SizesFollowWhatIsInstalledFromFirstCheckToDeletion) {
   EXPECT_EQ(Download(node), "OnQELDownloadSuccess(1)");
   SendTree({Publish(product.Add(VOPType::Miscellaneous, "small.bin", "newer"))});
   Call("ContentQELSizeCheck", Dataset({node}));
-  EXPECT_DOUBLE_EQ(AwaitJson<NodeQelSizeCheckResult>("OnNodeQELSizeCheckResult").nodeInfoList.at(0).updateSize, 0.000005);
+  EXPECT_DOUBLE_EQ(AwaitJson<NodeQelSizeCheckResult>("OnNodeQELSizeCheckResult").nodeInfoList.at(0).updateSize,
+                   0.000005);
 
   const auto localSize = [&] {
-    Call("GetARContentLocalQELSize", R"({"dataList": [{"contentKey": "none"}, {"contentKey": "k", "pidList": ["fox", "", "absent"]}]})");
+    Call("GetARContentLocalQELSize",
+         R"({"dataList": [{"contentKey": "none"}, {"contentKey": "k", "pidList": ["fox", "", "absent"]}]})");
     return AwaitJson<LocalQELSizeResult>("OnContentLocalQELSizeResult").dataList.at(0).contentSize;
   };
   EXPECT_EQ(localSize(), archiveBytes);
@@ -75,7 +78,8 @@ TEST_F(Driver, ADownloadThatCannotHappenFailsAndCanBeTriedAgain) {
   EXPECT_EQ(Settle(), "") << "a second request meanwhile gets no answer";
 
   cloud.Intercept(refuse);
-  EXPECT_EQ(Download(Node("A", "1", {Publish("fox", {"Mane"})})), "OnQELDownloadSuccess(1)") << "the old package will do";
+  EXPECT_EQ(Download(Node("A", "1", {Publish("fox", {"Mane"})})), "OnQELDownloadSuccess(1)")
+      << "the old package will do";
 }
 
 TEST_F(Driver, ARepeatedIdDoesNotShiftTheRecordsOfThoseAfterIt) {
@@ -111,7 +115,8 @@ TEST_F(Driver, AnIdThatClimbsDeletesNothingAndAQueryChangesNoRecord) {
 
   Call("GetQel", "fox");
   Call("GetQel", "fox#me");
-  EXPECT_THAT(Settle(), testing::MatchesRegex(R"(OnGetQelResult..\"resultCode\":\"200\",\"pdId\":\"fox\".*\"producerID\":\"me\"[^(]*)"));
+  EXPECT_THAT(Settle(), testing::MatchesRegex(
+                            R"(OnGetQelResult..\"resultCode\":\"200\",\"pdId\":\"fox\".*\"producerID\":\"me\"[^(]*)"));
   EXPECT_EQ(packages::OrvantBrowser::GetLocalProductInfoData("fox")->producerID, "");
   Call("GetQel", "owl#me");
   EXPECT_THAT(Settle(), HasSubstr(R"("resultCode":"400","pdId":"owl")"));
@@ -123,7 +128,8 @@ TEST_F(Driver, FilesComeAsPathsOtherTypesAreSkippedAndABrokenObjectFailsTheEvent
   product.Add(VOPType::Audio, "a.wav", "x").Add(VOPType::MetaData, "m.vop", "x").Add(VOPType::Video, "v.mp4", "x");
   EXPECT_EQ(Visit(Node("A", "1", {Publish(product)})), "ready:1 Audio Video start;");
 
-  const NativeNodeInfo broken = Node("A", "1", {Publish(product.Add(VOPType::ScriptableObject, "bad.vop", "no bundle"))});
+  const NativeNodeInfo broken =
+      Node("A", "1", {Publish(product.Add(VOPType::ScriptableObject, "bad.vop", "no bundle"))});
   Download(broken);
   Call("ContentNodeEventSelect", broken);
   EXPECT_EQ(Await("OnNodeEvent"), "OnNodeEventFail(1)");

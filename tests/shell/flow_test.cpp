@@ -17,12 +17,14 @@ class Flow : public ShellTest {
 };
 
 TEST_F(Flow, ANodeGoesFromDownloadToUnload) {
-  const NativeNodeInfo node = Node("A", "1", {Publish("fox", {"Fur", "Tail"}), Publish("sketch", {"Outline"}, "Preview QEL")});
+  const NativeNodeInfo node =
+      Node("A", "1", {Publish("fox", {"Fur", "Tail"}), Publish("sketch", {"Outline"}, "Preview QEL")});
   Call("ContentQELDownload", node);
   EXPECT_EQ(Await("OnQELDownload"), "OnQELDownloadSuccess(1)");
   Call("ContentNodeSelect", node);
-  EXPECT_EQ(Await("OnAllStreamComplete"),
-            "SetNativeUIStatus(SA) OnCameraDirectionChanged(false) OnContentEnterStreamComplete(1) OnAllStreamComplete()");
+  EXPECT_EQ(
+      Await("OnAllStreamComplete"),
+      "SetNativeUIStatus(SA) OnCameraDirectionChanged(false) OnContentEnterStreamComplete(1) OnAllStreamComplete()");
   NativeNodeInfo preview = node;
   preview.id = "p1p";
   Call("ContentNodeEventSelect", preview);
@@ -67,8 +69,11 @@ TEST_F(Flow, ASubNodeNeedsTheHostsWord) {
 TEST_F(Flow, NodeEventsWithoutObjectsAnswerByTheirRules) {
   Enter(Node("A", "1"));
   const std::tuple<std::string, std::string, std::string> cases[] = {
-      {"", "", "OnNodeEventSuccess()"}, {"1", "film.mp4", "OnNodeEventFail(1)"}, {"1", "", "OnNodeEventSuccess(1)"},
-      {"9", "", ""},                    {"1", "a.m3u8", ""},
+      {"", "", "OnNodeEventSuccess()"},
+      {"1", "film.mp4", "OnNodeEventFail(1)"},
+      {"1", "", "OnNodeEventSuccess(1)"},
+      {"9", "", ""},
+      {"1", "a.m3u8", ""},
   };
   for (const auto& [id, meta, answer] : cases) {
     NativeNodeInfo node = Node("A", id);
@@ -81,7 +86,8 @@ TEST_F(Flow, NodeEventsWithoutObjectsAnswerByTheirRules) {
 
 TEST_F(Flow, WithoutATemplateTheEnterCompletesAndANodeEventFails) {
   Call("ContentNodeSelect", Node("Lost", "1"));
-  EXPECT_THAT(Await("OnAllStreamComplete"), EndsWith("OnShowNativePopup(1003) OnContentEnterStreamComplete(1) OnAllStreamComplete()"));
+  EXPECT_THAT(Await("OnAllStreamComplete"),
+              EndsWith("OnShowNativePopup(1003) OnContentEnterStreamComplete(1) OnAllStreamComplete()"));
   Call("ContentNodeEventSelect", Node("Lost", "1"));
   EXPECT_EQ(Settle(), "OnNodeEventFail(1)");
 }
@@ -112,7 +118,8 @@ TEST_F(Flow, AContentThatCannotBePhotographedHasTheAppsBackButton) {
   EXPECT_EQ(Settle(), "SetNativeUIStatus(HA)");
   {
     Bus content;
-    content.Subscription_UniqueEventMessage(core::C_ContentEvent::Req_U_OnAppBackButton, core::EventMessageHandler<bool>([](Arguments) { return true; }));
+    content.Subscription_UniqueEventMessage(core::C_ContentEvent::Req_U_OnAppBackButton,
+                                            core::EventMessageHandler<bool>([](Arguments) { return true; }));
     Call("ContentBackButton");
     EXPECT_EQ(Settle(), "");
   }

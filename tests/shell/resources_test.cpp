@@ -32,22 +32,27 @@ class Content : public test::SceneTest {
   }
   ~Content() override { Graphics::SetDrawsFrames(true); }
 
-  static void Deliver(AssetRef<Asset> vop) { Bus::ImmediateSendEventMessage(core::C_ContentEvent::Cb_MainVOPConvert, "T", "1", vop); }
+  static void Deliver(AssetRef<Asset> vop) {
+    Bus::ImmediateSendEventMessage(core::C_ContentEvent::Cb_MainVOPConvert, "T", "1", vop);
+  }
 
   /// With one-second clips "a", "b" and "c" in the groups "BGM" and "Default".
   Ref<ContentSoundManager> SpawnSounds() {
-    const auto manager = Spawn(R"({"components": [{"$type": "ContentSoundManager"}]})")->GetComponent<ContentSoundManager>();
+    const auto manager =
+        Spawn(R"({"components": [{"$type": "ContentSoundManager"}]})")->GetComponent<ContentSoundManager>();
     const auto sounds = MakeAsset<ContentSoundVOPProperty>();
     sounds->VOPTag = "CONTENT_SOUND";
     const auto clip = MakeAsset<AudioClip>(Sound{.sampleRate = 8000, .samples = std::vector<float>(8000)});
-    for (const char* group : {"BGM", "Default"}) sounds->m_VOPData.audioGroupDict[group] = {{"a", clip}, {"b", clip}, {"c", clip}};
+    for (const char* group : {"BGM", "Default"})
+      sounds->m_VOPData.audioGroupDict[group] = {{"a", clip}, {"b", clip}, {"c", clip}};
     Deliver(sounds);
     return manager;
   }
 
   std::vector<std::string> Playing() {
     std::vector<std::string> names;
-    for (const Ref<AudioSource> source : scene->FindAll<AudioSource>()) names.push_back(source->Name() + (source->IsPlaying() ? "" : " silent"));
+    for (const Ref<AudioSource> source : scene->FindAll<AudioSource>())
+      names.push_back(source->Name() + (source->IsPlaying() ? "" : " silent"));
     return names;
   }
 };
@@ -101,11 +106,14 @@ TEST_F(Content, EventSoundsEndWithTheirClipOrAreKeptAndFollowTheGamesPause) {
 }
 
 TEST_F(Content, EventEffectsBurnOutOrShrinkAway) {
-  const Ref<SceneObject> actor = Spawn(R"({"name": "Actor", "position": [1, 2, 3], "components": [{"$type": "ContentEffectManager"},
+  const Ref<SceneObject> actor =
+      Spawn(R"({"name": "Actor", "position": [1, 2, 3], "components": [{"$type": "ContentEffectManager"},
     {"$type": "VFXEventController", "effectEventInfos": [{"eventId": "once", "uniqueId": "Puff", "creationParent": "."},
       {"eventId": "kept", "uniqueId": "Puff", "creationParentName": "Actor", "isVolatility": false}]}]})");
-  Deliver(Resources::Source().Parse(R"({"$type": "ContentEffectVOPProperty", "m_VOPTag": "CONTENT_EFFECT", "m_VOPData": {"effectPrefabDict":
-    {"keys": ["Puff"], "values": [{"components": [{"$type": "ParticleSystem", "duration": 0.5, "startLifetime": {"min": 0.5}}]}]}}})", "fx.json"));
+  Deliver(Resources::Source().Parse(
+      R"({"$type": "ContentEffectVOPProperty", "m_VOPTag": "CONTENT_EFFECT", "m_VOPData": {"effectPrefabDict":
+    {"keys": ["Puff"], "values": [{"components": [{"$type": "ParticleSystem", "duration": 0.5, "startLifetime": {"min": 0.5}}]}]}}})",
+      "fx.json"));
   for (const char* event : {"once", "kept", "kept"}) actor->SendMessage("SpawnEffect", Value(event));
   EXPECT_EQ(Get("Puff_Effect")->Position(), Vec3(1, 2, 3));
   StepSeconds(0.9f);
@@ -136,7 +144,8 @@ TEST_F(Content, WidgetsTurnResizeAndTellTapsFromDrags) {
     {"name": "Box", "components": [{"$type": "RectTransform", "anchoredPosition": [0, 400]}, {"$type": "UiImage"},
                                    {"$type": "TouchDragScale", "TargetRectTransform": "."}, {"$type": "TouchEditBoxOpen"}]}]})");
   Step();
-  for (float degrees = 0; degrees <= 450; degrees += 0.5f) test::Hold({{0, Vec2(360, 640) + Vec2(Euler(0, 0, -degrees) * Vec3(0, 100, 0))}});
+  for (float degrees = 0; degrees <= 450; degrees += 0.5f)
+    test::Hold({{0, Vec2(360, 640) + Vec2(Euler(0, 0, -degrees) * Vec3(0, 100, 0))}});
   test::Lift();
   EXPECT_NEAR(Get<TouchDragRotation>("Dial")->GetAngle(), 450, 3);
   EXPECT_NEAR(Get("Dial")->LocalEulerAngles().z, 270, 3);
@@ -151,8 +160,10 @@ TEST_F(Content, WidgetsTurnResizeAndTellTapsFromDrags) {
 }
 
 TEST_F(Content, TheTrackingGuideHidesASecondAfterItsSuccess) {
-  const auto guide = Spawn(R"({"components": [{"$type": "Animator"}, {"$type": "TrackingUI", "TrackingDone": "Done", "animator": "."}],
-                               "children": [{"name": "Done"}]})")->GetComponent<TrackingUI>();
+  const auto guide =
+      Spawn(R"({"components": [{"$type": "Animator"}, {"$type": "TrackingUI", "TrackingDone": "Done", "animator": "."}],
+                               "children": [{"name": "Done"}]})")
+          ->GetComponent<TrackingUI>();
   guide->Set_TrackingActivate(true);
   EXPECT_FALSE(guide->TrackingUI_isDone());
   guide->Set_TrackingDone(true);
@@ -166,7 +177,8 @@ TEST_F(Content, ThePopupRunsOnlyItsLatestActionAndTheAppQuitsOnEscape) {
   const Ref<SceneObject> app = Spawn(R"({"components": [{"$type": "AppCoreControl", "showFps": true},
     {"$type": "UnityPopupManager", "unityPopupObj": "Popup", "context": "Popup"}], "children": [{"name": "Popup", "active": false, "components": [{"$type": "Text"}]}]})");
   std::string ran;
-  for (const std::string text : {"first", "second"}) Bus::SendEventMessage(core::C_UNITY::Req_ShowPopup, text, Action([&ran, text] { ran += text; }));
+  for (const std::string text : {"first", "second"})
+    Bus::SendEventMessage(core::C_UNITY::Req_ShowPopup, text, Action([&ran, text] { ran += text; }));
   Step(2);
   EXPECT_EQ(SceneObject::Find("Popup")->GetComponent<Text>()->text, "second");
   for (int i = 0; i < 2; ++i) app->SendMessage("OnClickSubmit");

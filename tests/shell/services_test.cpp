@@ -41,14 +41,16 @@ TEST_F(Server, FileListsCarryTheirQueryAndHeadersAndTellFailuresApart) {
   host->Answer("OnGetUserFirebaseId", {}, "a&b");
   EXPECT_EQ(Client::GetDownloadUrl("7 8"), cloud.Url() + "/content/download?fileId=7%208&firebaseId=a%26b");
   cloud.Intercept([](const ServerRequest& request, ServerAnswer& answer) {
-    const std::string echo = fmt::format("{} {} {} {}", request.Param("firebaseId"), request.Param("status"), request.Param("pgSize"),
-                                         request.headers.at("x-device-info"));
-    if (request.Param("category") == "expired") answer.body = R"({"result": {"code": "ZDQ_1001", "message": ")" + echo + "\"}}";
+    const std::string echo = fmt::format("{} {} {} {}", request.Param("firebaseId"), request.Param("status"),
+                                         request.Param("pgSize"), request.headers.at("x-device-info"));
+    if (request.Param("category") == "expired")
+      answer.body = R"({"result": {"code": "ZDQ_1001", "message": ")" + echo + "\"}}";
     if (request.Param("category") == "garbled") answer.body = "<html>";
   });
   const Ref<SceneObject> target = SceneObject::Create("Gallery");
   const auto listed = [this](const GetFileListApiResponse&) { succeed(); };
-  for (const auto& [category, expected] : {std::pair{"fine", "success"}, {"expired", "a&b 0040 80 Quorva-Simulator"}, {"garbled", "json parse error"}}) {
+  for (const auto& [category, expected] :
+       {std::pair{"fine", "success"}, {"expired", "a&b 0040 80 Quorva-Simulator"}, {"garbled", "json parse error"}}) {
     Client::GetFeatureFileList(category, target, listed, note);
     EXPECT_EQ(Outcome(), expected);
   }
@@ -56,11 +58,15 @@ TEST_F(Server, FileListsCarryTheirQueryAndHeadersAndTellFailuresApart) {
   Client::GetFileCount([this](const GetFileCountApiResponse&) { succeed(); }, fail);
   EXPECT_EQ(Outcome(), "success");
   EXPECT_EQ(ParseJson<ThemeListApiResponse>(R"({"dataSet": {"themeList": [{"global": {"en": {"title": "Zoo"}}}]}})")
-                .dataSet.themeList.at(0).global.At("en")->title, "Zoo");
+                .dataSet.themeList.at(0)
+                .global.At("en")
+                ->title,
+            "Zoo");
 }
 
 TEST_F(Server, DownloadedTextsFollowTheLanguageAndSurviveABadAnswer) {
-  Spawn(R"({"components": [{"$type": "BrontalServerController", "m_ApiProperty": "ServerConfig/ContentApi", "veskSessionApiKey": "S3CRET"}]})");
+  Spawn(
+      R"({"components": [{"$type": "BrontalServerController", "m_ApiProperty": "ServerConfig/ContentApi", "veskSessionApiKey": "S3CRET"}]})");
   cloudFolder.Write("global_text.csv", "id,note,en,kr\nhi,,Hello<c> you,안녕\nhi,,second,둘째\nprice,,1.50\n");
   Client::DownloadGlobalText(succeed, fail);
   EXPECT_EQ(Outcome(), "success");
@@ -71,12 +77,14 @@ TEST_F(Server, DownloadedTextsFollowTheLanguageAndSurviveABadAnswer) {
 
   GlobalTextManager& texts = *GlobalTextManager::Instance;
   texts.Init();
-  Spawn(R"({"name": "Live", "components": [{"$type": "Text"}, {"$type": "GlobalText", "id": "hi"}, {"$type": "GlobalTextRefresher", "TextToRefresh": ["."]}],
+  Spawn(
+      R"({"name": "Live", "components": [{"$type": "Text"}, {"$type": "GlobalText", "id": "hi"}, {"$type": "GlobalTextRefresher", "TextToRefresh": ["."]}],
             "children": [{"name": "Once", "components": [{"$type": "Text"}, {"$type": "GlobalTextSelfRefresh", "id": "hi"}]}]})");
   Step();
   EXPECT_EQ(texts.GetText("price"), "1.5");
   texts.ChangeLanguage("kr");
-  EXPECT_EQ(std::tuple(Get<Text>("Live")->text, Get<Text>("Once")->text, texts.GetText("price")), std::tuple("안녕", "Hello, you", ""));
+  EXPECT_EQ(std::tuple(Get<Text>("Live")->text, Get<Text>("Once")->text, texts.GetText("price")),
+            std::tuple("안녕", "Hello, you", ""));
 
   std::filesystem::remove(GlobalTextManager::GetGlobalTextFilePath());
   EXPECT_THROW(texts.Init(), Error);

@@ -53,8 +53,10 @@ ShellTest::ShellTest() {
   Register<Witness>();
 
   for (const char* key : {"A", "B"}) {
-    AddResource(fmt::format("content/{}_android.json", key), Replace(R"({"$type": "AppContentAssetBundle", "m_MainContent":
-      {"name": "Content KEY", "components": [{"$type": "ContentEventWarpper"}, {"$type": "Witness"}]}})", "KEY", key));
+    AddResource(fmt::format("content/{}_android.json", key),
+                Replace(R"({"$type": "AppContentAssetBundle", "m_MainContent":
+      {"name": "Content KEY", "components": [{"$type": "ContentEventWarpper"}, {"$type": "Witness"}]}})",
+                        "KEY", key));
   }
   test::StartBus();
   Spawn(R"({"template": "shell/overlays"})");
@@ -77,12 +79,18 @@ ShellTest::~ShellTest() {
   Graphics::SetDrawsFrames(true);
 }
 
-void ShellTest::Call(const std::string& method, const std::string& argument) { CallFromHost("QuorvaARManager", method, argument); }
+void ShellTest::Call(const std::string& method, const std::string& argument) {
+  CallFromHost("QuorvaARManager", method, argument);
+}
 void ShellTest::Call(const std::string& method, const NativeNodeInfo& node) { Call(method, ToJson(node).Dump()); }
-std::string ShellTest::Dataset(std::vector<NativeNodeInfo> nodes) { return ToJson(NativeNodeInfoDataset{std::move(nodes)}).Dump(); }
+std::string ShellTest::Dataset(std::vector<NativeNodeInfo> nodes) {
+  return ToJson(NativeNodeInfoDataset{std::move(nodes)}).Dump();
+}
 
 std::string ShellTest::Await(std::string_view start) {
-  const auto came = [&] { return std::ranges::any_of(callbacks, [&](const std::string& one) { return one.starts_with(start); }); };
+  const auto came = [&] {
+    return std::ranges::any_of(callbacks, [&](const std::string& one) { return one.starts_with(start); });
+  };
   if (!StepUntil(came, 30)) Fail("no {} in: {}\n{}", start, Join(callbacks, " "), Join(log.Errors(), "\n"));
   return Join(std::exchange(callbacks, {}), " ");
 }
@@ -107,7 +115,8 @@ QELDataset ShellTest::Publish(const std::string& id, const std::vector<std::stri
   samples::ProductPacker product(id);
   for (const std::string& name : names) {
     const std::string json = Json::Object({{"$type", "VOPStringProperty"}, {"m_VOPTag", name}}).Dump();
-    product.AddAsset(packages::VOPType::ScriptableObject, name + ".vop", "a.json", {{"a.json", Bytes(json.begin(), json.end())}});
+    product.AddAsset(packages::VOPType::ScriptableObject, name + ".vop", "a.json",
+                     {{"a.json", Bytes(json.begin(), json.end())}});
   }
   return Publish(product, std::move(role));
 }

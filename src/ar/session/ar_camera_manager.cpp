@@ -15,7 +15,9 @@ using namespace core::Channel;
 using Bus = core::MessageCustomer_Base;
 
 /// A change to one of these types destroys the rig that was running; any other only puts it aside.
-bool IsNeedARSessionDestroy(EARCamera type) { return type == EARCamera::GoogleARCore_Back || type == EARCamera::GoogleARCore_Front; }
+bool IsNeedARSessionDestroy(EARCamera type) {
+  return type == EARCamera::GoogleARCore_Back || type == EARCamera::GoogleARCore_Front;
+}
 
 bool BelongsToTheRig(Ref<Component> component) {
   return component.As<Transform>() || component.As<Camera>() || component.As<TrackedPoseDriver_QuorvaAR>() ||
@@ -26,24 +28,32 @@ bool BelongsToTheRig(Ref<Component> component) {
 
 Ref<Camera> ARCameraManager::ARCamera() { return Bus::SendUniqueEventMessage<Ref<Camera>>(C_ARCamera::Req_U_ARCamera); }
 EARCamera ARCameraManager::ARType() { return Bus::SendUniqueEventMessage<EARCamera>(C_ARCamera::Req_U_ARType); }
-EDeviceCameraDir ARCameraManager::ARCameraDir() { return Bus::SendUniqueEventMessage<EDeviceCameraDir>(C_ARCamera::Req_U_ARCameraDir); }
+EDeviceCameraDir ARCameraManager::ARCameraDir() {
+  return Bus::SendUniqueEventMessage<EDeviceCameraDir>(C_ARCamera::Req_U_ARCameraDir);
+}
 
 Ref<IARCameraController> ARCameraManager::CurrentARCameraCtrl() {
   return Bus::SendUniqueEventMessage<Ref<IARCameraController>>(C_ARCamera::Req_U_ARCameraController);
 }
 
 void ARCameraManager::Awake() {
-  const auto on = [this](C_ARCamera event, auto handler) { msgCustomer.Subscription_EventMessage(event, this, handler); };
-  const auto answer = [this](C_ARCamera event, auto answerer) { msgCustomer.Subscription_UniqueEventMessage(event, this, answerer); };
+  const auto on = [this](C_ARCamera event, auto handler) {
+    msgCustomer.Subscription_EventMessage(event, this, handler);
+  };
+  const auto answer = [this](C_ARCamera event, auto answerer) {
+    msgCustomer.Subscription_UniqueEventMessage(event, this, answerer);
+  };
   msgCustomer.Init("ARCamera", 999);
   on(C_ARCamera::Req_ARProjectionMatrix, &ARCameraManager::SetARProjectionMatrix);
   on(C_ARCamera::Req_ARSessionStart, [this](Arguments args) { Enqueue(Start_ARSessionStream(args[0].Or<OnFail>())); });
   on(C_ARCamera::Req_ARSessionPause, [this](Arguments args) { Enqueue(Pause_ARSessionStream(args[0].Or<OnFail>())); });
   answer(C_ARCamera::Req_U_ARCamera, &ARCameraManager::CurrentCamera);
   answer(C_ARCamera::Req_U_ARCameraController, [this](Arguments) { return m_CurrentARCameraCtrl; });
-  answer(C_ARCamera::Req_U_ARType, [this](Arguments) { return m_CurrentARCameraCtrl ? m_CurrentARCameraCtrl->ARType() : EARCamera(); });
+  answer(C_ARCamera::Req_U_ARType,
+         [this](Arguments) { return m_CurrentARCameraCtrl ? m_CurrentARCameraCtrl->ARType() : EARCamera(); });
   answer(C_ARCamera::Req_U_ARCameraDir, [this](Arguments) { return CurrentCameraDir; });
-  answer(C_ARCamera::Req_U_ARSessionTrackingStatus, [this](Arguments) { return m_CurrentARCameraCtrl && m_CurrentARCameraCtrl->IsSessionTracking(); });
+  answer(C_ARCamera::Req_U_ARSessionTrackingStatus,
+         [this](Arguments) { return m_CurrentARCameraCtrl && m_CurrentARCameraCtrl->IsSessionTracking(); });
   answer(C_ARCamera::Req_U_ARSessionActivateStatus, &ARCameraManager::IsSessionActivate);
   SetApplicationTargetFramerate(true);
 }
@@ -86,7 +96,8 @@ Task ARCameraManager::WaitForARSessionEvent(SessionMethod sessionEvent, OnFail o
   onFail("ARSession Controll Fail");
 }
 
-Task ARCameraManager::Restart_ARSessionStream(AssetRef<ARSessionConfigProperty> config, Shared<core::PhotographyConfig> photoConfig, OnFail onFail) {
+Task ARCameraManager::Restart_ARSessionStream(AssetRef<ARSessionConfigProperty> config,
+                                              Shared<core::PhotographyConfig> photoConfig, OnFail onFail) {
   co_await Until([this] { return !restarting_; });
   restarting_ = true;
   const ScopeExit letTheNextGo([this] { restarting_ = false; });
@@ -95,7 +106,9 @@ Task ARCameraManager::Restart_ARSessionStream(AssetRef<ARSessionConfigProperty> 
   ClearARCamera();
   const bool reset = IsNeedARCameraSessionReset(*config);
   const bool destroy = reset && IsNeedARSessionDestroy(config->ARCameraType);
-  if (reset) co_await WaitForARSessionEvent(destroy ? &IARCameraController::Destroy_ARSession : &IARCameraController::Reset_ARSession, onFail);
+  if (reset)
+    co_await WaitForARSessionEvent(
+        destroy ? &IARCameraController::Destroy_ARSession : &IARCameraController::Reset_ARSession, onFail);
 
   const bool changed = SetTargetARCamera(*config, destroy);
   Bus::SendEventMessage(C_ARCamera::Cb_ARCameraChangeEnd, CurrentCamera(), photoConfig, changed);
@@ -116,7 +129,8 @@ Task ARCameraManager::ApplySettings(AssetRef<ARSessionConfigProperty> config, On
     Bus::SendEventMessage(C_ARCamera::Cb_ARCameraDirChanged, CurrentCameraDir);
   }
   co_await EndOfFrame();
-  co_await WaitForARSessionEvent(config->IsStartActivate ? &IARCameraController::Start_ARSession : &IARCameraController::Reset_ARSession, onFail);
+  co_await WaitForARSessionEvent(
+      config->IsStartActivate ? &IARCameraController::Start_ARSession : &IARCameraController::Reset_ARSession, onFail);
 }
 
 bool ARCameraManager::IsNeedARCameraSessionReset(const ARSessionConfigProperty& config) const {
@@ -130,7 +144,8 @@ bool ARCameraManager::SetTargetARCamera(const ARSessionConfigProperty& config, b
   const Ref<IARCameraController> old = m_CurrentARCameraCtrl;
   if (old) {
     const bool sameType = old->ARType() == config.ARCameraType;
-    const bool sameResolution = m_CurrentSessionConfig && m_CurrentSessionConfig->eCameraConfigType == config.eCameraConfigType;
+    const bool sameResolution =
+        m_CurrentSessionConfig && m_CurrentSessionConfig->eCameraConfigType == config.eCameraConfigType;
     if (sameType && sameResolution && !sessionDestroyed) return false;
     const bool discard = IsNeedARSessionDestroy(config.ARCameraType);
     if (discard || !sameType) old->Owner()->SetActive(false);
@@ -145,7 +160,8 @@ bool ARCameraManager::SetTargetARCamera(const ARSessionConfigProperty& config, b
     CameraErrorLog("SetTargetARCamera", "ARCamera Data is not found");
     return false;
   }
-  CameraLog("SetTargetARCamera", fmt::format("ARCamera Change: {0} => {1}", old ? EnumName(old->ARType()) : "null", EnumName(config.ARCameraType)));
+  CameraLog("SetTargetARCamera", fmt::format("ARCamera Change: {0} => {1}", old ? EnumName(old->ARType()) : "null",
+                                             EnumName(config.ARCameraType)));
   m_CurrentARCameraCtrl->Owner()->SetActive(true);
   return true;
 }
@@ -156,7 +172,8 @@ Ref<IARCameraController> ARCameraManager::FindOrCreateController(EARCamera type)
   }
   const auto info = std::ranges::find(ARCameraControllers, type, &ARCameraInfo::ARType);
   if (info == ARCameraControllers.end()) return nullptr;
-  return CreatedARCameras.emplace_back(Instantiate(info->ARCamreCtrl_Prefab, GetTransform())->GetComponent<IARCameraController>());
+  return CreatedARCameras.emplace_back(
+      Instantiate(info->ARCamreCtrl_Prefab, GetTransform())->GetComponent<IARCameraController>());
 }
 
 void ARCameraManager::ClearARCamera() {

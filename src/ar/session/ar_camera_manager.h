@@ -38,7 +38,8 @@ class ARCameraManager final : public Behaviour {
 
   /// Strips the camera, puts in place the rig that the settings ask for, and starts its session with them.
   /// It waits for any restart that is under way.
-  Task Restart_ARSessionStream(AssetRef<ARSessionConfigProperty> arSessionConfig, Shared<core::PhotographyConfig> photoConfig, OnFail onFail);
+  Task Restart_ARSessionStream(AssetRef<ARSessionConfigProperty> arSessionConfig,
+                               Shared<core::PhotographyConfig> photoConfig, OnFail onFail);
 
   /// Destroys the components and children that others have added to the AR camera.
   void ClearARCamera();

@@ -17,7 +17,8 @@ bool ARCoreCameraController::IsSessionTracking() const { return Session::IsTrack
 void ARCoreCameraController::Set_SessionConfig(const AssetRef<ARSessionConfigProperty>& sessionConfig) {
   if (!ARCoreSession) return CameraErrorLog("Set_SessionConfig", "AR Session is null");
   if (!sessionConfig) return;
-  ARCoreSession->cameraDirection = sessionConfig->IsFrontFacing() ? CameraDirection::FrontFacing : CameraDirection::BackFacing;
+  ARCoreSession->cameraDirection =
+      sessionConfig->IsFrontFacing() ? CameraDirection::FrontFacing : CameraDirection::BackFacing;
   SessionConfig& config = ARCoreSession->config;
   config.matchCameraFramerate = sessionConfig->MatchCameraFramerate;
   config.planeFindingMode = static_cast<PlaneFindingMode>(sessionConfig->PlaneFindingMode);

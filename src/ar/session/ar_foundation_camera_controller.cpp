@@ -33,7 +33,8 @@ void ARFoundationCameraController::OnDisable() {
 
 void ARFoundationCameraController::OnFacesChanged(const XrChanges<XrFace>& changes) {
   for (const Ref<XrFace> face : changes.added) {
-    if (std::ranges::count(trackableARFaceId, face->GetTrackableId()) == 0) trackableARFaceId.push_back(face->GetTrackableId());
+    if (std::ranges::count(trackableARFaceId, face->GetTrackableId()) == 0)
+      trackableARFaceId.push_back(face->GetTrackableId());
   }
   for (const Ref<XrFace> face : changes.removed) {
     if (face) std::erase(trackableARFaceId, face->GetTrackableId());
@@ -66,7 +67,8 @@ void ARFoundationCameraController::SetFrameRate(const ARSessionConfigProperty& c
 void ARFoundationCameraController::SetLightEstimation(const ARSessionConfigProperty& config) {
   if (!ARFoundationCameraMgr()) return SystemErrorLog(kCategory, "ARFoundationCameraMgr is null");
   const bool ambient = !config.IsFrontFacing() && config.LightEstimationMode == ELightEstimation::AmbientIntensity;
-  ARFoundationCameraMgr()->lightEstimationMode = ambient ? LightEstimationMode::AmbientIntensity : LightEstimationMode::Disabled;
+  ARFoundationCameraMgr()->lightEstimationMode =
+      ambient ? LightEstimationMode::AmbientIntensity : LightEstimationMode::Disabled;
 }
 
 void ARFoundationCameraController::SetPlanes(const ARSessionConfigProperty& config) {
@@ -95,7 +97,8 @@ void ARFoundationCameraController::SetDirection(const ARSessionConfigProperty& c
   ARFaceMgr->SetEnabled(front);
   ARFaceMgr->SetTrackablesActive(front);
   ARFaceMgr->trackableTemplate = !front ? nullptr : config.ARFoundationFace ? config.ARFoundationFace : DefaultARFace;
-  if (m_cArSession) m_cArSession->requestedTrackingMode = front ? XrTrackingMode::RotationOnly : XrTrackingMode::PositionAndRotation;
+  if (m_cArSession)
+    m_cArSession->requestedTrackingMode = front ? XrTrackingMode::RotationOnly : XrTrackingMode::PositionAndRotation;
 }
 
 IARCameraController::SessionTask ARFoundationCameraController::Start_ARSession() {

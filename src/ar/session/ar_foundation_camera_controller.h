@@ -55,7 +55,8 @@ class ARFoundationCameraController final : public IARCameraController {
   std::vector<TrackableId> trackableARFaceId;  ///< In order of appearance.
 
   QUORVA_DESCRIBE(ARFoundationCameraController, IARCameraController,
-                  Fields(m_cArSession, m_cArSessionOrigin, DefaultARFace, ARPlaneMgr, ARRaycastMgr, ARAnchorMgr, ARTrackingImg, ARFaceMgr));
+                  Fields(m_cArSession, m_cArSessionOrigin, DefaultARFace, ARPlaneMgr, ARRaycastMgr, ARAnchorMgr,
+                         ARTrackingImg, ARFaceMgr));
 };
 
 }  // namespace quorva::ar

@@ -12,7 +12,8 @@ QUORVA_ENUM(ECameraConfigType, None, MiddleResolution, HighestResolution);
 // These five have the numbers of the device's own settings.
 QUORVA_ENUM(EDeviceCameraDir, BackFacing, FrontFacing);
 QUORVA_ENUM(EPlaneFinding, Disabled, HorizontalAndVertical, Horizontal, Vertical);
-QUORVA_ENUM(ELightEstimation, Disabled, AmbientIntensity, Environmental_HDR_Without_Reflections, Environmental_HDR_With_Reflections);
+QUORVA_ENUM(ELightEstimation, Disabled, AmbientIntensity, Environmental_HDR_Without_Reflections,
+            Environmental_HDR_With_Reflections);
 QUORVA_ENUM(ECameraFocusMode, Fixed, Auto);
 QUORVA_ENUM(EAugmentedFace, Disabled, Mesh = 2);
 
@@ -37,9 +38,9 @@ class ARSessionConfigProperty final : public Asset {
   AssetRef<Template> AltFaceTemplate;
 
   QUORVA_DESCRIBE(ARSessionConfigProperty, Asset,
-                  Fields(ARCameraType, CameraDirection, IsStartActivate, MatchCameraFramerate, PlaneFindingMode, LightEstimationMode,
-                         CameraFocusMode, AugmentedFaceMode, eCameraConfigType, ARFoundationImageDatabase, ARCoreImageDatabase,
-                         ARFoundationFace, AltFaceTemplate));
+                  Fields(ARCameraType, CameraDirection, IsStartActivate, MatchCameraFramerate, PlaneFindingMode,
+                         LightEstimationMode, CameraFocusMode, AugmentedFaceMode, eCameraConfigType,
+                         ARFoundationImageDatabase, ARCoreImageDatabase, ARFoundationFace, AltFaceTemplate));
 };
 
 }  // namespace quorva::ar

@@ -40,7 +40,8 @@ bool ARSessionWrapper::TryGetLatestImage() {
 }
 
 bool ARSessionWrapper::TryGetCameraIntrics(CameraIntrinsics& intrinsics) const {
-  intrinsics = extremes_ && extremes_->lowest == extremes_->highest ? Frame::TextureIntrinsics() : Frame::ImageIntrinsics();
+  intrinsics =
+      extremes_ && extremes_->lowest == extremes_->highest ? Frame::TextureIntrinsics() : Frame::ImageIntrinsics();
   return true;
 }
 
@@ -56,7 +57,12 @@ bool ARSessionWrapper::GetLatestCameraData(CameraDataContainer& container) {
     const Vec2 fraction = value / given;
     return (turned ? Vec2(fraction.y, fraction.x) : fraction) * size;
   };
-  container = {image, size, inImagePixels(intrinsics.focalLength), inImagePixels(intrinsics.principalPoint), CameraPose(), CurrentOrientation()};
+  container = {image,
+               size,
+               inImagePixels(intrinsics.focalLength),
+               inImagePixels(intrinsics.principalPoint),
+               CameraPose(),
+               CurrentOrientation()};
   return true;
 }
 

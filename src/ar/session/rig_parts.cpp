@@ -21,12 +21,14 @@ void ARPlatformSelecter::Awake() {
 void ARCameraTextureHelper::OnEnable() {
   if (!TextureShare) TextureShare = RenderTexture::GetTemporary(Screen::Width(), Screen::Height());
   m_CommandBuffer = std::make_shared<CommandBuffer>("Camera picture");
-  m_CommandBuffer->Blit(AssetRef<Texture>(), AssetRef<Texture>(TextureShare), GetComponent<CameraBackground>()->backgroundMaterial);
+  m_CommandBuffer->Blit(AssetRef<Texture>(), AssetRef<Texture>(TextureShare),
+                        GetComponent<CameraBackground>()->backgroundMaterial);
   GetComponent<Camera>()->AddCommandBuffer(CameraEvent::BeforeOpaque, m_CommandBuffer);
 }
 
 void ARCameraTextureHelper::OnDisable() {
-  if (const Ref<Camera> camera = GetComponent<Camera>()) camera->RemoveCommandBuffer(CameraEvent::BeforeOpaque, m_CommandBuffer);
+  if (const Ref<Camera> camera = GetComponent<Camera>())
+    camera->RemoveCommandBuffer(CameraEvent::BeforeOpaque, m_CommandBuffer);
 }
 
 }  // namespace quorva::ar

@@ -4,7 +4,9 @@
 
 namespace quorva::ar {
 
-inline void CameraLog(std::string_view method, std::string_view text) { core::LogManager::EventLog("ARCamera", {"Method", method, text}); }
+inline void CameraLog(std::string_view method, std::string_view text) {
+  core::LogManager::EventLog("ARCamera", {"Method", method, text});
+}
 
 inline void CameraErrorLog(std::string_view method, std::string_view text) {
   core::LogManager::EventErrorLog("ARCamera", {"Method", method, text});

@@ -29,7 +29,7 @@ struct Application {
   std::string engineVersion;
 
   std::string appServicesStatus = "available";  ///< What the check of the phone's app services finds.
-  bool runInBackground = true;                 ///< Otherwise, losing the focus pauses the player.
+  bool runInBackground = true;                  ///< Otherwise, losing the focus pauses the player.
 
   std::string deviceModel = "Quorva Simulator";
   std::string deviceName = "Simulator";

@@ -23,7 +23,9 @@ void AppCoreControl::Start() {
   Window::SetVSyncCount(enableVsync ? 1 : 0);
   Window::SetMaxQueuedFrames(maxQueuedFrames);
   smoothFrameTime_ = Time::UnscaledDelta();
-  if (showFps) fpsLabel_ = Instantiate(Resources::Require<Template>("shell/fps_label"), GetTransform())->GetComponentInChildren<Text>();
+  if (showFps)
+    fpsLabel_ =
+        Instantiate(Resources::Require<Template>("shell/fps_label"), GetTransform())->GetComponentInChildren<Text>();
 }
 
 void AppCoreControl::Update() {

@@ -22,7 +22,8 @@ class UnityBackButtonManager final : public Behaviour {
 
   Ref<SceneObject> ContentBackButton;
 
-  QUORVA_DESCRIBE(UnityBackButtonManager, Behaviour, Fields(ContentBackButton), Methods(OnClickUnityBackBtn, ARObjectClear));
+  QUORVA_DESCRIBE(UnityBackButtonManager, Behaviour, Fields(ContentBackButton),
+                  Methods(OnClickUnityBackBtn, ARObjectClear));
 };
 
 }  // namespace quorva::shell

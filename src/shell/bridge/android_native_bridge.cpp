@@ -79,7 +79,8 @@ void AndroidNativeBridge::Notify(HostCallback callback, Arguments args) {
   MethodLog(LogName(callback));
   if (callback == OnSpawnSuccess) LogInfo("OnSpawnSuccess - {}", args[0].Or<std::string>());
   if (!unityActivity) return;
-  if (callback != OnSetNativeUIStatus) return void(unityActivity.Invoke(EnumName(callback), JavaArguments(callback, args)));
+  if (callback != OnSetNativeUIStatus)
+    return void(unityActivity.Invoke(EnumName(callback), JavaArguments(callback, args)));
 
   constexpr std::array kCodes = {"HA", "SA", "ST", "SB"};
   const auto status = static_cast<std::size_t>(args[0].As<core::ENativeUIStatus>());
@@ -90,7 +91,9 @@ std::string AndroidNativeBridge::Ask(HostCallback callback, Arguments args) {
   MethodLog(LogName(callback));
   if (!unityActivity) return "";
   JavaValue result;  // The asker is some content, which must not fail with the host.
-  Guarded(EnumName(callback), [&] { result = unityActivity.Invoke(EnumName(callback), JavaArguments(callback, args), JavaResult::String); });
+  Guarded(EnumName(callback), [&] {
+    result = unityActivity.Invoke(EnumName(callback), JavaArguments(callback, args), JavaResult::String);
+  });
   const std::string* const answer = std::get_if<std::string>(&result);
   if (!answer) return "";
   return callback == OnGetSystemLanguage ? ToLower(*answer) : *answer;

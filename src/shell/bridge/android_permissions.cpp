@@ -23,21 +23,24 @@ bool IsPermissionGranted(const std::string& permissionName) {
 }
 
 bool IsAllPermissionGranted() {
-  constexpr std::array kAll = {PERMISSION_CAMERA, PERMISSION_FINE_LOCATION, PERMISSION_WRITE_EXTERNAL_STORAGE, PERMISSION_MICROPHONE};
+  constexpr std::array kAll = {PERMISSION_CAMERA, PERMISSION_FINE_LOCATION, PERMISSION_WRITE_EXTERNAL_STORAGE,
+                               PERMISSION_MICROPHONE};
   return std::ranges::all_of(kAll, IsPermissionGranted);
 }
 
 void RequestPermission(const std::vector<std::string>& permissionNames, Report callback) {
-  const JavaObject listener = JavaClass("java.util.function.BiConsumer").Implement([callback](const std::string&, auto arguments) {
-    if (arguments.size() != 2) return;
-    PostToMainThread(std::bind_front(callback, std::get<std::string>(arguments[0]), std::get<bool>(arguments[1])));
-  });
+  const JavaObject listener =
+      JavaClass("java.util.function.BiConsumer").Implement([callback](const std::string&, auto arguments) {
+        if (arguments.size() != 2) return;
+        PostToMainThread(std::bind_front(callback, std::get<std::string>(arguments[0]), std::get<bool>(arguments[1])));
+      });
   const Plugin& plugin = Scene::Current().System<Plugin>();
   plugin.permissionService.Call("request", plugin.activity, permissionNames, listener);
 }
 
 void RequestPermission(Report callback) {
-  RequestPermission({PERMISSION_CAMERA, PERMISSION_FINE_LOCATION, PERMISSION_WRITE_EXTERNAL_STORAGE}, std::move(callback));
+  RequestPermission({PERMISSION_CAMERA, PERMISSION_FINE_LOCATION, PERMISSION_WRITE_EXTERNAL_STORAGE},
+                    std::move(callback));
 }
 
 }  // namespace AndroidPermissionController
@@ -45,7 +48,8 @@ void RequestPermission(Report callback) {
 void PermissionCheckManager::CheckPermission(const std::vector<EPermissionType>& permissions, Action onAllowCallback,
                                              Callback<void(const std::vector<EPermissionType>&)> onDenyCallback) {
   using namespace AndroidPermissionController;
-  static constexpr std::array kNames = {PERMISSION_WRITE_EXTERNAL_STORAGE, PERMISSION_FINE_LOCATION, PERMISSION_CAMERA, PERMISSION_MICROPHONE};
+  static constexpr std::array kNames = {PERMISSION_WRITE_EXTERNAL_STORAGE, PERMISSION_FINE_LOCATION, PERMISSION_CAMERA,
+                                        PERMISSION_MICROPHONE};
   const auto nameOf = [](EPermissionType type) { return std::string(kNames[static_cast<std::size_t>(type)]); };
 
   std::vector<std::string> names;

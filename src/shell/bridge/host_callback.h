@@ -5,6 +5,15 @@
 namespace quorva::shell {
 
 /// All that the player tells, or asks, its host; docs/host-api.md gives the arguments.
-QUORVA_ENUM(HostCallback, OnUnityIsReady, OnAddNativeUIEventCallBack, OnBaseStreamComplete, OnNodeQELSizeCheckResult, OnContentEnterStreamComplete, OnContentOutStreamComplete, OnContentEnterRequire, OnQELDownloadSuccess, OnQELDownloadFail, OnAllStreamComplete, OnQELDownloadProgress, OnNodeEventSuccess, OnNodeEventFail, OnCameraDirectionChanged, OnSetNativeUIStatus, OnSetNativeTessikEvent, OnToggleNodeCancel, OnContentBackButtonComplete, OnContentDestroyAnchor, OnShowNativePopup, OnEditTextInput, OnGetGlobalText, OnGetSystemLanguage, OnGetUserFirebaseId, OnContentQELDeleteResult, OnContentLocalQELSizeResult, OnCheckNodeRelation, OnSpawnSuccess, OnGetQelResult, OnShowProgress, OnHideProgress, OnContentActivate, OnContentDeactivate, OnEndPhotoCapture, OnEndStartRecording, OnSuccessStopRecording, OnFailStopRecording, OnSuccessCancelRecording, OnFailCancelRecording, OnGetQuorvaFolderPath, OnSuccessDeleteAllMediaFiles, OnFailDeleteAllMediaFiles, OnEndResolutionChange);
+QUORVA_ENUM(HostCallback, OnUnityIsReady, OnAddNativeUIEventCallBack, OnBaseStreamComplete, OnNodeQELSizeCheckResult,
+            OnContentEnterStreamComplete, OnContentOutStreamComplete, OnContentEnterRequire, OnQELDownloadSuccess,
+            OnQELDownloadFail, OnAllStreamComplete, OnQELDownloadProgress, OnNodeEventSuccess, OnNodeEventFail,
+            OnCameraDirectionChanged, OnSetNativeUIStatus, OnSetNativeTessikEvent, OnToggleNodeCancel,
+            OnContentBackButtonComplete, OnContentDestroyAnchor, OnShowNativePopup, OnEditTextInput, OnGetGlobalText,
+            OnGetSystemLanguage, OnGetUserFirebaseId, OnContentQELDeleteResult, OnContentLocalQELSizeResult,
+            OnCheckNodeRelation, OnSpawnSuccess, OnGetQelResult, OnShowProgress, OnHideProgress, OnContentActivate,
+            OnContentDeactivate, OnEndPhotoCapture, OnEndStartRecording, OnSuccessStopRecording, OnFailStopRecording,
+            OnSuccessCancelRecording, OnFailCancelRecording, OnGetQuorvaFolderPath, OnSuccessDeleteAllMediaFiles,
+            OnFailDeleteAllMediaFiles, OnEndResolutionChange);
 
 }  // namespace quorva::shell

@@ -62,7 +62,8 @@ void NativeBridge::GetQelNodeTree(Text json) {
 
 void NativeBridge::ContentQELSizeCheck(Text json) {
   MethodLog(__func__);
-  if (const auto nodes = Parse<NativeNodeInfoDataset>(json, "AndroidNativeManager")) Flow().ARContent_QELSizeCheck(*nodes);
+  if (const auto nodes = Parse<NativeNodeInfoDataset>(json, "AndroidNativeManager"))
+    Flow().ARContent_QELSizeCheck(*nodes);
 }
 
 void NativeBridge::ContentNodeSelect(Text json) {
@@ -79,7 +80,8 @@ void NativeBridge::ContentQELDownloadProgress(Text idAndProgress) {
   MethodLog("ContentQELDownloadPro");
   const std::vector<std::string> fields = Split(idAndProgress, ",");
   const std::optional<float> progress = fields.size() >= 2 ? ParseNumber<float>(fields[1]) : std::nullopt;
-  if (progress && std::isfinite(*progress)) Bus::SendEventMessage(C_Native::Cb_QELDownloadProgress, fields[0], *progress);
+  if (progress && std::isfinite(*progress))
+    Bus::SendEventMessage(C_Native::Cb_QELDownloadProgress, fields[0], *progress);
 }
 
 void NativeBridge::ContentNodeEventSelect(Text json) {
@@ -96,13 +98,17 @@ void NativeBridge::ContentUnload(Text isFront) {
 }
 
 void NativeBridge::ContentQELDelete(Text json) {
-  const auto answer = [this](const TargetQELListResult& result) { NotifyWithJson(HostCallback::OnContentQELDeleteResult, ToJson(result)); };
-  if (const auto nodes = Parse<NativeNodeInfoDataset>(json, "NativeBridge")) Driver().ARContentDeleteQEL(*nodes, {this, answer});
+  const auto answer = [this](const TargetQELListResult& result) {
+    NotifyWithJson(HostCallback::OnContentQELDeleteResult, ToJson(result));
+  };
+  if (const auto nodes = Parse<NativeNodeInfoDataset>(json, "NativeBridge"))
+    Driver().ARContentDeleteQEL(*nodes, {this, answer});
 }
 
 void NativeBridge::GetARContentLocalQELSize(Text json) {
   const auto request = Parse<LocalQELSizeRequest>(json, "NativeBridge");
-  if (request) NotifyWithJson(HostCallback::OnContentLocalQELSizeResult, ToJson(Driver().GetARContentLocalQELSize(*request)));
+  if (request)
+    NotifyWithJson(HostCallback::OnContentLocalQELSizeResult, ToJson(Driver().GetARContentLocalQELSize(*request)));
 }
 
 void NativeBridge::GetQel(Text productAndProducer) {
@@ -187,7 +193,8 @@ void NativeBridge::ContentSetNoPlaneMode() {
 void NativeBridge::SetScreenSafeArea(Text pixels) {
   MethodLog(__func__, pixels);
   const std::optional<int> margin = ParsePixels(pixels);
-  if (margin) core::ResizingUIForNotch::SetScreenSafeAreaSize(Vec2(Screen::Width(), Screen::Height()) - Vec2(0, *margin));
+  if (margin)
+    core::ResizingUIForNotch::SetScreenSafeAreaSize(Vec2(Screen::Width(), Screen::Height()) - Vec2(0, *margin));
 }
 
 void NativeBridge::SetNativeBottomUIArea(Text pixels) {

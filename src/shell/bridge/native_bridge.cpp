@@ -94,7 +94,9 @@ void NativeBridge::NotifyWithJson(HostCallback callback, const Json& json) {
   Notify(callback, Arguments(std::span(&text, 1)));
 }
 
-void NativeBridge::MethodLog(std::string_view method) { core::LogManager::EventLog(kCategory, {"Method", method, "Invoke"}); }
+void NativeBridge::MethodLog(std::string_view method) {
+  core::LogManager::EventLog(kCategory, {"Method", method, "Invoke"});
+}
 
 void NativeBridge::MethodLog(std::string_view method, std::string_view value) {
   core::LogManager::EventLog(kCategory, {"Method", method, "parameta", value, "Invoke"});

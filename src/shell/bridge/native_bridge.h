@@ -94,10 +94,17 @@ class NativeBridge : public Behaviour {
   core::MessageCustomer_Base msgCustomer;
 
   QUORVA_DESCRIBE(NativeBridge, Behaviour,
-                  Methods(UnityBaseStreamStart, ARAPIUpdateRequest, GetQelNodeTree, ContentQELSizeCheck, ContentNodeSelect, ContentQELDownload, ContentQELDownloadProgress, ContentNodeEventSelect, ContentUnload, ContentQELDelete, GetARContentLocalQELSize, GetQel),
-                  Methods(DefaultARCameraSpawn, ContentSetARCameraDirectionToggle, ContentARCameraPause, ContentARCameraStart, ContentSoundOn, ContentSoundOff, ContentPause, ContentUnPause, ApplicationPause, ContentBackButton, ContentARObjectDestroy, ContentSetPlaneMode, ContentSetNoPlaneMode, SetScreenSafeArea, SetNativeBottomUIArea, SetNativeTopUIArea),
-                  Methods(NativePopupConfirm, SetEditTextInput, CancelEditTextInput, NativeNormalBtn, NativeToggleBtn, NativeTessikEvent),
-                  Methods(ChangeVideoQuality, PhotoCapture, StartRecording, StopRecording, CancelRecording, SetFullScreen, SetSquareScreen, GetQuorvaFolderPath, DeleteAllMediaFiles));
+                  Methods(UnityBaseStreamStart, ARAPIUpdateRequest, GetQelNodeTree, ContentQELSizeCheck,
+                          ContentNodeSelect, ContentQELDownload, ContentQELDownloadProgress, ContentNodeEventSelect,
+                          ContentUnload, ContentQELDelete, GetARContentLocalQELSize, GetQel),
+                  Methods(DefaultARCameraSpawn, ContentSetARCameraDirectionToggle, ContentARCameraPause,
+                          ContentARCameraStart, ContentSoundOn, ContentSoundOff, ContentPause, ContentUnPause,
+                          ApplicationPause, ContentBackButton, ContentARObjectDestroy, ContentSetPlaneMode,
+                          ContentSetNoPlaneMode, SetScreenSafeArea, SetNativeBottomUIArea, SetNativeTopUIArea),
+                  Methods(NativePopupConfirm, SetEditTextInput, CancelEditTextInput, NativeNormalBtn, NativeToggleBtn,
+                          NativeTessikEvent),
+                  Methods(ChangeVideoQuality, PhotoCapture, StartRecording, StopRecording, CancelRecording,
+                          SetFullScreen, SetSquareScreen, GetQuorvaFolderPath, DeleteAllMediaFiles));
 };
 
 }  // namespace quorva::shell

@@ -47,7 +47,8 @@ void NativeToggleBtn(const std::string& mainNodeType, const std::string& nodeTyp
   if (!ContentTakesButton(mainNodeType, nodeType)) return;
   const std::string state = ToLower(toggleOn);
   if (state.empty()) return SystemErrorLog(nodeType, "ToggleOn value is null ");
-  if (state != "y" && state != "n") return SystemErrorLog(nodeType, "ToggleOn value is unknown type / value: {}", state);
+  if (state != "y" && state != "n")
+    return SystemErrorLog(nodeType, "ToggleOn value is unknown type / value: {}", state);
   Bus::SendEventMessage(C_Native::Cb_NativeToggleBtn, nodeType, state == "y");
 }
 

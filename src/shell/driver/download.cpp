@@ -22,7 +22,8 @@ Shared<ProductInfoData> DescriptorFor(packages::ContentQELInfo& record, const Na
 }
 
 /// The opened package, or null.
-TaskOf<Shared<packages::IQEL>> DownloadOrUpdateQEL(Shared<ProductInfoData> descriptor, packages::ProgressHandler onProgress) {
+TaskOf<Shared<packages::IQEL>> DownloadOrUpdateQEL(Shared<ProductInfoData> descriptor,
+                                                   packages::ProgressHandler onProgress) {
   if (!OrvantBrowser::Config) {
     kQelLog.Error("The package library has not been started");
     co_return nullptr;
@@ -52,7 +53,8 @@ void OrvantBrowserManager::ARContentQELDownloadStart(const NativeNodeInfo& nodeI
   StartTask(QELLoadStream(nodeInfo, std::move(records), std::move(onSuccess), std::move(onError)));
 }
 
-Task OrvantBrowserManager::QELLoadStream(NativeNodeInfo node, std::vector<Record> records, Action onSuccess, Action onError) {
+Task OrvantBrowserManager::QELLoadStream(NativeNodeInfo node, std::vector<Record> records, Action onSuccess,
+                                         Action onError) {
   QELDownloadStreamList.insert(node.id);
   bool succeeded = false;
   try {
@@ -74,7 +76,8 @@ TaskOf<bool> OrvantBrowserManager::DownloadAll(NativeNodeInfo node, std::vector<
       kQelLog.Info(fmt::format("qelData: {0}", record->qelData()));
       const auto report = [id = node.id, total = node.updateSize, count, downloaded, record](float progress) {
         core::MessageCustomer_Base::SendEventMessage(core::C_Native::Cb_QELDownloadProgress, id, count, total,
-                                                     downloaded * kMegabytesPerByte, record->fileSize * kMegabytesPerByte, progress);
+                                                     downloaded * kMegabytesPerByte,
+                                                     record->fileSize * kMegabytesPerByte, progress);
       };
       const Shared<packages::IQEL> package = co_await DownloadOrUpdateQEL(descriptor, report);
       if (package) {
@@ -93,7 +96,8 @@ TaskOf<bool> OrvantBrowserManager::DownloadAll(NativeNodeInfo node, std::vector<
   co_return true;
 }
 
-void OrvantBrowserManager::KeepDownloaded(const Record& record, const std::string& pdId, Shared<packages::IQEL> package) {
+void OrvantBrowserManager::KeepDownloaded(const Record& record, const std::string& pdId,
+                                          Shared<packages::IQEL> package) {
   record->localQel = package;
   d_ContentQELs.TryAdd(pdId, record);
   d_ContentQELs.At(pdId)->localQel = package;  // A size check may have stored a record of its own meanwhile.

@@ -9,7 +9,9 @@ struct DriverLog {
   static constexpr std::string_view kCategory = "OrvantBrowser";
 
   void Info(std::string_view message) const { core::LogManager::EventLog(kCategory, {"Category", subject, message}); }
-  void Error(std::string_view message) const { core::LogManager::EventErrorLog(kCategory, {"Category", subject, message}); }
+  void Error(std::string_view message) const {
+    core::LogManager::EventErrorLog(kCategory, {"Category", subject, message});
+  }
 
   std::string_view subject;
 };

@@ -28,7 +28,8 @@ void Unload(core::IVOPDataProperty& property) {
 
 }  // namespace
 
-TaskOf<VOPLoadResult> OrvantBrowserManager::LoadContentVOP(std::vector<QELDataset> qelList, Callback<bool()> isForceStop) {
+TaskOf<VOPLoadResult> OrvantBrowserManager::LoadContentVOP(std::vector<QELDataset> qelList,
+                                                           Callback<bool()> isForceStop) {
   VOPLoadResult result;
   for (const QELDataset& entry : qelList) {
     const Shared<packages::IQEL> package = OpenedPackage(entry.qelId);
@@ -66,7 +67,8 @@ TaskOf<bool> OrvantBrowserManager::LoadVOP(Shared<packages::IVOP> vop, std::stri
   }
 
   kVopLog.Info(name + " - is now Loading");
-  const VOPLoadController::OnSuccess keep(this, [this](AssetRef<core::IVOPDataProperty> loaded) { LoadedVOPList.push_back(loaded); });
+  const VOPLoadController::OnSuccess keep(
+      this, [this](AssetRef<core::IVOPDataProperty> loaded) { LoadedVOPList.push_back(loaded); });
   switch (vop->Type()) {
     case VOPType::ScriptableObject:
       co_await VOPLoadController::ScriptableObjectVOPLoad(vop, qelId, qelTag, keep, nullptr);

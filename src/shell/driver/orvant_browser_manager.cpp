@@ -34,9 +34,11 @@ std::pair<std::string_view, BrontalServerType> ServerNamed(const std::string& na
 int InstalledSize(const std::string& contentKey, const std::string& pid) {
   if (pid.empty()) kQelLog.Error("PID is null");
   const auto product = pid.empty() ? nullptr : OrvantBrowser::GetLocalProductInfoData(pid);
-  const auto* const package = product ? product->FindPackage(OrvantBrowser::GetPlatformQelName(QELPlatform::Android)) : nullptr;
+  const auto* const package =
+      product ? product->FindPackage(OrvantBrowser::GetPlatformQelName(QELPlatform::Android)) : nullptr;
   if (!package) return 0;
-  core::LogManager::EventLog(DriverLog::kCategory, {"Method", "GetARContentLocalQELSize",
+  core::LogManager::EventLog(
+      DriverLog::kCategory, {"Method", "GetARContentLocalQELSize",
                              fmt::format("ContentKey: {}/ Pid: {}/ fileSize: {}", contentKey, pid, product->fileSize)});
   return package->qelFileSize;
 }
@@ -68,11 +70,13 @@ void OrvantBrowserManager::Init_OrvantBrowser(const std::string& serverType) {
   DriverLog{"QuorvaServer"}.Info(serverType);
 
   const Application& application = Application::Current();
-  OrvantBrowser::InitPlatformInfo(Replace(application.deviceModel, " ", "-"), fmt::format("{0}/{1}", core::AndroidVersion::RELEASE(), "Android"),
+  OrvantBrowser::InitPlatformInfo(Replace(application.deviceModel, " ", "-"),
+                                  fmt::format("{0}/{1}", core::AndroidVersion::RELEASE(), "Android"),
                                   fmt::format("quorvaar/{0}", application.version));
 }
 
-std::vector<OrvantBrowserManager::Record> OrvantBrowserManager::GetNeedQELList(const std::vector<QELDataset>& qelList) const {
+std::vector<OrvantBrowserManager::Record> OrvantBrowserManager::GetNeedQELList(
+    const std::vector<QELDataset>& qelList) const {
   std::vector<Record> records;
   std::set<std::string_view> seen;
   for (const QELDataset& entry : qelList) {
@@ -89,11 +93,13 @@ std::vector<OrvantBrowserManager::Record> OrvantBrowserManager::GetNeedQELList(c
 void OrvantBrowserManager::ARContentDeleteQEL(const NativeNodeInfoDataset& dataset,
                                               Callback<void(const TargetQELListResult&)> onResult) {
   std::vector<QELDataset> entries;
-  for (const NativeNodeInfo& node : dataset.NodeDataset) entries.insert(entries.end(), node.qelList.begin(), node.qelList.end());
+  for (const NativeNodeInfo& node : dataset.NodeDataset)
+    entries.insert(entries.end(), node.qelList.begin(), node.qelList.end());
   StartTask(DeleteAll(std::move(entries), std::move(onResult)));
 }
 
-Task OrvantBrowserManager::DeleteAll(std::vector<QELDataset> entries, Callback<void(const TargetQELListResult&)> onResult) {
+Task OrvantBrowserManager::DeleteAll(std::vector<QELDataset> entries,
+                                     Callback<void(const TargetQELListResult&)> onResult) {
   TargetQELListResult result{ResultCode_SUCCESS};
   for (const QELDataset& entry : entries) {
     const std::string& pid = entry.qelId;
@@ -121,7 +127,8 @@ LocalQELSizeResult OrvantBrowserManager::GetARContentLocalQELSize(const LocalQEL
   return result;
 }
 
-void OrvantBrowserManager::GetLocalQEL(const std::string& pid, Callback<void(Shared<packages::IQEL>)> onSuccess, Action onFail) const {
+void OrvantBrowserManager::GetLocalQEL(const std::string& pid, Callback<void(Shared<packages::IQEL>)> onSuccess,
+                                       Action onFail) const {
   Shared<packages::IQEL> package;
   try {
     package = OrvantBrowser::GetLocalQEL(pid, QELPlatform::Android);

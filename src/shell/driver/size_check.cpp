@@ -14,7 +14,9 @@ using packages::ProductInfoData;
 
 /// The bytes that bringing the product up to date would download. They are also noted in its record.
 double MeasureUpdate(const std::string& pid, const Shared<ProductInfoData>& remote) {
-  const auto isAndroid = [](const packages::QELData& package) { return Contains(ToLower(package.qelFileName), "android"); };
+  const auto isAndroid = [](const packages::QELData& package) {
+    return Contains(ToLower(package.qelFileName), "android");
+  };
   const auto package = std::ranges::find_if(remote->qelList, isAndroid);
   if (package == remote->qelList.end()) Fail("androidQel Not Found");
 
@@ -22,7 +24,8 @@ double MeasureUpdate(const std::string& pid, const Shared<ProductInfoData>& remo
   double bytes = installed ? 0 : package->qelFileSize;
   if (installed) {
     const auto stale = OrvantBrowser::GetUpdateVOPList(remote, installed, packages::QELPlatform::Android);
-    for (const packages::VOPData& object : stale.value_or(std::vector<packages::VOPData>())) bytes += object.vopFileSize;
+    for (const packages::VOPData& object : stale.value_or(std::vector<packages::VOPData>()))
+      bytes += object.vopFileSize;
   }
   remote->realFileSize = TruncateToInt(bytes);
   remote->fileSize = installed ? installed->fileSize : remote->realFileSize;

@@ -7,7 +7,8 @@ namespace quorva::shell {
 
 bool AppContentProperty::Supports(ar::EDeviceCameraDir direction) const {
   const bool front = direction == ar::EDeviceCameraDir::FrontFacing;
-  return (static_cast<int>(CameraDir) & static_cast<int>(front ? EARCameraDirFlag::FrontFacing : EARCameraDirFlag::BackFacing)) != 0;
+  return (static_cast<int>(CameraDir) &
+          static_cast<int>(front ? EARCameraDirFlag::FrontFacing : EARCameraDirFlag::BackFacing)) != 0;
 }
 
 AssetRef<ar::ARSessionConfigProperty> AppContentProperty::BaseARSessionConfig() const {

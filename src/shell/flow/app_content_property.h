@@ -25,7 +25,8 @@ class AppContentProperty final : public Asset {
   std::string m_ContentKey;  ///< The node type that the host sends.
   EARCameraDirFlag CameraDir = EARCameraDirFlag::None;
   Shared<core::PhotographyConfig> PhotographyConfig = MakeShared<core::PhotographyConfig>();
-  std::vector<AssetRef<ar::ARSessionConfigProperty>> m_ARSettingData;  ///< One for each direction; the first is the base.
+  std::vector<AssetRef<ar::ARSessionConfigProperty>>
+      m_ARSettingData;  ///< One for each direction; the first is the base.
 
   QUORVA_DESCRIBE(AppContentProperty, Asset, Fields(m_ContentKey, CameraDir, PhotographyConfig, m_ARSettingData));
 };

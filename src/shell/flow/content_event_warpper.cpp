@@ -16,11 +16,13 @@ constexpr std::string_view kCategory = "ContentEventWarpper";
 
 void OnReceiverFailure(std::string_view channelName, std::string_view eventKey) {
   const std::optional<C_ContentEvent> event = ParseEnum<C_ContentEvent>(eventKey);
-  if (event == C_ContentEvent::Cb_MainVOPConvert || event == C_ContentEvent::Cb_PreviewVOPConvert || event == C_ContentEvent::Cb_ContentStart) {
+  if (event == C_ContentEvent::Cb_MainVOPConvert || event == C_ContentEvent::Cb_PreviewVOPConvert ||
+      event == C_ContentEvent::Cb_ContentStart) {
     core::ShowNativePopup("1004");
     ContentEventWarpper::IsEventWait = false;
   } else {
-    core::DevTool::SystemErrorLog("NativeEventWarpper", "This event is not define exception callback - [Customer: {0}][Key: {1}]",
+    core::DevTool::SystemErrorLog("NativeEventWarpper",
+                                  "This event is not define exception callback - [Customer: {0}][Key: {1}]",
                                   channelName, eventKey);
   }
 }
@@ -51,10 +53,12 @@ void ContentEventWarpper::OnDestroy() {
 }
 
 void ContentEventWarpper::SubscriptionBaseEventMessage(Bus& customer) {
-  customer.Subscription_EventMessage(C_ContentEvent::Req_CommonSpawnARSetting, this, &ContentEventWarpper::CommonSpawnARSetting);
+  customer.Subscription_EventMessage(C_ContentEvent::Req_CommonSpawnARSetting, this,
+                                     &ContentEventWarpper::CommonSpawnARSetting);
 }
 
-void ContentEventWarpper::ARContentVOPLoad(const NativeNodeInfo& node, bool isMain, const std::optional<VOPList>& list) {
+void ContentEventWarpper::ARContentVOPLoad(const NativeNodeInfo& node, bool isMain,
+                                           const std::optional<VOPList>& list) {
   if (isMain) ContentNodeInfo = node;
   if (!list && node.metaInfo.empty()) {
     return core::LogManager::EventErrorLog(kCategory, {"Method", "ARContentVOPLoad", "vopList is null"});
@@ -67,7 +71,8 @@ void ContentEventWarpper::ARContentVOPLoad(const NativeNodeInfo& node, bool isMa
   for (const auto& vop : objects) {
     const bool isPreview = vop->QELTag == PreviewQELTag;
     if (isPreview && hasMain) continue;
-    Bus::SendEventMessage(isPreview ? C_ContentEvent::Cb_PreviewVOPConvert : C_ContentEvent::Cb_MainVOPConvert, node.type, node.id, vop);
+    Bus::SendEventMessage(isPreview ? C_ContentEvent::Cb_PreviewVOPConvert : C_ContentEvent::Cb_MainVOPConvert,
+                          node.type, node.id, vop);
   }
   Bus::SendEventMessage(C_ContentEvent::Cb_ContentStart, node.type, node.id, node.metaInfo);
 }

@@ -42,7 +42,8 @@ Task ContentLoadManager::Unload_Content() {
   m_CurrentAssetBundle = nullptr;
 }
 
-Task ContentLoadManager::LoadAsync_ARSetting(AssetRef<ar::ARSessionConfigProperty> settings, Shared<core::PhotographyConfig> photoConfig) {
+Task ContentLoadManager::LoadAsync_ARSetting(AssetRef<ar::ARSessionConfigProperty> settings,
+                                             Shared<core::PhotographyConfig> photoConfig) {
   const OnFail showPopup = [](const std::string&) { core::ShowNativePopup("2000"); };
   if (!settings) {
     core::DevTool::SystemErrorLog("ContentManager", "ARSessionConfig is null");
@@ -53,7 +54,8 @@ Task ContentLoadManager::LoadAsync_ARSetting(AssetRef<ar::ARSessionConfigPropert
 
 Task ContentLoadManager::LoadAsync_DefaultARSetting(bool isFront, OnFail onFail) {
   const AssetRef<AppContentProperty> defaults = DefaultContentProperty();
-  auto settings = defaults->GetARSessionConfig(isFront ? ar::EDeviceCameraDir::FrontFacing : ar::EDeviceCameraDir::BackFacing);
+  auto settings =
+      defaults->GetARSessionConfig(isFront ? ar::EDeviceCameraDir::FrontFacing : ar::EDeviceCameraDir::BackFacing);
   if (!settings) {
     core::DevTool::SystemErrorLog("ContentLoadManager", "sessionConfig is null");
     settings = defaults->BaseARSessionConfig();

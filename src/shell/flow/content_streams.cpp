@@ -9,7 +9,9 @@ namespace {
 using namespace core::Channel;
 using Bus = core::MessageCustomer_Base;
 
-void Mark(std::string_view step) { core::LogManager::EventLog("QuorvaARManager", {"Method", "ARContent_EnterStream", step}); }
+void Mark(std::string_view step) {
+  core::LogManager::EventLog("QuorvaARManager", {"Method", "ARContent_EnterStream", step});
+}
 
 /// Undoes what a content that cannot be photographed has done.
 void GiveHostItsInterfaceBack() {
@@ -54,7 +56,8 @@ bool QuorvaARManager::SelectMainNode(const NativeNodeInfo& node, AssetRef<AppCon
 void QuorvaARManager::NoteIfSubNode(const NativeNodeInfo& node) {
   const auto answer = Bus::SendUniqueEventMessage<std::string>(C_Native::Req_U_SubNodeCheck, loadedNodeId_, node.id);
   if (!EqualsIgnoringCase(answer, "y")) return;
-  EventLog({"Method", "NodeSelect", "NodeID", node.id, "NodeType", node.type, "It is currently a subnode of the main node"});
+  EventLog(
+      {"Method", "NodeSelect", "NodeID", node.id, "NodeType", node.type, "It is currently a subnode of the main node"});
   ContentSubNodeList.insert(node.id);
 }
 
@@ -131,7 +134,8 @@ Task QuorvaARManager::ChangeContent(AssetRef<AppContentProperty> content, Native
   const ContentLoadManager::OnFail showPopup = [](const std::string&) { core::ShowNativePopup("1003"); };
   co_await ContentMgr->ContentEnterAsync(content, showPopup);
   Mark("콘텐츠 로드 완료");
-  EventLog({"Method", "ARContentEnterStream", "NodeID", node.id, fmt::format("Content Change: {0} => {1}", "null", content->m_ContentKey)});
+  EventLog({"Method", "ARContentEnterStream", "NodeID", node.id,
+            fmt::format("Content Change: {0} => {1}", "null", content->m_ContentKey)});
 }
 
 Task QuorvaARManager::ARContent_OutStream(std::string isFront) {

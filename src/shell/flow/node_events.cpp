@@ -20,11 +20,13 @@ void QuorvaARManager::ARContent_NodeEventSelect(const NativeNodeInfo& node) {
     log("nodeInfo.id Or type is null");
     return Bus::SendEventMessage(C_Native::Cb_NodeEventSuccess, node.id);
   }
-  if (!node.metaInfo.empty() && !node.IsStreamingVideo()) return Bus::SendEventMessage(C_Native::Cb_NodeEventFail, node.id);
+  if (!node.metaInfo.empty() && !node.IsStreamingVideo())
+    return Bus::SendEventMessage(C_Native::Cb_NodeEventFail, node.id);
 
   const bool isMain = ContentProperty.Contains(node.type);
   log(isMain ? "isMainNode: True" : "isMainNode: False");
-  if (IsNodeEventSelectCancel(node.id, node.depth, isMain) && node.type != kVolumetricVideoType) return log("Another node Id");
+  if (IsNodeEventSelectCancel(node.id, node.depth, isMain) && node.type != kVolumetricVideoType)
+    return log("Another node Id");
   if (loadedContentType_.empty()) return log("Content Not Ready");
   if (ContentVOPLoad.contains(node.id)) return log("VOP Load Already Start");
   if (isMain && (loadedContentType_ != node.type || CurrentNodeId != node.id)) return;
@@ -78,7 +80,9 @@ TaskOf<bool> QuorvaARManager::ARContent_StarNodeEventStream(NativeNodeInfo node,
 
 /// False only if the content can never become ready.
 TaskOf<bool> QuorvaARManager::ARContent_VOPSendEvent(NativeNodeInfo node, bool isMain, std::optional<VOPList> list) {
-  const auto log = [&node](std::string_view text) { EventLog({"Method", "VOPSendEvent", "NodeID", node.id, "NodeType", node.type, text}); };
+  const auto log = [&node](std::string_view text) {
+    EventLog({"Method", "VOPSendEvent", "NodeID", node.id, "NodeType", node.type, text});
+  };
   const auto changed = [&] {
     if (loadedContentType_ != node.type) log("Content Changed while waiting.");
     return loadedContentType_ != node.type;
@@ -94,7 +98,8 @@ TaskOf<bool> QuorvaARManager::ARContent_VOPSendEvent(NativeNodeInfo node, bool i
     }
     log("Content is Ready!!");
   }
-  if (isMain ? CurrentNodeId == node.id : !IsNodeEventSelectCancel(node.id, node.depth, false) || node.type == kVolumetricVideoType) {
+  if (isMain ? CurrentNodeId == node.id
+             : !IsNodeEventSelectCancel(node.id, node.depth, false) || node.type == kVolumetricVideoType) {
     log("Send VOP For Current Content");
     ContentEventWarpper::ARContentVOPLoad(node, isMain, list);
     co_await EndOfFrame();

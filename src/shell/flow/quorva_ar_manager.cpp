@@ -55,7 +55,9 @@ Task QuorvaARManager::Enable_BaseStream(std::string serverType) {
   AnswerBaseStream(*usable);
 }
 
-void QuorvaARManager::ARAPIUpdate_Request() { StartTask(ar::ARCoreAPIHelper::CheckCopmatibility(true, &AnswerBaseStream)); }
+void QuorvaARManager::ARAPIUpdate_Request() {
+  StartTask(ar::ARCoreAPIHelper::CheckCopmatibility(true, &AnswerBaseStream));
+}
 
 AssetRef<AppContentProperty> QuorvaARManager::FindContent(const std::string& type) const {
   const auto* const content = ContentProperty.Find(type);
@@ -74,7 +76,8 @@ void QuorvaARManager::ARContent_QELDownload(const NativeNodeInfo& node) {
     return EventLog({"Method", "QELDownload", "nodeId is null"});
   }
   if (node.qelList.empty()) return answer(C_Native::Cb_QELDownloadSuccess)();
-  OrvantBrowserManager::Instance->ARContentQELDownloadStart(node, answer(C_Native::Cb_QELDownloadSuccess), answer(C_Native::Cb_QELDownloadFail));
+  OrvantBrowserManager::Instance->ARContentQELDownloadStart(node, answer(C_Native::Cb_QELDownloadSuccess),
+                                                            answer(C_Native::Cb_QELDownloadFail));
 }
 
 Task QuorvaARManager::RestoreDefaultSession(std::string isFront) {
@@ -101,14 +104,16 @@ void QuorvaARManager::ARContent_ContentSetARCameraDirection() {
   const bool isBack = ar::ARCameraManager::ARCameraDir() == EDeviceCameraDir::BackFacing;
   const EDeviceCameraDir target = isBack ? EDeviceCameraDir::FrontFacing : EDeviceCameraDir::BackFacing;
   if (!content->Supports(target)) {
-    return EventErrorLog({"Method", kMethod, "NodeType", loadedContentType_, fmt::format("This Content not support {}", EnumName(target))});
+    return EventErrorLog({"Method", kMethod, "NodeType", loadedContentType_,
+                          fmt::format("This Content not support {}", EnumName(target))});
   }
   StartTask(ContentMgr->LoadAsync_ARSetting(content->GetARSessionConfig(target), content->PhotographyConfig));
 }
 
 void QuorvaARManager::ARContent_ARCameraPause() {
   if (!ar::ARCameraManager::ARCamera()) return EventErrorLog({"Method", "ARCameraPause", "ARCamera is null"});
-  Bus::SendEventMessage(C_ARCamera::Req_ARSessionPause, ContentLoadManager::OnFail([](const std::string&) { core::ShowNativePopup("1002"); }));
+  Bus::SendEventMessage(C_ARCamera::Req_ARSessionPause,
+                        ContentLoadManager::OnFail([](const std::string&) { core::ShowNativePopup("1002"); }));
 }
 
 void QuorvaARManager::ARContent_ARCameraStart() {

@@ -45,7 +45,9 @@ class QuorvaARManager final : public Behaviour {
   void ARContent_ARCameraStart();
 
   bool IsNodeEventSelectCancel(const std::string& id, int depth, bool isMain) const;
-  bool IsSameParentNode(const std::string& parentId) const { return !parentId.empty() && parentId == CurrentParentNodeId; }
+  bool IsSameParentNode(const std::string& parentId) const {
+    return !parentId.empty() && parentId == CurrentParentNodeId;
+  }
   static ar::EDeviceCameraDir Get_DefaultCamMode(std::string_view camMode);
 
   /// The content table's row for a node type, if it has one.

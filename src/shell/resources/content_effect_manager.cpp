@@ -12,13 +12,14 @@ constexpr std::string_view EFFECT_VOP_TAG = "CONTENT_EFFECT";
 
 void ContentEffectManager::Awake() { core::ClaimInstance(Instance, this); }
 
-void ContentEffectManager::ContentMainVOPConvert(const std::string&, const std::string&, const AssetRef<core::IVOPDataProperty>& vop) {
+void ContentEffectManager::ContentMainVOPConvert(const std::string&, const std::string&,
+                                                 const AssetRef<core::IVOPDataProperty>& vop) {
   const auto effects = vop.As<ContentEffectVOPProperty>();
   if (effects && effects->VOPTag == EFFECT_VOP_TAG) effectPrefabDict = effects->m_VOPData.effectPrefabDict;
 }
 
-Ref<SceneObject> ContentEffectManager::PlayVFX(const std::string& name, Vec3 position, bool autoDestroy, Ref<Transform> parent,
-                                               bool useParentPos) {
+Ref<SceneObject> ContentEffectManager::PlayVFX(const std::string& name, Vec3 position, bool autoDestroy,
+                                               Ref<Transform> parent, bool useParentPos) {
   if (!effectPrefabDict.Contains(name)) {
     LogError("is not contains effect name - {}", name);
     return nullptr;

@@ -28,7 +28,8 @@ class ContentEffectManager final : public core::QuorvaARVOPBehavior {
 
  private:
   void Awake() override;
-  void ContentMainVOPConvert(const std::string&, const std::string&, const AssetRef<core::IVOPDataProperty>& vop) override;
+  void ContentMainVOPConvert(const std::string&, const std::string&,
+                             const AssetRef<core::IVOPDataProperty>& vop) override;
 
   core::StringEffectPrefabDictionary effectPrefabDict;
 

@@ -30,7 +30,8 @@ void ContentSoundManager::Awake() {
   if (music) currentBGMAudio = music->GetComponent<AudioSource>();
 }
 
-void ContentSoundManager::ContentMainVOPConvert(const std::string&, const std::string&, const AssetRef<core::IVOPDataProperty>& vop) {
+void ContentSoundManager::ContentMainVOPConvert(const std::string&, const std::string&,
+                                                const AssetRef<core::IVOPDataProperty>& vop) {
   const auto sounds = vop.As<ContentSoundVOPProperty>();
   if (sounds && sounds->VOPTag == SOUND_VOP_TAG) sounds_ = sounds->m_VOPData;
 }
@@ -61,8 +62,8 @@ void ContentSoundManager::ClearBGM() {
   DestroyObjectOf(std::exchange(currentBGMAudio, nullptr));
 }
 
-Ref<Game_Audio> ContentSoundManager::PlaySound(const std::string& group, const std::string& name, Ref<Transform> playPos,
-                                               bool isChildSpawn, bool looping) {
+Ref<Game_Audio> ContentSoundManager::PlaySound(const std::string& group, const std::string& name,
+                                               Ref<Transform> playPos, bool isChildSpawn, bool looping) {
   const AssetRef<AudioClip> clip = FindClip(group, name);
   if (!clip) {
     LogError("Sound is Not contains - {}{}", group, name);
@@ -84,8 +85,8 @@ AssetRef<AudioClip> ContentSoundManager::FindClip(const std::string& group, cons
   return clips && clips->Contains(name) ? clips->At(name) : nullptr;
 }
 
-Ref<AudioSource> ContentSoundManager::MakeSource(std::string objectName, Ref<Transform> parent, const std::string& group,
-                                                 AssetRef<AudioClip> clip) const {
+Ref<AudioSource> ContentSoundManager::MakeSource(std::string objectName, Ref<Transform> parent,
+                                                 const std::string& group, AssetRef<AudioClip> clip) const {
   const Ref<AudioSource> source = SceneObject::Create(std::move(objectName), parent)->AddComponent<AudioSource>();
   source->playOnAwake = false;
   source->outputMixer = sounds_.audioMixer;

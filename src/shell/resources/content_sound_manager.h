@@ -48,10 +48,12 @@ class ContentSoundManager final : public core::QuorvaARVOPBehavior {
  private:
   void Awake() override;
   void OnDestroy() override { EndCrossFade(); }
-  void ContentMainVOPConvert(const std::string&, const std::string&, const AssetRef<core::IVOPDataProperty>& vop) override;
+  void ContentMainVOPConvert(const std::string&, const std::string&,
+                             const AssetRef<core::IVOPDataProperty>& vop) override;
 
   AssetRef<AudioClip> FindClip(const std::string& group, const std::string& name) const;
-  Ref<AudioSource> MakeSource(std::string objectName, Ref<Transform> parent, const std::string& group, AssetRef<AudioClip> clip) const;
+  Ref<AudioSource> MakeSource(std::string objectName, Ref<Transform> parent, const std::string& group,
+                              AssetRef<AudioClip> clip) const;
   Task CrossFade();
   void EndCrossFade();
 

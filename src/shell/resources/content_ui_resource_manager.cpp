@@ -23,7 +23,8 @@ void ForEachKeyed(Ref<Transform> target, const std::string& prefix, const Visit&
 
 void ContentUIResourceManager::Awake() { GetComponent<CanvasGroup>()->alpha = 0; }
 
-void ContentUIResourceManager::ContentMainVOPConvert(const std::string&, const std::string&, const AssetRef<core::IVOPDataProperty>& vop) {
+void ContentUIResourceManager::ContentMainVOPConvert(const std::string&, const std::string&,
+                                                     const AssetRef<core::IVOPDataProperty>& vop) {
   const auto images = vop.As<ContentImageResourcesVOPProperty>();
   if (!images || images->VOPTag != RESOURCE_VOP_TAG) return;
   spriteResDict = images->m_VOPData.strSpriteDict;
@@ -54,8 +55,9 @@ void ContentUIResourceManager::RecursiveApplyTextures(Ref<Transform> target, con
 
 void ContentUIResourceManager::RecursiveFindImages(Ref<Transform> target, const std::string& prefix) {
   ForEachKeyed(target, prefix, [this](const std::string& key, Ref<UiImage> image, Ref<RawImage> rawImage) {
-    const bool repeated = image && image->sprite ? !spriteResDict.TryAdd(key, image->sprite)
-                                                 : rawImage && rawImage->texture && !textureResDict.TryAdd(key, rawImage->texture);
+    const bool repeated = image && image->sprite
+                              ? !spriteResDict.TryAdd(key, image->sprite)
+                              : rawImage && rawImage->texture && !textureResDict.TryAdd(key, rawImage->texture);
     if (repeated) Fail("two images have the key {}", key);
   });
 }

@@ -33,14 +33,16 @@ class ContentUIResourceManager final : public core::QuorvaARVOPBehavior {
 
  private:
   void Awake() override;
-  void ContentMainVOPConvert(const std::string&, const std::string&, const AssetRef<core::IVOPDataProperty>& vop) override;
+  void ContentMainVOPConvert(const std::string&, const std::string&,
+                             const AssetRef<core::IVOPDataProperty>& vop) override;
   void ContentStart(const std::string&, const std::string&, const std::string&) override;
 
   bool isAutoActive = true;
   core::StringSpriteDictionary spriteResDict;
   core::StringTextureDictionary textureResDict;
 
-  QUORVA_DESCRIBE(ContentUIResourceManager, core::QuorvaARVOPBehavior, Fields(isAutoActive, spriteResDict, textureResDict), Methods(SetActiveUI));
+  QUORVA_DESCRIBE(ContentUIResourceManager, core::QuorvaARVOPBehavior,
+                  Fields(isAutoActive, spriteResDict, textureResDict), Methods(SetActiveUI));
 };
 
 }  // namespace quorva::shell

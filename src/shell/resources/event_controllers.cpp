@@ -13,7 +13,8 @@ namespace {
 constexpr float kEndSeconds = 0.3f;
 
 void ResolveParent(SpawnEntityEventInfo& info, Ref<Transform> controller) {
-  if (!info.creationParent) info.creationParent = core::UtilFunctions::RecursiveFindBoneEqual(controller, info.creationParentName);
+  if (!info.creationParent)
+    info.creationParent = core::UtilFunctions::RecursiveFindBoneEqual(controller, info.creationParentName);
 }
 
 }  // namespace
@@ -24,8 +25,8 @@ void SoundEventController::SpawnSound(const std::string& soundId) {
   const auto info = std::ranges::find(eventInfos, soundId, &SpawnEntityEventInfo::eventId);
   if (info == eventInfos.end()) return;
   FindParent(*info);
-  const Ref<Game_Audio> sound = ContentSoundManager::Instance->PlaySound(groupName, info->uniqueId, info->creationParent,
-                                                                         info->isCreationChild, !info->isVolatility);
+  const Ref<Game_Audio> sound = ContentSoundManager::Instance->PlaySound(
+      groupName, info->uniqueId, info->creationParent, info->isCreationChild, !info->isVolatility);
   Ref<AudioSource>& kept = spawnedSoundList[soundId];
   if (kept) Destroy(kept->Owner());
   kept = sound && !info->isVolatility ? sound->GetComponent<AudioSource>() : nullptr;
@@ -35,7 +36,8 @@ void SoundEventController::DesroySound(const std::string& soundId) {
   const Ref<AudioSource> source = std::exchange(spawnedSoundList[soundId], nullptr);
   if (!source) return;
   // Ownerless, so that the sound ends even if this object is deactivated first.
-  StartOwnerlessTask(core::UtilFunctions::AudioFadeOut(source, kEndSeconds, [object = source->Owner()] { Destroy(object); }));
+  StartOwnerlessTask(
+      core::UtilFunctions::AudioFadeOut(source, kEndSeconds, [object = source->Owner()] { Destroy(object); }));
 }
 
 void VFXEventController::SpawnEffect(const std::string& eventId) {
@@ -43,7 +45,8 @@ void VFXEventController::SpawnEffect(const std::string& eventId) {
   if (info == effectEventInfos.end() || spawnedEffectList[eventId]) return;
   ResolveParent(*info, GetTransform());
   const Ref<SceneObject> effect = ContentEffectManager::Instance->PlayVFX(
-      info->uniqueId, info->creationParent->Position(), info->isVolatility, info->isCreationChild ? info->creationParent : nullptr, info->useParentPos);
+      info->uniqueId, info->creationParent->Position(), info->isVolatility,
+      info->isCreationChild ? info->creationParent : nullptr, info->useParentPos);
   if (!info->isVolatility) spawnedEffectList[eventId] = effect;
 }
 

@@ -19,7 +19,8 @@ struct SpawnEntityEventInfo {
   bool useParentPos = true;
 
   QUORVA_DESCRIBE(SpawnEntityEventInfo, void,
-                  Fields(uniqueId, eventId, creationParent, creationParentName, isCreationChild, isVolatility, useParentPos));
+                  Fields(uniqueId, eventId, creationParent, creationParentName, isCreationChild, isVolatility,
+                         useParentPos));
 };
 
 /// Plays the `ContentSoundManager`'s sounds by event id. An unknown id is ignored.

@@ -60,11 +60,14 @@ const Fields& GetDefaultHeader() {
 }
 
 std::string AddFieldToUrl(std::string url, const Fields& fields) {
-  for (const auto& field : fields) url += fmt::format("{}{}={}", &field == fields.data() ? '?' : '&', field.first, UrlEncode(field.second));
+  for (const auto& field : fields)
+    url += fmt::format("{}{}={}", &field == fields.data() ? '?' : '&', field.first, UrlEncode(field.second));
   return url;
 }
 
-std::string UrlFor(std::string_view key, const Fields& fields = {}) { return AddFieldToUrl(Client::domain() + PathOf(key), fields); }
+std::string UrlFor(std::string_view key, const Fields& fields = {}) {
+  return AddFieldToUrl(Client::domain() + PathOf(key), fields);
+}
 
 void ApiLog(LogLevel level, const std::string& line) {
   if (core::IsLoggingOn() || Client::EnableLog) WriteLog(level, line);
@@ -94,7 +97,8 @@ Task Send(Request request) {
       co_await NextFrame();
     } while (!transfer.IsDone());
     if (!transfer.Response().error.empty()) Fail("{}", transfer.Response().error);
-    if (request.onAnswer(transfer.Response().body)) ApiLog(LogLevel::Info, fmt::format("#### [{0}] API SUCCESS ####", path));
+    if (request.onAnswer(transfer.Response().body))
+      ApiLog(LogLevel::Info, fmt::format("#### [{0}] API SUCCESS ####", path));
   } catch (...) {
     if (request.logsError) core::DevTool::SystemErrorLog(path, CurrentErrorText());
     ApiLog(LogLevel::Error, fmt::format("#### [{0}] API FAIL ####", path));
@@ -114,14 +118,20 @@ Response ReadAnswer(const std::string& body) {
   return response;
 }
 
-void RequestFileList(const std::string& category, bool featured, Ref<Object> target, Client::OnFileList onSuccess, Client::OnText onFail) {
+void RequestFileList(const std::string& category, bool featured, Ref<Object> target, Client::OnFileList onSuccess,
+                     Client::OnText onFail) {
   const auto deliver = [target, onSuccess](const std::string& body) {
     if (!target) return false;
     onSuccess(ReadAnswer<GetFileListApiResponse>(body));
     return true;
   };
-  const Fields query = {{"category", category}, {"firebaseId", firebaseID()}, {"status", featured ? "0040" : "0010"}, {"pgSize", "80"}, {"pgNum", "0"}};
-  StartOwnerlessTask(Send({.key = getFileListApiKey, .query = query, .logsError = featured, .onAnswer = deliver, .onFail = onFail}));
+  const Fields query = {{"category", category},
+                        {"firebaseId", firebaseID()},
+                        {"status", featured ? "0040" : "0010"},
+                        {"pgSize", "80"},
+                        {"pgNum", "0"}};
+  StartOwnerlessTask(
+      Send({.key = getFileListApiKey, .query = query, .logsError = featured, .onAnswer = deliver, .onFail = onFail}));
 }
 
 Client::OnText IgnoringReason(Action action) {
@@ -156,7 +166,8 @@ void Client::MenuTreeQel(OnText onSuccess, OnText onFail) {
     onSuccess(body);
     return true;
   };
-  StartOwnerlessTask(Send({.key = menuTreeQelKey, .loggedUrl = UrlFor(menuTreeQelKey), .onAnswer = deliver, .onFail = onFail}));
+  StartOwnerlessTask(
+      Send({.key = menuTreeQelKey, .loggedUrl = UrlFor(menuTreeQelKey), .onAnswer = deliver, .onFail = onFail}));
 }
 
 void Client::DownloadGlobalText(Action onSuccess, Action onFail) {
@@ -167,8 +178,12 @@ void Client::DownloadGlobalText(Action onSuccess, Action onFail) {
     onSuccess();
     return true;
   };
-  StartOwnerlessTask(Send({.key = resourceDownload_Key, .query = query(Config().sessionKey), .withHeaders = false,
-                          .loggedUrl = UrlFor(resourceDownload_Key, query("")), .onAnswer = save, .onFail = IgnoringReason(onFail)}));
+  StartOwnerlessTask(Send({.key = resourceDownload_Key,
+                           .query = query(Config().sessionKey),
+                           .withHeaders = false,
+                           .loggedUrl = UrlFor(resourceDownload_Key, query("")),
+                           .onAnswer = save,
+                           .onFail = IgnoringReason(onFail)}));
 }
 
 void Client::GetFileCount(Callback<void(const GetFileCountApiResponse&)> onSuccess, Action onFail) {
@@ -177,15 +192,19 @@ void Client::GetFileCount(Callback<void(const GetFileCountApiResponse&)> onSucce
     onSuccess(ReadAnswer<GetFileCountApiResponse>(body));
     return true;
   };
-  StartOwnerlessTask(Send({.key = categoryFileCountApiKey, .query = {{"firebaseId", firebaseID()}, {"status", "0010"}},
-                          .logsError = true, .onAnswer = deliver, .onFail = IgnoringReason(onFail)}));
+  StartOwnerlessTask(Send({.key = categoryFileCountApiKey,
+                           .query = {{"firebaseId", firebaseID()}, {"status", "0010"}},
+                           .logsError = true,
+                           .onAnswer = deliver,
+                           .onFail = IgnoringReason(onFail)}));
 }
 
 void Client::GetFileList(const std::string& categoryCd, Ref<Object> target, OnFileList onSuccess, OnText onFail) {
   RequestFileList(categoryCd, false, target, std::move(onSuccess), std::move(onFail));
 }
 
-void Client::GetFeatureFileList(const std::string& categoryCd, Ref<Object> target, OnFileList onSuccess, OnText onFail) {
+void Client::GetFeatureFileList(const std::string& categoryCd, Ref<Object> target, OnFileList onSuccess,
+                                OnText onFail) {
   RequestFileList(categoryCd, true, target, std::move(onSuccess), std::move(onFail));
 }
 

@@ -66,7 +66,8 @@ class BrontalServerController final : public Behaviour {
 
   /// An answer that comes after `target` is gone is dropped.
   static void GetFileList(const std::string& categoryCd, Ref<Object> target, OnFileList onSuccess, OnText onFail);
-  static void GetFeatureFileList(const std::string& categoryCd, Ref<Object> target, OnFileList onSuccess, OnText onFail);
+  static void GetFeatureFileList(const std::string& categoryCd, Ref<Object> target, OnFileList onSuccess,
+                                 OnText onFail);
 
   static std::string GetDownloadUrl(const std::string& fileId);
 

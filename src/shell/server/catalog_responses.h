@@ -77,8 +77,11 @@ using ThemeQelListResult = CommonResponseResult;
 using AnimalThemeListResult = CommonResponseResult;
 
 struct ObjectListApiDataSet {
-  std::string objectId, title, desc, type, aniType, isTutorial, order, isCenter, isCustom, isNew, isHot, aniCnt, keyValue;
-  QUORVA_DESCRIBE(ObjectListApiDataSet, void, Fields(objectId, title, desc, type, aniType, isTutorial, order, isCenter, isCustom, isNew, isHot, aniCnt, keyValue));
+  std::string objectId, title, desc, type, aniType, isTutorial, order, isCenter, isCustom, isNew, isHot, aniCnt,
+      keyValue;
+  QUORVA_DESCRIBE(ObjectListApiDataSet, void,
+                  Fields(objectId, title, desc, type, aniType, isTutorial, order, isCenter, isCustom, isNew, isHot,
+                         aniCnt, keyValue));
 };
 
 struct ObjectListApiResponseDataSet {
@@ -111,7 +114,9 @@ struct ThemeListDataSet {
   std::string colorCode, order, vStartTime, vEndTime, rStartTime, rEndTime, isDefault, isForceUpdate;
   std::vector<ThemeQelListDataSet> qelList;
   OrderedMap<std::string, Shared<ThemeListDataSet>> global;
-  QUORVA_DESCRIBE(ThemeListDataSet, void, Fields(themeId, title, name, desc, image, thumbnail0, thumbnail1, gps, colorCode, order, vStartTime, vEndTime, rStartTime, rEndTime, isDefault, isForceUpdate, qelList, global));
+  QUORVA_DESCRIBE(ThemeListDataSet, void,
+                  Fields(themeId, title, name, desc, image, thumbnail0, thumbnail1, gps, colorCode, order, vStartTime,
+                         vEndTime, rStartTime, rEndTime, isDefault, isForceUpdate, qelList, global));
 };
 
 struct ThemeListApiResponseDataSet {
@@ -123,7 +128,8 @@ using ThemeListApiResponse = ApiResponse<ThemeListApiResponseDataSet>;
 
 struct AnimalListDataSet {
   std::string qelId, title, desc, type, allReveal, order, isCenter, isCustom, isNew, isHot, aniCnt;
-  QUORVA_DESCRIBE(AnimalListDataSet, void, Fields(qelId, title, desc, type, allReveal, order, isCenter, isCustom, isNew, isHot, aniCnt));
+  QUORVA_DESCRIBE(AnimalListDataSet, void,
+                  Fields(qelId, title, desc, type, allReveal, order, isCenter, isCustom, isNew, isHot, aniCnt));
 };
 
 struct AnimalListApiResponseDataSet {
@@ -165,7 +171,8 @@ struct DetailAreaListDataSet {
   std::string detailAreaId, areaId, title, desc;
   GpsData gps;
   std::string image, order, actionType, actionData, mapImageUrl;
-  QUORVA_DESCRIBE(DetailAreaListDataSet, void, Fields(detailAreaId, areaId, title, desc, gps, image, order, actionType, actionData, mapImageUrl));
+  QUORVA_DESCRIBE(DetailAreaListDataSet, void,
+                  Fields(detailAreaId, areaId, title, desc, gps, image, order, actionType, actionData, mapImageUrl));
 };
 
 struct DetailAreaListApiResponseDataSet {
@@ -179,7 +186,8 @@ struct RestaurantListDataSet {
   std::string restaurantId, detailAreaId, title, desc;
   GpsData gps;
   std::string image, linkUrl, order;
-  QUORVA_DESCRIBE(RestaurantListDataSet, void, Fields(restaurantId, detailAreaId, title, desc, gps, image, linkUrl, order));
+  QUORVA_DESCRIBE(RestaurantListDataSet, void,
+                  Fields(restaurantId, detailAreaId, title, desc, gps, image, linkUrl, order));
 };
 
 struct RestaurantListApiResponseDataSet {
@@ -192,8 +200,11 @@ using RestaurantListApiResponse = ApiResponse<RestaurantListApiResponseDataSet>;
 // The social gallery.
 
 struct SocialFile {
-  std::string fileId, fileUrl, fileWidth, fileHeight, thumbnail, thumbnailUrl, thumbnailWidth, thumbnailHeight, cDatetime, status, order;
-  QUORVA_DESCRIBE(SocialFile, void, Fields(fileId, fileUrl, fileWidth, fileHeight, thumbnail, thumbnailUrl, thumbnailWidth, thumbnailHeight, cDatetime, status, order));
+  std::string fileId, fileUrl, fileWidth, fileHeight, thumbnail, thumbnailUrl, thumbnailWidth, thumbnailHeight,
+      cDatetime, status, order;
+  QUORVA_DESCRIBE(SocialFile, void,
+                  Fields(fileId, fileUrl, fileWidth, fileHeight, thumbnail, thumbnailUrl, thumbnailWidth,
+                         thumbnailHeight, cDatetime, status, order));
 };
 
 struct SocialHashTag {
@@ -214,7 +225,8 @@ struct SocialCuration {
 struct SocialGalleryLayoutDataSet {
   std::string blockId, type, name, order, curationId, curationTitle, count;
   std::vector<SocialFile> fileList;
-  QUORVA_DESCRIBE(SocialGalleryLayoutDataSet, void, Fields(blockId, type, name, order, curationId, curationTitle, count, fileList));
+  QUORVA_DESCRIBE(SocialGalleryLayoutDataSet, void,
+                  Fields(blockId, type, name, order, curationId, curationTitle, count, fileList));
 };
 
 struct SocialGalleryLayoutApiResponseDataSet {
@@ -230,7 +242,8 @@ struct SocialSearchResultApiResponseDataSet {
   std::vector<SocialHashTag> hashtagList;
   std::string accountCount;
   std::vector<SocialAccount> accountList;
-  QUORVA_DESCRIBE(SocialSearchResultApiResponseDataSet, void, Fields(pgSize, pgNum, fileCount, fileList, hashtagCount, hashtagList, accountCount, accountList));
+  QUORVA_DESCRIBE(SocialSearchResultApiResponseDataSet, void,
+                  Fields(pgSize, pgNum, fileCount, fileList, hashtagCount, hashtagList, accountCount, accountList));
 };
 using SocialSearchResultApiResponse = ApiResponse<SocialSearchResultApiResponseDataSet>;
 
@@ -242,10 +255,14 @@ struct SocialUgcListApiResponseDataSet {
 using SocialUgcListApiResponse = ApiResponse<SocialUgcListApiResponseDataSet>;
 
 struct SocialUgcDetailListDataSet {
-  std::string fileId, fileUrl, fileWidth, fileHeight, thumbnail, thumbnailUrl, thumbnailWidth, thumbnailHeight, cDatetime, status, title, desc, category, fileType, userInfo, objectId, themeId, isMyLike, isMyUGC, likeCount;
+  std::string fileId, fileUrl, fileWidth, fileHeight, thumbnail, thumbnailUrl, thumbnailWidth, thumbnailHeight,
+      cDatetime, status, title, desc, category, fileType, userInfo, objectId, themeId, isMyLike, isMyUGC, likeCount;
   std::vector<SocialHashTag> hashtagList;
   std::string placeInfo, shortUrl;
-  QUORVA_DESCRIBE(SocialUgcDetailListDataSet, void, Fields(fileId, fileUrl, fileWidth, fileHeight, thumbnail, thumbnailUrl, thumbnailWidth, thumbnailHeight, cDatetime, status, title, desc, category, fileType, userInfo, objectId, themeId, isMyLike, isMyUGC, likeCount, hashtagList, placeInfo, shortUrl));
+  QUORVA_DESCRIBE(SocialUgcDetailListDataSet, void,
+                  Fields(fileId, fileUrl, fileWidth, fileHeight, thumbnail, thumbnailUrl, thumbnailWidth,
+                         thumbnailHeight, cDatetime, status, title, desc, category, fileType, userInfo, objectId,
+                         themeId, isMyLike, isMyUGC, likeCount, hashtagList, placeInfo, shortUrl));
 };
 
 struct SocialUgcDetailListApiResponseDataSet {

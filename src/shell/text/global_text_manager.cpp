@@ -66,7 +66,8 @@ void GlobalTextManager::Build() {
   std::vector<TextProperty>& texts = GlobalTextProp->prop;
   texts.clear();
   if (localMode) {
-    for (const auto& table : Resources::LoadAll<TextAsset>("GlobalTextLocal")) AppendRows(CSVReader::ReadText(table->Text()), texts);
+    for (const auto& table : Resources::LoadAll<TextAsset>("GlobalTextLocal"))
+      AppendRows(CSVReader::ReadText(table->Text()), texts);
   } else {
     for (const std::filesystem::path& file : csvPathList) AppendRows(CSVReader::Read(file), texts);
   }
@@ -83,7 +84,9 @@ std::string GlobalTextManager::GetText(const std::string& id) const {
   return found == dic.end() ? "" : found->second;
 }
 
-void GlobalTextManager::SetGlobalTextVersion(std::string_view version) { Settings::SetString(GLOBAL_TEXT_VERSION, version); }
+void GlobalTextManager::SetGlobalTextVersion(std::string_view version) {
+  Settings::SetString(GLOBAL_TEXT_VERSION, version);
+}
 std::string GlobalTextManager::GetGlobalTextVersion() { return Settings::GetString(GLOBAL_TEXT_VERSION, "0"); }
 
 std::filesystem::path GlobalTextManager::GetGlobalTextDir() {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/rect_transform.h"
 #include "platform/scene/behaviour.h"
+#include "platform/ui/rect_transform.h"
 
 /// Components that fill text elements from the `GlobalTextManager`.
 namespace quorva::shell {
@@ -65,7 +65,8 @@ class LanguageUIProperty final : public Component {
   Ref<SceneObject> selectText;
   Ref<SceneObject> check;
 
-  QUORVA_DESCRIBE(LanguageUIProperty, Component, Fields(language, parent, normalText, selectText, check), Methods(Select, Deselect));
+  QUORVA_DESCRIBE(LanguageUIProperty, Component, Fields(language, parent, normalText, selectText, check),
+                  Methods(Select, Deselect));
 };
 
 }  // namespace quorva::shell

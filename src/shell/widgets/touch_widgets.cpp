@@ -21,7 +21,8 @@ void TouchDragRotation::DragEvent(const PointerEvent& eventData) {
   constexpr float kDeadRadius = 20;
   const float angle = AngleFromUp(eventData.position);
   const float change = angle - std::exchange(prevCalcAngle, angle);
-  if (Distance(eventData.position, centerPoint) > kDeadRadius) calcAngle += eventData.position.x > centerPoint.x ? change : -change;
+  if (Distance(eventData.position, centerPoint) > kDeadRadius)
+    calcAngle += eventData.position.x > centerPoint.x ? change : -change;
 }
 
 void TouchDragRotation::Update() {

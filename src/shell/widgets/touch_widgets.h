@@ -60,7 +60,8 @@ class TouchDragScale final : public Behaviour, public PressHandler, public DragH
   Vec2 originalSizeDelta;
 
   QUORVA_DESCRIBE(TouchDragScale, Behaviour,
-                  Fields(TargetRectTransform, minSizeRatio, maxSizeRatio, isUseAspectRatioFilter, AspectMode, AspectRatio, sizePercentage));
+                  Fields(TargetRectTransform, minSizeRatio, maxSizeRatio, isUseAspectRatioFilter, AspectMode,
+                         AspectRatio, sizePercentage));
 };
 
 /// Tells a tap from the click that ends a drag.

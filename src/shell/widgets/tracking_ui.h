@@ -38,7 +38,8 @@ class ARTrackingGuideMent final : public Asset {
   std::string spawnButtonKr;
   std::string trackingFail_ToastKr;
 
-  QUORVA_DESCRIBE(ARTrackingGuideMent, Asset, Fields(trackingTryKr, trackingFailKr, trackingSuccessKr, spawnButtonKr, trackingFail_ToastKr));
+  QUORVA_DESCRIBE(ARTrackingGuideMent, Asset,
+                  Fields(trackingTryKr, trackingFailKr, trackingSuccessKr, spawnButtonKr, trackingFail_ToastKr));
 };
 
 /// One category of a list panel.

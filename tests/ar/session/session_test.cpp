@@ -32,7 +32,8 @@ TEST_F(ArSession, EachRestartEndsTrackingOnTheRigThatItAskedFor) {
       {"{}", false, 1},
       {R"({"eCameraConfigType": "HighestResolution"})", true, 1},
       {kFront, true, 1},
-      {R"({"ARCameraType": "GoogleARCore_Front"})", true, 1},  // Only the direction differs, but the session is destroyed.
+      {R"({"ARCameraType": "GoogleARCore_Front"})", true,
+       1},  // Only the direction differs, but the session is destroyed.
       {kCrossVendor, true, 2},
       {kCrossVendor, false, 2},
       {kCrossVendorFront, false, 2},
@@ -60,7 +61,8 @@ TEST_F(ArSession, PausesAndStartsRunInTurnOnBothBackEnds) {
   for (const char* settings : {"{}", kCrossVendor}) {
     Restart(settings);
     const test::BusRecorder heard({C_ARCamera::Cb_ARCameraPause, C_ARCamera::Cb_ARCameraStart});
-    for (const C_ARCamera request : {C_ARCamera::Req_ARSessionPause, C_ARCamera::Req_ARSessionStart, C_ARCamera::Req_ARSessionStart, C_ARCamera::Req_ARSessionPause}) {
+    for (const C_ARCamera request : {C_ARCamera::Req_ARSessionPause, C_ARCamera::Req_ARSessionStart,
+                                     C_ARCamera::Req_ARSessionStart, C_ARCamera::Req_ARSessionPause}) {
       Bus::SendEventMessage(request, nullptr);
     }
     StepSeconds(1);
@@ -93,7 +95,8 @@ TEST_F(ArSession, ARestartStripsWhatOthersGaveTheCamera) {
 }
 
 TEST_F(ArSession, TheCrossVendorManagersFollowTheSettings) {
-  Restart(R"({"ARCameraType": "ARFoundation", "PlaneFindingMode": "Disabled", "ARFoundationImageDatabase": {"images": [{"name": "a"}]}})");
+  Restart(
+      R"({"ARCameraType": "ARFoundation", "PlaneFindingMode": "Disabled", "ARFoundationImageDatabase": {"images": [{"name": "a"}]}})");
   const auto rig = ARCameraManager::CurrentARCameraCtrl().As<ARFoundationCameraController>();
   EXPECT_FALSE(rig->ARRaycastMgr->Enabled() || rig->ARFaceMgr->Enabled());
   Restart(kCrossVendorFront);
@@ -103,7 +106,8 @@ TEST_F(ArSession, TheCrossVendorManagersFollowTheSettings) {
 }
 
 TEST_F(ArSession, PositioningGetsTheSmallestImageWithItsIntrinsics) {
-  const DeviceCameraConfig offered[] = {{{1280, 720}}, {{1920, 1080}}, {{640, 480}}, {{640, 480}, {}, 60}, {{2000, 400}}};
+  const DeviceCameraConfig offered[] = {
+      {{1280, 720}}, {{1920, 1080}}, {{640, 480}}, {{640, 480}, {}, 60}, {{2000, 400}}};
   const ResolutionExtremes extremes(offered);
   EXPECT_EQ(std::pair(extremes.lowest, extremes.highest), std::pair(3, 1));
 

@@ -16,7 +16,8 @@ std::string SessionTest::Restart(std::string_view settings) {
   const auto config = Resources::Source().Parse(json, "settings.json").As<ar::ARSessionConfigProperty>();
   const auto failures = std::make_shared<std::string>();
   const auto note = [failures](const std::string& text) { *failures += text; };
-  const TaskHandle restart = StartOwnerlessTask(cameraManager->Restart_ARSessionStream(config, MakeShared<core::PhotographyConfig>(), note));
+  const TaskHandle restart =
+      StartOwnerlessTask(cameraManager->Restart_ARSessionStream(config, MakeShared<core::PhotographyConfig>(), note));
   if (!StepUntil([&] { return !restart.IsRunning(); })) Fail("the restart does not end");
   return *failures;
 }
