@@ -1,5 +1,6 @@
 #include "app/register_types.h"
 
+#include "ar/manipulation/register_types.h"
 #include "capture/register_types.h"
 #include "content/animals/register_types.h"
 #include "core/register_types.h"
@@ -21,6 +22,7 @@ void RegisterTypes() {
   RegisterTweenTypes();
   core::RegisterTypes();
   shell::RegisterTypes();
+  ar::RegisterManipulationTypes();
   capture::RegisterTypes();
   animals::RegisterTypes();
   hosttest::RegisterScrollSnapTypes();

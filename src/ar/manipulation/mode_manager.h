@@ -54,7 +54,6 @@ class ManipulationModeManager : public Behaviour {
   void ShowSelection();
 
   void Awake() override { OnDisable_Manipulator(); }
-  virtual void OnModeEntered() { Select(); }
 
   Ref<SceneObject> Target;
   Ref<SelectionManipulatorForQuorvaAR> SelectionManipulator;
@@ -68,6 +67,8 @@ class ManipulationModeManager : public Behaviour {
   virtual void OnTargetReleased() {}
   /// The pointer is still down.
   virtual void OnHold();
+  /// Whether a change of mode selects and deselects.
+  virtual bool ManagesSelection() const { return true; }
 
   void OnEnable() final { Input::SetMultiTouchEnabled(true); }
   void OnDisable() final { Input::SetMultiTouchEnabled(false); }

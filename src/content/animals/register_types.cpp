@@ -1,10 +1,12 @@
 #include "content/animals/register_types.h"
 
+#include "ar/manipulation/register_types.h"
 #include "content/animals/costume/animal_costume_data_manager.h"
 #include "content/animals/costume/body_mask.h"
 #include "content/animals/effects/animation_effect_controller.h"
 #include "content/animals/ik/ik_controllers.h"
 #include "content/animals/ik/ik_records.h"
+#include "content/animals/manipulation/animal_mode_managers.h"
 #include "content/animals/motion/animal_animation_data_manager.h"
 #include "content/animals/motion/animal_input_controller.h"
 #include "content/animals/motion/summoned_animal_manager.h"
@@ -16,7 +18,6 @@
 #include "content/animals/spawning/old_animal_zoo_controller.h"
 #include "content/animals/speech/animal_comment_manager.h"
 #include "content/animals/speech/animal_ment_controller.h"
-#include "core/register_types.h"
 #include "platform/reflect/type_builder.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
@@ -48,10 +49,11 @@ void RegisterAnimalParts() {
 }  // namespace
 
 void RegisterTypes() {
-  core::RegisterTypes();
+  ar::RegisterManipulationTypes();
   RegisterRecords();
   RegisterContent();
   RegisterAnimalParts();
+  Register<QuorvaARManipulationManagerForMiniAnimal, QuorvaARManipulationManager_Old>();
 }
 
 }  // namespace quorva::animals

@@ -1,0 +1,79 @@
+#include "tests/support/manipulation/manipulation_test.h"
+
+#include "ar/manipulation/register_types.h"
+#include "ar/session/ar_camera_manager.h"
+#include "platform/base/screen.h"
+#include "platform/device/device_anchor.h"
+#include "platform/device/session.h"
+#include "platform/render/camera.h"
+#include "tests/support/bus/bus_recorder.h"
+
+namespace quorva::test {
+namespace {
+
+constexpr int kRestFrames = 3;
+constexpr int kMoveFrames = 20;
+
+}  // namespace
+
+ManipulationTest::ManipulationTest() {
+  ar::RegisterManipulationTypes();
+  StartBus();
+  Spawn(R"({"template": "ar/manipulation_system", "name": "System"})");
+  Spawn(R"({"template": "ar/camera_manager"})");
+  StartCamera("ar/session_back");
+  const Shared<DetectedPlane> floor = StepUntilPlane();
+  StepSeconds(1);
+  anchor_ = Session::CreateAnchor({kHome, Quat()}, floor)->Owner();
+  KeepMainAnchor();
+}
+
+void ManipulationTest::StartCamera(std::string_view settings) {
+  const auto manager = scene->Find<ar::ARCameraManager>();
+  manager->StartTask(
+      manager->Restart_ARSessionStream(Resources::Require<ar::ARSessionConfigProperty>(settings), {}, {}));
+  StepSeconds(1);
+  if (!Session::IsTracking()) Fail("the session does not track");
+}
+
+void ManipulationTest::KeepMainAnchor() {
+  using enum core::C_ARPlaneTracking;
+  anchorKeeper_.Subscription_UniqueEventMessage(Req_U_MainAnchor, &anchorKeeper_,
+                                                [this](Arguments) { return anchor_; });
+  anchorKeeper_.Subscription_UniqueEventMessage(Req_U_CreateAnchorByARHit, &anchorKeeper_, [](Arguments args) {
+    return Session::CreateAnchor(args[1].As<Pose>(), args[0].As<TrackableHit>().trackable)->Owner();
+  });
+  anchorKeeper_.Subscription_EventMessage(Req_AnchorChange, &anchorKeeper_, [this](Arguments args) {
+    Destroy(std::exchange(anchor_, args[0].As<Ref<SceneObject>>()));
+  });
+}
+
+Ref<Transform> ManipulationTest::MainAnchor() const { return anchor_->GetTransform(); }
+
+Vec2 ManipulationTest::OnScreen(Vec3 point) { return Vec2(Camera::Main()->WorldToScreenPoint(point)); }
+
+Vec2 ManipulationTest::FingerFor(Vec3 point) {
+  const float pitch = DeltaAngle(0, Camera::Main()->GetTransform()->EulerAngles().x);
+  return OnScreen(point) - Vec2(0, Clamp01(pitch / 90) * 0.4f * Screen::Dpi());
+}
+
+void ManipulationTest::Stroke(Vec2 from, Vec2 to) {
+  for (int frame = -kRestFrames; frame <= kMoveFrames + kRestFrames; ++frame) {
+    Hold({{0, Lerp(from, to, InverseLerp(0, kMoveFrames, frame))}});
+  }
+}
+
+void ManipulationTest::Spread(float fromGap, float toGap) {
+  const Vec2 middle = Vec2(Screen::Width(), Screen::Height()) / 2.0f;
+  for (int frame = -kRestFrames; frame <= kMoveFrames; ++frame) {
+    const Vec2 arm(Lerp(fromGap, toGap, InverseLerp(0, kMoveFrames, frame)) / 2, 0);
+    Hold({{0, middle - arm}, {1, middle + arm}});
+  }
+}
+
+void ManipulationTest::Release() {
+  Lift();
+  StepSeconds(1.5f);
+}
+
+}  // namespace quorva::test
