@@ -38,4 +38,8 @@ Bytes BallGlb();
 /// Black, fading from the middle to nothing at the rim.
 Bytes ShadowPng();
 
+/// White on nothing, for particles to tint.
+Bytes HeartPng();
+Bytes StarPng();
+
 }  // namespace quorva::samples

@@ -1,0 +1,26 @@
+#include <fmt/core.h>
+
+#include "platform/reflect/type_builder.h"
+#include "platform/storage/files.h"
+#include "samples/generator/sample_art.h"
+#include "samples/generator/sample_menu.h"
+
+int main(int argc, char** argv) try {
+  using namespace quorva;
+  if (argc != 3) Fail("usage: make_samples SAMPLES_FOLDER OUTPUT_FOLDER");
+  const std::filesystem::path source = argv[1];
+  const std::filesystem::path output = argv[2];
+
+  Bundle::Files files = samples::ReadBundleFiles(source / "packages");
+  files.merge(samples::SampleArt());
+  std::filesystem::remove_all(output / "products");
+  const samples::Products products = samples::PublishPackages(files, output / "products");
+  CopyFile(source / "texts/global_text.csv", output / "products/global_text.csv");
+
+  auto menu = ParseJson<shell::NativeNodeInfoDataset>(ReadTextFile(source / "packages/menu.json"), "menu.json");
+  samples::CompleteMenu(menu, products);
+  WriteFile(output / "nodes.json", ToJson(menu).Dump(2));
+} catch (const std::exception& error) {
+  fmt::print(stderr, "make_samples: {}\n", error.what());
+  return 1;
+}

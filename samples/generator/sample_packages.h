@@ -1,0 +1,17 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "samples/packing/product_packer.h"
+
+namespace quorva::samples {
+
+/// Records by product id.
+using Products = std::map<std::string, Shared<packages::ProductInfoData>>;
+
+/// Packs the packages among `sources`, as samples/packages/README.md describes them, into the cloud's folder.
+/// Throws if two objects share a name.
+Products PublishPackages(const Bundle::Files& sources, const std::filesystem::path& cloudFolder);
+
+}  // namespace quorva::samples

@@ -1,0 +1,132 @@
+#include "samples/sounds/sample_sounds.h"
+
+#include <algorithm>
+#include <functional>
+#include <utility>
+
+#include "platform/base/random.h"
+#include "platform/math/scalar.h"
+
+namespace quorva::samples {
+namespace {
+
+constexpr int kRate = 24000;
+constexpr float kPeak = 0.7f;
+
+/// Gives the next sample of a note, from how far the note has come (0 to 1).
+using Voice = std::function<float(float)>;
+
+class Oscillator final {
+ public:
+  float Sine(float hertz) { return std::sin(2 * kPi * Turn(hertz)); }
+  float Saw(float hertz) { return 2 * Turn(hertz) - 1; }
+
+ private:
+  float Turn(float hertz) { return phase_ = Repeat(phase_ + hertz / kRate, 1); }
+
+  float phase_ = 0;
+};
+
+/// Passes a band of frequencies, as a throat or a muzzle does.
+class Resonator final {
+ public:
+  float Ring(float input, float hertz, float width) {
+    const float radius = std::exp(-kPi * width / kRate);
+    const float angle = 2 * kPi * hertz / kRate;
+    const float output =
+        (1 - radius) * std::sin(angle) * input + 2 * radius * std::cos(angle) * last_ - radius * radius * beforeLast_;
+    beforeLast_ = std::exchange(last_, output);
+    return output;
+  }
+
+ private:
+  float last_ = 0;
+  float beforeLast_ = 0;
+};
+
+/// Rises until `attack`, and dies away by the end.
+float Envelope(float moment, float attack) { return InverseLerp(0, attack, moment) * SmoothStep(1, 0, moment); }
+
+/// 0 at both ends, and 1 a third of the way in.
+float Arch(float moment) { return std::sin(kPi * std::pow(moment, 0.63f)); }
+
+void Mix(Sound& sound, float start, float seconds, const Voice& voice) {
+  const auto first = static_cast<std::size_t>(start * kRate);
+  const auto count = static_cast<std::size_t>(seconds * kRate);
+  sound.samples.resize(std::max(sound.samples.size(), first + count));
+  for (std::size_t i = 0; i < count; ++i) sound.samples[first + i] += voice(static_cast<float>(i) / count);
+}
+
+Sound Normalized(Sound sound) {
+  const float peak = std::abs(std::ranges::max(sound.samples, {}, [](float sample) { return std::abs(sample); }));
+  for (float& sample : sound.samples) sample *= kPeak / peak;
+  return sound;
+}
+
+/// A hoarse voice whose pitch and mouth open and close together.
+Voice Bark(float pitch) {
+  return [=, cords = Oscillator(), breath = RandomSource(1), throat = Resonator(),
+          muzzle = Resonator()](float moment) mutable {
+    const float open = Arch(moment);
+    const float source = cords.Saw(pitch * Lerp(0.6f, 1, open)) + breath.Range(-0.6f, 0.6f);
+    const float voiced =
+        throat.Ring(source, Lerp(450, 950, open), 160) + 0.7f * muzzle.Ring(source, Lerp(1100, 1900, open), 300);
+    return voiced * Envelope(moment, 0.08f);
+  };
+}
+
+Voice Chime(float hertz) {
+  return [=, tone = Oscillator(), overtone = Oscillator()](float moment) mutable {
+    return (tone.Sine(hertz) + 0.3f * (1 - moment) * overtone.Sine(4 * hertz)) * Envelope(moment, 0.02f);
+  };
+}
+
+}  // namespace
+
+Sound BarkSound() {
+  Sound sound{kRate};
+  Mix(sound, 0.55f, 0.17f, Bark(560));
+  Mix(sound, 0.85f, 0.21f, Bark(620));
+  return Normalized(sound);
+}
+
+Sound ShakeSound() {
+  Sound sound{kRate};
+  Mix(sound, 0.2f, 1.2f, [flaps = Oscillator(), noise = RandomSource(2), fur = Resonator()](float moment) mutable {
+    return fur.Ring(noise.Range(-1.0f, 1.0f), 900, 1200) * std::pow(flaps.Sine(5), 4.0f) * Arch(moment);
+  });
+  return Normalized(sound);
+}
+
+Sound BoingSound() {
+  Sound sound{kRate};
+  Mix(sound, 0.33f, 0.55f, [tone = Oscillator(), wobble = Oscillator()](float moment) mutable {
+    return tone.Sine(Lerp(180, 620, std::sqrt(moment)) + 45 * wobble.Sine(24)) * Envelope(moment, 0.02f);
+  });
+  return Normalized(sound);
+}
+
+Sound TuneSound() {
+  constexpr float kBeat = 0.175f;
+  constexpr float kMiddleC = 261.63f;
+  Sound sound{kRate};
+  float start = 0;
+  for (const int semitones : {12, 16, 19, 16, 21, 19, 16, 14}) {
+    Mix(sound, start, kBeat, Chime(kMiddleC * std::exp2(semitones / 12.0f)));
+    start += kBeat;
+  }
+  Mix(sound, 0, 3 * kBeat, Chime(kMiddleC / 2));
+  Mix(sound, 4 * kBeat, 3 * kBeat, Chime(kMiddleC * 3 / 4));
+  return Normalized(sound);
+}
+
+Sound TrumpetSound() {
+  Sound sound{kRate};
+  Mix(sound, 0.75f, 1.5f, [lips = Oscillator(), flutter = Oscillator(), trunk = Resonator()](float moment) mutable {
+    const float buzz = lips.Saw(Lerp(330, 540, Arch(moment)) + 22 * flutter.Sine(31));
+    return std::tanh(8 * trunk.Ring(buzz, 1400, 900)) * Envelope(moment, 0.06f);
+  });
+  return Normalized(sound);
+}
+
+}  // namespace quorva::samples
