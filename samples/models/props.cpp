@@ -34,7 +34,8 @@ Bytes ShadowPng() {
 }
 
 Bytes HeartPng() {
-  return SilhouettePng([](Vec2 point) { return Length(Vec2(point.x, 1.2f * point.y + 0.25f - 0.75f * std::sqrt(point.x))) - 0.8f; });
+  return SilhouettePng(
+      [](Vec2 point) { return Length(Vec2(point.x, 1.2f * point.y + 0.25f - 0.75f * std::sqrt(point.x))) - 0.8f; });
 }
 
 Bytes StarPng() {
