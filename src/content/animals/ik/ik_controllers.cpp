@@ -1,6 +1,6 @@
 #include "content/animals/ik/ik_controllers.h"
 
-#include "content/animals/ar_camera.h"
+#include "ar/session/ar_camera_manager.h"
 #include "core/logging/dev_tool.h"
 #include "platform/animation/ccd_solver.h"
 #include "platform/animation/trailing_bones.h"
@@ -99,7 +99,7 @@ bool ModelIKController::CanStart() const {
 
 void ExternalIKController::StartIK() {
   const auto model = GetComponentInChildren<ModelIKController>();
-  if (model) model->Start_IKSystem(model->Target() ? model->Target() : ARCamera()->GetTransform());
+  if (model) model->Start_IKSystem(model->Target() ? model->Target() : ar::ARCameraManager::ARCamera()->GetTransform());
 }
 
 void ExternalIKController::StopIK() {

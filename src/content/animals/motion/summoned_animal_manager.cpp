@@ -1,6 +1,6 @@
 #include "content/animals/motion/summoned_animal_manager.h"
 
-#include "content/animals/ar_camera.h"
+#include "ar/session/ar_camera_manager.h"
 #include "platform/base/text.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
@@ -36,7 +36,8 @@ void InteractionAnimal::Start_Animation(const std::string& animationVopName) {
 
 void SummonedAnimalManager::OnTouch(ETouchState touchState) {
   if (touchState != ETouchState::UP || !animationController) return;
-  const std::optional<RaycastHit> hit = Physics::Raycast(ARCamera()->ScreenPointToRay(Input::MousePosition()));
+  const std::optional<RaycastHit> hit =
+      Physics::Raycast(ar::ARCameraManager::ARCamera()->ScreenPointToRay(Input::MousePosition()));
   if (hit && hit->collider->GetComponentInParent<IInteractionAnimal>()) Start_RandomAnimation();
 }
 

@@ -1,6 +1,6 @@
 #include "content/animals/spawning/animal_content_manager.h"
 
-#include "content/animals/ar_camera.h"
+#include "ar/session/ar_camera_manager.h"
 #include "content/animals/motion/interaction_animal.h"
 #include "content/animals/pet/animal_manager.h"
 
@@ -19,7 +19,7 @@ void AnimalContentManager::ClearRecords() {
 
 void AnimalContentManager::Create_CurrentAnimal() {
   CurrentAnimal = InstantiateAnimal<AnimalManager>(CurrentVOPData.baseVop->AnimalPrefab);
-  CurrentAnimal->Set_LookTarget(ARCamera()->GetTransform());
+  CurrentAnimal->Set_LookTarget(ar::ARCameraManager::ARCamera()->GetTransform());
   if (const auto adapter = CurrentAnimal->GetComponentInChildren<IInteractionAnimal>()) {
     adapter->SetAnimalMgr(CurrentAnimal);
   }

@@ -1,6 +1,6 @@
 #include "content/animals/spawning/animal_spawner.h"
 
-#include "content/animals/ar_camera.h"
+#include "ar/session/ar_camera_manager.h"
 #include "core/behaviour/memory_release_controller.h"
 #include "core/util/util_functions.h"
 #include "platform/assets/resources.h"
@@ -43,7 +43,7 @@ void AnimalSpawner::SetPreviewPose() {
 }
 
 void AnimalSpawner::PoseBeforeCamera(Vec3 offset, Vec3 scale) {
-  const Ref<Transform> camera = ARCamera()->GetTransform();
+  const Ref<Transform> camera = ar::ARCameraManager::ARCamera()->GetTransform();
   const Ref<Transform> animal = animal_->GetTransform();
   animal->SetPosition(camera->Position() + camera->TransformDirection(offset));
   animal->SetLocalScale(scale);
@@ -54,7 +54,8 @@ void AnimalSpawner::PoseBeforeCamera(Vec3 offset, Vec3 scale) {
 void AnimalSpawner::SetAnimalViewDir() {
   if (!animal_) return;
   const Ref<Transform> animal = animal_->GetTransform();
-  animal->SetForward(ProjectOnPlane(ARCamera()->GetTransform()->Position() - animal->Position(), kUp));
+  animal->SetForward(
+      ProjectOnPlane(ar::ARCameraManager::ARCamera()->GetTransform()->Position() - animal->Position(), kUp));
   animal_->SetActive(true);
   OnActiveShadow();
 }

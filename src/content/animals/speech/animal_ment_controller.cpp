@@ -1,6 +1,6 @@
 #include "content/animals/speech/animal_ment_controller.h"
 
-#include "content/animals/ar_camera.h"
+#include "ar/session/ar_camera_manager.h"
 #include "content/animals/skeleton.h"
 #include "content/animals/speech/bubble.h"
 #include "platform/base/text.h"
@@ -112,7 +112,7 @@ void AnimalMentController::Off_MentUI() {
 
 void AnimalMentController::LateUpdate() {
   if (!trackingTarget || !currentMentProperty) return;
-  const Ref<Camera> camera = ARCamera();
+  const Ref<Camera> camera = ar::ARCameraManager::ARCamera();
   if (!camera) return;
   const Vec3 offset = currentAnimal->TransformDirection(IsTest ? testOffset : currentMentProperty->mentUIOffset);
   const Vec3 point = trackingTarget->Position() + offset * currentAnimal->LocalScale().x;
