@@ -17,8 +17,7 @@ class Placement : public ManipulationTest {
 
   /// Lets the phone find walls too.
   void LookAtTheWall(float pitch) {
-    AddResource("walls.json", R"({"$type": "ARSessionConfigProperty", "PlaneFindingMode": "HorizontalAndVertical"})");
-    StartCamera("walls");
+    StartCamera(R"({"PlaneFindingMode": "HorizontalAndVertical"})");
     ChangePhone(fmt::format(R"({{"camera": {{"rotation": [{}, 0, 0]}}, "room": {{"furnished": false}}}})", pitch));
     StepSeconds(3);
   }

@@ -24,9 +24,7 @@ class Rig : public ManipulationTest {
   Rig() {
     Spawn(
         R"({"components": [{"$type": "QuorvaAR_ManipulatorManager", "manipulation_Prefab": "ar/manipulation_rig"}]})");
-    figure = Place(R"({"name": "Figure", "scale": [0.5, 0.5, 0.5], "children": [
-        {"position": [0, 0.4, 0], "scale": [0.4, 0.4, 0.4], "components": [
-            {"$type": "MeshFilter", "mesh": "builtin/capsule"}, {"$type": "MeshRenderer"}]}]})");
+    figure = Place(R"({"name": "Figure", "scale": [0.5, 0.5, 0.5]})");
     Bus::ImmediateSendEventMessage(Req_ManipulatorCreate, figure->Owner());
     translation = figure->GetComponentInChildren<TranslationManipulatorForQuorvaAR>();
   }
@@ -102,6 +100,16 @@ TEST_F(Rig, ASecondFingerPutsTheFigureDownAndStartsScaling) {
   EXPECT_THAT(MainAnchor()->Position(), Near(kAside, 0.005f));
 }
 
+TEST_F(Rig, LosingTheSelectionEndsADragWhereItIs) {
+  Carry(kAside);
+  ManipulationSystemCustom::Instance()->Deselect();
+  Hold({{0, kEmptyFloor}});
+  EXPECT_FALSE(translation->IsMoving() || IsMarked());
+  Release();
+  EXPECT_EQ(figure->Parent(), MainAnchor());
+  EXPECT_THAT(figure->Position(), Near(kAside, 0.005f));
+}
+
 TEST_F(Rig, ADragBesideTheFigureTurnsItAndTheFrontCameraReversesThat) {
   // The drag starts at the second of twenty steps, which leaves 1.125 inches.
   Stroke(kEmptyFloor, kEmptyFloor + Vec2(400, 0));
@@ -110,7 +118,7 @@ TEST_F(Rig, ADragBesideTheFigureTurnsItAndTheFrontCameraReversesThat) {
   EXPECT_THAT(figure->Position(), Near(kHome));
 
   figure->SetParent({});
-  StartCamera("ar/session_front");
+  StartCamera(R"({"ARCameraType": "GoogleARCore_Front", "CameraDirection": "FrontFacing"})");
   Stroke(kEmptyFloor, kEmptyFloor + Vec2(400, 0));
   EXPECT_NEAR(Yaw(), 0, 0.01f);
 }

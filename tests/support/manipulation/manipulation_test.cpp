@@ -1,12 +1,10 @@
 #include "tests/support/manipulation/manipulation_test.h"
 
 #include "ar/manipulation/register_types.h"
-#include "ar/session/ar_camera_manager.h"
 #include "platform/base/screen.h"
 #include "platform/device/device_anchor.h"
 #include "platform/device/session.h"
 #include "platform/render/camera.h"
-#include "tests/support/bus/bus_recorder.h"
 
 namespace quorva::test {
 namespace {
@@ -18,10 +16,8 @@ constexpr int kMoveFrames = 20;
 
 ManipulationTest::ManipulationTest() {
   ar::RegisterManipulationTypes();
-  StartBus();
-  Spawn(R"({"template": "ar/manipulation_system", "name": "System"})");
-  Spawn(R"({"template": "ar/camera_manager"})");
-  StartCamera("ar/session_back");
+  Spawn(R"({"template": "ar/manipulation_system"})");
+  StartCamera("{}");
   const Shared<DetectedPlane> floor = StepUntilPlane();
   StepSeconds(1);
   anchor_ = Session::CreateAnchor({kHome, Quat()}, floor)->Owner();
@@ -29,9 +25,7 @@ ManipulationTest::ManipulationTest() {
 }
 
 void ManipulationTest::StartCamera(std::string_view settings) {
-  const auto manager = scene->Find<ar::ARCameraManager>();
-  manager->StartTask(
-      manager->Restart_ARSessionStream(Resources::Require<ar::ARSessionConfigProperty>(settings), {}, {}));
+  Restart(settings);
   StepSeconds(1);
   if (!Session::IsTracking()) Fail("the session does not track");
 }

@@ -2,14 +2,14 @@
 
 #include "core/bus/message_customer.h"
 #include "tests/support/near.h"
-#include "tests/support/phone/phone_test.h"
+#include "tests/support/session/session_test.h"
 #include "tests/support/touch/touch.h"
 
 namespace quorva::test {
 
 /// The AR camera on the simulated phone, the floor found, the manipulation system, and a main anchor at `kHome`.
 /// The screen has 320 pixels to the inch.
-class ManipulationTest : public PhoneTest {
+class ManipulationTest : public SessionTest {
  protected:
   using Bus = core::MessageCustomer_Base;
 
@@ -18,7 +18,7 @@ class ManipulationTest : public PhoneTest {
 
   ManipulationTest();
 
-  /// Restarts the session with those settings, and waits until it tracks.
+  /// Restarts the session with those fields of its settings, and waits until it tracks.
   void StartCamera(std::string_view settings);
 
   Ref<Transform> MainAnchor() const;
