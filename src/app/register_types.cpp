@@ -1,6 +1,7 @@
 #include "app/register_types.h"
 
 #include "ar/manipulation/register_types.h"
+#include "ar/rendering/register_types.h"
 #include "capture/register_types.h"
 #include "content/animals/register_types.h"
 #include "core/register_types.h"
@@ -21,6 +22,7 @@ void RegisterTypes() {
   RegisterPhysicsTypes();
   RegisterTweenTypes();
   core::RegisterTypes();
+  ar::RegisterRenderingTypes();
   shell::RegisterTypes();
   ar::RegisterManipulationTypes();
   capture::RegisterTypes();
