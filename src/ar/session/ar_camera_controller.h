@@ -21,6 +21,8 @@ class IARCameraController : public Behaviour {
   /// From a start to the next reset.
   bool IsSessionActivate() const { return isSessionActivate; }
   virtual bool IsSessionTracking() const = 0;
+  /// Such a rig can never start again.
+  virtual bool IsSessionDestroyed() const { return false; }
 
   virtual void Set_SessionConfig(const AssetRef<ARSessionConfigProperty>& sessionConfig) = 0;
   virtual void Clear_SessionConfig() {}

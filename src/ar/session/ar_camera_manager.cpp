@@ -58,20 +58,9 @@ void ARCameraManager::Awake() {
   SetApplicationTargetFramerate(true);
 }
 
-void ARCameraManager::Enqueue(Task subEvent) {
-  q_arCameraSubEvent.push_back(std::move(subEvent));
-  if (q_arCameraSubEvent.size() == 1) StartTask(SubEventStream());
-}
-
-Task ARCameraManager::SubEventStream() {
-  for (; !q_arCameraSubEvent.empty(); q_arCameraSubEvent.pop_front()) {
-    const Task subEvent = std::move(q_arCameraSubEvent.front());
-    try {
-      co_await subEvent;
-    } catch (...) {
-      CameraLog("SubEventStream", CurrentErrorText());  // A restart has replaced the rig under it.
-    }
-  }
+Task ARCameraManager::SubEventStream(Task subEvent) {
+  const TurnQueue::Turn turn = co_await q_arCameraSubEvent.Take();
+  co_await subEvent;
 }
 
 Task ARCameraManager::Start_ARSessionStream(OnFail onFail) {
@@ -89,8 +78,14 @@ Task ARCameraManager::Pause_ARSessionStream(OnFail onFail) {
 }
 
 Task ARCameraManager::WaitForARSessionEvent(SessionMethod sessionEvent, OnFail onFail) {
-  if (!m_CurrentARCameraCtrl) co_return;
-  const ARAsyncEventResult result = co_await ((*m_CurrentARCameraCtrl).*sessionEvent)();
+  const Ref<IARCameraController> controller = m_CurrentARCameraCtrl;
+  if (!controller) co_return;
+  ARAsyncEventResult result = ARAsyncEventResult::None;
+  try {
+    result = co_await (*controller.*sessionEvent)();
+  } catch (const Error&) {
+    if (controller) throw;  // Otherwise a restart has destroyed the rig, and there is nothing left to wait for.
+  }
   if (result != ARAsyncEventResult::Fail) co_return;
   CameraErrorLog("ARSessionEvent", "ARSession Controll Fail");
   onFail("ARSession Controll Fail");
@@ -98,39 +93,40 @@ Task ARCameraManager::WaitForARSessionEvent(SessionMethod sessionEvent, OnFail o
 
 Task ARCameraManager::Restart_ARSessionStream(AssetRef<ARSessionConfigProperty> config,
                                               Shared<core::PhotographyConfig> photoConfig, OnFail onFail) {
-  co_await Until([this] { return !restarting_; });
-  restarting_ = true;
-  const ScopeExit letTheNextGo([this] { restarting_ = false; });
-
+  TurnQueue::Turn turn = co_await restarts_.Take();
   Bus::SendEventMessage(C_ARCamera::Cb_ARCameraChangeStart);
   ClearARCamera();
-  const bool reset = IsNeedARCameraSessionReset(*config);
-  const bool destroy = reset && IsNeedARSessionDestroy(config->ARCameraType);
-  if (reset)
-    co_await WaitForARSessionEvent(
-        destroy ? &IARCameraController::Destroy_ARSession : &IARCameraController::Reset_ARSession, onFail);
+  if (IsNeedARCameraSessionReset(*config)) {
+    const SessionMethod stop = IsNeedARSessionDestroy(config->ARCameraType) ? &IARCameraController::Destroy_ARSession
+                                                                            : &IARCameraController::Reset_ARSession;
+    co_await WaitForARSessionEvent(stop, onFail);
+  }
 
-  const bool changed = SetTargetARCamera(*config, destroy);
+  const bool changed = SetTargetARCamera(*config);
   Bus::SendEventMessage(C_ARCamera::Cb_ARCameraChangeEnd, CurrentCamera(), photoConfig, changed);
   if (changed) Bus::SendEventMessage(C_Native::Cb_CameraDirectionChanged, config->IsFrontFacing());
   if (!m_CurrentARCameraCtrl) {
     CameraLog("Restart", "ARCamera Enable Fail");
     co_return onFail("CurrentARCameraCtrl is null");
   }
-  co_await ApplySettings(config, onFail);
+  ApplySettings(config);
+  co_await EndOfFrame();
+
+  // A start can last for as long as the camera is covered, which must not hold up the next restart.
+  turn.reset();
+  const SessionMethod finish =
+      config->IsStartActivate ? &IARCameraController::Start_ARSession : &IARCameraController::Reset_ARSession;
+  co_await WaitForARSessionEvent(finish, onFail);
   Bus::SendEventMessage(C_Photography::Req_U_SetActiveLoadingUI, false);
 }
 
-Task ARCameraManager::ApplySettings(AssetRef<ARSessionConfigProperty> config, OnFail onFail) {
+void ARCameraManager::ApplySettings(const AssetRef<ARSessionConfigProperty>& config) {
   CameraLog("Restart", "Set SessionConfig");
   m_CurrentSessionConfig = config;
   m_CurrentARCameraCtrl->Set_SessionConfig(config);
   if (std::exchange(CurrentCameraDir, config->CameraDirection) != config->CameraDirection) {
     Bus::SendEventMessage(C_ARCamera::Cb_ARCameraDirChanged, CurrentCameraDir);
   }
-  co_await EndOfFrame();
-  co_await WaitForARSessionEvent(
-      config->IsStartActivate ? &IARCameraController::Start_ARSession : &IARCameraController::Reset_ARSession, onFail);
 }
 
 bool ARCameraManager::IsNeedARCameraSessionReset(const ARSessionConfigProperty& config) const {
@@ -140,14 +136,14 @@ bool ARCameraManager::IsNeedARCameraSessionReset(const ARSessionConfigProperty& 
          config.eCameraConfigType != current.eCameraConfigType;
 }
 
-bool ARCameraManager::SetTargetARCamera(const ARSessionConfigProperty& config, bool sessionDestroyed) {
+bool ARCameraManager::SetTargetARCamera(const ARSessionConfigProperty& config) {
   const Ref<IARCameraController> old = m_CurrentARCameraCtrl;
   if (old) {
     const bool sameType = old->ARType() == config.ARCameraType;
     const bool sameResolution =
         m_CurrentSessionConfig && m_CurrentSessionConfig->eCameraConfigType == config.eCameraConfigType;
-    if (sameType && sameResolution && !sessionDestroyed) return false;
-    const bool discard = IsNeedARSessionDestroy(config.ARCameraType);
+    if (sameType && sameResolution && !old->IsSessionDestroyed()) return false;
+    const bool discard = IsNeedARSessionDestroy(config.ARCameraType) || old->IsSessionDestroyed();
     if (discard || !sameType) old->Owner()->SetActive(false);
     if (discard) {
       std::erase(CreatedARCameras, old);

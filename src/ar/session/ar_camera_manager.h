@@ -1,10 +1,10 @@
 #pragma once
 
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "ar/session/ar_camera_controller.h"
+#include "ar/session/turn_queue.h"
 #include "core/bus/message_customer.h"
 #include "core/capture/photography_config.h"
 #include "platform/scene/layer.h"
@@ -37,7 +37,7 @@ class ARCameraManager final : public Behaviour {
   static EDeviceCameraDir ARCameraDir();
 
   /// Strips the camera, puts in place the rig that the settings ask for, and starts its session with them.
-  /// It waits for any restart that is under way.
+  /// Restarts that overlap take effect in the order of their starting.
   Task Restart_ARSessionStream(AssetRef<ARSessionConfigProperty> arSessionConfig,
                                Shared<core::PhotographyConfig> photoConfig, OnFail onFail);
 
@@ -56,16 +56,16 @@ class ARCameraManager final : public Behaviour {
   Ref<Camera> CurrentCamera() const { return m_CurrentARCameraCtrl ? m_CurrentARCameraCtrl->ARCamera() : nullptr; }
   bool IsSessionActivate() const { return m_CurrentARCameraCtrl && m_CurrentARCameraCtrl->IsSessionActivate(); }
 
-  void Enqueue(Task subEvent);
-  Task SubEventStream();
+  void Enqueue(Task subEvent) { StartTask(SubEventStream(std::move(subEvent))); }
+  Task SubEventStream(Task subEvent);
   Task Start_ARSessionStream(OnFail onFail);
   Task Pause_ARSessionStream(OnFail onFail);
   Task WaitForARSessionEvent(SessionMethod sessionEvent, OnFail onFail);
 
   bool IsNeedARCameraSessionReset(const ARSessionConfigProperty& config) const;
-  bool SetTargetARCamera(const ARSessionConfigProperty& config, bool sessionDestroyed);
+  bool SetTargetARCamera(const ARSessionConfigProperty& config);
   Ref<IARCameraController> FindOrCreateController(EARCamera type);
-  Task ApplySettings(AssetRef<ARSessionConfigProperty> config, OnFail onFail);
+  void ApplySettings(const AssetRef<ARSessionConfigProperty>& config);
 
   void SetARProjectionMatrix(Arguments args);
   Task CopyProjection(std::vector<Ref<Camera>> otherCameras);
@@ -77,9 +77,9 @@ class ARCameraManager final : public Behaviour {
   std::vector<Ref<IARCameraController>> CreatedARCameras;  ///< One that is deactivated is used again.
   Ref<IARCameraController> m_CurrentARCameraCtrl;
   AssetRef<ARSessionConfigProperty> m_CurrentSessionConfig;
-  std::deque<Task> q_arCameraSubEvent;  ///< The first is running.
+  TurnQueue q_arCameraSubEvent;
+  TurnQueue restarts_;
   TaskHandle projectionCopy_;
-  bool restarting_ = false;
   core::MessageCustomer_Base msgCustomer;
 
   QUORVA_DESCRIBE(ARCameraManager, Behaviour, Fields(CurrentCameraDir, DefaultCullingMask, ARCameraControllers));

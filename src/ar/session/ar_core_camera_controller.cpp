@@ -44,7 +44,7 @@ IARCameraController::SessionTask ARCoreCameraController::Start_ARSession() {
     Session::Create(ARCoreSession);
     co_await EndOfFrame();
   }
-  isSessionActivate = true;
+  isSessionActivate = ARCoreSession && ARCoreSession->Enabled();  // A restart may have stopped it meanwhile.
   co_return ARAsyncEventResult::None;
 }
 
@@ -62,6 +62,7 @@ IARCameraController::SessionTask ARCoreCameraController::Destroy_ARSession() {
   co_await EndOfFrame();
   StopSession("Destroy_ARSession");
   Destroy(ARCoreSession);
+  sessionDestroyed_ = true;
   CameraLog("Destroy_ARSession", "ARSession Destroy");
   co_await NextFrame();
   co_return ARAsyncEventResult::None;

@@ -9,6 +9,7 @@ namespace quorva::ar {
 class ARCoreCameraController final : public IARCameraController {
  public:
   bool IsSessionTracking() const override;
+  bool IsSessionDestroyed() const override { return sessionDestroyed_; }
   void Set_SessionConfig(const AssetRef<ARSessionConfigProperty>& sessionConfig) override;
   SessionTask Start_ARSession() override;
   SessionTask Reset_ARSession() override;
@@ -20,6 +21,8 @@ class ARCoreCameraController final : public IARCameraController {
 
  private:
   void StopSession(std::string_view method);
+
+  bool sessionDestroyed_ = false;
 
   QUORVA_DESCRIBE(ARCoreCameraController, IARCameraController, Fields(ARCoreSession));
 };

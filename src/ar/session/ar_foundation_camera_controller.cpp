@@ -110,6 +110,7 @@ IARCameraController::SessionTask ARFoundationCameraController::Start_ARSession()
   m_cArSession->SetEnabled(true);
   SystemLog(kCategory, "ARSession Subsystem Reset Waiting...");
   co_await Until([this] { return IsSessionTracking() || !isSessionActivate; });
+  if (!isSessionActivate) co_return ARAsyncEventResult::None;
   SystemLog(kCategory, "ARSession Subsystem Reset Success");
   SystemLog(kCategory, "arFaceCount: {}", ARFaceMgr ? ARFaceMgr->Count() : 0);
   co_return ARAsyncEventResult::None;

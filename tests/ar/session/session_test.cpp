@@ -1,8 +1,11 @@
 #include "tests/support/session/session_test.h"
 
+#include "ar/session/ar_core_api_helper.h"
 #include "ar/session/ar_foundation_camera_controller.h"
 #include "ar/session/ar_session_wrapper.h"
 #include "ar/session/rig_parts.h"
+#include "platform/base/random.h"
+#include "platform/base/screen.h"
 #include "platform/device/frame.h"
 #include "platform/device/session.h"
 #include "platform/render/graphics.h"
@@ -55,6 +58,60 @@ TEST_F(ArSession, EachRestartEndsTrackingOnTheRigThatItAskedFor) {
   EXPECT_EQ(Restart(R"({"ARCameraType": "AltFace"})"), "CurrentARCameraCtrl is null");
   EXPECT_FALSE(ARCameraManager::ARCamera());
   EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("ARCamera Data is not found")));
+}
+
+TEST_F(ArSession, OfOverlappingRestartsTheLastOneHolds) {
+  const char* const choices[] = {"{}", kFront, kCrossVendor, kCrossVendorFront};
+  Screen::SetSize(18, 32);
+  Random::Seed(1);
+  for (int round = 0; round < 60; ++round) {
+    std::vector<TaskHandle> restarts;
+    const char* last = nullptr;
+    for (int i = 0; i < 3; ++i) {
+      Bus::SendEventMessage(i == round % 3 ? C_ARCamera::Req_ARSessionPause : C_ARCamera::Req_ARSessionStart, nullptr);
+      Step(Random::Range(0, 4));
+      if (!restarts.empty() && Random::Range(0, 4) == 0) restarts.back().Stop();
+      restarts.push_back(BeginRestart(last = choices[Random::Range(0, 4)]));
+    }
+    StepSeconds(1.5f);
+    Bus::SendEventMessage(C_ARCamera::Req_ARSessionStart, nullptr);
+    StepSeconds(0.5f);
+    ASSERT_TRUE(std::ranges::none_of(restarts, &TaskHandle::IsRunning)) << round;
+    ASSERT_TRUE(Session::IsTracking()) << round;
+    ASSERT_EQ(Session::Current()->Direction() == CameraDirection::FrontFacing,
+              last == kFront || last == kCrossVendorFront);
+    ASSERT_EQ(Camera::All().size(), 1);
+  }
+  // A start that meets a rig between the end of its session and its replacement fails, and says so.
+  EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("ARSession Controll Fail")));
+}
+
+TEST_F(ArSession, AStartThatNeverTracksHoldsUpNoRestart) {
+  ChangePhone(R"({"service": {"tracking": false}})");
+  const TaskHandle covered = BeginRestart(kCrossVendor);
+  StepSeconds(1);
+  EXPECT_TRUE(covered.IsRunning());
+  const TaskHandle next = BeginRestart("{}");
+  StepSeconds(0.5f);
+  EXPECT_FALSE(covered.IsRunning() || next.IsRunning());
+  EXPECT_EQ(ARCameraManager::ARType(), EARCamera::GoogleARCore_Back);
+}
+
+TEST_F(ArSession, TheServiceIsUsableOnceItIsInstalled) {
+  const std::pair<const char*, bool> cases[] = {
+      {R"("availability": "SupportedInstalled")", true},
+      {R"("availability": "UnsupportedDeviceNotCapable")", false},
+      {R"("availability": "UnknownTimedOut")", false},
+      {R"("availability": "SupportedApkTooOld")", true},
+      {R"("availability": "SupportedNotInstalled", "installation": "ErrorUserDeclined")", false},
+  };
+  for (const auto& [service, usable] : cases) {
+    ChangePhone(fmt::format(R"({{"service": {{{}}}}})", service));
+    std::vector<bool> answers;
+    StartOwnerlessTask(ARCoreAPIHelper::CheckCopmatibility(true, [&](bool answer) { answers.push_back(answer); }));
+    StepSeconds(0.5f);
+    EXPECT_THAT(answers, ElementsAre(usable)) << service;
+  }
 }
 
 TEST_F(ArSession, PausesAndStartsRunInTurnOnBothBackEnds) {

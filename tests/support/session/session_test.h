@@ -14,6 +14,8 @@ class SessionTest : public PhoneTest {
 
   /// Runs a restart to its end, with these fields of an `ARSessionConfigProperty`; returns its failures' texts.
   std::string Restart(std::string_view settings = "{}");
+  /// Only starts it.
+  TaskHandle BeginRestart(std::string_view settings, ar::ARCameraManager::OnFail onFail = {});
 
   Ref<ar::ARCameraManager> cameraManager;
 };
