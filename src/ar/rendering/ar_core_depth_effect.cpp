@@ -17,7 +17,7 @@ enum Pass : size_t { kMapPass, kComposePass };
 void ARCoreDepthEffect::Awake() {
   transparency_ = OcclusionTransparency;
   depthTexture_ = MakeAsset<Texture2D>(2, 2, TextureFormat::RFloat);
-  depthMaterial_ = MakeAsset<Material>(OcclusionShader);
+  depthMaterial_ = MakeAsset<Material>(OcclusionShader ? OcclusionShader : Shader::Find("AR/Occlusion"));
   depthMaterial_->SetTexture("_CurrentDepthTexture", depthTexture_);
   depthMaterial_->SetFloat("_OcclusionOffsetMeters", OcclusionOffset);
   UpdateMaterial();

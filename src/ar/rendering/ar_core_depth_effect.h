@@ -11,7 +11,7 @@ namespace quorva::ar {
 /// tracks. It publishes "_OcclusionMapBlurred", "_BlurSize" and the bare camera picture, "_BackgroundTexture".
 class ARCoreDepthEffect final : public Behaviour, public ImageEffect {
  public:
-  AssetRef<Shader> OcclusionShader;  ///< Such as "shaders/AR/Occlusion": pass 0 maps, pass 1 composes.
+  AssetRef<Shader> OcclusionShader;  ///< Pass 0 maps, pass 1 composes. Without one, "AR/Occlusion".
   float BlurSize = 20;               ///< Pixels, before `BlurDownsample` divides it.
   int BlurDownsample = 2;
   float OcclusionTransparency = 1;  ///< How far a hidden part vanishes.

@@ -117,7 +117,7 @@ TEST_F(PostProcessing, TheLocalVariantKeepsItsCamera) {
   SelectNode("a");
   SelectNode({});
   EXPECT_TRUE(IsGrey());
-  Bus::ImmediateSendEventMessage(C_ContentEvent::Cb_ARObjectDestory, std::string("1"));
+  Bus::ImmediateSendEventMessage(C_ContentEvent::Cb_ContentObjectDestroy, std::string("1"));
   EXPECT_FALSE(IsGrey());
   EXPECT_TRUE(Get<Camera>("Post(Clone)"));
 }

@@ -2,7 +2,6 @@
 #include "ar/rendering/ar_core_segmentation_renderer.h"
 #include "ar/rendering/augmented_face_mesh_filter.h"
 #include "ar/rendering/lip_eye_module.h"
-#include "platform/render/graphics.h"
 #include "tests/ar/rendering/view_fixture.h"
 #include "tests/support/near.h"
 
@@ -15,26 +14,18 @@ using testing::HasSubstr;
 using testing::Not;
 using Occlusion = ViewTest;
 
-constexpr const char* kDepthEffect =
-    R"({"components": [{"$type": "ARCoreDepthEffect", "OcclusionShader": "shaders/AR/Occlusion"}]})";
-
 TEST_F(Occlusion, AnObstacleHidesWhatStandsBehindIt) {
   ChangePhone(R"({"room": {"obstacles": [{"center": [-0.3, 0.45, 0.9], "size": [0.6, 0.9, 0.1]}]}})");
-  AddResource("ar/camera.json", fmt::format(R"({{"name": "ARCamera", "tag": "MainCamera", "components": [
-      {{"$type": "Camera"}}, {{"$type": "CameraBackground"}}, {{"$type": "TrackedPoseDriver_QuorvaAR"}}, {}]}})",
-                                            Json::Parse(kDepthEffect)["components"].AsArray()[0].Dump()));
-  const Ref<Camera> camera = Spawn(R"({"template": "ar/camera"})")->GetComponent<Camera>();
-  Spawn(R"({"components": [{"$type": "DeviceSession"}]})");
-  StepSeconds(0.3f);
-  const Ref<ARCoreDepthEffect> effect = camera->GetComponent<ARCoreDepthEffect>();
-  const Vec2 hidden = camera->WorldToScreenPoint({-0.15f, 0.2f, 1.35f});
-  const Vec2 open = camera->WorldToScreenPoint({0.15f, 0.2f, 1.35f});
+  Track();
+  const Ref<Camera> camera = ARCameraManager::ARCamera();
+  const Ref<ARCoreDepthEffect> effect = camera->AddComponent<ARCoreDepthEffect>();
+  const Vec2 hidden = OnScreen({-0.15f, 0.2f, 1.35f});
+  const Vec2 open = OnScreen({0.15f, 0.2f, 1.35f});
   const Pixel obstacle = NextPicture().At(hidden);
 
   SpawnRedCube({0, 0.25f, 1.6f}, 0.5f);
   EXPECT_THAT(NextPicture().At(hidden), Near(obstacle));
   EXPECT_THAT(NextPicture().At(open), Near(test::kRed));
-  if (getenv("SHOT")) Graphics::SaveScreenshot("/tmp/s_occ.png");
   EXPECT_EQ(camera->CommandBufferCount(), 3) << "the background's, and each of the effect's once";
 
   effect->SetEnabled(false);
@@ -54,7 +45,7 @@ TEST_F(Occlusion, AnObstacleHidesWhatStandsBehindIt) {
 TEST_F(Occlusion, WithoutABackgroundOnlyTheMapIsMade) {
   const Ref<Camera> camera =
       Spawn(R"({"tag": "MainCamera", "components": [{"$type": "Camera"}]})")->GetComponent<Camera>();
-  Spawn(kDepthEffect);
+  camera->AddComponent<ARCoreDepthEffect>();
   Step();
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("requires ARCoreBackgroundRenderer")));
   EXPECT_EQ(camera->CommandBufferCount(), 1);
@@ -71,7 +62,6 @@ TEST_F(Occlusion, ThePersonMaskKeepsTheUserBeforeABackdrop) {
   Spawn(R"({"components": [{"$type": "ARCoreSegmentationRenderer"}]})");
   EXPECT_THAT(NextPicture().Center(), Near(face));
   EXPECT_THAT(NextPicture().AtFraction(0.05f, 0.95f), Near(test::kGreen));
-  if (getenv("SHOT")) Graphics::SaveScreenshot("/tmp/s_mask.png");
 
   ChangePhone(R"({"service": {"segmentation": "NoMask"}})");
   SegmentationTexture::PersonMask();

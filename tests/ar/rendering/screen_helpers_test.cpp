@@ -2,7 +2,6 @@
 #include "ar/rendering/mirror_reflection.h"
 #include "ar/rendering/offline_core_background.h"
 #include "ar/rendering/small_helpers.h"
-#include "platform/render/graphics.h"
 #include "platform/render/lighting.h"
 #include "platform/ui/canvas.h"
 #include "tests/ar/rendering/view_fixture.h"
@@ -31,7 +30,6 @@ TEST_F(ScreenHelpers, AMirrorShowsWhatIsAboveItAndNothingBelow) {
   SpawnRedCube({-0.35f, -0.3f, 1.6f}, 0.1f);
   EXPECT_THAT(NextPicture().At(mirrored), Near(test::kRed));
   EXPECT_THAT(NextPicture().At(beside), Near(floor));
-  if (getenv("SHOT")) Graphics::SaveScreenshot("/tmp/s_mirror.png");
   EXPECT_EQ(Lighting::Get().pixelLightCount, 4);
 
   const auto cameraCount = [this] { return scene->FindAll<Camera>().size(); };
