@@ -2,6 +2,7 @@
 
 #include "ar/manipulation/register_types.h"
 #include "ar/rendering/register_types.h"
+#include "ar/tracking/register_types.h"
 #include "capture/register_types.h"
 #include "content/animals/register_types.h"
 #include "core/register_types.h"
@@ -25,6 +26,7 @@ void RegisterTypes() {
   ar::RegisterRenderingTypes();
   shell::RegisterTypes();
   ar::RegisterManipulationTypes();
+  ar::RegisterTrackingTypes();
   capture::RegisterTypes();
   animals::RegisterTypes();
   hosttest::RegisterScrollSnapTypes();
