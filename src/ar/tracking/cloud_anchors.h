@@ -43,7 +43,8 @@ class QuorvaAR_CloudAnchorTrackingStatCheck final : public Component {
   QUORVA_DESCRIBE(QuorvaAR_CloudAnchorTrackingStatCheck, Component);
 };
 
-/// Stands in for the plane manager on `C_ARPlaneTracking`, and sends Cb_CloudAnchorAllCreated when all ids are resolved:
+/// Stands in for the plane manager on `C_ARPlaneTracking`, and sends Cb_CloudAnchorAllCreated when all ids are
+/// resolved:
 ///
 ///     Req_U_CloudAnchors -> objects, Req_U_CloudAnchorForId (id) -> object, Req_U_AnchorTrackingStatus (id) -> bool
 class QuorvaARCloudAnchorManager final : public GuidedSearchManager {

@@ -31,8 +31,8 @@ void IndicatorTarget::Mark::Present(Transform& object, Transitions enter, Transi
 
 void IndicatorTarget::Start() {
   viewer = ARCameraManager::ARCamera()->GetComponent<IndicatorViewer>();
-  const Ref<SceneObject> panel = Instantiate(CustomIndicatorPanel ? CustomIndicatorPanel : viewer->DefaultIndicatorPanel,
-                                             viewer->CanvasTransform());
+  const Ref<SceneObject> panel = Instantiate(
+      CustomIndicatorPanel ? CustomIndicatorPanel : viewer->DefaultIndicatorPanel, viewer->CanvasTransform());
   panel->SetName(Name() + " indicator");
   IPanel = panel->GetComponent<IndicatorPanel>();
   UpdateIndicator();

@@ -7,7 +7,9 @@ namespace quorva::ar {
 using Bus = core::MessageCustomer_Base;
 using enum core::C_ARPlaneTracking;
 
-Ref<SceneObject> QuorvaARPlaneManager::Anchor() { return Bus::SendUniqueEventMessage<Ref<SceneObject>>(Req_U_MainAnchor); }
+Ref<SceneObject> QuorvaARPlaneManager::Anchor() {
+  return Bus::SendUniqueEventMessage<Ref<SceneObject>>(Req_U_MainAnchor);
+}
 
 bool QuorvaARPlaneManager::IsAnchorTracking() { return Bus::SendUniqueEventMessage<bool>(Req_U_AnchorTrackingStatus); }
 
