@@ -1,6 +1,8 @@
 #include "tests/support/manipulation/manipulation_test.h"
 
 #include "ar/manipulation/register_types.h"
+#include "ar/tracking/plane_manager.h"
+#include "ar/tracking/register_types.h"
 #include "platform/base/screen.h"
 #include "platform/device/device_anchor.h"
 #include "platform/device/session.h"
@@ -16,12 +18,16 @@ constexpr int kMoveFrames = 20;
 
 ManipulationTest::ManipulationTest() {
   ar::RegisterManipulationTypes();
+  ar::RegisterTrackingTypes();
   Spawn(R"({"template": "ar/manipulation_system"})");
   StartCamera("{}");
   const Shared<DetectedPlane> floor = StepUntilPlane();
   StepSeconds(1);
-  anchor_ = Session::CreateAnchor({kHome, Quat()}, floor)->Owner();
-  KeepMainAnchor();
+  Spawn(R"({"components": [{"$type": "QuorvaARPlaneManager", "ARCore_PlaneController": "Controller"}], "children": [
+      {"name": "Controller", "components": [{"$type": "ARCorePlaneController", "planeGenerator": "Planes"}]},
+      {"name": "Planes", "active": false, "components": [{"$type": "DetectedPlaneGenerator_QuorvaAR"}]}]})");
+  const Ref<SceneObject> anchor = Session::CreateAnchor({kHome, Quat()}, floor)->Owner();
+  Bus::ImmediateSendEventMessage(core::C_ARPlaneTracking::Req_AnchorChange, anchor);
 }
 
 void ManipulationTest::StartCamera(std::string_view settings) {
@@ -30,19 +36,7 @@ void ManipulationTest::StartCamera(std::string_view settings) {
   if (!Session::IsTracking()) Fail("the session does not track");
 }
 
-void ManipulationTest::KeepMainAnchor() {
-  using enum core::C_ARPlaneTracking;
-  anchorKeeper_.Subscription_UniqueEventMessage(Req_U_MainAnchor, &anchorKeeper_,
-                                                [this](Arguments) { return anchor_; });
-  anchorKeeper_.Subscription_UniqueEventMessage(Req_U_CreateAnchorByARHit, &anchorKeeper_, [](Arguments args) {
-    return Session::CreateAnchor(args[1].As<Pose>(), args[0].As<TrackableHit>().trackable)->Owner();
-  });
-  anchorKeeper_.Subscription_EventMessage(Req_AnchorChange, &anchorKeeper_, [this](Arguments args) {
-    Destroy(std::exchange(anchor_, args[0].As<Ref<SceneObject>>()));
-  });
-}
-
-Ref<Transform> ManipulationTest::MainAnchor() const { return anchor_->GetTransform(); }
+Ref<Transform> ManipulationTest::MainAnchor() const { return ar::QuorvaARPlaneManager::Anchor()->GetTransform(); }
 
 Vec2 ManipulationTest::OnScreen(Vec3 point) { return Vec2(Camera::Main()->WorldToScreenPoint(point)); }
 

@@ -35,12 +35,6 @@ class ManipulationTest : public SessionTest {
   void Spread(float fromGap, float toGap);
   /// Lifts all fingers, and lets whatever glides or springs come to rest.
   void Release();
-
- private:
-  void KeepMainAnchor();
-
-  Bus anchorKeeper_{"AnchorKeeper", 0};
-  Ref<SceneObject> anchor_;
 };
 
 }  // namespace quorva::test
