@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kSmallestSide = 16;
 constexpr int kLargestSide = 8192;
-constexpr float kConsoleFrameTime = 1.0f / 30;
 
 void ReadScreenSize(const std::string& text, Options& options) {
   const std::vector<std::string> sides = Split(text, "x");
@@ -69,7 +68,7 @@ Options ParseOptions(std::vector<std::string> arguments) {
   options.headless |= !Window::DisplayAvailable();
   if (host == "console") {
     options.host = HostKind::Console;
-    options.frameTime = options.frameTime.value_or(kConsoleFrameTime);
+    options.frameTime = options.frameTime.value_or(kScriptedFrameTime);
   }
   return options;
 }

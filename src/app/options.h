@@ -17,6 +17,9 @@ enum class HostKind {
   Java,     ///< The virtual machine that has loaded libquorva.so.
 };
 
+/// The length of a frame under a script, unless one is given.
+constexpr float kScriptedFrameTime = 1.0f / 30;
+
 struct Options {
   HostKind host = HostKind::Menu;
   bool headless = false;         ///< Also where there is no display.

@@ -1,6 +1,5 @@
 #include "app/main/host_console.h"
 
-#include <chrono>
 #include <istream>
 #include <ostream>
 
@@ -63,12 +62,7 @@ void Step(Player& player, std::int64_t frames) {
 
 }  // namespace
 
-HostConsole::HostConsole(std::ostream& output)
-    : output_(output), runtime_(std::make_shared<ConsoleRuntime>([this](const OutgoingCall& call) { Report(call); })) {
-  JavaRuntime::Install(runtime_);
-}
-
-HostConsole::~HostConsole() { JavaRuntime::Install(nullptr); }
+HostConsole::HostConsole(std::ostream& output) : output_(output), host_([this](const OutgoingCall& call) { Report(call); }) {}
 
 void HostConsole::Serve(Player& player, std::istream& input) {
   for (std::string line; !player.QuitRequested() && std::getline(input, line);) {
@@ -90,9 +84,9 @@ Json::Members HostConsole::Obey(Player& player, const Json& command) {
   } else if (const Json* const frames = command.Find("step")) {
     Step(player, frames->AsInteger());
   } else if (const Json* const callback = command.Find("wait")) {
-    Wait(player, callback->AsString(), command.Find("seconds") ? command["seconds"].AsDouble() : kDefaultWaitSeconds);
+    host_.Await(player, callback->AsString(), command.Find("seconds") ? command["seconds"].AsDouble() : kDefaultWaitSeconds);
   } else if (const Json* const member = command.Find("answer")) {
-    runtime_->Answer(member->AsString(), argument.IsNull() ? std::nullopt : std::optional(argument.AsString()),
+    host_.Answer(member->AsString(), argument.IsNull() ? std::nullopt : std::optional(argument.AsString()),
                      TextOr(command["value"], ""));
   } else if (const Json* const fingers = command.Find("touch")) {
     InputFeed::SetFingers(ReadFingers(*fingers));
@@ -110,29 +104,12 @@ Json::Members HostConsole::Obey(Player& player, const Json& command) {
   return {};
 }
 
-void HostConsole::Wait(Player& player, const std::string& callback, double seconds) {
-  const auto start = std::chrono::steady_clock::now();
-  while (!TakeCallback(callback)) {
-    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
-    if (waited.count() > seconds) Fail("{} did not come within {} s", callback, seconds);
-    player.RunFrame();
-  }
-}
-
-bool HostConsole::TakeCallback(const std::string& name) {
-  const std::lock_guard lock(mutex_);
-  int& untaken = untakenCallbacks_[name];
-  return untaken > 0 && untaken-- > 0;
-}
-
 void HostConsole::Report(const OutgoingCall& call) {
   const bool onBridge = call.className == shell::AndroidNativeBridge::kJavaClass;
   if (onBridge && call.method == "getInstance") return;  // The console is that instance.
   Json::Members line{{"callback", call.method}, {"args", call.arguments}};
   if (!onBridge) line.emplace_back("class", call.className);
   Print(std::move(line));
-  const std::lock_guard lock(mutex_);
-  ++untakenCallbacks_[call.method];
 }
 
 void HostConsole::Print(Json::Members members) {

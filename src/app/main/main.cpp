@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "app/main/host_console.h"
-#include "app/player.h"
+#include "app/tour.h"
 
 namespace quorva::app {
 namespace {
@@ -20,6 +20,19 @@ void RunUntilQuit(Player& player) {
   }
 }
 
+void ShowAround(const Options& options) {
+  Tour tour(options);
+  tour.Place("puppy");
+  tour.Choose("puppy-red-sweater");
+  tour.Choose("puppy-wave");
+  tour.Linger(1.2f);
+  const std::string photo = tour.TakePhoto();
+  tour.Choose("puppy-ball");
+  const std::string video = tour.TakeVideo(4);
+  tour.Leave();
+  std::cout << "Photo: " << photo << "\nVideo: " << video << '\n';
+}
+
 void Run(const Options& options) {
   if (!options.help.empty()) {
     std::cout << options.help;
@@ -27,6 +40,8 @@ void Run(const Options& options) {
     HostConsole console(std::cout);
     Player player(options);
     console.Serve(player, std::cin);
+  } else if (options.headless) {
+    ShowAround(options);
   } else {
     Player player(options);
     RunUntilQuit(player);

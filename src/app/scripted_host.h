@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "app/player.h"
+#include "platform/host/console_runtime.h"
+
+namespace quorva::app {
+
+/// A host that is a script, not a Java program. It takes Java's place for as long as it lives, so make it before
+/// the player.
+class ScriptedHost final {
+ public:
+  /// `observer` sees each call that the player makes on its host.
+  explicit ScriptedHost(std::function<void(const OutgoingCall&)> observer = {});
+  ~ScriptedHost();
+
+  void Answer(std::string callback, std::optional<std::string> argument, std::string value) {
+    runtime_->Answer(std::move(callback), std::move(argument), std::move(value));
+  }
+
+  /// Runs frames until a callback of that name has come that no earlier wait took, and returns the arguments of the
+  /// latest one. Throws after that much real time.
+  Json::Array Await(Player& player, const std::string& callback, double seconds);
+
+  /// Makes later waits wait for new callbacks.
+  void ForgetCallbacks();
+
+ private:
+  struct Heard {
+    int untaken = 0;
+    Json::Array arguments;
+  };
+
+  void Note(const OutgoingCall& call);
+  std::optional<Json::Array> Take(const std::string& callback);
+
+  std::mutex mutex_;
+  std::map<std::string, Heard> heard_;
+  std::function<void(const OutgoingCall&)> observer_;
+  std::shared_ptr<ConsoleRuntime> runtime_;
+};
+
+}  // namespace quorva::app

@@ -1,0 +1,76 @@
+#include "app/tour.h"
+
+#include "core/util/csv_reader.h"
+#include "platform/host/host_calls.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+
+namespace quorva::app {
+namespace {
+
+constexpr double kPatienceSeconds = 120;
+constexpr const char* kLanguage = "en";
+
+Options Scripted(Options options) {
+  options.host = HostKind::Console;
+  options.frameTime = options.frameTime.value_or(kScriptedFrameTime);
+  return options;
+}
+
+}  // namespace
+
+Tour::Tour(Options options)
+    : player_(Scripted(std::move(options))),
+      menu_(Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"))["NodeDataset"].AsArray()) {
+  LearnTexts();
+  host_.Answer("OnCheckNodeRelation", {}, "y");
+  host_.Await(player_, "OnUnityIsReady", kPatienceSeconds);
+  CallFromHost(kBridgeObject, "SetNativeBottomUIArea", "200");
+  if (Request("UnityBaseStreamStart", "develop", "OnBaseStreamComplete") != "y") Fail("the AR service cannot be used");
+}
+
+void Tour::LearnTexts() {
+  host_.Answer("OnGetSystemLanguage", {}, kLanguage);
+  for (const auto& row : core::CSVReader::Read(InstallationPath() / "samples/products/global_text.csv")) {
+    host_.Answer("OnGetGlobalText", core::CSVReader::ToText(row.At("id")), core::CSVReader::ToText(row.At(kLanguage)));
+  }
+}
+
+std::string Tour::Request(const std::string& call, const std::string& argument, const std::string& answer) {
+  host_.ForgetCallbacks();
+  CallFromHost(kBridgeObject, call, argument);
+  const Json::Array arguments = host_.Await(player_, answer, kPatienceSeconds);
+  return arguments.empty() ? "" : arguments.front().AsString();
+}
+
+void Tour::Choose(const std::string& nodeId) {
+  const auto node = std::ranges::find(menu_, Json(nodeId), [](const Json& one) { return one["id"]; });
+  if (node == menu_.end()) Fail("the sample menu has no node \"{}\"", nodeId);
+  Request("ContentQELDownload", node->Dump(), "OnQELDownloadSuccess");
+  Request("ContentNodeSelect", node->Dump(), "OnContentEnterStreamComplete");
+  Request("ContentNodeEventSelect", node->Dump(), "OnNodeEventSuccess");
+}
+
+void Tour::Place(const std::string& nodeId) {
+  constexpr float kLandingSeconds = 1.5f;
+  Choose(nodeId);
+  // Once as it floats before the camera, and once more when the floor has been found.
+  for (int i = 0; i < 2; ++i) host_.Await(player_, "OnContentActivate", kPatienceSeconds);
+  Linger(kLandingSeconds);
+}
+
+void Tour::Linger(float seconds) {
+  for (const double end = Time::Unscaled() + seconds; Time::Unscaled() < end;) player_.RunFrame();
+}
+
+void Tour::Leave() { Request("ContentUnload", "n", "OnAllStreamComplete"); }
+
+std::string Tour::TakePhoto() { return Request("PhotoCapture", "", "OnEndPhotoCapture"); }
+
+std::string Tour::TakeVideo(float seconds) {
+  Request("StartRecording", "", "OnEndStartRecording");
+  Linger(seconds);
+  return Request("StopRecording", "", "OnSuccessStopRecording");
+}
+
+}  // namespace quorva::app

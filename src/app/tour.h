@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "app/scripted_host.h"
+
+namespace quorva::app {
+
+/// A player with a scripted host that goes through the sample content as a user of a phone application would.
+/// A step throws if the player does not answer.
+class Tour final {
+ public:
+  /// Returns once the player has started.
+  explicit Tour(Options options);
+
+  /// Downloads, enters and loads the node of that id in the sample menu.
+  void Choose(const std::string& nodeId);
+
+  /// The same for an animal; returns when it has landed.
+  void Place(const std::string& nodeId);
+  void Linger(float seconds);
+  void Leave();
+
+  /// Both return the file's path.
+  std::string TakePhoto();
+  std::string TakeVideo(float seconds);
+
+  /// Makes a host call, and returns the first argument of the callback that answers it.
+  std::string Request(const std::string& call, const std::string& argument, const std::string& answer);
+
+  /// The sample menu's nodes.
+  const Json::Array& Menu() const { return menu_; }
+  void RunFrame() { player_.RunFrame(); }
+
+ private:
+  void LearnTexts();
+
+  ScriptedHost host_;
+  Player player_;
+  Json::Array menu_;
+};
+
+}  // namespace quorva::app
