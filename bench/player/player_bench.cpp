@@ -1,0 +1,81 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+
+#include "app/tour.h"
+#include "bench/support/ratio.h"
+#include "bench/support/screen_pass/screen_pass.h"
+#include "platform/base/log.h"
+#include "platform/render/graphics.h"
+#include "platform/storage/folders.h"
+#include "tests/support/console/console_player.h"
+
+namespace quorva::app {
+namespace {
+
+using bench::FullScreenPass;
+
+/// The whole player, with the pet standing in the room.
+void PetFrame(benchmark::State& state, bool drawn) {
+  const test::TempFolder data;
+  Tour tour({.headless = true, .data = data.Path(), .seed = 1});
+  tour.Place("puppy");
+  Graphics::SetDrawsFrames(drawn);
+  for (auto _ : state) {
+    tour.RunFrame();
+    Graphics::Finish();
+  }
+  Graphics::SetDrawsFrames(true);
+}
+
+/// Times `start` alone: the process that it returns ends afterwards.
+void TimeStart(benchmark::State& state, auto start) {
+  for (auto _ : state) {
+    const auto before = std::chrono::steady_clock::now();
+    const auto running = start();
+    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+  }
+}
+
+void StartToBaseStream(benchmark::State& state) {
+  TimeStart(state, [] {
+    auto player = std::make_unique<test::ConsolePlayer>();
+    player->Wait("OnUnityIsReady");
+    player->Call("UnityBaseStreamStart", "develop");
+    player->Wait("OnBaseStreamComplete");
+    return player;
+  });
+}
+
+void StartToTriangle(benchmark::State& state) {
+  TimeStart(state, [] {
+    auto program = std::make_unique<test::Process>(std::vector<std::string>{InstallationPath() / "benchmarks/bare_triangle"});
+    if (!program->ReadLine()) Fail("the bare program drew nothing");
+    return program;
+  });
+}
+
+void ReportTourMemory() {
+  const test::TempFolder data;
+  if (test::Process({test::PlayerProgram(), "--headless", "--data", data.Path()}).Finish() != 0) Fail("the tour failed");
+  rusage children{};
+  getrusage(RUSAGE_CHILDREN, &children);
+  fmt::print("Peak memory of the tour = {} MB (limit 400)\n", children.ru_maxrss / 1024);
+}
+
+BENCHMARK(FullScreenPass)->UseRealTime()->Repetitions(3);
+BENCHMARK_CAPTURE(PetFrame, drawn, true)->UseRealTime()->Iterations(300)->Repetitions(3);
+BENCHMARK_CAPTURE(PetFrame, logic, false)->UseRealTime()->Iterations(3000);
+BENCHMARK(StartToBaseStream)->UseManualTime()->Iterations(5)->Repetitions(3);
+BENCHMARK(StartToTriangle)->UseManualTime()->Iterations(5)->Repetitions(3);
+
+}  // namespace
+}  // namespace quorva::app
+
+int main(int argc, char** argv) {
+  quorva::SetLogSink([](quorva::LogLevel, std::string_view) {});
+  quorva::app::ReportTourMemory();  // First, while this process is small: a child's peak counts from its parent's size.
+  return quorva::bench::RunAndCompare(argc, argv, {{"PetFrame/drawn", "FullScreenPass", 10}, {"PetFrame/logic", "FullScreenPass", 0.5},
+                                                   {"StartToBaseStream", "StartToTriangle", 3}});
+}
