@@ -50,7 +50,8 @@ void StartToBaseStream(benchmark::State& state) {
 
 void StartToTriangle(benchmark::State& state) {
   TimeStart(state, [] {
-    auto program = std::make_unique<test::Process>(std::vector<std::string>{InstallationPath() / "benchmarks/bare_triangle"});
+    auto program =
+        std::make_unique<test::Process>(std::vector<std::string>{InstallationPath() / "benchmarks/bare_triangle"});
     if (!program->ReadLine()) Fail("the bare program drew nothing");
     return program;
   });
@@ -58,7 +59,8 @@ void StartToTriangle(benchmark::State& state) {
 
 void ReportTourMemory() {
   const test::TempFolder data;
-  if (test::Process({test::PlayerProgram(), "--headless", "--data", data.Path()}).Finish() != 0) Fail("the tour failed");
+  if (test::Process({test::PlayerProgram(), "--headless", "--data", data.Path()}).Finish() != 0)
+    Fail("the tour failed");
   rusage children{};
   getrusage(RUSAGE_CHILDREN, &children);
   fmt::print("Peak memory of the tour = {} MB (limit 400)\n", children.ru_maxrss / 1024);
@@ -76,6 +78,8 @@ BENCHMARK(StartToTriangle)->UseManualTime()->Iterations(5)->Repetitions(3);
 int main(int argc, char** argv) {
   quorva::SetLogSink([](quorva::LogLevel, std::string_view) {});
   quorva::app::ReportTourMemory();  // First, while this process is small: a child's peak counts from its parent's size.
-  return quorva::bench::RunAndCompare(argc, argv, {{"PetFrame/drawn", "FullScreenPass", 10}, {"PetFrame/logic", "FullScreenPass", 0.5},
-                                                   {"StartToBaseStream", "StartToTriangle", 3}});
+  return quorva::bench::RunAndCompare(argc, argv,
+                                      {{"PetFrame/drawn", "FullScreenPass", 10},
+                                       {"PetFrame/logic", "FullScreenPass", 0.5},
+                                       {"StartToBaseStream", "StartToTriangle", 3}});
 }

@@ -5,7 +5,8 @@
 namespace quorva::app {
 
 ScriptedHost::ScriptedHost(std::function<void(const OutgoingCall&)> observer)
-    : observer_(std::move(observer)), runtime_(std::make_shared<ConsoleRuntime>([this](const OutgoingCall& call) { Note(call); })) {
+    : observer_(std::move(observer)),
+      runtime_(std::make_shared<ConsoleRuntime>([this](const OutgoingCall& call) { Note(call); })) {
   JavaRuntime::Install(runtime_);
 }
 

@@ -12,7 +12,8 @@ bool MakeContext() {
   const EGLint attributes[] = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
   EGLDisplay display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
   return eglInitialize(display, nullptr, nullptr) &&
-         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes));
+         eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE,
+                        eglCreateContext(display, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, attributes));
 }
 
 void BindTarget() {
@@ -39,7 +40,8 @@ int main() {
   if (!MakeContext()) return 1;
   BindTarget();
   const GLuint program = glCreateProgram();
-  Attach(program, GL_VERTEX_SHADER, "#version 300 es\nvoid main() { gl_Position = vec4(gl_VertexID & 1, gl_VertexID >> 1, 0, 1); }");
+  Attach(program, GL_VERTEX_SHADER,
+         "#version 300 es\nvoid main() { gl_Position = vec4(gl_VertexID & 1, gl_VertexID >> 1, 0, 1); }");
   Attach(program, GL_FRAGMENT_SHADER, "#version 300 es\nout lowp vec4 colour; void main() { colour = vec4(1); }");
   glLinkProgram(program);
   glUseProgram(program);

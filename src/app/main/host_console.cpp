@@ -62,7 +62,8 @@ void Step(Player& player, std::int64_t frames) {
 
 }  // namespace
 
-HostConsole::HostConsole(std::ostream& output) : output_(output), host_([this](const OutgoingCall& call) { Report(call); }) {}
+HostConsole::HostConsole(std::ostream& output)
+    : output_(output), host_([this](const OutgoingCall& call) { Report(call); }) {}
 
 void HostConsole::Serve(Player& player, std::istream& input) {
   for (std::string line; !player.QuitRequested() && std::getline(input, line);) {
@@ -84,10 +85,11 @@ Json::Members HostConsole::Obey(Player& player, const Json& command) {
   } else if (const Json* const frames = command.Find("step")) {
     Step(player, frames->AsInteger());
   } else if (const Json* const callback = command.Find("wait")) {
-    host_.Await(player, callback->AsString(), command.Find("seconds") ? command["seconds"].AsDouble() : kDefaultWaitSeconds);
+    host_.Await(player, callback->AsString(),
+                command.Find("seconds") ? command["seconds"].AsDouble() : kDefaultWaitSeconds);
   } else if (const Json* const member = command.Find("answer")) {
     host_.Answer(member->AsString(), argument.IsNull() ? std::nullopt : std::optional(argument.AsString()),
-                     TextOr(command["value"], ""));
+                 TextOr(command["value"], ""));
   } else if (const Json* const fingers = command.Find("touch")) {
     InputFeed::SetFingers(ReadFingers(*fingers));
   } else if (const Json* const key = command.Find("key")) {

@@ -6,7 +6,9 @@ namespace quorva::core::DeviceRotation {
 
 bool HasGyroscope() { return Gyroscope::IsSupported(); }
 
-Quat Get() { return HasGyroscope() ? QuatXYZW(0.5f, 0.5f, -0.5f, 0.5f) * GetAttribute() * QuatXYZW(0, 0, 1, 0) : Quat(); }
+Quat Get() {
+  return HasGyroscope() ? QuatXYZW(0.5f, 0.5f, -0.5f, 0.5f) * GetAttribute() * QuatXYZW(0, 0, 1, 0) : Quat();
+}
 
 Quat GetAttribute() {
   constexpr float kUpdateInterval = 0.0167f;

@@ -21,14 +21,17 @@
 namespace quorva::app {
 namespace {
 
-int Setting(const char* name, int fallback) { return std::getenv(name) ? ParseNumber<int>(std::getenv(name)).value() : fallback; }
+int Setting(const char* name, int fallback) {
+  return std::getenv(name) ? ParseNumber<int>(std::getenv(name)).value() : fallback;
+}
 
 std::ptrdiff_t EntriesOf(const char* folder) { return std::distance(std::filesystem::directory_iterator(folder), {}); }
 
 std::string Holdings() {
   return fmt::format("{} objects, {} components, {} GL objects, {} threads, {} files",
-                     Scene::Current().FindAll<Transform>(Inactive::Include).size(), Scene::Current().FindAll<Component>(Inactive::Include).size(),
-                     gl::Handle::LiveCount(), EntriesOf("/proc/self/task"), EntriesOf("/proc/self/fd"));
+                     Scene::Current().FindAll<Transform>(Inactive::Include).size(),
+                     Scene::Current().FindAll<Component>(Inactive::Include).size(), gl::Handle::LiveCount(),
+                     EntriesOf("/proc/self/task"), EntriesOf("/proc/self/fd"));
 }
 
 double ResidentPages() {
@@ -44,7 +47,8 @@ class Endurance : public testing::Test {
   ~Endurance() override { SetLogSink(loud_); }
 
   test::TempFolder data;
-  Options options{.headless = true, .data = data.Path(), .width = 180, .height = 320, .seed = Setting("QUORVA_SEED", 1)};
+  Options options{
+      .headless = true, .data = data.Path(), .width = 180, .height = 320, .seed = Setting("QUORVA_SEED", 1)};
 
  private:
   LogSink loud_;
@@ -82,15 +86,17 @@ void Disturb(const Json::Array& menu, RandomSource& random) {
   static Json node;
   static const std::string kTexts[] = {"y", "n", "", "develop", "2", "AN2#AN2-MOT#y"};
   static const char* const kNodeCalls[] = {"ContentQELDownload", "ContentNodeSelect", "ContentNodeEventSelect"};
-  static const char* const kMishaps[] = {R"({"now": {"anchors": "Stopped"}})", R"({"now": {"anchors": "Paused"}})", R"({"now": {"mergePlanes": true}})",
-                                         R"({"service": {"tracking": false}})", R"({"service": {"tracking": true}})", R"({"service": {"tracking": true}})"};
+  static const char* const kMishaps[] = {R"({"now": {"anchors": "Stopped"}})", R"({"now": {"anchors": "Paused"}})",
+                                         R"({"now": {"mergePlanes": true}})",  R"({"service": {"tracking": false}})",
+                                         R"({"service": {"tracking": true}})", R"({"service": {"tracking": true}})"};
   if (node.IsNull() || random.Value() < 0.1f) node = pick(menu);
   const float kind = random.Value();
   if (kind < 0.5f) {
     CallFromHost(kBridgeObject, pick(kNodeCalls), node.Dump());
   } else if (kind < 0.7f) {
     const std::string_view call = pick(TypeOf("AndroidNativeBridge").base->methods).name;
-    CallFromHost(kBridgeObject, std::string(call), call == "ContentQELDelete" ? R"({"NodeDataset": [)" + node.Dump() + "]}" : pick(kTexts));
+    CallFromHost(kBridgeObject, std::string(call),
+                 call == "ContentQELDelete" ? R"({"NodeDataset": [)" + node.Dump() + "]}" : pick(kTexts));
   } else if (kind < 0.93f) {
     std::vector<Finger> fingers{{0, point()}, {1, point()}};
     fingers.resize(random.Range(0, 3));
@@ -106,7 +112,8 @@ TEST_F(Endurance, AfterAStormThePetStillEnters) {
   using samples::ServerAnswer;
   std::atomic<bool> stormy = true;
   samples::ContentCloud cloud(InstallationPath() / "samples/products");
-  cloud.Intercept([&stormy, faults = std::make_shared<RandomSource>(*options.seed)](const samples::ServerRequest&, ServerAnswer& answer) {
+  cloud.Intercept([&stormy, faults = std::make_shared<RandomSource>(*options.seed)](const samples::ServerRequest&,
+                                                                                    ServerAnswer& answer) {
     const int fault = stormy ? faults->Range(0, 6) : -1;
     if (fault == 0) answer = {.status = 500};
     if (fault == 1) answer.fault = ServerAnswer::Fault::HangUp;

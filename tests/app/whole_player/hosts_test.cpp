@@ -27,15 +27,15 @@ Json SizeTree(const Json& node) {
 std::vector<std::string> Milestones(std::vector<std::string> calls) {
   for (std::string& call : calls) call = call.substr(0, call.find_first_of("(["));
   std::erase_if(calls, [](const std::string& name) {
-    return !name.ends_with("Complete") && !name.ends_with("Result") && !name.ends_with("Ready") && !Contains(name, "QEL") &&
-           !Contains(name, "NodeEvent") && !Contains(name, "Popup");
+    return !name.ends_with("Complete") && !name.ends_with("Result") && !name.ends_with("Ready") &&
+           !Contains(name, "QEL") && !Contains(name, "NodeEvent") && !Contains(name, "Popup");
   });
   return calls;
 }
 
-const auto kRoad = ElementsAre("OnUnityIsReady", "OnBaseStreamComplete", "OnNodeQELSizeCheckResult", "OnQELDownloadSuccess",
-                               "OnContentEnterStreamComplete", "OnAllStreamComplete", "OnNodeEventSuccess",
-                               "OnContentOutStreamComplete", "OnAllStreamComplete");
+const auto kRoad = ElementsAre("OnUnityIsReady", "OnBaseStreamComplete", "OnNodeQELSizeCheckResult",
+                               "OnQELDownloadSuccess", "OnContentEnterStreamComplete", "OnAllStreamComplete",
+                               "OnNodeEventSuccess", "OnContentOutStreamComplete", "OnAllStreamComplete");
 
 TEST(Hosts, TheConsoleTakesANodeFromStartToUnload) {
   const Json node = PetNode();
@@ -65,9 +65,11 @@ TEST(Hosts, SoDoesTheJavaExample) {
 #endif
   const test::TempFolder folder;
   const std::string build = InstallationPath();
-  test::Process java({QUORVA_JAVA, "-Djava.library.path=" + build, "-cp", build + "/java/quorva.jar:" + build + "/java/example_host.jar",
-                      "example.ExampleHost", folder.Write("tree.json", SizeTree(PetNode()).Dump()), folder.Write("node.json", PetNode().Dump()),
-                      "--headless", "--screen", "360x640", "--data", folder / "data"});
+  test::Process java({QUORVA_JAVA, "-Djava.library.path=" + build, "-cp",
+                      build + "/java/quorva.jar:" + build + "/java/example_host.jar", "example.ExampleHost",
+                      folder.Write("tree.json", SizeTree(PetNode()).Dump()),
+                      folder.Write("node.json", PetNode().Dump()), "--headless", "--screen", "360x640", "--data",
+                      folder / "data"});
   std::vector<std::string> calls;
   while (const std::optional<std::string> line = java.ReadLine()) calls.push_back(*line);
   EXPECT_THAT(Milestones(calls), kRoad);
@@ -88,7 +90,8 @@ float SweaterShare(const Image& image) {
 
 TEST(Hosts, WithoutADisplayTheTourPhotographsAndFilmsThePet) {
   const test::TempFolder data;
-  test::Process tour({test::PlayerProgram(), "--headless", "--seed", "1", "--screen", "360x640", "--data", data.Path()});
+  test::Process tour(
+      {test::PlayerProgram(), "--headless", "--seed", "1", "--screen", "360x640", "--data", data.Path()});
   const std::string photo = tour.ReadLine().value_or(""), video = tour.ReadLine().value_or("");
   ASSERT_EQ(tour.Finish(), 0) << tour.ErrorOutput();
 
@@ -97,9 +100,9 @@ TEST(Hosts, WithoutADisplayTheTourPhotographsAndFilmsThePet) {
   VideoReader reader(film);
   ASSERT_TRUE(reader.NextFrame());
   EXPECT_GT(SweaterShare(reader.FrameImage()), 0.005f);
-  while (reader.NextFrame()) {
-  }
-  EXPECT_NEAR(reader.FrameTime(), 4, 0.2);
+  double lastFrameTime = 0;
+  while (reader.NextFrame()) lastFrameTime = reader.FrameTime();
+  EXPECT_NEAR(lastFrameTime, 4, 0.2);
   EXPECT_NEAR(DecodeSound(film).Duration(), 4, 0.3);
 }
 
