@@ -8,7 +8,7 @@ namespace {
 Bytes SilhouettePng(float (*outside)(Vec2)) {
   constexpr int kSide = 64;
   return PaintPng(kSide, [&](Vec2 uv) {
-    const float distance = outside({std::abs(2 * uv.x - 1), 1 - 2 * uv.y});
+    const float distance = outside({std::abs(2 * uv.x - 1), 2 * uv.y - 1});
     return Color::White().WithAlpha(Clamp01(0.5f - distance * kSide / 2));
   });
 }
