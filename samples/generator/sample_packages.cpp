@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/storage/files.h"
+
 namespace quorva::samples {
 namespace {
 
@@ -57,6 +59,24 @@ Products PublishPackages(const Bundle::Files& sources, const fs::path& cloudFold
   Products products;
   for (const auto& [id, packer] : packers) products[id] = packer.Publish(cloudFolder);
   return products;
+}
+
+Json PublishCatalog(const Bundle::Files& sources, const fs::path& resources, const std::string& folder) {
+  std::map<std::string, std::pair<BundleManifest, Bundle::Files>> bundles;
+  for (const auto& [path, content] : sources) {
+    if (!path.ends_with(".vop.json")) continue;
+    auto& [manifest, files] = bundles[fs::path(path).parent_path()];
+    manifest.assets.push_back({fs::path(path).stem().stem(), path});
+    files.merge(FilesOfObject(sources, path));
+  }
+  CreateFolders(resources / folder);
+  Json::Array entries;
+  for (const auto& [label, bundle] : bundles) {
+    const std::string file = folder + "/" + label + ".bundle";
+    Bundle::Write(resources / file, bundle.first, bundle.second);
+    entries.push_back(Json::Object({{"file", file}, {"labels", Json::Array{label}}}));
+  }
+  return Json::Object({{"$type", "Catalog"}, {"bundles", entries}});
 }
 
 }  // namespace quorva::samples

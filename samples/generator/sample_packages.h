@@ -14,4 +14,7 @@ using Products = std::map<std::string, Shared<packages::ProductInfoData>>;
 /// Throws if two objects share a name.
 Products PublishPackages(const Bundle::Files& sources, const std::filesystem::path& cloudFolder);
 
+/// Writes the same objects as one bundle for each package, labelled with its id, and returns their `Catalog`.
+Json PublishCatalog(const Bundle::Files& sources, const std::filesystem::path& resources, const std::string& folder);
+
 }  // namespace quorva::samples

@@ -1,6 +1,7 @@
 #include "app/player.h"
 
 #include "app/register_types.h"
+#include "core/ui/resizing_ui_for_notch.h"
 #include "packages/cloud/orvant_cloud_connection.h"
 #include "packages/orvant_browser.h"
 #include "platform/assets/resources.h"
@@ -40,6 +41,13 @@ void SetUpPhone(const std::filesystem::path& deviceFile) {
   }
 }
 
+void LoadMainScene(HostKind host) {
+  constexpr float kMenuShare = 0.25f;  // Of the screen's height.
+  const bool menu = host == HostKind::Menu;
+  if (menu) core::ResizingUIForNotch::SetNativeBottomUIpx(kMenuShare * static_cast<float>(Screen::Height()));
+  LoadScene(Resources::Require<SceneAsset>(menu ? "scenes/menu" : "scenes/main"));
+}
+
 }  // namespace
 
 Player::Player(const Options& options) {
@@ -51,7 +59,7 @@ Player::Player(const Options& options) {
   SetUpPhone(options.device);
   Graphics::Start();
   if (window_ && !options.frameTime) speaker_ = OpenSpeaker();
-  LoadScene(Resources::Require<SceneAsset>("scenes/main"));
+  LoadMainScene(options.host);
 }
 
 Player::~Player() {

@@ -6,7 +6,7 @@
 #include "capture/register_types.h"
 #include "content/animals/register_types.h"
 #include "core/register_types.h"
-#include "hosttest/scroll_snap/register_types.h"
+#include "hosttest/register_types.h"
 #include "platform/animation/register_types.h"
 #include "platform/audio/register_types.h"
 #include "platform/device/register_types.h"
@@ -29,7 +29,7 @@ void RegisterTypes() {
   ar::RegisterTrackingTypes();
   capture::RegisterTypes();
   animals::RegisterTypes();
-  hosttest::RegisterScrollSnapTypes();
+  hosttest::RegisterTypes();
 }
 
 }  // namespace quorva::app

@@ -7,9 +7,10 @@
 
 int main(int argc, char** argv) try {
   using namespace quorva;
-  if (argc != 3) Fail("usage: make_samples SAMPLES_FOLDER OUTPUT_FOLDER");
+  if (argc != 4) Fail("usage: make_samples SAMPLES_FOLDER OUTPUT_FOLDER RESOURCE_FOLDER");
   const std::filesystem::path source = argv[1];
   const std::filesystem::path output = argv[2];
+  const std::filesystem::path resources = argv[3];
 
   Bundle::Files files = samples::ReadBundleFiles(source / "packages");
   files.merge(samples::SampleArt());
@@ -19,7 +20,8 @@ int main(int argc, char** argv) try {
 
   auto menu = ParseJson<shell::NativeNodeInfoDataset>(ReadTextFile(source / "packages/menu.json"), "menu.json");
   samples::CompleteMenu(menu, products);
-  WriteFile(output / "nodes.json", ToJson(menu).Dump(2));
+  WriteFile(resources / "samples/catalog.json", samples::PublishCatalog(files, resources, "samples/bundles").Dump(2));
+  for (const auto& folder : {resources / "samples", output}) WriteFile(folder / "nodes.json", ToJson(menu).Dump(2));
 } catch (const std::exception& error) {
   fmt::print(stderr, "make_samples: {}\n", error.what());
   return 1;

@@ -1,0 +1,242 @@
+#include "hosttest/menu/unity_ui_bridge.h"
+
+#include <algorithm>
+
+#include "platform/base/text.h"
+#include "platform/input/input.h"
+#include "platform/reflect/type_builder.h"
+#include "platform/ui/ui_image.h"
+#include "shell/driver/orvant_browser_manager.h"
+#include "shell/flow/quorva_ar_manager.h"
+#include "shell/server/brontal_server_controller.h"
+#include "shell/text/global_text_manager.h"
+
+namespace quorva::hosttest {
+namespace {
+
+using shell::BrontalServerController;
+using shell::GlobalTextManager;
+using shell::HostCallback;
+using shell::QuorvaARManager;
+
+const OrderedMap<HostCallback, std::string> kPopups = {
+    {HostCallback::OnNodeEventFail, "[Error] NodeEvent Fail"},
+    {HostCallback::OnEndPhotoCapture, "Photo Capture Success!!"},
+    {HostCallback::OnSuccessStopRecording, "Video Recording Success!!"},
+    {HostCallback::OnFailStopRecording, "Video Recording Fail"},
+    {HostCallback::OnSuccessCancelRecording, "Video Recording Cancel Success!!"},
+    {HostCallback::OnFailCancelRecording, "Video Recording Cancel Fail"},
+};
+
+void EditorLog(const std::string& text) { core::LogManager::EventLog("Unity", {text}); }
+void EditorErrorLog(const std::string& text) { core::LogManager::EventErrorLog("Unity", {text}); }
+
+}  // namespace
+
+void UnityUIBridge::Awake() {
+  NativeBridge::Awake();
+  Instance = this;
+}
+
+void UnityUIBridge::Update() {
+  if (Input::GetKeyDown(Key::Escape)) ContentBackButton();
+}
+
+Task UnityUIBridge::DownloadGlobalTextFromQuorvaServer() {
+  const std::string version = GlobalTextManager::GetGlobalTextVersion();
+  if (!std::filesystem::exists(GlobalTextManager::GetGlobalTextFilePath())) {
+    const auto succeeded = std::make_shared<std::optional<bool>>();
+    BrontalServerController::DownloadGlobalText([succeeded] { *succeeded = true; },
+                                                [succeeded] { *succeeded = false; });
+    co_await Until([&] { return succeeded->has_value(); });
+    if (**succeeded) GlobalTextManager::SetGlobalTextVersion(version);
+  }
+  co_await Until([] { return GlobalTextManager::Instance; });
+  GlobalTextManager::Instance->Init();
+}
+
+void UnityUIBridge::Notify(HostCallback callback, Arguments args) {
+  if (const std::string* const message = kPopups.Find(callback)) return ShowPopup(*message);
+  const auto text = [&] { return args[0].As<std::string>(); };
+  switch (callback) {
+    case HostCallback::OnUnityIsReady:
+      return OnUnityIsReady();
+    case HostCallback::OnBaseStreamComplete:
+      return OnBaseStreamComplete();
+    case HostCallback::OnNodeQELSizeCheckResult:
+      return OnNodeQELSizeCheckResult(args[0].As<shell::NodeQelSizeCheckResult>());
+    case HostCallback::OnContentEnterStreamComplete:
+      return ContentQELDownload(text());
+    case HostCallback::OnQELDownloadProgress:
+      return OnQELDownloadProgress(args);
+    case HostCallback::OnQELDownloadSuccess:
+      return OnQELDownloadSuccess(text());
+    case HostCallback::OnQELDownloadFail:
+      return OnQELDownloadFail(text());
+    case HostCallback::OnNodeEventSuccess:
+      return OnNodeEventSuccess(text());
+    case HostCallback::OnShowNativePopup:
+      return ShowPopup("[Error] errorCode: " + text());
+    case HostCallback::OnSetNativeUIStatus:
+      return MainUI->SetActive(args[0].As<core::ENativeUIStatus>() == core::ENativeUIStatus::ShowAll_UI);
+    case HostCallback::OnSetNativeTessikEvent:
+      return LogInfo(">> OnSetNativeTessikEvent override : {}", text());
+    default:
+      return;
+  }
+}
+
+std::string UnityUIBridge::Ask(HostCallback callback, Arguments args) {
+  switch (callback) {
+    case HostCallback::OnGetGlobalText:
+      return GlobalTextManager::Instance->GetOldText(ToLower(args[0].Or<std::string>()));
+    case HostCallback::OnGetSystemLanguage:
+      return ToLower(GlobalTextManager::Instance->GetSystemLanguage());
+    case HostCallback::OnCheckNodeRelation:
+      return "n";
+    default:
+      return "";
+  }
+}
+
+void UnityUIBridge::OnUnityIsReady() {
+  if (ForceSettingServerType == core::BrontalServerType::None) {
+    ForceSettingServerType = core::BrontalServerType::Develop;
+  }
+  UnityBaseStreamStart(std::string(EnumName(ForceSettingServerType)));
+}
+
+void UnityUIBridge::OnBaseStreamComplete() {
+  GetContetNodeTree();
+  GetMenuTreeQel();
+  for (const Node& node : NodeDataset) {
+    if (node.depth == 1) CreateButton(node, OneDepthParent);
+  }
+  DefaultARCameraSpawn("n");
+}
+
+void UnityUIBridge::GetContetNodeTree() {
+  NodeDataset.clear();
+  for (const AssetRef<TextAsset>& json : contentJsons) {
+    const auto nodes = ParseJson<shell::NativeNodeInfoDataset>(json->Text(), json->Name()).NodeDataset;
+    NodeDataset.insert(NodeDataset.end(), nodes.begin(), nodes.end());
+    EditorLog(fmt::format("<{0}> NodeTree Count: {1}", json->Name(), nodes.size()));
+  }
+}
+
+void UnityUIBridge::GetMenuTreeQel() {
+  const auto store = [](const std::string& json) {
+    const auto tree = ParseJson<shell::NodeQELUpdateSizeDataset>(json, "menuTreeQel");
+    shell::OrvantBrowserManager::Instance->QelSizeNodeTree = tree.result;
+    EditorLog("Menu Tree API Success");
+  };
+  BrontalServerController::MenuTreeQel(store, &EditorErrorLog);
+}
+
+const shell::NativeNodeInfo* UnityUIBridge::FindNode(Text nodeId) const {
+  const auto node = std::ranges::find(NodeDataset, nodeId, &Node::id);
+  return node == NodeDataset.end() ? nullptr : &*node;
+}
+
+bool UnityUIBridge::IsRecentOrItsChild(Text nodeId) const {
+  const Node* const node = FindNode(nodeId);
+  return node && (nodeId == RecentUINodeId || node->parentId == RecentUINodeId);
+}
+
+void UnityUIBridge::Choose(Text nodeId) {
+  RecentUINodeId = nodeId;
+  ContentQELSizeCheck(RecentUINodeId);
+}
+
+void UnityUIBridge::ContentQELSizeCheck(Text nodeId) {
+  const Node* const node = FindNode(nodeId);
+  if (!node) return;
+  QELPopup->Owner()->SetActive(false);
+  QuorvaARManager::Instance->ARContent_QELSizeCheck({{{.id = node->id, .qelList = node->qelList, .type = node->type}}});
+}
+
+void UnityUIBridge::ContentNodeSelect(Text nodeId) {
+  if (const Node* const node = FindNode(nodeId)) QuorvaARManager::Instance->ARContent_NodeSelect(*node);
+}
+
+void UnityUIBridge::ContentQELDownload(Text nodeId) {
+  if (const Node* const node = FindNode(nodeId)) QuorvaARManager::Instance->ARContent_QELDownload(*node);
+}
+
+void UnityUIBridge::ContentNodeEventSelect(Text nodeId) {
+  if (const Node* const node = FindNode(nodeId)) QuorvaARManager::Instance->ARContent_NodeEventSelect(*node);
+}
+
+void UnityUIBridge::OnNodeQELSizeCheckResult(const shell::NodeQelSizeCheckResult& result) {
+  if (ToLower(result.isSuccess) == "y" && !result.nodeInfoList.empty())
+    ContentNodeSelect(result.nodeInfoList[0].nodeId);
+}
+
+void UnityUIBridge::OnQELDownloadProgress(Arguments args) {
+  if (args.size() < 6 || !IsRecentOrItsChild(args[0].As<std::string>())) return;
+  const auto total = args[2].As<double>(), finished = args[3].As<double>(), current = args[4].As<double>();
+  const auto progress = args[5].As<float>();
+  QELPopup->Owner()->SetActive(true);
+  QELPopup->Child(0)->GetComponent<quorva::Text>()->SetText(fmt::format("{0:.3g} - size", total));
+  QELPopup->Child(2)->GetComponent<UiImage>()->fillAmount =
+      Clamp01(total > 0 ? static_cast<float>((finished + current * progress) / total) : progress);
+}
+
+void UnityUIBridge::OnQELDownloadSuccess(Text nodeId) {
+  const Node* const node = FindNode(nodeId);
+  if (!node) return;
+  if (nodeId == RecentUINodeId) QELPopup->Owner()->SetActive(false);
+  if (node->depth == 1) ListChildren(2, node);
+  if (node->depth != 3) ListChildren(3, nullptr);
+
+  const auto defaultChild = std::ranges::find_if(
+      NodeDataset, [&](const Node& child) { return child.parentId == nodeId && ToLower(child.isLoadDefault) == "y"; });
+  if (ToLower(node->isLoadDefault) == "n" && defaultChild != NodeDataset.end()) return Choose(defaultChild->id);
+  ContentNodeEventSelect(nodeId);
+}
+
+void UnityUIBridge::OnQELDownloadFail(Text nodeId) {
+  ShowPopup("[Error] QEL Download Fail");
+  if (IsRecentOrItsChild(nodeId)) QELPopup->Owner()->SetActive(false);
+}
+
+void UnityUIBridge::OnNodeEventSuccess(Text nodeId) {
+  if (const Node* const node = FindNode(nodeId); node && node->depth != 3) ListChildren(3, FindNode(RecentUINodeId));
+}
+
+Ref<SceneObject> UnityUIBridge::CreateButton(const Node& node, Ref<Transform> parent) {
+  const Ref<SceneObject> button = Instantiate(ContentButton_Prefab, parent);
+  button->GetComponent<Button>()->onClick.Connect(this, [this, id = node.id] { Choose(id); });
+  button->GetTransform()->Child(0)->GetComponent<quorva::Text>()->SetText(node.title);
+  return button;
+}
+
+void UnityUIBridge::ListChildren(int depth, const Node* parent) {
+  Buttons& buttons = depth == 2 ? m_TwoDepthBtns : m_ThreeDepthBtns;
+  for (const Ref<SceneObject> button : std::exchange(buttons, {})) Destroy(button);
+  for (const Node& node : NodeDataset) {
+    if (!parent || node.depth != depth || node.parentId != parent->id) continue;
+    buttons.push_back(CreateButton(node, depth == 2 ? TwoDepthParent : ThreeDepthParent));
+  }
+  (depth == 2 ? TwoDepth : ThreeDepth)->Owner()->SetActive(!buttons.empty());
+}
+
+void UnityUIBridge::ShowPopup(Text message) {
+  PopupButton->onClick.Clear();
+  PopupButton->onClick.Connect(this, [this] {
+    Popup->SetActive(false);
+    NativePopupConfirm();
+  });
+  PopupText->SetText(message);
+  Popup->SetActive(true);
+}
+
+void UnityUIBridge::VideoRecordingToggle() {
+  std::exchange(isRecording, !isRecording) ? StopRecording() : StartRecording("1");
+}
+
+void UnityUIBridge::ARCameraActivateToggle() {
+  std::exchange(isOn, !isOn) ? ContentARCameraPause() : ContentARCameraStart();
+}
+
+}  // namespace quorva::hosttest

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <vector>
+
+#include "core/logging/server_type.h"
+#include "platform/assets/template.h"
+#include "platform/assets/text_asset.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+#include "shell/bridge/native_bridge.h"
+#include "shell/bridge/native_node_info.h"
+
+namespace quorva::hosttest {
+
+/// Plays the host inside the app, with a menu of up to three levels. A tapped node is sized, entered, downloaded and
+/// loaded, each step on the answer to the one before. Its four node calls take a node's id in place of JSON, and do
+/// nothing for one that is not in the menu.
+class UnityUIBridge final : public shell::NativeBridge {
+ public:
+  static inline Ref<UnityUIBridge> Instance;
+
+  void ContentQELSizeCheck(Text nodeId) override;
+  void ContentNodeSelect(Text nodeId) override;
+  void ContentQELDownload(Text nodeId) override;
+  void ContentNodeEventSelect(Text nodeId) override;
+
+  // For the menu's buttons.
+  void UnityContentUnload() { ContentUnload(""); }
+  void VideoRecordingToggle();
+  void ARCameraActivateToggle();
+  void ARCameraDirToggle() { ContentSetARCameraDirectionToggle(); }
+
+  /// Its button also confirms the shell's last popup.
+  void ShowPopup(Text message);
+
+ private:
+  using Node = shell::NativeNodeInfo;
+  using Buttons = std::vector<Ref<SceneObject>>;
+
+  void Awake() override;
+  void OnEnable() override { StartTask(DownloadGlobalTextFromQuorvaServer()); }
+  void Update() override;
+  Task DownloadGlobalTextFromQuorvaServer();
+
+  void Notify(shell::HostCallback callback, Arguments args) override;
+  std::string Ask(shell::HostCallback callback, Arguments args) override;
+
+  void OnUnityIsReady();
+  void OnBaseStreamComplete();
+  void OnNodeQELSizeCheckResult(const shell::NodeQelSizeCheckResult& result);
+  void OnQELDownloadProgress(Arguments args);
+  void OnQELDownloadSuccess(Text nodeId);
+  void OnQELDownloadFail(Text nodeId);
+  void OnNodeEventSuccess(Text nodeId);
+
+  void GetContetNodeTree();
+  void GetMenuTreeQel();
+  /// Null if there is none.
+  const Node* FindNode(Text nodeId) const;
+  bool IsRecentOrItsChild(Text nodeId) const;
+  void Choose(Text nodeId);
+
+  Ref<SceneObject> CreateButton(const Node& node, Ref<Transform> parent);
+  /// Replaces the buttons of level 2 or 3 by those of a node's children; the level shows only if it has any.
+  void ListChildren(int depth, const Node* parent);
+
+  AssetRef<Template> ContentButton_Prefab;  ///< Its first child is the label.
+  std::vector<AssetRef<TextAsset>> contentJsons;
+  core::BrontalServerType ForceSettingServerType = core::BrontalServerType::Develop;
+  Ref<SceneObject> MainUI;
+  Ref<SceneObject> Popup;
+  Ref<Button> PopupButton;
+  Ref<quorva::Text> PopupText;
+  Ref<Transform> QELPopup;  ///< Child 0 is a text, and child 2 an image that fills.
+  Ref<Transform> OneDepth, TwoDepth, ThreeDepth;
+  Ref<Transform> OneDepthParent, TwoDepthParent, ThreeDepthParent;
+
+  std::vector<Node> NodeDataset;
+  Buttons m_TwoDepthBtns, m_ThreeDepthBtns;
+  std::string RecentUINodeId;
+  bool isRecording = false;
+  bool isOn = true;
+
+  QUORVA_DESCRIBE(UnityUIBridge, shell::NativeBridge,
+                  Fields(ContentButton_Prefab, contentJsons, ForceSettingServerType, MainUI, Popup, PopupButton,
+                         PopupText, QELPopup, OneDepth, TwoDepth, ThreeDepth, OneDepthParent, TwoDepthParent,
+                         ThreeDepthParent),
+                  Methods(UnityContentUnload, VideoRecordingToggle, ARCameraActivateToggle, ARCameraDirToggle,
+                          ShowPopup));
+};
+
+/// Marks the root of the in-app interface.
+class UnityUIController final : public Component {
+  QUORVA_DESCRIBE(UnityUIController, Component);
+};
+
+}  // namespace quorva::hosttest

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include <atomic>
+
+#include "app/player.h"
+#include "core/bus/message_customer.h"
+#include "hosttest/menu/unity_ui_bridge.h"
+#include "platform/assets/resources.h"
+#include "platform/storage/folders.h"
+#include "platform/ui/ui_image.h"
+#include "samples/cloud/content_cloud.h"
+#include "shell/driver/orvant_browser_manager.h"
+#include "tests/support/log_capture.h"
+#include "tests/support/temp_folder.h"
+#include "tests/support/touch/touch.h"
+#include "tests/support/virtual_display.h"
+
+namespace quorva::test {
+namespace {
+
+/// The whole player on its menu, with a cloud that can be cut off.
+class Menu : public testing::Test {
+ protected:
+  void Start(bool inWindow) {
+    cloud.Intercept([this](const samples::ServerRequest&, samples::ServerAnswer& answer) {
+      if (cutOff) answer = {.status = 503};
+    });
+    if (inWindow) display.emplace();
+    player.emplace(app::Options{.headless = !inWindow,
+                                .data = data.Path(),
+                                .cloud = cloud.Url(),
+                                .width = 360,
+                                .height = 640,
+                                .frameTime = 0.033f});
+    RunUntil([] { return shell::OrvantBrowserManager::Instance->QelSizeNodeTree && !Shown("LoadingScreen"); });
+    Run(10);
+  }
+
+  void Run(int frames) {
+    while (frames-- > 0) player->RunFrame();
+  }
+
+  void RunUntil(const std::function<bool()>& condition) {
+    for (const double end = Time::Real() + 60; !condition(); Run(1)) {
+      if (Time::Real() > end) Fail("it does not happen");
+    }
+  }
+
+  static Ref<SceneObject> Shown(std::string_view name) { return SceneObject::Find(name); }
+
+  static Ref<Text> Label(std::string_view text) {
+    const std::vector<Ref<Text>> labels = Scene::Current().FindAll<Text>();
+    const auto label = std::ranges::find(labels, text, [](Ref<Text> one) { return one->text; });
+    return label == labels.end() ? nullptr : *label;
+  }
+
+  void Click(Ref<SceneThing> element) {
+    Run(2);
+    if (!display) return Tap(element);
+    const Vec2 point = ScreenPointOf(element);
+    display->Act(
+        fmt::format("search --name Quorva mousemove --window %1 {:.0f} {:.0f} click 1", point.x, 640 - point.y));
+    Run(10);
+  }
+
+  void Confirm(std::string_view message) {
+    RunUntil([&] { return !!Label(message); });
+    Click(Shown("Confirm"));
+    RunUntil([] { return !Shown("Popup"); });
+  }
+
+  LogCapture log;
+  TempFolder data;
+  std::atomic<bool> cutOff = false;
+  samples::ContentCloud cloud{InstallationPath() / "samples/products"};
+  std::optional<VirtualDisplay> display;
+  std::optional<app::Player> player;
+};
+
+TEST_F(Menu, ByMouseThePetLandsMovesAndIsCaptured) {
+  Start(true);
+  EXPECT_FALSE(Label("Ball"));
+  Click(Label("Puppy"));
+  RunUntil([] { return !!Shown("LandingEffect"); });
+  Click(Label("Ball"));
+  RunUntil([&] { return log.Contains("OnStartMotion : ball"); });
+
+  Click(Shown("Photo"));
+  Confirm("Photo Capture Success!!");
+  Click(Shown("Record"));
+  Run(20);
+  Click(Shown("Record"));
+  Confirm("Video Recording Success!!");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data / "QUORVA"), {}), 2);
+
+  Click(Label("Elephant"));
+  RunUntil([] { return Label("Trumpet") && !Label("Ball"); });
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+TEST_F(Menu, AFailedDownloadShowsThePopupAndCanBeTriedAgain) {
+  Start(false);
+  cutOff = true;
+  Click(Label("Puppy"));
+  Confirm("[Error] QEL Download Fail");
+  EXPECT_FALSE(Shown("QELPopup"));
+
+  cutOff = false;
+  Click(Label("Puppy"));
+  RunUntil([] { return !!Shown("LandingEffect"); });
+}
+
+TEST_F(Menu, TheProgressBarIsOnlyForTheChosenNodeAndStaysInBounds) {
+  Start(false);
+  Click(Label("Puppy"));
+  RunUntil([] { return !!Label("Ball"); });
+  const auto fill = [](const char* id, double total) {
+    core::MessageCustomer_Base::ImmediateSendEventMessage(core::C_Native::Cb_QELDownloadProgress, id, 2, total, 1.0,
+                                                          2.0, 0.25f);
+    return Shown("QELPopup") ? Shown("QELPopup/Fill")->GetComponent<UiImage>()->fillAmount : -1;
+  };
+  EXPECT_EQ(fill("elephant", 3), -1);
+  EXPECT_EQ(fill("puppy", 3), 0.5f);
+  EXPECT_EQ(fill("puppy-ball", 0), 0.25f);
+  EXPECT_EQ(fill("puppy", 1), 1);
+}
+
+}  // namespace
+}  // namespace quorva::test
