@@ -32,9 +32,12 @@ Ref<Transform> FindUnique(Ref<Transform> root, std::string_view path) {
   return found.front();
 }
 
+int DepthUnder(Ref<Transform> parent) { return parent ? 1 + DepthUnder(parent->Parent()) : 0; }
+
+/// Counts an object that is about to be made at that depth, as a copy of `tree` if there is one.
 void CheckSize(Ref<Transform> tree, int depth, int& count) {
   if (depth > kDeepestTree || ++count > kMostObjects) Fail("the tree is too large");
-  for (int i = 0; i < tree->ChildCount(); ++i) CheckSize(tree->Child(i), depth + 1, count);
+  for (int i = 0; tree && i < tree->ChildCount(); ++i) CheckSize(tree->Child(i), depth + 1, count);
 }
 
 }  // namespace
@@ -97,7 +100,7 @@ class TreeReader final {
 
     const auto base = Member<AssetRef<Template>>(json, "template");
     if (base && !(*base)->Root()) Fail("a template cannot start from itself");
-    if (base) CheckSize((*base)->Root()->GetTransform(), 0, objectCount_);
+    CheckSize(base ? (*base)->Root()->GetTransform() : nullptr, DepthUnder(parent), objectCount_);
     const std::string name = parent ? "Object" : std::filesystem::path(document_.path_).stem();
     const Ref<SceneObject> object = base ? (*base)->Root()->CopyDormant() : SceneObject::CreateDormant(name);
     if (parent) {

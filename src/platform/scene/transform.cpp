@@ -1,6 +1,7 @@
 #include "platform/scene/transform.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
@@ -14,6 +15,15 @@ float Reciprocal(float scale) { return std::abs(scale) < 1e-12f ? 0 : 1 / scale;
 Vec3 ScaleAlong(Quat rotation, const Mat4& matrix) {
   const Mat3 stretch = glm::mat3_cast(Inverse(rotation)) * Mat3(matrix);
   return {stretch[0].x, stretch[1].y, stretch[2].z};
+}
+
+Ref<Transform> Descend(Ref<Transform> from, std::span<const std::string_view> names) {
+  if (names.empty()) return from;
+  for (int i = 0; i < from->ChildCount(); ++i) {
+    if (from->Child(i)->Name() != names.front()) continue;
+    if (const Ref<Transform> found = Descend(from->Child(i), names.subspan(1))) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -151,17 +161,22 @@ std::vector<Ref<Transform>> Transform::Children() const {
 }
 
 Ref<Transform> Transform::Find(std::string_view path) const {
-  const std::size_t slash = path.find('/');
-  const std::string_view step = path.substr(0, slash);
-  const std::string_view rest = slash == path.npos ? "" : path.substr(slash + 1);
-  if (path.empty()) return GetTransform();
-  if (step == ".") return Find(rest);
-  if (step == "..") return ParentOrNull() ? ParentOrNull()->Find(rest) : nullptr;
-  for (const auto& child : OwnObject().children_) {
-    if (child->name_ != step) continue;
-    if (const Ref<Transform> found = child->transform_->Find(rest)) return found;
+  // Paths are downloaded too. With the dots resolved first, no path makes the search visit an object twice.
+  const Transform* start = this;
+  std::vector<std::string_view> names;
+  while (start && !path.empty()) {
+    const std::string_view step = path.substr(0, path.find('/'));
+    path.remove_prefix(std::min(step.size() + 1, path.size()));
+    if (step == ".") continue;
+    if (step != "..") {
+      names.push_back(step);
+    } else if (!names.empty()) {
+      names.pop_back();
+    } else {
+      start = start->ParentOrNull();
+    }
   }
-  return nullptr;
+  return start ? Descend(start->GetTransform(), names) : nullptr;
 }
 
 int Transform::SiblingIndex() const {

@@ -116,6 +116,30 @@ TEST_F(Assets, ABrokenFileIsOneErrorWithItsPlaceAndLeavesNothing) {
   EXPECT_TRUE(scene->Roots().empty());
 }
 
+TEST_F(Assets, APathThatWandersIsFollowedAtOnce) {
+  std::string wandering;
+  for (int i = 0; i < 100'000; ++i) wandering += "./Twin/../";
+  const auto towerWithBellAt = [&](std::string_view name) {
+    return fmt::format(R"({{"components": [{{"$type": "Bell", "tower": "{}{}"}}],
+                           "children": [{{"name": "Twin"}}, {{"name": "Twin"}}, {{"name": "Top"}}]}})",
+                       wandering, name);
+  };
+  const auto found = Resources::Source().Parse(towerWithBellAt("Top"), "a.json").As<Template>();
+  EXPECT_EQ(found->Root()->GetComponent<Bell>()->tower->Name(), "Top");
+  EXPECT_THROW(Resources::Source().Parse(towerWithBellAt("Cellar"), "a.json"), Error);
+}
+
+TEST_F(Assets, AShallowFileCannotStackUpATreeOfAnyDepth) {
+  const auto stack = [](int height) {
+    std::string text = R"({"children": [{"name": "0"})";
+    for (int i = 1; i < height; ++i)
+      text += fmt::format(R"(, {{"find": "{}", "children": [{{"name": "{}"}}]}})", i - 1, i);
+    return Resources::Source().Parse(text + "]}", "a.json");
+  };
+  EXPECT_TRUE(stack(200));
+  EXPECT_THROW(stack(300), Error);
+}
+
 TEST_F(Assets, UnloadingSparesWhatIsHeld) {
   AddResource("menu.json", R"({"$type": "Recipe", "dish": "tower"})");
   auto menu = Resources::Require<Recipe>("menu");
