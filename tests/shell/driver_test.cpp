@@ -92,6 +92,13 @@ TEST_F(Driver, ARepeatedIdDoesNotShiftTheRecordsOfThoseAfterIt) {
   EXPECT_GT(last[3].As<double>(), 0);
 }
 
+TEST_F(Driver, AProductMayComeUnderAnotherIdAndThenUnderItsOwn) {
+  StartBase();
+  const QELDataset fox = Publish("fox", {"Fur"});
+  EXPECT_EQ(Download(Node("A", "1", {{.qelId = "vixen", .pdInfo = fox.pdInfo}})), "OnQELDownloadSuccess(1)");
+  EXPECT_EQ(Visit(Node("A", "2", {fox})), "ready:2 Fur start;");
+}
+
 TEST_F(Driver, ASizeCheckDuringADownloadDoesNotLoseThePackage) {
   StartBase();
   const NativeNodeInfo node = Node("A", "1", {Publish("fox", {"Fur"})});

@@ -14,7 +14,9 @@ using packages::ProductInfoData;
 /// The record that a size check left, or else the one that came with the node.
 Shared<ProductInfoData> DescriptorFor(packages::ContentQELInfo& record, const NativeNodeInfo& node) {
   if (record.pdInfoData) return record.pdInfoData;
-  const auto& given = std::ranges::find(node.qelList, record.pid, &QELDataset::qelId)->pdInfo;
+  const auto entry = std::ranges::find(node.qelList, record.pid, &QELDataset::qelId);
+  if (entry == node.qelList.end()) return nullptr;  // An earlier node knew this product by another id.
+  const auto& given = entry->pdInfo;
   if (!given || !given->info) return nullptr;
   given->info->pdId = given->id;
   record.fileSize = given->info->fileSize;
