@@ -132,10 +132,10 @@ NativeNodeInfo ShellTest::Node(std::string type, std::string id, std::vector<QEL
 
 std::string ShellTest::Visit(const NativeNodeInfo& node) {
   Call("ContentQELDownload", node);
-  Await("OnQELDownloadSuccess");
+  Await(fmt::format("OnQELDownloadSuccess({})", node.id));  // An earlier node's download may still be running.
   Enter(node);
   Call("ContentNodeEventSelect", node);
-  Await("OnNodeEventSuccess");
+  Await(fmt::format("OnNodeEventSuccess({})", node.id));
   return std::exchange(story, "");
 }
 
