@@ -109,9 +109,7 @@ void UnityUIBridge::OnUnityIsReady() {
 void UnityUIBridge::OnBaseStreamComplete() {
   GetContetNodeTree();
   GetMenuTreeQel();
-  for (const Node& node : NodeDataset) {
-    if (node.depth == 1) CreateButton(node, OneDepthParent);
-  }
+  Create_OneDepthButton();
   DefaultARCameraSpawn("n");
 }
 
@@ -209,6 +207,12 @@ Ref<SceneObject> UnityUIBridge::CreateButton(const Node& node, Ref<Transform> pa
   button->GetComponent<Button>()->onClick.Connect(this, [this, id = node.id] { Choose(id); });
   button->GetTransform()->Child(0)->GetComponent<quorva::Text>()->SetText(node.title);
   return button;
+}
+
+void UnityUIBridge::Create_OneDepthButton() {
+  for (const Node& node : NodeDataset) {
+    if (node.depth == 1) CreateButton(node, OneDepthParent);
+  }
 }
 
 void UnityUIBridge::ListChildren(int depth, const Node* parent) {

@@ -61,6 +61,7 @@ class UnityUIBridge final : public shell::NativeBridge {
   void Choose(Text nodeId);
 
   Ref<SceneObject> CreateButton(const Node& node, Ref<Transform> parent);
+  void Create_OneDepthButton();
   /// Replaces the buttons of level 2 or 3 by those of a node's children; the level shows only if it has any.
   void ListChildren(int depth, const Node* parent);
 

@@ -89,6 +89,7 @@ TaskOf<std::optional<ContentTestManager::Objects>> ContentTestManager::IE_Resour
 ContentTestManager::Objects ContentTestManager::TakeObjects(const std::vector<AssetRef<Asset>>& assets) const {
   Objects objects;
   for (const AssetRef<Asset>& asset : assets) {
+    LogInfo("callback");
     LogInfo("Asset Name: {}", asset->Name());
     const AssetRef<core::IVOPDataProperty> vop = asset.As<core::IVOPDataProperty>();
     if (!vop) {
