@@ -31,6 +31,17 @@ const OrderedMap<HostCallback, std::string> kPopups = {
 void EditorLog(const std::string& text) { core::LogManager::EventLog("Unity", {text}); }
 void EditorErrorLog(const std::string& text) { core::LogManager::EventErrorLog("Unity", {text}); }
 
+/// The size tree of the records that the nodes themselves carry; none if they carry none.
+std::optional<shell::QELUpdateSizeResult> TreeOf(const std::vector<shell::NativeNodeInfo>& nodes) {
+  shell::QELUpdateSizeResult tree{.resultCode = "200"};
+  for (const shell::NativeNodeInfo& node : nodes) {
+    for (const shell::QELDataset& package : node.qelList) {
+      if (package.pdInfo) tree.infoList.push_back(*package.pdInfo);
+    }
+  }
+  return tree.infoList.empty() ? std::nullopt : std::optional(tree);
+}
+
 }  // namespace
 
 void UnityUIBridge::Awake() {
@@ -123,6 +134,10 @@ void UnityUIBridge::GetContetNodeTree() {
 }
 
 void UnityUIBridge::GetMenuTreeQel() {
+  // Without a tree every size check fails, and a tap on the menu would do nothing until the server answers.
+  auto& current = shell::OrvantBrowserManager::Instance->QelSizeNodeTree;
+  if (!current) current = TreeOf(NodeDataset);
+
   const auto store = [](const std::string& json) {
     const auto tree = ParseJson<shell::NodeQELUpdateSizeDataset>(json, "menuTreeQel");
     shell::OrvantBrowserManager::Instance->QelSizeNodeTree = tree.result;

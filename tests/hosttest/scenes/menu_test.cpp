@@ -98,9 +98,9 @@ TEST_F(Menu, ByMouseThePetLandsMovesAndIsCaptured) {
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
-TEST_F(Menu, AFailedDownloadShowsThePopupAndCanBeTriedAgain) {
-  Start(false);
+TEST_F(Menu, WithoutTheCloudThePopupShowsAndTheMenuStillWorks) {
   cutOff = true;
+  Start(false);
   Click(Label("Puppy"));
   Confirm("[Error] QEL Download Fail");
   EXPECT_FALSE(Shown("QELPopup"));
