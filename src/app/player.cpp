@@ -55,6 +55,7 @@ Player::Player(const Options& options) {
   RegisterTypes();
   ConnectToCloud(options.cloud);
   if (!options.headless) window_ = std::make_unique<Window>("Quorva", options.width, options.height);
+  if (window_ && options.host == HostKind::Menu && options.height == Screen::kDefaultHeight) window_->ShrinkToDesktop();
   scene_.emplace();
   SetUpPhone(options.device);
   Graphics::Start();

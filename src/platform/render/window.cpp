@@ -103,6 +103,17 @@ Window::Window(const std::string& title, int width, int height) {
 
 Window::~Window() { Close(); }
 
+void Window::ShrinkToDesktop() {
+  constexpr int kTitleBarPixels = 60;
+  SDL_Rect desktop;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window_), &desktop) != 0) return;
+  if (Screen::Height() <= desktop.h) return;
+  const int height = (desktop.h - kTitleBarPixels) / 16 * 16;
+  SDL_SetWindowSize(window_, Screen::Width() * height / Screen::Height(), height);
+  SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  MatchScreen();
+}
+
 std::vector<WindowEvent> Window::PollEvents() {
   SDL_PumpEvents();
   MatchScreen();

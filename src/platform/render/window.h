@@ -60,6 +60,9 @@ class Window final {
   Window& operator=(const Window&) = delete;
   ~Window();
 
+  /// If it is taller than the desktop; it keeps its proportions.
+  void ShrinkToDesktop();
+
   /// What the user did since the last call. Call it before each frame.
   std::vector<WindowEvent> PollEvents();
   /// Shows what the last frame drew.
