@@ -65,7 +65,8 @@ class HttpTest : public Test {
 };
 
 TEST_F(HttpTest, FollowsARedirectAndReportsTheAnswerAsSent) {
-  const HttpResponse response = Fetch({.url = base + "/to?url=" + UrlEncode("/echo?a=1"), .headers = {{"x-name", "v"}}});
+  const HttpResponse response =
+      Fetch({.url = base + "/to?url=" + UrlEncode("/echo?a=1"), .headers = {{"x-name", "v"}}});
   EXPECT_EQ(response.error, "");
   EXPECT_EQ(response.body, "v|");
   EXPECT_EQ(response.finalUrl, base + "/echo?a=1");
