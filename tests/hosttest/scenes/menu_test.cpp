@@ -21,7 +21,7 @@ namespace {
 /// The whole player on its menu, with a cloud that can be cut off.
 class Menu : public testing::Test {
  protected:
-  void Start(bool inWindow) {
+  void Start(bool inWindow, const Json& ownMenu = {}) {
     cloud.Intercept([this](const samples::ServerRequest&, samples::ServerAnswer& answer) {
       if (cutOff) answer = {.status = 503};
     });
@@ -32,6 +32,12 @@ class Menu : public testing::Test {
                                 .width = 360,
                                 .height = 640,
                                 .frameTime = 0.033f});
+    if (!ownMenu.IsNull()) {
+      Resources::AddFolder(data.Write("own/samples/nodes.json", ownMenu.Dump()).parent_path().parent_path());
+      for (const Ref<SceneObject> root : Scene::Current().Roots()) DestroyImmediate(root);
+      Resources::UnloadUnused();
+      LoadScene(Resources::Require<SceneAsset>("scenes/menu"));
+    }
     RunUntil([] { return shell::OrvantBrowserManager::Instance->QelSizeNodeTree && !Shown("LoadingScreen"); });
     Run(10);
   }
@@ -108,6 +114,22 @@ TEST_F(Menu, WithoutTheCloudThePopupShowsAndTheMenuStillWorks) {
   cutOff = false;
   Click(Label("Puppy"));
   RunUntil([] { return !!Shown("LandingEffect"); });
+}
+
+TEST_F(Menu, ADefaultChildIsLoadedInItsParentsPlaceAndListsTheThirdLevel) {
+  Start(false, Json::Parse(R"({"NodeDataset": [
+    {"id": "pets", "title": "Pets", "depth": 1, "type": "AN2", "isLoadDefault": "N"},
+    {"id": "dog", "parentId": "pets", "title": "Dog", "depth": 2, "type": "AN2", "isLoadDefault": "Y",
+     "qelList": [{"qelId": "puppy", "qelTag": "Main QEL"}]},
+    {"id": "wave", "parentId": "dog", "title": "Wave", "depth": 3, "type": "AN2-MOT", "isOverlap": "Y",
+     "qelList": [{"qelId": "puppy_wave", "qelTag": "Main QEL"}]}]})"));
+  Click(Label("Pets"));
+  RunUntil([] { return !!Shown("LandingEffect"); });
+  EXPECT_TRUE(Label("Dog"));
+  const Ref<Text> wave = Label("Wave");
+  Click(wave);
+  RunUntil([&] { return log.Contains("OnStartMotion : wave"); });
+  EXPECT_TRUE(wave) << "a third-level node leaves its level as it is";
 }
 
 TEST_F(Menu, TheProgressBarIsOnlyForTheChosenNodeAndStaysInBounds) {
