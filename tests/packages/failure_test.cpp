@@ -5,6 +5,7 @@
 
 #include "packages/store/package_manager.h"
 #include "platform/net/http.h"
+#include "platform/storage/digest.h"
 #include "platform/storage/files.h"
 #include "platform/storage/settings.h"
 #include "platform/storage/zip.h"
@@ -181,6 +182,145 @@ TEST_F(FailureTest, AnUpdateMayBeKilledAtAnyMoment) {
       ExpectRecovery();
     }
   }
+}
+
+/// Kills the player at chosen points of its writing, and sees what the next start finds.
+class KilledInstallTest : public FailureTest {
+ protected:
+  /// Twenty objects, all of which change from one version to the next.
+  ProductPacker& Objects(ProductPacker& product, int version, int count = 20) {
+    for (int i = 0; i < count; ++i) {
+      product.Add(kFile, fmt::format("f{:02}", i), std::string(4000 + i, static_cast<char>('a' + version % 26)));
+    }
+    return product;
+  }
+
+  /// Brings the product up to date in a process of its own, which dies once it has written `limit` bytes or files.
+  /// True if it lived to the end.
+  bool UpdateInAnotherProcess(const std::string& pdId, std::string_view unit, std::uint64_t limit) {
+    Settings::Close();
+    const std::string command = fmt::format("exec '{}' '{}' {} '{}' {} {} {}", UPDATER_PATH, dataFolder.Path().string(),
+                                            cloud.Url(), kKey, pdId, unit, limit);
+    FILE* const updater = popen(command.c_str(), "r");
+    std::string output;
+    char line[64];
+    while (std::fgets(line, sizeof line, updater)) output += line;
+    pclose(updater);
+    Restart();
+    return output.find("updated") != std::string::npos;
+  }
+
+  /// The registry's record and the product's folder agree: every object of the one is in the other with its digest,
+  /// and nothing else is. A product that is not registered has no folder.
+  void ExpectOneWholeVersion(const std::string& pdId) {
+    const Shared<ProductInfoData> registered = PackageManager::GetPackageManager().GetPackageSilent(pdId);
+    if (!registered) {
+      EXPECT_FALSE(std::filesystem::exists(Installed(pdId)));
+      return;
+    }
+    std::map<std::string, std::string> wanted, found;
+    for (const VOPData& vop : registered->qelList.at(0).vopList) wanted[vop.vopFileName] = vop.hash;
+    for (const auto& file : FilesIn(Installed(pdId))) found[file.filename()] = Sha256(ReadFile(file));
+    EXPECT_EQ(found, wanted);
+  }
+
+  /// After any kill, the next update brings the whole new version.
+  void ExpectUpdateTo(const Shared<ProductInfoData>& record, const std::string& pdId) {
+    ASSERT_TRUE(Update(record).result);
+    ExpectOneWholeVersion(pdId);
+    const auto hashes = [](const ProductInfoData& product) {
+      std::vector<std::string> digests;
+      for (const VOPData& vop : product.qelList.at(0).vopList) digests.push_back(vop.hash);
+      return digests;
+    };
+    EXPECT_EQ(hashes(*PackageManager::GetPackageManager().GetPackageSilent(pdId)), hashes(*record));
+  }
+};
+
+TEST_F(KilledInstallTest, AWholeUpdateLeavesTheOldVersionOrTheNew) {
+  ProductPacker many("many");
+  Install(Objects(many, 1));
+  const std::uint64_t archiveSize = 20 * 4010;
+  // The archive arrives as one file, its twenty objects follow it into the stage, and then the journal.
+  const std::vector<std::pair<std::string_view, std::uint64_t>> moments = {
+      {"files", 1},  {"files", 2},  {"files", 6},  {"files", 11},          {"files", 20},
+      {"files", 21}, {"files", 22}, {"bytes", 10}, {"bytes", archiveSize}, {"bytes", archiveSize * 3 / 2}};
+  int version = 2;
+  for (const auto& [unit, limit] : moments) {
+    SCOPED_TRACE(fmt::format("killed after {} {}", limit, unit));
+    const Shared<ProductInfoData> record = Objects(many, version++).Publish(cloudFolder.Path());
+    EXPECT_FALSE(UpdateInAnotherProcess("many", unit, limit));
+    ExpectOneWholeVersion("many");
+    EXPECT_TRUE(FilesIn(dataFolder / "cache/downloads").empty());
+    ExpectUpdateTo(record, "many");
+  }
+}
+
+TEST_F(KilledInstallTest, AnUpdateOfSomeObjectsLeavesTheOldVersionOrTheNew) {
+  ProductPacker few("few");
+  Install(Objects(few, 1, 12));
+  TakeFetched();
+  int version = 2;
+  // Two downloads, their two copies into the stage, and the journal.
+  for (const int files : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(fmt::format("killed after {} files", files));
+    few.Add(kFile, "f00", std::string(100, static_cast<char>('a' + version)))
+        .Add(kFile, "f01", std::to_string(version));
+    ++version;
+    const Shared<ProductInfoData> record = few.Publish(cloudFolder.Path());
+    EXPECT_FALSE(UpdateInAnotherProcess("few", "files", files));
+    ExpectOneWholeVersion("few");
+    ExpectUpdateTo(record, "few");
+    EXPECT_THAT(TakeFetched(),
+                Not(testing::Contains("0")));  // Neither the killed update nor the next took the archive.
+  }
+}
+
+TEST_F(KilledInstallTest, AFirstInstallIsThereWholeOrNotAtAll) {
+  ProductPacker fresh("fresh");
+  const Shared<ProductInfoData> record = Objects(fresh, 1).Publish(cloudFolder.Path());
+  for (const int files : {1, 2, 11, 21, 22}) {
+    SCOPED_TRACE(fmt::format("killed after {} files", files));
+    EXPECT_FALSE(UpdateInAnotherProcess("fresh", "files", files));
+    ExpectOneWholeVersion("fresh");
+    if (files < 22) {
+      EXPECT_FALSE(PackageManager::GetPackageManager().GetPackageSilent("fresh"));
+    }
+  }
+  ExpectUpdateTo(record, "fresh");
+}
+
+TEST_F(FailureTest, AnArchiveMustHoldExactlyTheObjectsOfItsRecord) {
+  const auto rewrite = [&](const std::vector<std::pair<std::string, std::string>>& entries) {
+    ZipWriter archive(Archive());
+    for (const auto& [name, content] : entries) archive.Add(name, AsBytes(content));
+    archive.Finish();
+  };
+  // A damaged second entry: the first must not stay behind from the new version.
+  Bytes archive = ReadFile(Archive());
+  const std::string hat = expected["hat"];
+  const auto at = std::search(archive.begin(), archive.end(), hat.begin(), hat.end());
+  ASSERT_NE(at, archive.end());
+  *at ^= 1;
+  WriteFile(Archive(), archive);
+  ExpectFailure(1002, "QEL unzip error");
+
+  rewrite({{"body", expected["body"]}});
+  ExpectFailure(1002, "QEL unzip error");
+  rewrite({{"body", expected["body"]}, {"hat", expected["hat"] + "!"}});
+  ExpectFailure(1002, "QEL unzip error");
+  // The same name twice: the second entry is renamed in place, in its header and in the directory.
+  rewrite({{"body", expected["body"]}, {"hat", expected["hat"]}, {"hau", "impostor"}});
+  archive = ReadFile(Archive());
+  for (auto name = archive.begin(); (name = std::search(name, archive.end(), "hau", "hau" + 3)) != archive.end();)
+    *(name + 2) = 't';
+  WriteFile(Archive(), archive);
+  ExpectFailure(1002, "QEL unzip error");
+
+  // An entry that the record does not list is left out.
+  rewrite({{"body", expected["body"]}, {"hat", expected["hat"]}, {"stowaway", "x"}});
+  ASSERT_TRUE(Update(record).result);
+  EXPECT_TRUE(ContentOf(Installed("pet")) == expected);
 }
 
 TEST_F(FailureTest, NoNameLeadsOutOfItsFolder) {

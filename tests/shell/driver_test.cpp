@@ -78,8 +78,10 @@ TEST_F(Driver, ADownloadThatCannotHappenFailsAndCanBeTriedAgain) {
   EXPECT_EQ(Settle(), "") << "a second request meanwhile gets no answer";
 
   cloud.Intercept(refuse);
-  EXPECT_EQ(Download(Node("A", "1", {Publish("fox", {"Mane"})})), "OnQELDownloadSuccess(1)")
-      << "the old package will do";
+  EXPECT_EQ(Download(Node("A", "1", {Publish("fox", {"Mane"})})), "OnQELDownloadFail(1)")
+      << "an update that failed is no success, though the old package is whole";
+  cloud.Intercept({});
+  EXPECT_EQ(Download(node), "OnQELDownloadSuccess(1)");
 }
 
 TEST_F(Driver, ARepeatedIdDoesNotShiftTheRecordsOfThoseAfterIt) {

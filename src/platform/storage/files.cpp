@@ -19,6 +19,9 @@ namespace {
 
 constexpr size_t kPieceSize = 256 * 1024;
 std::atomic<int64_t> spaceLeft = std::numeric_limits<int64_t>::max();
+WritingObserver writingObserver;
+std::atomic<uint64_t> bytesWritten = 0;
+std::atomic<int> filesCommitted = 0;
 
 template <class Container>
 Container ReadWhole(const fs::path& path) {
@@ -112,6 +115,7 @@ void FileWriter::Write(ByteView bytes) {
     const ssize_t count = TEMP_FAILURE_RETRY(write(descriptor_, bytes.data(), bytes.size()));
     if (count < 0) throw FileError("write", path_, errno);
     bytes = bytes.subspan(count);
+    if (writingObserver) writingObserver(bytesWritten += count, filesCommitted);
   }
 }
 
@@ -120,7 +124,10 @@ void FileWriter::Commit() {
     throw FileError("write", path_, errno);
   }
   partial_.clear();
+  if (writingObserver) writingObserver(bytesWritten, ++filesCommitted);
 }
+
+void ObserveWriting(WritingObserver observer) { writingObserver = std::move(observer); }
 
 void LimitDiskSpace(std::optional<uint64_t> bytes) { spaceLeft = bytes.value_or(std::numeric_limits<int64_t>::max()); }
 

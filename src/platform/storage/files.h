@@ -66,4 +66,11 @@ class FileWriter final {
 /// Lets FileWriters write only that many more bytes in all before they find the disk full. None lifts the limit.
 void LimitDiskSpace(std::optional<uint64_t> bytes);
 
+/// What all FileWriters have written so far: bytes, and files committed.
+using WritingObserver = std::function<void(uint64_t bytes, int files)>;
+
+/// Is told, on the writing thread, after each piece written and each file committed. Set it before any writing
+/// starts: it lets a test stop a process at a chosen point of its work.
+void ObserveWriting(WritingObserver observer);
+
 }  // namespace quorva

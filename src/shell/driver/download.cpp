@@ -88,11 +88,12 @@ TaskOf<bool> OrvantBrowserManager::DownloadAll(NativeNodeInfo node, std::vector<
         downloaded += record->fileSize;
       } else {
         kQelLog.Error(fmt::format("Download Fail - index: {}", i));
+        co_return false;  // The installed version stays whole, but it is not what was asked for.
       }
     } else {
       kQelLog.Error("ProductInfo is null");
     }
-    // A package that an earlier download of this run has opened will do, though its update failed.
+    // Without a record to update from, a package that an earlier download of this run has opened will do.
     if (!record->localQel) co_return false;
   }
   co_return true;

@@ -29,7 +29,10 @@ std::vector<std::string> FieldOfEachProduct(std::string ProductInfoData::*field)
 
 }  // namespace
 
-void OrvantBrowserInterfaceUnity::Init(const BrowserCoreConfigRuntime&) { Registry().Sync(); }
+void OrvantBrowserInterfaceUnity::Init(const BrowserCoreConfigRuntime&) {
+  RecoverInstalls(Registry());
+  Registry().Sync();
+}
 
 void OrvantBrowserInterfaceUnity::InitPlatformInfo(const std::string& deviceInfo, const std::string& osInfo,
                                                    const std::string& serviceInfo) {

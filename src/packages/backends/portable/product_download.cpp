@@ -18,8 +18,6 @@ namespace {
 /// One download from its first request to its single report. The callbacks of its transfers keep it alive.
 class ProductDownload final : public std::enable_shared_from_this<ProductDownload> {
  public:
-  using Installer = void (*)(std::filesystem::path download, std::filesystem::path folder, InstallHandler onDone);
-
   struct File {
     std::string fileSeq;
     std::filesystem::path temporary;
@@ -30,6 +28,8 @@ class ProductDownload final : public std::enable_shared_from_this<ProductDownloa
         qelVer_(std::move(qelVer)),
         qelName_(PortableQelName(platform)),
         options_(std::move(options)) {}
+
+  ~ProductDownload() { DeleteFoldersInBackground({temporaryFolder_}); }
 
   /// The package to download; null, after reporting why, if the record does not allow a download.
   const QELData* CheckedEntry() {
@@ -47,29 +47,29 @@ class ProductDownload final : public std::enable_shared_from_this<ProductDownloa
     return nullptr;
   }
 
-  void Start(const std::vector<File>& files, Installer install) {
+  /// Where this download keeps its files until they are installed; it goes with the download.
+  const std::filesystem::path& TemporaryFolder() const { return temporaryFolder_; }
+
+  void Start(const std::vector<File>& files, Delivery::Kind kind) {
     info_->serverTag = options_.config;
+    kind_ = kind;
     requestCount_ = files.size();
-    for (const File& file : files) Request(file, install);
+    for (const File& file : files) Request(file);
   }
 
  private:
-  void Request(const File& file, Installer install) {
+  void Request(const File& file) {
     ProductFileForm form;
     form.fileID = info_->fileID;
     form.fileSeq = file.fileSeq;
     form.pdid = info_->pdId;
 
     const auto self = shared_from_this();
-    const ErrorHandler fail = std::bind_front(&ProductDownload::FailRequest, self);
-    const InstallHandler installed = [self, fail](OrvantErrorCode code) {
-      code == OrvantErrorCode::None ? self->FinishRequest() : Report(fail, code);
-    };
     OrvantCloudConnection::SendRequest(
         form,
         {
-            .OnComplete = [=](const OrvantCloudDownloadHandler&) { install(file.temporary, self->folder_, installed); },
-            .OnError = fail,
+            .OnComplete = [self, file](const OrvantCloudDownloadHandler&) { self->FinishRequest(file.temporary); },
+            .OnError = std::bind_front(&ProductDownload::FailRequest, self),
             .OnProgress = std::bind_front(&ProductDownload::NoteProgress, self, file.fileSeq),
             .config = options_.config,
             .timeout = options_.timeout,
@@ -86,13 +86,24 @@ class ProductDownload final : public std::enable_shared_from_this<ProductDownloa
 
   void FailRequest(int code, const std::string& message) {
     if (!firstFailure_) firstFailure_.emplace(code, message);
-    FinishRequest();
+    FinishRequest({});
   }
 
-  void FinishRequest() {
+  /// The files are installed together, once all have come, so that a failure or a crash leaves none of them.
+  void FinishRequest(std::filesystem::path downloaded) {
+    if (!downloaded.empty()) delivered_.push_back(std::move(downloaded));
     if (++requestCompleteCount < requestCount_) return;
     if (firstFailure_) return options_.onError(firstFailure_->first, firstFailure_->second);
 
+    const QELData* const entry = info_->FindPackage(qelName_);
+    if (!entry) return void(Refuse(OrvantErrorCode::CannotFindValidQEL));
+    const auto self = shared_from_this();
+    InstallProduct({kind_, delivered_}, folder_, info_, *entry, qelVer_, [self](OrvantErrorCode code) {
+      code == OrvantErrorCode::None ? self->Register() : void(self->Refuse(code));
+    });
+  }
+
+  void Register() {
     IPackageManager& registry = PackageManager::GetPackageManager();
     qelVer_ ? registry.InsertPackage(info_, *qelVer_) : registry.InsertPackage(info_);
     options_.onComplete(QEL::Open(*info_, qelName_, folder_));
@@ -103,6 +114,9 @@ class ProductDownload final : public std::enable_shared_from_this<ProductDownloa
   std::string qelName_;
   DownloadOptions options_;
   std::filesystem::path folder_;
+  std::filesystem::path temporaryFolder_ = NewDownloadPath();
+  Delivery::Kind kind_ = Delivery::Kind::Archive;
+  std::vector<std::filesystem::path> delivered_;
 
   std::size_t requestCount_ = 0;
   std::size_t requestCompleteCount = 0;
@@ -111,8 +125,8 @@ class ProductDownload final : public std::enable_shared_from_this<ProductDownloa
 };
 
 /// Each object once; none at all if a sequence names no object, or several.
-std::vector<ProductDownload::File> FilesOf(const QELData& entry, const std::vector<std::string>& fileSeqs) {
-  const std::filesystem::path temporaryFolder = NewTemporaryPath();
+std::vector<ProductDownload::File> FilesOf(const QELData& entry, const std::vector<std::string>& fileSeqs,
+                                           const std::filesystem::path& temporaryFolder) {
   std::vector<ProductDownload::File> files;
   for (const std::string& fileSeq : fileSeqs) {
     if (std::ranges::count(entry.vopList, fileSeq, &VOPData::fileSeq) != 1) return {};
@@ -132,7 +146,7 @@ void DownloadArchive(Shared<ProductInfoData> info, PackageVersion qelVer, QELPla
   const QELData* const entry = download->CheckedEntry();
   if (!entry) return;
   Orvant_Logger::SendLog(ActionCode::DOWNLOAD, info->pdId);
-  download->Start({{entry->fileSeq, NewTemporaryPath()}}, AsyncQELDownloadCallback);
+  download->Start({{entry->fileSeq, download->TemporaryFolder() / "archive"}}, Delivery::Kind::Archive);
 }
 
 void DownloadObjects(Shared<ProductInfoData> info, const std::vector<std::string>& fileSeqs, QELPlatform platform,
@@ -140,10 +154,10 @@ void DownloadObjects(Shared<ProductInfoData> info, const std::vector<std::string
   const auto download = std::make_shared<ProductDownload>(info, std::nullopt, platform, std::move(options));
   const QELData* const entry = download->CheckedEntry();
   if (!entry) return;
-  const std::vector<ProductDownload::File> files = FilesOf(*entry, fileSeqs);
+  const std::vector<ProductDownload::File> files = FilesOf(*entry, fileSeqs, download->TemporaryFolder());
   if (files.empty()) return void(download->Refuse(OrvantErrorCode::CannotFindValidVOP));
   Orvant_Logger::SendLog(ActionCode::UPDATE, info->pdId);
-  download->Start(files, AsyncQELDownloadMultipleCallback);
+  download->Start(files, Delivery::Kind::Objects);
 }
 
 }  // namespace quorva::packages

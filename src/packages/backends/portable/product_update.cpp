@@ -30,10 +30,10 @@ void ProductUpdate::UpdatePackage(const Shared<ProductInfoData>& remote) const {
   if (!HasSafeNames(*entry)) return Report(Logged("New QEL").onError, OrvantErrorCode::QELUnzipFail);
 
   const std::optional<Installed> local = FindInstalled(pdId_);
-  if (local) DeleteMissingVOP(local->folder, *entry);
   const auto objects = local ? ChangedOrMissingObjects(remote, local->record, platform_) : std::nullopt;
 
   if (objects && objects->empty()) {
+    DeleteMissingVOP(local->folder, *entry);
     remote->serverTag = local->record->serverTag;
     PackageManager::GetPackageManager().UpdatePackage(local->record, remote, platform_);
     KeepInstalled(*remote, local->folder, Logged("Load local QEL", entry->qelVer));
@@ -61,7 +61,6 @@ void ProductUpdate::UpdateObject(const Shared<ProductInfoData>& remote,
 
   const std::optional<Installed> local = FindInstalled(pdId_);
   const VOPData* const wanted = entry->FindObject(vopName.value_or(entry->mainVOP));
-  if (local && (wanted || !vopName)) DeleteMissingVOP(local->folder, *entry);
   if (!wanted) return Report(Logged("").onError, OrvantErrorCode::CannotFindValidVOP);
 
   // The registry's record must not change before the object has arrived, so the merge is made on a copy.
@@ -69,6 +68,7 @@ void ProductUpdate::UpdateObject(const Shared<ProductInfoData>& remote,
   const QELData* const localEntry = local ? EntryOf(local->record) : nullptr;
   const VOPData* const old = localEntry ? localEntry->FindObject(vopName.value_or(localEntry->mainVOP)) : nullptr;
   if (old && old->vopFileName == wanted->vopFileName && old->vopVer == wanted->vopVer) {
+    DeleteMissingVOP(local->folder, *entry);
     merged->qelList = local->record->qelList;
     merged->serverTag = local->record->serverTag;
     if (!vopName) PackageManager::GetPackageManager().UpdatePackage(local->record, merged, platform_);
