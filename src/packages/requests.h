@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,7 +32,7 @@ using ProductInfosOptions = RequestOptions<std::vector<ProductInfosData>>;
 using ProductListOptions = RequestOptions<std::vector<ProductsData>>;
 
 /// Receives the size of an object in bytes.
-using SizeHandler = Callback<void(int)>;
+using SizeHandler = Callback<void(std::int64_t)>;
 
 /// One fixed version of a package; none stands for the current one.
 using PackageVersion = std::optional<std::string>;

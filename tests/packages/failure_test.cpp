@@ -44,6 +44,8 @@ class FailureTest : public test::PackagesTest {
     EXPECT_EQ(outcome.code, code);
     EXPECT_THAT(outcome.message, StartsWith(std::string(message)));
     EXPECT_TRUE(ContentOf(Installed("pet")) == before);
+    // Nothing of the download stays in the cache.
+    EXPECT_TRUE(StepUntil([&] { return std::filesystem::is_empty(dataFolder / "cache/downloads"); }));
   }
 
   void ExpectRecovery() {

@@ -89,5 +89,16 @@ TEST(ProductRecord, ACloneHasItsOwnPackagesAndJsonLeavesOutThePendingSize) {
   EXPECT_EQ(read.realFileSize, 0);
 }
 
+TEST(ProductRecord, SizesPastTwoGigabytesAreRead) {
+  const auto original = Record("a");
+  original->fileSize = 3'000'000'000;
+  original->qelList[0].qelFileSize = 5'000'000'000;
+  original->qelList[0].vopList.push_back({.vopFileSize = 4'294'967'297, .vopFileName = "huge"});
+  const auto read = FromJson<ProductInfoData>(ToJson(original));
+  EXPECT_EQ(read.fileSize, 3'000'000'000);
+  EXPECT_EQ(read.qelList[0].qelFileSize, 5'000'000'000);
+  EXPECT_EQ(read.qelList[0].vopList.back().vopFileSize, 4'294'967'297);
+}
+
 }  // namespace
 }  // namespace quorva::packages

@@ -35,7 +35,7 @@ void Debug::SetRedirectingUrl(const std::string& pdId, const std::string& redire
 }
 
 void Debug::SuccessLog(const std::string& methodName, const std::string& pdId, QELPlatform platform,
-                       const std::string& qelVer, int qelFileSize, const std::string& requestType,
+                       const std::string& qelVer, std::int64_t qelFileSize, const std::string& requestType,
                        std::int64_t elapsedMs) {
   Finish({.methodName = methodName,
           .pdId = pdId,

@@ -22,7 +22,7 @@ struct OrvantLogJson {
   std::string redirectingUrl;
   std::string successMsg;
   std::string qelVer;
-  int qelFileSize = 0;
+  std::int64_t qelFileSize = 0;
   int errorCode = 0;
   std::string errorMsg;
   std::int64_t elapsedMs = 0;
@@ -52,7 +52,7 @@ class Debug final {
 
   /// These two finish the product's record, if it has one, and hand it to `OrvantLogAction`.
   static void SuccessLog(const std::string& methodName, const std::string& pdId, QELPlatform platform,
-                         const std::string& qelVer, int qelFileSize, const std::string& requestType,
+                         const std::string& qelVer, std::int64_t qelFileSize, const std::string& requestType,
                          std::int64_t elapsedMs);
   static void FailLog(const std::string& methodName, const std::string& pdId, QELPlatform platform,
                       const std::string& requestType, int errCode, const std::string& errMsg, std::int64_t elapsedMs);

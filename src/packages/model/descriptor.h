@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ inline constexpr const char* kDescriptorFileName = "desc.json";
 struct VOPJsonInfo {
   std::string vopID;
   int vopType = 0;
-  int vopFileSize = 0;
+  std::int64_t vopFileSize = 0;
   std::string vopFileName;
   std::string vopVer;
   std::string hash;
@@ -32,7 +33,7 @@ struct QELJsonInfo {
   std::string qelDeviceCode;
   std::string qelSDKCode;
   std::string qelOSVer;
-  int qelFileSize = 0;
+  std::int64_t qelFileSize = 0;
   std::string qelFileName;  ///< A `ValidBuildTarget` followed by ".qel".
   std::string qelVer;
   std::vector<VOPJsonInfo> vopList;
@@ -45,7 +46,7 @@ struct QELJsonInfo {
 
 /// The product's authoring package.
 struct UnityPackageInfo {
-  int unpFileSize = 0;
+  std::int64_t unpFileSize = 0;
   std::string unpFileName;
   std::string unpVer;
 
@@ -54,7 +55,7 @@ struct UnityPackageInfo {
 
 /// The product's package-map file.
 struct QEMInfo {
-  int qemFileSize = 0;
+  std::int64_t qemFileSize = 0;
   std::string qemFileName;
   std::string qemVer;
 

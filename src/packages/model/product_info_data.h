@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,7 @@ namespace quorva::packages {
 struct VOPData {
   std::string vopID;
   int vopType = 0;  ///< A `VOPType`.
-  int vopFileSize = 0;
+  std::int64_t vopFileSize = 0;
   std::string vopFileName;  ///< Its file in the package folder, and the name by which content finds it.
   std::string vopVer;
   std::string hash;  ///< SHA-256 in hexadecimal; checked for code modules only.
@@ -37,7 +38,7 @@ struct QELData {
   std::string qelDeviceCode;
   std::string qelSDKCode;
   std::string qelOSVer;
-  int qelFileSize = 0;
+  std::int64_t qelFileSize = 0;
   std::string qelFileName;  ///< Names the platform, as "android.qel" does, in any letter case.
   std::string qelVer;
   std::string mainVOP;
@@ -57,7 +58,7 @@ struct QELData {
 
 /// The cloud's record of a product's package-map file.
 struct QEMData {
-  int qemFileSize = 0;
+  std::int64_t qemFileSize = 0;
   std::string qemFileName;
   std::string qemVer;
   int qemDownloadCount = 0;
@@ -68,7 +69,7 @@ struct QEMData {
 
 /// The cloud's record of a product's authoring package.
 struct UNPData {
-  int unpFileSize = 0;
+  std::int64_t unpFileSize = 0;
   std::string unpFileName;
   std::string unpVer;
   int unpDownloadCount = 0;
@@ -99,16 +100,16 @@ struct ProductInfoData {
   std::string ver;
   int downloadCount = 0;
   int readCount = 0;
-  int fileSize = 0;
+  std::int64_t fileSize = 0;
   std::string fileName;
   std::string fileID;  ///< The product's file group in the cloud.
   std::string searchVal;
   std::string iconURL;
   std::string unityVer;
   std::vector<QELData> qelList;
-  std::string serverTag;   ///< The configuration that it was downloaded under; part of its folder's name.
-  std::string accessTime;  ///< When the registry last handed it out.
-  int realFileSize = 0;    ///< What a pending update would download. Not part of the JSON form.
+  std::string serverTag;          ///< The configuration that it was downloaded under; part of its folder's name.
+  std::string accessTime;         ///< When the registry last handed it out.
+  std::int64_t realFileSize = 0;  ///< What a pending update would download. Not part of the JSON form.
 
   /// A record with packages and objects of its own; only the screenshot list stays shared.
   static Shared<ProductInfoData> Clone(const ProductInfoData& src) { return MakeShared<ProductInfoData>(src); }

@@ -122,7 +122,7 @@ void ProductUpdate::KeepInstalled(const ProductInfoData& record, const std::file
 DownloadOptions ProductUpdate::Logged(std::string requestType, std::string qelVer, std::int64_t size) const {
   DownloadOptions logged = options_;
   logged.onComplete = [=, *this](const Shared<IQEL>& qel) {
-    Debug::SuccessLog(methodName_, pdId_, platform_, qelVer, static_cast<int>(size), requestType, ElapsedMs());
+    Debug::SuccessLog(methodName_, pdId_, platform_, qelVer, size, requestType, ElapsedMs());
     options_.onComplete(qel);
   };
   logged.onError = [=, *this](int code, const std::string& message) {
