@@ -1,30 +1,9 @@
 #include "platform/animation/animator.h"
 
+#include "platform/animation/animation_system.h"
 #include "platform/base/log.h"
-#include "platform/scene/scene.h"
 
 namespace quorva {
-namespace {
-
-/// Advances the enabled animators, in the order of their enabling.
-class AnimationSystem final : public SceneSystem {
- public:
-  AnimationSystem() { Scene::Current().On(Phase::Animation).Connect(this, &AnimationSystem::Step); }
-
-  std::vector<Ref<Animator>> animators;
-
- private:
-  void Step() {
-    stepping_ = animators;
-    for (const Ref<Animator> animator : stepping_) {
-      if (animator && animator->IsActiveAndEnabled()) Guarded("An animator", [&] { animator->Advance(Time::Delta()); });
-    }
-  }
-
-  std::vector<Ref<Animator>> stepping_;  ///< Events may change the list.
-};
-
-}  // namespace
 
 void Animator::SetController(AssetRef<AnimatorController> controller) {
   if (controller == controller_) return;
@@ -58,10 +37,10 @@ void Animator::Advance(float seconds) {
   }
 }
 
-void Animator::OnEnable() { Scene::Current().System<AnimationSystem>().animators.emplace_back(this); }
+void Animator::OnEnable() { Scene::Current().System<detail::AnimationSystem>().animators.emplace_back(this); }
 
 void Animator::OnDisable() {
-  std::erase(Scene::Current().System<AnimationSystem>().animators, this);
+  std::erase(Scene::Current().System<detail::AnimationSystem>().animators, this);
   if (!keepStateWhenInactive && !Owner()->ActiveInHierarchy()) machine_.reset();
 }
 

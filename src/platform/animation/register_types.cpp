@@ -2,6 +2,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/animation/ccd_solver.h"
+#include "platform/animation/director.h"
 #include "platform/animation/trailing_bones.h"
 #include "platform/reflect/type_builder.h"
 #include "platform/render/model_clip.h"
@@ -12,7 +13,7 @@ namespace quorva {
 void RegisterAnimationTypes() {
   RegisterRenderTypes();
   Register<AnimationClip, AnimatorController, AnimatorOverrideController, Animator, CcdSolver, SpineAnimator,
-           TailAnimator>();
+           TailAnimator, Timeline, Director>();
   SetModelClipFactory(AnimationClip::FromModel);
 }
 
