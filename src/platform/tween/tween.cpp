@@ -105,6 +105,10 @@ void CompleteTweens(TweenTarget target) {
   }
 }
 
+void RestartAllTweens() {
+  if (TweenSystem* const system = Scene::FindSystem<TweenSystem>()) system->RestartAll();
+}
+
 bool IsTweening(TweenTarget target) {
   return std::ranges::any_of(TweensOf(target), [](Ref<TweenState> tween) { return tween->IsPlaying(); });
 }

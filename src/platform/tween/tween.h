@@ -116,4 +116,7 @@ void KillTweens(TweenTarget target);
 void CompleteTweens(TweenTarget target);
 bool IsTweening(TweenTarget target);
 
+/// Every tween of the scene goes back to its start and plays again, its delay too.
+void RestartAllTweens();
+
 }  // namespace quorva

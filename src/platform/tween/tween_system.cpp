@@ -108,6 +108,18 @@ std::vector<Ref<TweenState>> TweenSystem::TweensOf(TweenTarget target) const {
   return found;
 }
 
+void TweenSystem::RestartAll() {
+  std::vector<Ref<TweenState>> all;
+  for (const auto& tween : tweens_) {
+    if (tween->IsAlive() && !tween->IsStep()) all.emplace_back(tween.get());
+  }
+  for (const Ref<TweenState> tween : all) {
+    if (!tween) continue;
+    tween->Rewind();
+    tween->paused = false;
+  }
+}
+
 void TweenSystem::Step() {
   // Those that callbacks make wait for the next frame.
   for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {

@@ -69,6 +69,9 @@ class TweenSystem final : public SceneSystem {
   Ref<TweenState> Add(std::unique_ptr<TweenState> tween) { return tweens_.emplace_back(std::move(tween)).get(); }
   std::vector<Ref<TweenState>> TweensOf(TweenTarget target) const;
 
+  /// Those of sequences go with their sequence.
+  void RestartAll();
+
   void Shutdown() override { tweens_.clear(); }
 
  private:
