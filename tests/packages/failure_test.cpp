@@ -319,6 +319,12 @@ TEST_F(FailureTest, AnArchiveMustHoldExactlyTheObjectsOfItsRecord) {
   WriteFile(Archive(), archive);
   ExpectFailure(1002, "QEL unzip error");
 
+  // An entry larger than its record says is refused before it takes the disk.
+  rewrite({{"body", std::string(3 * kBodySize, 'x')}, {"hat", expected["hat"]}});
+  LimitDiskSpace(kBodySize * 2);
+  ExpectFailure(1002, "QEL unzip error");
+  LimitDiskSpace(std::nullopt);
+
   // An entry that the record does not list is left out.
   rewrite({{"body", expected["body"]}, {"hat", expected["hat"]}, {"stowaway", "x"}});
   ASSERT_TRUE(Update(record).result);

@@ -1,5 +1,7 @@
 #include "platform/assets/bundle.h"
 
+#include <mutex>
+
 #include "platform/assets/resources.h"
 #include "platform/base/text.h"
 #include "platform/reflect/type_builder.h"
@@ -11,18 +13,27 @@ namespace {
 
 constexpr const char* kManifestName = "manifest.json";
 
-Bundle::Files Inflate(const std::filesystem::path& file) {
-  ZipReader archive(file);
-  Bundle::Files files;
-  for (const std::string& name : archive.Names()) files[name] = archive.Read(name);
-  return files;
-}
-
 }  // namespace
+
+/// The open file; assets may be read from it on any thread, one at a time.
+struct Bundle::Archive {
+  explicit Archive(const std::filesystem::path& file) : reader(file) {}
+
+  std::optional<Bytes> Read(const std::string& path) {
+    const std::lock_guard lock(mutex);
+    if (!reader.Contains(path)) return std::nullopt;
+    if (reader.Size(path) > kMaxEntryBytes) Fail("{} would inflate past {} bytes", path, kMaxEntryBytes);
+    return reader.Read(path);
+  }
+
+  std::mutex mutex;
+  ZipReader reader;
+};
 
 Shared<Bundle> Bundle::Open(const std::filesystem::path& file) {
   Shared<Bundle> bundle;
-  ReadContext().Reporting(file.string(), [&] { bundle = MakeShared<Bundle>(Inflate(file)); });
+  ReadContext().Reporting(file.string(),
+                          [&] { bundle = std::shared_ptr<Bundle>(new Bundle(std::make_unique<Archive>(file))); });
   return bundle;
 }
 
@@ -40,18 +51,32 @@ void Bundle::Write(const std::filesystem::path& file, const BundleManifest& mani
   archive.Finish();
 }
 
-Bundle::Bundle(Files files) : files_(std::move(files)) {
-  if (!HasFile(kManifestName)) Fail("there is no {}", kManifestName);
-  manifest_ = ParseJson<BundleManifest>(AsText(files_[kManifestName]), kManifestName);
+Bundle::Bundle(Files files) : files_(std::move(files)) { ReadManifest(); }
+
+Bundle::Bundle(std::unique_ptr<Archive> archive) : archive_(std::move(archive)) { ReadManifest(); }
+
+Bundle::~Bundle() = default;
+
+void Bundle::ReadManifest() {
+  const std::optional<Bytes> manifest = ReadBytes(kManifestName);
+  if (!manifest) Fail("there is no {}", kManifestName);
+  manifest_ = ParseJson<BundleManifest>(AsText(*manifest), kManifestName);
 }
 
 void Bundle::Unload(bool destroyAssets) {
   Forget(destroyAssets);
   files_.clear();
+  archive_.reset();
   manifest_ = {};
 }
 
+bool Bundle::HasFile(const std::string& path) {
+  if (archive_) return archive_->reader.Contains(path);  // The list of names never changes.
+  return files_.contains(path);
+}
+
 std::optional<Bytes> Bundle::ReadBytes(const std::string& path) {
+  if (archive_) return archive_->Read(path);
   const auto found = files_.find(path);
   return found == files_.end() ? std::nullopt : std::optional(found->second);
 }

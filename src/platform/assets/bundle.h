@@ -27,11 +27,16 @@ struct BundleManifest {
 
 /// A ZIP of asset files with a manifest. Its files refer to each other by path, and failing that to `Resources`.
 /// Assets taken from it outlive it.
+///
+/// A bundle opened from a file keeps the file open and inflates one entry when it is read, never the whole archive.
+/// An entry may inflate to at most `kMaxEntryBytes`, and, above 16 MiB, to at most 250 times its packed size.
 class Bundle final : public AssetSource {
  public:
   using Files = std::map<std::string, Bytes>;
 
-  /// Both throw, naming the file, if it is no sound bundle. The second reads and inflates on a worker thread.
+  static constexpr std::uint64_t kMaxEntryBytes = 512 << 20;
+
+  /// Both throw, naming the file, if it is no sound bundle. The second reads the manifest on a worker thread.
   static Shared<Bundle> Open(const std::filesystem::path& file);
   static TaskOf<Shared<Bundle>> OpenAsync(std::filesystem::path file);
 
@@ -39,6 +44,7 @@ class Bundle final : public AssetSource {
 
   /// `files` includes the manifest.
   explicit Bundle(Files files);
+  ~Bundle() override;
 
   const BundleManifest& Manifest() const { return manifest_; }
 
@@ -61,11 +67,17 @@ class Bundle final : public AssetSource {
   std::optional<Bytes> ReadBytes(const std::string& path) override;
 
  private:
-  bool HasFile(const std::string& path) override { return files_.contains(path); }
+  struct Archive;
+
+  explicit Bundle(std::unique_ptr<Archive> archive);
+
+  bool HasFile(const std::string& path) override;
   AssetSource* Fallback() override;
   std::string PathOf(std::string_view name) const;
+  void ReadManifest();
 
-  Files files_;
+  Files files_;                       ///< Those of a bundle made in memory.
+  std::unique_ptr<Archive> archive_;  ///< That of a bundle opened from a file.
   BundleManifest manifest_;
 };
 

@@ -11,6 +11,9 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr uint64_t kPieceSize = 256 * 1024;
+// No asset of ours packs better than this; a bomb of zeros packs a thousand to one.
+constexpr uint64_t kMaxRatio = 250;
+constexpr uint64_t kRatioFloor = 16 << 20;
 constexpr zip_uint16_t kFirstDosDate = (1 << 5) | 1;  // 1 January 1980.
 
 struct ZipError final : zip_error_t {
@@ -101,7 +104,12 @@ void ZipReader::Stream(std::string_view name, const ByteSink& sink) const {
                                                                  zip_fclose);
   if (!entry) fail(zip_strerror(archive_.get()));
 
-  uint64_t left = Size(name);
+  zip_stat_t declared;
+  if (zip_stat_index(archive_.get(), IndexOf(name), 0, &declared) != 0) fail(zip_strerror(archive_.get()));
+  if (declared.size > kRatioFloor && declared.size / kMaxRatio > declared.comp_size) {
+    fail("it would inflate past 250 times its packed size");
+  }
+  uint64_t left = declared.size;
   Bytes piece(std::min(left, kPieceSize) + 1);
   while (const zip_int64_t count = zip_fread(entry.get(), piece.data(), piece.size())) {
     if (count < 0) fail(zip_file_strerror(entry.get()));

@@ -30,7 +30,9 @@ class ZipReader final {
   uint64_t Size(std::string_view name) const;
 
   Bytes Read(std::string_view name) const;
-  /// The checksum is known only at the end, so the sink may have seen pieces of an entry that then throws.
+  /// The checksum is known only at the end, so the sink may have seen pieces of an entry that then throws. An entry of
+  /// over 16 MiB that would inflate to more than 250 times its packed size is refused before it is read, and one that
+  /// inflates past its declared size is stopped there.
   void Stream(std::string_view name, const ByteSink& sink) const;
   /// Unpacks one entry through a FileWriter: the file appears whole and checked, or not at all.
   void Extract(std::string_view name, const std::filesystem::path& file) const;

@@ -175,5 +175,16 @@ TEST_F(Assets, ABundleFallsBackOnResourcesAndItsAssetsMayOutliveIt) {
   EXPECT_THAT([&] { Bundle::Open(file); }, testing::ThrowsMessage<Error>(HasSubstr("lunch.bundle")));
 }
 
+TEST_F(Assets, ABundleInflatesOnlyTheEntriesThatAreRead) {
+  const std::filesystem::path file = dataFolder / "bomb.bundle";
+  const std::string recipe = R"({"$type": "Recipe", "eggs": 2})";
+  Bundle::Write(file, {.assets = {{"Cake", "cake.json"}}},
+                {{"cake.json", Bytes(recipe.begin(), recipe.end())}, {"zeros.bin", Bytes(64 << 20, 0)}});
+  const Shared<Bundle> bundle = Bundle::Open(file);
+  EXPECT_EQ(bundle->LoadNamed<Recipe>("cake")->eggs, 2);
+  EXPECT_THAT([&] { bundle->ReadBytes("zeros.bin"); }, testing::ThrowsMessage<Error>(HasSubstr("packed size")));
+  EXPECT_EQ(bundle->ReadBytes("absent"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace quorva

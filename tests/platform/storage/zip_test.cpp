@@ -53,5 +53,19 @@ TEST_F(ZipTest, ACorruptEntryLeavesNoFile) {
   EXPECT_FALSE(std::filesystem::exists(temp.Path() / "z.txt"));
 }
 
+TEST_F(ZipTest, AnEntryThatWouldInflateFarPastItsPackedSizeIsNotRead) {
+  const std::filesystem::path bomb = temp.Path() / "bomb.zip";
+  ZipWriter writer(bomb);
+  writer.Add("zeros", Bytes(20 << 20, 0));
+  writer.Add("fair", Bytes(20 << 20, 7), ZipWriter::Method::Store);
+  writer.Finish();
+  const ZipReader reader(bomb);
+  int pieces = 0;
+  EXPECT_THAT([&] { reader.Stream("zeros", [&](ByteView) { ++pieces; }); },
+              ThrowsMessage<Error>(HasSubstr("250 times its packed size")));
+  EXPECT_EQ(pieces, 0);
+  EXPECT_EQ(reader.Read("fair").size(), 20u << 20);
+}
+
 }  // namespace
 }  // namespace quorva

@@ -69,6 +69,9 @@ void StageArchive(const fs::path& archivePath, const fs::path& staged, const QEL
   }
   for (const VOPData& vop : entry.vopList) {
     if (!archive.Contains(vop.vopFileName)) Fail("the archive lacks the object \"{}\"", vop.vopFileName);
+    // Refused before the disk is spent: the entry cannot inflate past what the archive declares for it.
+    if (archive.Size(vop.vopFileName) != static_cast<std::uint64_t>(vop.vopFileSize))
+      Fail("the object \"{}\" is not of the size of its record", vop.vopFileName);
     archive.Extract(vop.vopFileName, staged / vop.vopFileName);
     RequireDeclaredSize(staged / vop.vopFileName, vop);
   }
