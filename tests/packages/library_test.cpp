@@ -112,7 +112,8 @@ TEST_F(LibraryTest, ABuiltInPackageIsCopiedAndOpened) {
   EXPECT_THAT(open("park", ValidBuildTarget::Windows), HasSubstr("Windows.qel"));
   EXPECT_EQ(open("", ValidBuildTarget::Android), "");
   LimitDiskSpace(0);
-  EXPECT_EQ(open("park", ValidBuildTarget::Android), "WriteAllBytes error!");
+  EXPECT_THAT(open("park", ValidBuildTarget::Android),
+              AllOf(StartsWith("WriteAllBytes error!"), HasSubstr("local_qel/park/desc.json"), HasSubstr("space")));
 }
 
 TEST_F(LibraryTest, ShippedPackagesAreInstalledForTheServerInUse) {

@@ -19,8 +19,8 @@ void CopyFromStreamingAssetsFolder(const std::filesystem::path& src, const std::
   LogInfo("bytes length: {}", bytes.size());
   try {
     WriteFile(dest, bytes);
-  } catch (const FileError&) {
-    Fail("WriteAllBytes error!");
+  } catch (const FileError& failure) {
+    Fail("WriteAllBytes error! {}", failure.what());  // The cause names the path too.
   }
 }
 

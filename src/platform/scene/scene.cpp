@@ -1,9 +1,64 @@
 #include "platform/scene/scene.h"
 
+#include <unordered_map>
+
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
 #include "platform/base/main_thread.h"
 #include "platform/reflect/type_builder.h"
 
 namespace quorva {
+namespace {
+
+/// A per-frame callback that fails in every frame is told once, and then as a count every few seconds.
+class RepeatedFailures final {
+ public:
+  static constexpr double kQuietSeconds = 5;
+
+  /// False if the failure is new, and the caller must tell it.
+  bool Count(Behaviour& behaviour, std::string_view callback) {
+    const std::string text = CurrentErrorText();
+    Failure& failure = failures_[{&behaviour, callback.data()}];
+    const double now = Time::Unscaled();
+    if (failure.behaviour.Get() != &behaviour || failure.text != text) {
+      failure = {&behaviour, text, 0, now};
+      Prune();
+      return false;
+    }
+    if (++failure.untold > 0 && now - failure.toldAt >= kQuietSeconds) {
+      LogError("{}.{} on \"{}\" failed {} more times in {:.0f} s: {}", SimpleName(typeid(behaviour)), callback,
+               behaviour.Name(), std::exchange(failure.untold, 0), now - failure.toldAt, text);
+      failure.toldAt = now;
+    }
+    return true;
+  }
+
+ private:
+  struct Failure {
+    Ref<Behaviour> behaviour;
+    std::string text;
+    int untold = 0;
+    double toldAt = 0;
+  };
+
+  struct KeyHash {
+    std::size_t operator()(const std::pair<const Behaviour*, const char*>& key) const {
+      return std::hash<const void*>()(key.first) ^ std::hash<const void*>()(key.second);
+    }
+  };
+
+  /// Forgets the failures of behaviours that have gone.
+  void Prune() {
+    if (failures_.size() < 256) return;
+    std::erase_if(failures_, [](const auto& entry) { return !entry.second.behaviour; });
+  }
+
+  std::unordered_map<std::pair<const Behaviour*, const char*>, Failure, KeyHash> failures_;
+};
+
+RepeatedFailures repeatedFailures;
+
+}  // namespace
 
 Scene::Scene() {
   if (current_) Fail("there is a scene already");
@@ -76,7 +131,7 @@ void Scene::RunTick(Behaviour::Tick tick, std::string_view name) {
     try {
       (behaviour->*kCallback)();
     } catch (...) {
-      behaviour->LogFailure(name);
+      if (!repeatedFailures.Count(*behaviour, name)) behaviour->LogFailure(name);
     }
   }
 }

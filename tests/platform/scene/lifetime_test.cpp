@@ -109,6 +109,20 @@ TEST_F(Lifetime, AnExceptionEndsOneCallbackAndTheFrameGoesOn) {
               testing::ElementsAre("Probe.Update on \"a\" failed: the Probe is missing or has been destroyed"));
 }
 
+TEST_F(Lifetime, AnUpdateThatFailsInEveryFrameIsToldOnceAndThenCounted) {
+  std::string reason = "stuck";
+  MakeProbe("a")->hooks["Update"] = [&] { Fail("{}", reason); };
+  StepSeconds(11);
+  const std::vector<std::string> errors = TakeErrors();
+  ASSERT_THAT(errors, testing::SizeIs(3));
+  EXPECT_EQ(errors[0], "Probe.Update on \"a\" failed: stuck");
+  EXPECT_THAT(errors[1], testing::MatchesRegex("Probe.Update on \"a\" failed [0-9]+ more times in 5 s: stuck"));
+  EXPECT_EQ(errors[2], errors[1]) << "the same count in each quiet time";
+  reason = "stuck elsewhere";
+  Step(2);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("Probe.Update on \"a\" failed: stuck elsewhere"));
+}
+
 TEST_F(Lifetime, ReparentingKeepsTheWorldPoseAndRefusesNonsense) {
   Spawn(R"({"name": "a", "position": [1, 0, 0], "rotation": [0, 90, 0], "scale": [2, 2, 2],
             "children": [{"name": "b", "position": [0, 0, 1], "children": [{"name": "c", "position": [0, 1, 0]}]}]})");
