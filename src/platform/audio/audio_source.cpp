@@ -1,6 +1,8 @@
 #include "platform/audio/audio_source.h"
 
+#include "platform/audio/audio_output.h"
 #include "platform/audio/audio_system.h"
+#include "platform/base/error.h"
 
 namespace quorva {
 
@@ -55,13 +57,18 @@ void AudioSource::Mix(const MixBlock& block, Ref<Transform> ears) {
   Vec2 gain(volume_ * (outputMixer ? outputMixer->VolumeOf(outputGroup) : 1));
   if (ears && spatialBlend > 0) gain *= Lerp(Vec2(1), SpatialGain(*ears), spatialBlend);
 
+  own_.assign(block.samples.size(), 0);
+  const MixBlock own{block.seconds, own_};
   if (playing_) {
-    playing_ = voice_->Mix(block, gain, loop);
+    playing_ = voice_->Mix(own, gain, loop);
     justPlaced_ = false;
   }
   for (auto shot = oneShots_.begin(); shot != oneShots_.end();) {
-    shot = shot->Mix(block, gain, false) ? shot + 1 : oneShots_.erase(shot);
+    shot = shot->Mix(own, gain, false) ? shot + 1 : oneShots_.erase(shot);
   }
+
+  if (filter) Guarded("An audio filter", [&] { filter(own_, AudioOutput::kChannelCount); });
+  for (std::size_t i = 0; i < own_.size(); ++i) block.samples[i] += own_[i];
 }
 
 Vec2 AudioSource::SpatialGain(const Transform& ears) const {

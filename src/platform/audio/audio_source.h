@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,12 @@ class AudioSource final : public Behaviour {
   AssetRef<AudioMixer> outputMixer;
   std::string outputGroup;
 
+  /// Called with each buffer that this source plays, after its volume, group and place are applied and before it is
+  /// mixed: `AudioOutput::kBufferLength` frames of interleaved samples, and their channel count. What it leaves in
+  /// the samples is what is heard. It runs on the main thread, inside the mixing of a frame, so it must not block; it
+  /// is not called while the source is silent (stopped, paused or disabled).
+  Callback<void(std::span<float> samples, int channelCount)> filter;
+
  private:
   friend class AudioSystem;
 
@@ -63,6 +70,7 @@ class AudioSource final : public Behaviour {
   float volume_ = 1;
   std::optional<Voice> voice_;
   std::vector<Voice> oneShots_;
+  std::vector<float> own_;  ///< What it plays in the present buffer, before it is added to the mix.
   bool playing_ = false;
   bool paused_ = false;
   bool justPlaced_ = false;  ///< Nothing has been played since `SetTime`.

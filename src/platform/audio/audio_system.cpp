@@ -5,21 +5,44 @@
 #include "platform/audio/audio_source.h"
 
 namespace quorva {
+namespace {
+
+constexpr std::size_t kBufferSamples = AudioOutput::kBufferLength * AudioOutput::kChannelCount;
+
+}  // namespace
 
 AudioSystem::AudioSystem() { Scene::Current().On(Phase::Layout).Connect(this, &AudioSystem::Step); }
 
 void AudioSystem::Step() {
   if (paused) return;
-  AudioOutput* const output = AudioOutput::Current();
-  const std::size_t frameCount = output ? output->FramesWanted() : 0;
-  samples_.assign(frameCount * AudioOutput::kChannelCount, 0);
-  const double seconds = output ? static_cast<double>(frameCount) / AudioOutput::kSampleRate : Time::UnscaledDelta();
+  const std::size_t bufferCount = BuffersDue();
+  samples_.assign(bufferCount * kBufferSamples, 0);
+  for (std::size_t i = 0; i < bufferCount; ++i) {
+    MixBuffer(std::span(samples_).subspan(i * kBufferSamples, kBufferSamples));
+  }
+  if (AudioOutput* const output = AudioOutput::Current(); output && bufferCount > 0) output->Play(samples_);
+}
 
+std::size_t AudioSystem::BuffersDue() {
+  if (AudioOutput* const output = AudioOutput::Current()) {
+    unheard_ = 0;
+    return output->FramesWanted() / AudioOutput::kBufferLength;
+  }
+  unheard_ += Time::UnscaledDelta() * double{AudioOutput::kSampleRate};
+  const auto count = static_cast<std::size_t>(unheard_ / AudioOutput::kBufferLength);
+  unheard_ -= static_cast<double>(count * AudioOutput::kBufferLength);
+  return count;
+}
+
+void AudioSystem::MixBuffer(std::span<float> samples) {
+  const MixBlock block{static_cast<double>(AudioOutput::kBufferLength) / AudioOutput::kSampleRate, samples};
   const Ref<Transform> ears = listeners.empty() ? nullptr : listeners.front()->GetTransform();
-  for (const Ref<AudioSource> source : sources) source->Mix({seconds, samples_}, ears);
-
-  for (float& sample : samples_) sample = Clamp(sample * volume, -1.0f, 1.0f);
-  if (output) output->Play(samples_);
+  // A filter may enable or disable sources.
+  mixing_.assign(sources.begin(), sources.end());
+  for (const Ref<AudioSource> source : mixing_) {
+    if (source && source->IsActiveAndEnabled()) source->Mix(block, ears);
+  }
+  for (float& sample : samples) sample = Clamp(sample * volume, -1.0f, 1.0f);
 }
 
 }  // namespace quorva

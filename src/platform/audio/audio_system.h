@@ -9,7 +9,9 @@ namespace quorva {
 class AudioListener;
 class AudioSource;
 
-/// Mixes the scene's enabled sources once a frame, on the main thread, and hands the result to the `AudioOutput`.
+/// Mixes the scene's enabled sources once a frame, on the main thread, in whole buffers of
+/// `AudioOutput::kBufferLength` frames, and hands them to the `AudioOutput`. Without an output it mixes as many
+/// buffers as the platform clock has covered, so that filters run and time passes as if someone listened.
 class AudioSystem final : public SceneSystem {
  public:
   static AudioSystem& Get() { return Scene::Current().System<AudioSystem>(); }
@@ -23,8 +25,12 @@ class AudioSystem final : public SceneSystem {
 
  private:
   void Step();
+  std::size_t BuffersDue();
+  void MixBuffer(std::span<float> samples);
 
   std::vector<float> samples_;
+  std::vector<Ref<AudioSource>> mixing_;
+  double unheard_ = 0;  ///< Frames that the clock has covered and no buffer has yet, while there is no output.
 };
 
 }  // namespace quorva

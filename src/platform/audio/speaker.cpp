@@ -10,7 +10,7 @@ namespace {
 constexpr std::size_t kFrameSize = AudioOutput::kChannelCount * sizeof(float);
 constexpr int kDeviceBufferFrames = 512;
 /// The device is fed from the frame loop, so this much must be queued to bridge a slow frame.
-constexpr std::size_t kQueuedFrames = AudioOutput::kSampleRate / 10;
+constexpr std::size_t kQueuedFrames = AudioOutput::kBufferCount * AudioOutput::kBufferLength;
 
 class Speaker final : public AudioOutput {
  public:

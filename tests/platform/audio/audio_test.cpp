@@ -10,11 +10,18 @@
 namespace quorva::test {
 namespace {
 
-/// Takes a thirtieth of a second in every frame, and keeps it.
+/// Plays a thirtieth of a second in every frame, as a device would, and keeps all that it was given.
 class Tape final : public AudioOutput {
  public:
-  std::size_t FramesWanted() override { return kSampleRate / 30; }
-  void Play(std::span<const float> block) override { samples.insert(samples.end(), block.begin(), block.end()); }
+  std::size_t FramesWanted() override {
+    played_ += kSampleRate / 30;
+    return played_ - given_;
+  }
+  void Play(std::span<const float> block) override {
+    EXPECT_EQ(block.size() % (kBufferLength * kChannelCount), 0);
+    given_ += block.size() / kChannelCount;
+    samples.insert(samples.end(), block.begin(), block.end());
+  }
 
   Vec2 At(double seconds) const {
     const auto frame = static_cast<std::size_t>(seconds * kSampleRate);
@@ -23,7 +30,18 @@ class Tape final : public AudioOutput {
   Vec2 Last() const { return {samples.end()[-2], samples.back()}; }
 
   std::vector<float> samples;
+
+ private:
+  std::size_t played_ = 0;
+  std::size_t given_ = 0;
 };
+
+/// Seconds of sound mixed in the first `frames` frames without an output: the whole buffers that the clock covered.
+float MixedIn(int frames) {
+  constexpr int kFrame = AudioOutput::kSampleRate / 30;
+  return static_cast<float>(frames * kFrame / AudioOutput::kBufferLength * AudioOutput::kBufferLength) /
+         AudioOutput::kSampleRate;
+}
 
 class Audio : public SceneTest {
  protected:
@@ -93,13 +111,44 @@ TEST_F(Audio, PlacesASpatialSourceRelativeToTheListener) {
   }
 }
 
+TEST_F(Audio, AFilterTakesWholeBuffersOfItsSourceAfterVolumeAndPanningAndIsHeard) {
+  Tape tape;
+  const Ref<AudioSource> filtered = Source(R"("clip": "level.wav", "volume": 0.5, "spatialBlend": 1, "loop": true)");
+  filtered->GetTransform()->SetPosition({0, 0, 3});
+  Spawn(R"({"position": [0, 0, 1], "rotation": [0, 90, 0], "components": [{"$type": "AudioListener"}]})");
+  Source(R"("clip": "level.wav", "volume": 0.2, "loop": true)");
+
+  int calls = 0;
+  std::vector<Vec2> seen;
+  filtered->filter = [&](std::span<float> samples, int channelCount) {
+    ++calls;
+    ASSERT_EQ(channelCount, 2);
+    ASSERT_EQ(samples.size(), AudioOutput::kBufferLength * 2);
+    seen.emplace_back(samples[0], samples[1]);
+    for (std::size_t i = 0; i < samples.size(); i += 2) samples[i] = 0.3f - samples[i], samples[i + 1] = -0.5f;
+  };
+  Step(30);
+  ASSERT_EQ(std::size_t(calls) * AudioOutput::kBufferLength * 2, tape.samples.size());
+  EXPECT_GE(tape.samples.size(), (AudioOutput::kSampleRate - AudioOutput::kBufferLength) * 2);
+  // Half the level, at half volume, from the listener's left; the other source is not in it.
+  EXPECT_THAT(seen.back(), Sounds(0.125f, 0));
+  EXPECT_THAT(tape.Last(), Sounds(0.3f - 0.125f + 0.1f, -0.5f + 0.1f));
+
+  filtered->Pause();
+  Step(3);
+  const int paused = calls;
+  Step(3);
+  EXPECT_EQ(calls, paused);
+  EXPECT_THAT(tape.Last(), Sounds(0.1f, 0.1f));
+}
+
 TEST_F(Audio, WithoutAnOutputASourceFollowsTheClockAndStaysAtItsEnd) {
   const Ref<AudioSource> source = Source(R"("clip": "level.wav", "playOnAwake": false)");
   Step(5);
   EXPECT_FALSE(source->IsPlaying());
   source->Play();
   Step(15);
-  EXPECT_NEAR(source->Time(), 0.5f, 1e-4f);
+  EXPECT_NEAR(source->Time(), MixedIn(20) - MixedIn(5), 1e-4f);
 
   AudioListener::SetPaused(true);
   Step(60);
@@ -118,12 +167,12 @@ TEST_F(Audio, PlayResumesAfterAPauseOrASeekAndOtherwiseRestarts) {
   Step(6);
   EXPECT_FALSE(source->IsPlaying());
   source->Play();
-  EXPECT_NEAR(source->Time(), 0.2f, 1e-4f);
+  EXPECT_NEAR(source->Time(), MixedIn(6), 1e-4f);
 
   source->SetTime(0.7f);
   source->Play();
   Step(3);
-  EXPECT_NEAR(source->Time(), 0.8f, 1e-4f);
+  EXPECT_NEAR(source->Time(), 0.7f + MixedIn(15) - MixedIn(12), 1e-4f);
   source->Play();
   EXPECT_EQ(source->Time(), 0);
 
@@ -148,7 +197,9 @@ TEST_F(Audio, TheSpeakerSetsThePaceAndItsAbsenceCostsOneLine) {
   ASSERT_TRUE(speaker);
   const Ref<AudioSource> source = Source(R"("clip": "level.wav")");
   Step();
-  EXPECT_NEAR(source->Time(), 0.1f, 1e-4f);
+  // It keeps whole buffers queued.
+  EXPECT_NEAR(source->Time(), float{AudioOutput::kBufferCount * AudioOutput::kBufferLength} / AudioOutput::kSampleRate,
+              1e-4f);
   EXPECT_TRUE(StepUntil([&] { return source->Time() > 0.2f; }));
 }
 
