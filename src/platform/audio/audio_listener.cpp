@@ -12,6 +12,10 @@ bool AudioListener::IsPaused() { return AudioSystem::Get().paused; }
 
 void AudioListener::SetPaused(bool paused) { AudioSystem::Get().paused = paused; }
 
+void AudioListener::GetSpectrum(std::span<float> bins, int channel, FftWindow window) {
+  AudioSystem::Get().heard.Spectrum(bins, channel, window);
+}
+
 void AudioListener::OnEnable() { AudioSystem::Get().listeners.push_back(this); }
 
 void AudioListener::OnDisable() { std::erase(AudioSystem::Get().listeners, this); }

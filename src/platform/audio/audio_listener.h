@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+
+#include "platform/audio/sound_history.h"
 #include "platform/scene/behaviour.h"
 
 namespace quorva {
@@ -15,6 +18,10 @@ class AudioListener final : public Behaviour {
   /// While paused, every source keeps its position and its state. It has nothing to do with the volume.
   static bool IsPaused();
   static void SetPaused(bool paused);
+
+  /// The spectrum of everything that was heard last, as `SoundHistory::Spectrum` measures it. It is there without
+  /// a sound device too; while paused it holds.
+  static void GetSpectrum(std::span<float> bins, int channel, FftWindow window);
 
  private:
   void OnEnable() override;

@@ -50,10 +50,14 @@ void AudioSource::OnEnable() {
 void AudioSource::OnDisable() {
   std::erase(AudioSystem::Get().sources, this);
   Stop();
+  heard_.Clear();
 }
 
 void AudioSource::Mix(const MixBlock& block, Ref<Transform> ears) {
-  if (!IsPlaying()) return;
+  if (!IsPlaying()) {
+    heard_.PushSilence();
+    return;
+  }
   Vec2 gain(volume_ * (outputMixer ? outputMixer->VolumeOf(outputGroup) : 1));
   if (ears && spatialBlend > 0) gain *= Lerp(Vec2(1), SpatialGain(*ears), spatialBlend);
 
@@ -69,6 +73,7 @@ void AudioSource::Mix(const MixBlock& block, Ref<Transform> ears) {
 
   if (filter) Guarded("An audio filter", [&] { filter(own_, AudioOutput::kChannelCount); });
   for (std::size_t i = 0; i < own_.size(); ++i) block.samples[i] += own_[i];
+  heard_.Push(own_);
 }
 
 Vec2 AudioSource::SpatialGain(const Transform& ears) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/audio/audio_mixer.h"
+#include "platform/audio/sound_history.h"
 #include "platform/audio/voice.h"
 #include "platform/scene/behaviour.h"
 
@@ -31,6 +32,12 @@ class AudioSource final : public Behaviour {
   void Stop();
   void Pause();
   void UnPause() { paused_ = false; }
+
+  /// The spectrum of what this source played last, after its filter, as `SoundHistory::Spectrum` measures it.
+  /// Silence while it does not play.
+  void GetSpectrum(std::span<float> bins, int channel, FftWindow window) const {
+    heard_.Spectrum(bins, channel, window);
+  }
 
   /// False while paused.
   bool IsPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }
@@ -71,6 +78,7 @@ class AudioSource final : public Behaviour {
   std::optional<Voice> voice_;
   std::vector<Voice> oneShots_;
   std::vector<float> own_;  ///< What it plays in the present buffer, before it is added to the mix.
+  SoundHistory heard_;
   bool playing_ = false;
   bool paused_ = false;
   bool justPlaced_ = false;  ///< Nothing has been played since `SetTime`.

@@ -43,6 +43,7 @@ void AudioSystem::MixBuffer(std::span<float> samples) {
     if (source && source->IsActiveAndEnabled()) source->Mix(block, ears);
   }
   for (float& sample : samples) sample = Clamp(sample * volume, -1.0f, 1.0f);
+  heard.Push(samples);
 }
 
 }  // namespace quorva

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "platform/audio/sound_history.h"
 #include "platform/scene/scene.h"
 
 namespace quorva {
@@ -22,6 +23,7 @@ class AudioSystem final : public SceneSystem {
   std::vector<Ref<AudioListener>> listeners;
   float volume = 1;
   bool paused = false;
+  SoundHistory heard;  ///< What the listener heard last, after the volume.
 
  private:
   void Step();

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <numbers>
 
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
@@ -51,6 +52,15 @@ class Audio : public SceneTest {
     Sound ramp{8000, 2, {}};
     for (int i = 0; i < 8000; ++i) ramp.samples.insert(ramp.samples.end(), {i / 8000.0f, -0.25f});
     AddResource("ramp.wav", AsText(EncodeWav(ramp)));
+  }
+
+  /// A sine that repeats seamlessly when looped.
+  void AddTone(const std::string& name, float hertz, float amplitude, int frames) {
+    Sound tone{AudioOutput::kSampleRate, 1, {}};
+    for (int i = 0; i < frames; ++i) {
+      tone.samples.push_back(amplitude * std::sin(2 * std::numbers::pi_v<float> * hertz * i / tone.sampleRate));
+    }
+    AddResource(name, AsText(EncodeWav(tone)));
   }
 
   Ref<AudioSource> Source(std::string_view fields) {
@@ -140,6 +150,61 @@ TEST_F(Audio, AFilterTakesWholeBuffersOfItsSourceAfterVolumeAndPanningAndIsHeard
   Step(3);
   EXPECT_EQ(calls, paused);
   EXPECT_THAT(tape.Last(), Sounds(0.1f, 0.1f));
+}
+
+std::size_t Peak(std::span<const float> bins) { return std::ranges::max_element(bins) - bins.begin(); }
+
+TEST_F(Audio, SpectraOfTheListenerAndOfASourcePeakAtATonesBinWithOrWithoutADevice) {
+  AddTone("a440.wav", 440, 0.5f, AudioOutput::kSampleRate);
+  // 48000 / 1024 Hz a bin, in the source's spectrum of 512 bins, and half that in the listener's of 1024.
+  AddTone("centred.wav", 10 * 46.875f, 0.25f, 4096);
+  for (const bool device : {false, true}) {
+    SCOPED_TRACE(device ? "with a device" : "without a device");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::unique_ptr<AudioOutput> speaker = device ? OpenSpeaker() : nullptr;
+    ASSERT_EQ(bool(speaker), device);
+    const Ref<AudioSource> source = Source(R"("clip": "a440.wav", "loop": true)");
+    // Counts the buffers mixed, since a device takes them at its own pace.
+    const Ref<AudioSource> metronome = Source(R"("clip": "level.wav", "volume": 0, "loop": true)");
+    int buffers = 0;
+    metronome->filter = [&](std::span<float>, int) { ++buffers; };
+    const auto mixTwoBuffers = [&] {
+      buffers = 0;
+      return StepUntil([&] { return buffers >= 2; });
+    };
+    std::vector<float> heard(1024), played(512);
+    ASSERT_TRUE(mixTwoBuffers());
+    AudioListener::GetSpectrum(heard, 0, FftWindow::BlackmanHarris);
+    source->GetSpectrum(played, 0, FftWindow::Blackman);
+    EXPECT_EQ(Peak(heard), 19);  // 440 / 23.4375 = 18.8
+    EXPECT_EQ(Peak(played), 9);  // 440 / 46.875 = 9.4
+    EXPECT_GT(heard[19], 0.3f);
+    // Blackman-Harris leaks far less into bins well away from the tone.
+    std::vector<float> blackman(1024);
+    AudioListener::GetSpectrum(blackman, 0, FftWindow::Blackman);
+    EXPECT_LT(heard[26], 0.1f * blackman[26]);
+
+    source->SetClip(Resources::Load<AudioClip>("centred.wav"));
+    source->Play();
+    ASSERT_TRUE(mixTwoBuffers());
+    AudioListener::GetSpectrum(heard, 1, FftWindow::BlackmanHarris);
+    source->GetSpectrum(played, 0, FftWindow::Blackman);
+    EXPECT_NEAR(heard[20], 0.25f, 0.002f);
+    EXPECT_NEAR(played[10], 0.25f, 0.002f);
+    EXPECT_LT(played[30], 1e-4f);
+
+    source->Stop();
+    ASSERT_TRUE(mixTwoBuffers());
+    source->GetSpectrum(played, 0, FftWindow::Blackman);
+    EXPECT_EQ(*std::ranges::max_element(played), 0);
+    Destroy(metronome);
+    Destroy(source);
+    Step();
+  }
+  std::vector<float> odd(100);
+  EXPECT_THROW(AudioListener::GetSpectrum(odd, 0, FftWindow::Blackman), Error);
+  std::vector<float> right(64);
+  EXPECT_THROW(AudioListener::GetSpectrum(right, 2, FftWindow::Blackman), Error);
 }
 
 TEST_F(Audio, WithoutAnOutputASourceFollowsTheClockAndStaysAtItsEnd) {
