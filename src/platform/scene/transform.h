@@ -67,6 +67,14 @@ class Transform : public Component {
   /// Differs from its last reading if the world pose may have changed since.
   std::uint32_t WorldVersion() const { return World().version; }
 
+  /// True once its pose, an ancestor's pose or its parent has changed since it was last set false; true at first.
+  /// Only the user clears it. A value set again unchanged does not count.
+  bool HasChanged() const { return changed_ || World().version != seenVersion_; }
+  void SetHasChanged(bool changed) {
+    changed_ = changed;
+    seenVersion_ = World().version;
+  }
+
   Ref<Transform> Parent() const { return ParentOrNull(); }
   Ref<Transform> Root() const;
 
@@ -131,6 +139,8 @@ class Transform : public Component {
   Quat localRotation_;
   Vec3 localScale_{1};
   mutable WorldState world_;
+  bool changed_ = false;
+  std::uint32_t seenVersion_ = 0;  ///< The world's version when the flag was last set.
 
   QUORVA_DESCRIBE(Transform, Component, Fields(localPosition_, localRotation_, localScale_));
 };

@@ -141,5 +141,46 @@ TEST_F(Lifetime, ReparentingKeepsTheWorldPoseAndRefusesNonsense) {
   EXPECT_EQ(SceneObject::Find("b/c")->Path(), "a/b/c");
 }
 
+TEST_F(Lifetime, TheChangedFlagFollowsEveryPoseChangeAboveAndOnlyTheUserClearsIt) {
+  Spawn(R"({"name": "a", "children": [{"name": "b", "children": [{"name": "c"}]}]})");
+  Spawn(R"({"name": "d"})");
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    bool changes;
+  } cases[] = {
+      {"nothing", [] {}, false},
+      {"the same position", [&] { Get("c")->SetLocalPosition(Vec3(0)); }, false},
+      {"its position",
+       [&] {
+         Get("c")->SetLocalPosition({1, 0, 0});
+       },
+       true},
+      {"its rotation",
+       [&] {
+         Get("c")->Rotate({0, 10, 0});
+       },
+       true},
+      {"its scale", [&] { Get("c")->SetLocalScale(Vec3(2)); }, true},
+      {"the grandparent's position",
+       [&] {
+         Get("a")->Translate({0, 1, 0});
+       },
+       true},
+      {"the parent's parent", [&] { Get("b")->SetParent(Get("d")); }, true},
+      {"its parent", [&] { Get("c")->SetParent({}), Get("c")->SetParent(Get("b"), Keep::LocalPose); }, true},
+  };
+  EXPECT_TRUE(Get("c")->HasChanged());
+  for (const auto& [change, make, changes] : cases) {
+    for (const char* name : {"a", "b", "c", "d"}) Get(name)->SetHasChanged(false);
+    make();
+    Step();
+    EXPECT_EQ(Get("c")->HasChanged(), changes) << change;
+    EXPECT_FALSE(Get("d")->HasChanged()) << change;
+  }
+  Get("c")->SetHasChanged(true);
+  EXPECT_TRUE(Get("c")->HasChanged());
+}
+
 }  // namespace
 }  // namespace quorva
