@@ -93,7 +93,9 @@ void Player::HandleWindowEvents() {
   for (const WindowEvent& event : events) {
     if (std::holds_alternative<window_event::Close>(event)) scene_->RequestQuit();
     const auto* const focus = std::get_if<window_event::Focus>(&event);
-    if (focus && !Application::Current().runInBackground) scene_->SetPaused(!focus->gained);
+    if (!focus) continue;
+    scene_->SetFocused(focus->gained);
+    if (!Application::Current().runInBackground) scene_->SetPaused(!focus->gained);
   }
 }
 

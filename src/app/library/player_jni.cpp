@@ -67,6 +67,10 @@ JNIEXPORT void JNICALL Java_quorva_Player_setPaused(JNIEnv* env, jobject, jboole
   WithPlayer(env, [&](Player&) { Scene::Current().SetPaused(paused); });
 }
 
+JNIEXPORT void JNICALL Java_quorva_Player_setFocused(JNIEnv* env, jobject, jboolean focused) {
+  WithPlayer(env, [&](Player&) { Scene::Current().SetFocused(focused); });
+}
+
 JNIEXPORT void JNICALL Java_quorva_Player_close(JNIEnv* env, jobject) { jni::Boundary(env, Close); }
 
 }  // extern "C"

@@ -46,6 +46,7 @@ class Behaviour : public Component {
 
   /// These reach every woken behaviour of an active object, enabled or not.
   virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}
 
  private:

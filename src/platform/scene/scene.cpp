@@ -167,6 +167,11 @@ void Scene::SetPaused(bool paused) {
   NotifyAwake("OnApplicationPause", [paused](Behaviour& behaviour) { behaviour.OnApplicationPause(paused); });
 }
 
+void Scene::SetFocused(bool focused) {
+  if (focused == std::exchange(focused_, focused)) return;
+  NotifyAwake("OnApplicationFocus", [focused](Behaviour& behaviour) { behaviour.OnApplicationFocus(focused); });
+}
+
 template <class Notify>
 void Scene::NotifyAwake(std::string_view name, Notify notify) {
   for (const Ref<Behaviour> ref : FindAll<Behaviour>()) {

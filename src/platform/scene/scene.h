@@ -93,6 +93,10 @@ class Scene final {
 
   /// Tells the behaviours that the application has gone to the background, or come back.
   void SetPaused(bool paused);
+  /// Tells the behaviours that the application has lost the user's input, to another window or a system dialog,
+  /// or has it again. It has it at first.
+  void SetFocused(bool focused);
+  bool IsFocused() const { return focused_; }
 
   /// Asks the owner of the frame loop to end it.
   void RequestQuit() { quitRequested_ = true; }
@@ -140,6 +144,7 @@ class Scene final {
   std::uint64_t hierarchyVersion_ = 0;
   bool inFrame_ = false;
   bool paused_ = false;
+  bool focused_ = true;
   bool quitRequested_ = false;
 };
 

@@ -39,7 +39,10 @@ TEST_F(Lifetime, ADisabledComponentWakesAndHearsPausesButStartsOnlyWhenEnabled) 
             "children": [{"name": "b", "active": false, "components": [{"$type": "Probe"}]}]})");
   Step();
   scene->SetPaused(true);
-  EXPECT_EQ(TakeStory(), "a.Awake a.Pause ");
+  scene->SetFocused(true);
+  scene->SetFocused(false);
+  scene->SetFocused(false);
+  EXPECT_EQ(TakeStory(), "a.Awake a.Pause a.Blur ");
 
   Get<Probe>("b")->hooks["Awake"] = [this] { Named("b")->SetActive(false); };
   Named("b")->SetActive(true);
@@ -71,7 +74,7 @@ TEST_F(Lifetime, DestroyDisablesAtOnceAndEndsTheRestWithTheFrame) {
 
 TEST_F(Lifetime, AnyCallbackMayDestroyItselfItsParentOrASibling) {
   for (const char* const callback :
-       {"Awake", "Enable", "Start", "Fixed", "Update", "Late", "Pause", "Disable", "Destroy"}) {
+       {"Awake", "Enable", "Start", "Fixed", "Update", "Late", "Pause", "Blur", "Focus", "Disable", "Destroy"}) {
     for (int choice = 0; choice < 10; ++choice) {
       SCOPED_TRACE(fmt::format("{} {}", callback, choice));
       const Ref<SceneObject> parent = SceneObject::Create("parent");
@@ -86,6 +89,8 @@ TEST_F(Lifetime, AnyCallbackMayDestroyItselfItsParentOrASibling) {
       Step(2);
       scene->SetPaused(true);
       scene->SetPaused(false);
+      scene->SetFocused(false);
+      scene->SetFocused(true);
       Destroy(self);
       Step();
       EXPECT_FALSE(victim);

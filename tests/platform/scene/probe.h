@@ -23,6 +23,7 @@ class Probe final : public Behaviour {
   void OnDisable() override { Note("Disable"); }
   void OnDestroy() override { Note("Destroy"); }
   void OnApplicationPause(bool) override { Note("Pause"); }
+  void OnApplicationFocus(bool focused) override { Note(focused ? "Focus" : "Blur"); }
   void OnApplicationQuit() override { Note("Quit"); }
 
   void Note(const std::string& callback) {

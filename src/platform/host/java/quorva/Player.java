@@ -23,6 +23,9 @@ public final class Player implements AutoCloseable {
   /** Tells the content that the application has gone to the background, or come back. */
   public native void setPaused(boolean paused);
 
+  /** Tells the content that the application has lost the user's input, to a dialog or another window, or has it again. */
+  public native void setFocused(boolean focused);
+
   @Override
   public native void close();
 
