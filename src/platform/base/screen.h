@@ -2,6 +2,12 @@
 
 namespace quorva {
 
+/// When the screen may dim and sleep while nobody touches it.
+enum class SleepTimeout {
+  SystemSetting,  ///< After the device's own time.
+  NeverSleep,
+};
+
 /// The surface that the player draws on. Positions on it are in pixels from the bottom left.
 class Screen final {
  public:
@@ -22,10 +28,15 @@ class Screen final {
   }
   static void SetDpi(float dpi) { dpi_ = dpi; }
 
+  /// The window keeps the desktop's screen saver off while it is `NeverSleep`.
+  static SleepTimeout GetSleepTimeout() { return sleepTimeout_; }
+  static void SetSleepTimeout(SleepTimeout timeout) { sleepTimeout_ = timeout; }
+
  private:
   static inline int width_ = kDefaultWidth;
   static inline int height_ = kDefaultHeight;
   static inline float dpi_ = kDefaultDpi;
+  static inline SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
 };
 
 }  // namespace quorva

@@ -115,6 +115,11 @@ void Window::ShrinkToDesktop() {
 }
 
 std::vector<WindowEvent> Window::PollEvents() {
+  if (Screen::GetSleepTimeout() == SleepTimeout::NeverSleep) {
+    SDL_DisableScreenSaver();
+  } else {
+    SDL_EnableScreenSaver();
+  }
   SDL_PumpEvents();
   MatchScreen();
   std::vector<WindowEvent> events;
@@ -123,6 +128,8 @@ std::vector<WindowEvent> Window::PollEvents() {
   }
   return events;
 }
+
+bool Window::KeepsDisplayAwake() const { return !SDL_IsScreenSaverEnabled(); }
 
 void Window::Present() {
   const AssetRef<RenderTexture> screen = Graphics::ScreenTarget();

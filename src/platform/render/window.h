@@ -63,8 +63,10 @@ class Window final {
   /// If it is taller than the desktop; it keeps its proportions.
   void ShrinkToDesktop();
 
-  /// What the user did since the last call. Call it before each frame.
+  /// What the user did since the last call. Call it before each frame. It also applies the screen's sleep time-out.
   std::vector<WindowEvent> PollEvents();
+  /// Whether the desktop's screen saver is held off.
+  bool KeepsDisplayAwake() const;
   /// Shows what the last frame drew.
   void Present();
 

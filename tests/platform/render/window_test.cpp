@@ -42,6 +42,16 @@ TEST_F(Windows, ShowTheScreenUprightAndReportTheUser) {
   ExpectCorners(Draw(), 0.5f);
 }
 
+TEST_F(Windows, KeepTheDisplayAwakeOnlyWhileTheScreenMustNotSleep) {
+  const VirtualDisplay display;
+  Window window("Test", 100, 100);
+  for (const SleepTimeout timeout : {SleepTimeout::NeverSleep, SleepTimeout::SystemSetting}) {
+    Screen::SetSleepTimeout(timeout);
+    window.PollEvents();
+    EXPECT_EQ(window.KeepsDisplayAwake(), timeout == SleepTimeout::NeverSleep);
+  }
+}
+
 TEST_F(Windows, CannotOpenWithoutADisplay) {
   unsetenv("DISPLAY");
   unsetenv("WAYLAND_DISPLAY");
