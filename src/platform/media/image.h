@@ -61,6 +61,10 @@ Image DecodeImage(ByteView file);
 
 Bytes EncodePng(const Image& image);
 
+/// An 8-bit grey PNG of `width` x `height` bytes of luminance, rows from the top down. Throws unless both sides lie
+/// in 1..`Image::kMaxSide` and there are exactly that many bytes.
+Bytes EncodeGreyPng(int width, int height, std::span<const std::uint8_t> luminance);
+
 /// Alpha is dropped. `quality` runs from 1 to 100.
 Bytes EncodeJpeg(const Image& image, int quality = 75);
 

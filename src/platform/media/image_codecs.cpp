@@ -63,6 +63,18 @@ Image DecodePng(ByteView file) {
   return image;
 }
 
+Bytes WritePng(int width, int height, png_uint_32 format, const void* pixels) {
+  PngCodec png;
+  png.width = static_cast<png_uint_32>(width);
+  png.height = static_cast<png_uint_32>(height);
+  png.format = format;
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
+  Bytes file(size);
+  png.Check(png_image_write_to_memory(&png, file.data(), &size, 0, pixels, 0, nullptr));
+  file.resize(size);
+  return file;
+}
+
 }  // namespace
 
 Image DecodeImage(ByteView file) {
@@ -73,15 +85,15 @@ Image DecodeImage(ByteView file) {
 
 Bytes EncodePng(const Image& image) {
   if (image.Empty()) Fail("An empty image cannot be encoded");
-  PngCodec png;
-  png.width = image.Width();
-  png.height = image.Height();
-  png.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
-  Bytes file(size);
-  png.Check(png_image_write_to_memory(&png, file.data(), &size, 0, image.Pixels().data(), 0, nullptr));
-  file.resize(size);
-  return file;
+  return WritePng(image.Width(), image.Height(), PNG_FORMAT_RGBA, image.Pixels().data());
+}
+
+Bytes EncodeGreyPng(int width, int height, std::span<const std::uint8_t> luminance) {
+  const auto fits = [](int side) { return side >= 1 && side <= Image::kMaxSide; };
+  if (!fits(width) || !fits(height) || luminance.size() != std::size_t(width) * std::size_t(height)) {
+    Fail("{} bytes are no grey picture of {} x {}", luminance.size(), width, height);
+  }
+  return WritePng(width, height, PNG_FORMAT_GRAY, luminance.data());
 }
 
 Bytes EncodeJpeg(const Image& image, int quality) {

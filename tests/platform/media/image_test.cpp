@@ -19,6 +19,28 @@ Image RedAboveBlue() {
 
 TEST(Image, PngKeepsEveryPixelAndItsAlpha) { EXPECT_EQ(DecodeImage(EncodePng(RedAboveBlue())), RedAboveBlue()); }
 
+TEST(Image, GreyPngIsEightBitGreyAndKeepsEveryByte) {
+  std::vector<std::uint8_t> luminance(240 * 320);
+  for (std::size_t i = 0; i < luminance.size(); ++i) luminance[i] = static_cast<std::uint8_t>(i * 7 / 240);
+  const Bytes file = EncodeGreyPng(240, 320, luminance);
+  // The header's bit depth and colour type: 8, grey.
+  ASSERT_GT(file.size(), 26);
+  EXPECT_EQ(file[24], 8);
+  EXPECT_EQ(file[25], 0);
+
+  const Image image = DecodeImage(file);
+  ASSERT_EQ(image.Width(), 240);
+  ASSERT_EQ(image.Height(), 320);
+  for (int y = 0; y < 320; y += 13) {
+    for (int x = 0; x < 240; x += 11) {
+      const std::uint8_t grey = luminance[std::size_t(y) * 240 + std::size_t(x)];
+      ASSERT_EQ(image.At(x, y), (Pixel{grey, grey, grey, 255})) << x << ", " << y;
+    }
+  }
+  EXPECT_THROW(EncodeGreyPng(240, 320, std::span(luminance).first(1000)), Error);
+  EXPECT_THROW(EncodeGreyPng(0, 0, {}), Error);
+}
+
 TEST(Image, JpegIsUprightAndOpaque) {
   const Image image = DecodeImage(EncodeJpeg(RedAboveBlue()));
   ASSERT_EQ(image.Width(), 37);
