@@ -3,6 +3,7 @@
 #include "platform/math/color.h"
 #include "platform/math/curve.h"
 #include "platform/math/geometry.h"
+#include "platform/math/random_point.h"
 #include "tests/support/near.h"
 
 namespace quorva {
@@ -58,6 +59,39 @@ TEST(Curve, FollowsTangentsAndHoldsItsEnds) {
   EXPECT_EQ(line.Evaluate(9), 20);
   EXPECT_EQ(line.Evaluate(NAN), 10);
   EXPECT_FLOAT_EQ(Curve({{1, 1}, {0, 0}}).Evaluate(0.25f), 0.15625f);
+}
+
+TEST(RandomPoint, SpreadsEvenlyOverItsRegionAndRepeatsForASeed) {
+  constexpr int kCount = 20000;
+  const struct {
+    const char* region;
+    std::function<Vec3(RandomSource&)> draw;
+    float shortest;
+    float innerShare;  ///< Of the points within half the radius.
+    float upperShare;  ///< Of the points above y = 0.5: the share of the region's area or volume there.
+  } cases[] = {
+      {"in a circle", [](RandomSource& source) { return Vec3(RandomInsideUnitCircle(source), 0); }, 0, 0.25f, 0.1955f},
+      {"in a sphere", [](RandomSource& source) { return RandomInsideUnitSphere(source); }, 0, 0.125f, 5 / 32.0f},
+      {"on a sphere", [](RandomSource& source) { return RandomOnUnitSphere(source); }, 1, 0, 0.25f},
+  };
+  for (const auto& [region, draw, shortest, innerShare, upperShare] : cases) {
+    SCOPED_TRACE(region);
+    RandomSource source(7), again(7);
+    Vec3 sum(0);
+    int inner = 0, above = 0;
+    for (int i = 0; i < kCount; ++i) {
+      const Vec3 point = draw(source);
+      ASSERT_EQ(point, draw(again));
+      ASSERT_GE(Length(point), shortest - 1e-5f);
+      ASSERT_LE(Length(point), 1 + 1e-5f);
+      sum += point;
+      inner += Length(point) < 0.5f;
+      above += point.y > 0.5f;
+    }
+    EXPECT_THAT(sum / float(kCount), Near(Vec3(0), 0.02f));
+    EXPECT_NEAR(float(inner) / kCount, innerShare, 0.01f);
+    EXPECT_NEAR(float(above) / kCount, upperShare, 0.01f);
+  }
 }
 
 TEST(Color, ParsesHexAndConvertsSpaces) {
