@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/base/observable.h"
 #include "platform/base/shared.h"
 #include "tests/support/log_capture.h"
 
@@ -63,6 +64,21 @@ TEST(Signal, SurvivesSlotsThatThrowOrDestroyReceiversOrTheSignal) {
   signal->Emit(1);
   EXPECT_THAT(survivor.heard, testing::ElementsAre(1));
   EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("boom")));
+}
+
+TEST(Observable, TellsASubscriberAtOnceAndOnEachRealChange) {
+  Observable<int> value(3);
+  Listener a;
+  auto gone = std::make_unique<Listener>();
+  value.Subscribe(&a, &Listener::Hear);
+  value.Subscribe(gone.get(), &Listener::HearNegated);
+  EXPECT_THAT(gone->heard, testing::ElementsAre(-3));
+  gone.reset();
+  for (const int next : {3, 4, 4, 2}) value.SetValue(next);
+  value.Unsubscribe({&a, &Listener::Hear});
+  value.SetValue(5);
+  EXPECT_THAT(a.heard, testing::ElementsAre(3, 4, 2));
+  EXPECT_EQ(value.Value(), 5);
 }
 
 }  // namespace
