@@ -8,10 +8,10 @@
 
 namespace quorva {
 
-/// The stretch of output that one frame of the player mixes.
+/// One buffer of output, as the mixer hands it to each source.
 struct MixBlock {
   double seconds = 0;
-  std::span<float> samples;  ///< Stereo, to be added to. Empty when nobody hears it.
+  std::span<float> samples;  ///< Stereo, to be added to.
 };
 
 /// One playback of one clip.
