@@ -24,7 +24,10 @@ class ConsolePeer final : public JavaPeer {
 struct ToJson {
   Json operator()(std::monostate) const { return nullptr; }
   Json operator()(const JavaObject& object) const {
-    return object ? Json::Object({{"class", dynamic_cast<ConsolePeer&>(*object.Peer()).className}}) : Json();
+    if (!object) return {};
+    // An object served in process has no class that the host knows.
+    const auto* const peer = dynamic_cast<const ConsolePeer*>(object.Peer().get());
+    return Json::Object({{"class", peer ? peer->className : ""}});
   }
   template <class T>
   Json operator()(const std::vector<T>& items) const {

@@ -12,6 +12,7 @@
 
 // Calls out to the host application's Java classes, by name. The overload is chosen by the number and types of the
 // arguments. A missing class or method, a Java exception, a result of another type and a missing host all throw Error.
+// A class that the player serves in process (`InProcessClass`) answers before the host, and also where there is none.
 //
 //     JavaObject bridge = JavaClass("com.example.Bridge").Call<JavaObject>("getInstance");
 //     bridge.Call("OnReady", "y", true);
@@ -88,6 +89,25 @@ class JavaPeer {
   virtual JavaValue Call(std::string_view method, std::span<const JavaValue> arguments, JavaResult result) = 0;
 };
 
+/// A class or interface that the player itself serves under a Java name, so that it answers on every host: a phone's
+/// plug-in that a desk has no Java for, say. Its members run on the calling thread, so they must be thread-safe.
+/// A member that it lacks throws Error.
+class InProcessClass {
+ public:
+  virtual ~InProcessClass() = default;
+
+  virtual JavaObject New(std::span<const JavaValue> arguments);
+  virtual JavaValue CallStatic(std::string_view method, std::span<const JavaValue> arguments);
+  virtual JavaValue GetStatic(std::string_view field);
+  /// By default an object whose every call goes to `handler` and answers null, as a proxy of an interface does.
+  virtual JavaObject Implement(JavaProxyHandler handler);
+
+  /// Serves `served` under `className` from now on, before any runtime; null stops serving it. Safe on any thread.
+  static void Serve(std::string className, std::shared_ptr<InProcessClass> served);
+  /// Null if nothing is served under that name.
+  static std::shared_ptr<InProcessClass> Find(std::string_view className);
+};
+
 /// The way to the host's classes: a Java virtual machine (jni_runtime.h) or the host console (console_runtime.h).
 class JavaRuntime {
  public:
@@ -107,6 +127,12 @@ class JavaRuntime {
 namespace detail {
 
 [[noreturn]] void FailJavaResult(std::string_view member);
+
+// In process first, then the runtime.
+JavaObject NewObject(std::string_view className, std::span<const JavaValue> arguments);
+JavaValue CallStatic(std::string_view className, std::string_view method, std::span<const JavaValue> arguments,
+                     JavaResult result);
+JavaValue GetStatic(std::string_view className, std::string_view field, JavaResult result);
 
 template <class T>
 JavaValue ToJava(const T& value) {
@@ -159,19 +185,18 @@ Result JavaObject::Call(std::string_view method, const Arguments&... arguments) 
 
 template <class... Arguments>
 JavaObject JavaClass::New(const Arguments&... arguments) const {
-  return JavaRuntime::Current().New(name_, std::vector<JavaValue>{detail::ToJava(arguments)...});
+  return detail::NewObject(name_, std::vector<JavaValue>{detail::ToJava(arguments)...});
 }
 
 template <class Result, class... Arguments>
 Result JavaClass::Call(std::string_view method, const Arguments&... arguments) const {
   const std::vector<JavaValue> values{detail::ToJava(arguments)...};
-  return detail::FromJava<Result>(JavaRuntime::Current().CallStatic(name_, method, values, detail::kJavaResult<Result>),
-                                  method);
+  return detail::FromJava<Result>(detail::CallStatic(name_, method, values, detail::kJavaResult<Result>), method);
 }
 
 template <class Result>
 Result JavaClass::Get(std::string_view field) const {
-  return detail::FromJava<Result>(JavaRuntime::Current().GetStatic(name_, field, detail::kJavaResult<Result>), field);
+  return detail::FromJava<Result>(detail::GetStatic(name_, field, detail::kJavaResult<Result>), field);
 }
 
 }  // namespace quorva
