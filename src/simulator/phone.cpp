@@ -2,6 +2,9 @@
 
 #include "platform/base/text.h"
 #include "platform/device/ar_system.h"
+#include "simulator/location_receiver.h"
+#include "simulator/sensor_feed.h"
+#include "simulator/sensor_plugin.h"
 #include "simulator/simulated_ar_service.h"
 #include "simulator/tone_microphone.h"
 
@@ -9,18 +12,40 @@ namespace quorva::simulator {
 namespace {
 
 Consent ConsentTo(Permission permission, const PhoneSettings& settings) {
-  return permission == Permission::Camera ? settings.permissions.camera : settings.permissions.microphone;
+  switch (permission) {
+    case Permission::Camera:
+      return settings.permissions.camera;
+    case Permission::Microphone:
+      return settings.permissions.microphone;
+    default:
+      return settings.permissions.location;
+  }
 }
+
+/// Its key under `permissions`.
+std::string SettingOf(Permission permission) {
+  return permission == Permission::FineLocation || permission == Permission::CoarseLocation
+             ? "location"
+             : ToLower(EnumName(permission));
+}
+
+constexpr float kHeadingAccuracy = 0.05f;  // Radians, as a phone's fused rotation states it.
 
 }  // namespace
 
 Phone::Phone()
     : world_(std::make_unique<World>()),
       service_(std::make_unique<SimulatedARService>(*world_)),
-      microphone_(std::make_shared<ToneMicrophone>()) {
+      microphone_(std::make_shared<ToneMicrophone>()),
+      location_(std::make_unique<LocationReceiver>()),
+      feed_(std::make_shared<SensorFeed>()),
+      plugin_(std::make_shared<SensorPlugin>(feed_)),
+      pluginCallback_(std::make_shared<InProcessClass>()) {
   Scene::Current().On(Phase::Device).Connect(this, &Phone::Step);
   ARSystem::Get();
   OfferMicrophone();
+  InProcessClass::Serve(SensorPlugin::kClass, plugin_);
+  InProcessClass::Serve(SensorPlugin::kCallback, pluginCallback_);
 }
 
 Phone::~Phone() = default;
@@ -30,14 +55,43 @@ void Phone::Shutdown() {
   service_.reset();
   world_ = std::make_unique<World>();
   Microphone::SetDefault(nullptr);
+  // A later phone may serve the classes by now.
+  feed_->Close();
+  plugin_->StopAll();
+  if (InProcessClass::Find(SensorPlugin::kClass) == plugin_) InProcessClass::Serve(SensorPlugin::kClass, nullptr);
+  if (InProcessClass::Find(SensorPlugin::kCallback) == pluginCallback_) {
+    InProcessClass::Serve(SensorPlugin::kCallback, nullptr);
+  }
 }
 
 void Phone::Change(const Json& changes) {
   world_->Change(world_->Settings().With(changes), changes);
+  if (changes.Find("location")) location_->Reseed();
   OfferMicrophone();
 }
 
-void Phone::Step() { world_->Step(Time::UnscaledDelta()); }
+void Phone::Step() {
+  world_->Step(Time::UnscaledDelta());
+  FeedSensors(location_->Step(world_->Settings(), TruePose(), Time::UnscaledDelta()));
+}
+
+void Phone::FeedSensors(bool newFix) {
+  const PhoneSettings& settings = world_->Settings();
+  const SensorFeed::Access access{LocationReceiver::Allowed(settings), settings.location.status,
+                                  settings.location.startDelay};
+  std::optional<RotationSample> rotation;
+  if (settings.gyroscope) {
+    // The phone's axes (x right, y up the screen, z out of it) in a world of x east, y north and z up.
+    const float north = glm::radians(settings.location.north);
+    const glm::mat3 roomToEarth(Vec3(std::cos(north), -std::sin(north), 0), Vec3(0, 0, 1),
+                                Vec3(std::sin(north), std::cos(north), 0));  // Columns: the room's x, y and z.
+    const glm::mat3 phoneToView = glm::mat3_cast(TruePose().rotation * world_->ScreenToPhone()) *
+                                  glm::mat3(Vec3(1, 0, 0), Vec3(0, 1, 0), Vec3(0, 0, -1));
+    const Quat q = Normalized(glm::quat_cast(roomToEarth * phoneToView));
+    rotation = RotationSample{q.w, q.x, q.y, q.z, kHeadingAccuracy};
+  }
+  feed_->Publish(location_->Elapsed(), access, newFix ? location_->NewestFix() : std::nullopt, rotation);
+}
 
 void Phone::OfferMicrophone() {
   MicrophoneSettings settings = world_->Settings().microphone;
@@ -67,9 +121,27 @@ Task Phone::RequestPermissions(std::vector<Permission> permissions) {
   Json granted = Json::Object();
   for (const Permission permission : permissions) {
     if (ConsentTo(permission, world_->Settings()) != Consent::GrantedWhenAsked) continue;
-    granted.Set(ToLower(EnumName(permission)), "Granted");
+    granted.Set(SettingOf(permission), "Granted");
   }
   Change(Json::Object({{"permissions", granted}}));
+}
+
+}  // namespace quorva::simulator
+
+namespace quorva::simulator {
+
+bool Phone::IsLocationEnabledByUser() const { return world_->Settings().location.enabled; }
+
+void Phone::StartLocation(float, float updateDistance) { location_->Start(updateDistance); }
+
+void Phone::StopLocation() { location_->Stop(); }
+
+LocationServiceStatus Phone::LocationStatus() const { return location_->Status(world_->Settings()); }
+
+std::optional<LocationFix> Phone::LastFix() const { return location_->LastFix(); }
+
+std::optional<float> Phone::TrueHeading() const {
+  return LocationReceiver::TrueHeading(world_->Settings(), TruePose());
 }
 
 }  // namespace quorva::simulator

@@ -3,10 +3,14 @@
 #include <memory>
 
 #include "platform/device/device.h"
+#include "platform/host/java.h"
 #include "platform/reflect/json.h"
 
 namespace quorva::simulator {
 
+class LocationReceiver;
+class SensorFeed;
+class SensorPlugin;
 class SimulatedARService;
 class ToneMicrophone;
 class World;
@@ -32,14 +36,26 @@ class Phone final : public Device {
   bool HasPermission(Permission permission) const override;
   Task RequestPermissions(std::vector<Permission> permissions) override;
 
+  bool IsLocationEnabledByUser() const override;
+  void StartLocation(float desiredAccuracy, float updateDistance) override;
+  void StopLocation() override;
+  LocationServiceStatus LocationStatus() const override;
+  std::optional<LocationFix> LastFix() const override;
+  std::optional<float> TrueHeading() const override;
+
  private:
   void Shutdown() override;
   void Step();
   void OfferMicrophone();
+  void FeedSensors(bool newFix);
 
   std::unique_ptr<World> world_;
   std::unique_ptr<SimulatedARService> service_;
   std::shared_ptr<ToneMicrophone> microphone_;
+  std::unique_ptr<LocationReceiver> location_;
+  std::shared_ptr<SensorFeed> feed_;
+  std::shared_ptr<SensorPlugin> plugin_;
+  std::shared_ptr<InProcessClass> pluginCallback_;
 };
 
 }  // namespace quorva::simulator

@@ -40,6 +40,16 @@ void Validate(const PhoneSettings& settings) {
   Require(settings.planes.growth > 0 && settings.planes.reach > 0, "planes.growth and planes.reach must be positive");
   Require(settings.service.error == SessionStatus::None || IsError(settings.service.error),
           "service.error must be an error or None");
+  const LocationSettings& location = settings.location;
+  Require(location.origin.size() == 3, "location.origin must be [latitude, longitude, altitude]");
+  Require(
+      std::abs(location.origin[0]) <= 90 && std::abs(location.origin[1]) <= 180 && std::isfinite(location.origin[2]),
+      "location.origin must lie on the Earth");
+  Require(std::isfinite(location.north), "location.north must be a number");
+  Require(location.accuracy > 0 && location.accuracy < 1e5f, "location.accuracy must be positive");
+  Require(location.noise >= 0 && location.noise < 1e5f, "location.noise must not be negative");
+  Require(location.startDelay >= 0, "location.startDelay must not be negative");
+  Require(location.status != LocationServiceStatus::Stopped, "location.status must be Running, Failed or Initializing");
   for (const Piece& piece : settings.room.obstacles) {
     Require(glm::all(glm::greaterThan(piece.size, Vec3(0))), "the size of an obstacle must be positive");
   }

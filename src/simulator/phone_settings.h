@@ -134,8 +134,24 @@ QUORVA_ENUM(Consent, Granted, GrantedWhenAsked, Denied);
 struct PermissionSettings {
   Consent camera = Consent::Granted;
   Consent microphone = Consent::Granted;
+  Consent location = Consent::Granted;  ///< Fine and coarse alike.
 
-  QUORVA_DESCRIBE(PermissionSettings, void, Fields(camera, microphone));
+  QUORVA_DESCRIBE(PermissionSettings, void, Fields(camera, microphone, location));
+};
+
+/// Where the room lies on the Earth, and what the location receiver makes of it.
+struct LocationSettings {
+  bool operator==(const LocationSettings&) const = default;
+
+  std::vector<double> origin{37.5, 127.0, 30};  ///< Latitude, longitude and altitude of the room's origin.
+  float north = 0;                              ///< Degrees clockwise from true north, of the room's +z.
+  float accuracy = 4;                           ///< Metres, as each fix states it.
+  float noise = 0;                              ///< Metres: the standard deviation of each fix's error.
+  bool enabled = true;                          ///< The user's switch.
+  float startDelay = 1;                         ///< Seconds from a start to the first fix.
+  LocationServiceStatus status = LocationServiceStatus::Running;  ///< Where the start leads.
+
+  QUORVA_DESCRIBE(LocationSettings, void, Fields(origin, north, accuracy, noise, enabled, startDelay, status));
 };
 
 struct MicrophoneSettings {
@@ -169,13 +185,15 @@ struct PhoneSettings {
   ServiceSettings service;
   PermissionSettings permissions;
   MicrophoneSettings microphone;
+  LocationSettings location;
   bool gyroscope = true;
+  bool compass = true;
   std::optional<ScreenOrientation> orientation;
   Incidents now;
 
   QUORVA_DESCRIBE(PhoneSettings, void,
                   Fields(camera, room, light, planes, images, cloudAnchors, face, service, permissions, microphone,
-                         gyroscope, orientation, now));
+                         location, gyroscope, compass, orientation, now));
 };
 
 /// The pieces that a resource lists, in groups whose names are for the reader.

@@ -1,0 +1,63 @@
+#include "simulator/sensor_feed.h"
+
+namespace quorva::simulator {
+namespace {
+
+template <class T>
+void Keep(std::deque<T>& items, T item, std::size_t count) {
+  items.push_back(std::move(item));
+  while (items.size() > count) items.pop_front();
+}
+
+template <class T>
+std::vector<T> After(const std::deque<T>& items, std::uint64_t seen) {
+  std::vector<T> later;
+  for (const T& item : items) {
+    if (item.number > seen) later.push_back(item);
+  }
+  return later;
+}
+
+}  // namespace
+
+void SensorFeed::Publish(double time, Access access, std::optional<LocationFix> fix,
+                         std::optional<RotationSample> rotation) {
+  {
+    const std::lock_guard lock(mutex_);
+    ++frame_;
+    time_ = time;
+    access_ = access;
+    hasRotation_ = rotation.has_value();
+    if (fix) Keep(fixes_, TimedFix{{++fixCount_, time}, *fix}, kKept);
+    if (rotation) Keep(rotations_, TimedRotation{{++rotationCount_, time}, *rotation}, kKept);
+  }
+  changed_.notify_all();
+}
+
+void SensorFeed::Close() {
+  {
+    const std::lock_guard lock(mutex_);
+    closed_ = true;
+  }
+  changed_.notify_all();
+}
+
+std::optional<SensorFeed::Frame> SensorFeed::Next(std::stop_token stop, std::uint64_t frame, std::uint64_t fixesSeen,
+                                                  std::uint64_t rotationsSeen) {
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, stop, [&] { return closed_ || frame_ > frame; });
+  if (closed_ || stop.stop_requested()) return std::nullopt;
+  return Collect(fixesSeen, rotationsSeen);
+}
+
+SensorFeed::Frame SensorFeed::Latest() {
+  const std::lock_guard lock(mutex_);
+  return Collect(fixCount_ > 0 ? fixCount_ - 1 : 0, rotationCount_);
+}
+
+SensorFeed::Frame SensorFeed::Collect(std::uint64_t fixesSeen, std::uint64_t rotationsSeen) const {
+  return {frame_,       time_,     access_,       After(fixes_, fixesSeen), After(rotations_, rotationsSeen),
+          hasRotation_, fixCount_, rotationCount_};
+}
+
+}  // namespace quorva::simulator
