@@ -30,15 +30,17 @@ TEST(Options, ABadOneGivesOneLineAndAFailureStatus) {
 
 TEST(HostConsole, AnswersEachBadLineWithAnErrorAndGoesOn) {
   test::ConsolePlayer player;
-  for (const char* line : {"nonsense", "[]", R"({"step": -1})", R"({"step": "3"})", R"({"key": "Any"})",
-                           R"({"touch": [{"id": 0}]})", R"({"device": {"lite": 1}})", R"({"call": "NoSuchCall"})",
-                           R"({"call": "Show", "object": "Nobody"})", R"({"screenshot": "/dev/null/a.png"})"}) {
+  for (const char* line :
+       {"nonsense", "[]", R"({"step": -1})", R"({"step": "3"})", R"({"key": "Any"})", R"({"touch": [{"id": 0}]})",
+        R"({"device": {"lite": 1}})", R"({"call": "NoSuchCall"})", R"({"call": "Show", "object": "Nobody"})",
+        R"({"screenshot": "/dev/null/a.png"})", R"({"device": {"location": {"noise": -1}}})"}) {
     const Json reply = player.Try(line);
     EXPECT_EQ(reply["ok"], false) << line;
     EXPECT_EQ(reply["frame"], 0) << line;
   }
   for (const char* line : {R"({"touch": [{"id": 0, "x": 1, "y": 2}]})", R"({"touch": []})", R"({"key": "Escape"})",
-                           R"({"device": {"gyroscope": false}})"}) {
+                           R"({"device": {"gyroscope": false}})",
+                           R"({"device": {"location": {"origin": [37.5, 127, 30], "north": 20}, "compass": false}})"}) {
     EXPECT_EQ(player.Try(line)["ok"], true) << line;
   }
   EXPECT_EQ(player.Try(R"({"step": 12})").Dump(), R"({"frame":12,"ok":true})");

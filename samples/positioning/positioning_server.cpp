@@ -1,0 +1,235 @@
+#include "samples/positioning/positioning_server.h"
+
+#include <grpcpp/grpcpp.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+
+#include "platform/base/error.h"
+#include "platform/reflect/json.h"
+#include "platform/reflect/read_context.h"
+#include "platform/reflect/type_builder.h"
+#include "platform/storage/files.h"
+#include "positioning/protocol/vpresult.grpc.pb.h"
+
+namespace quorva::samples {
+namespace {
+
+namespace tracking = vp::tracking;
+
+/// The protocol's encoder writes negative zero, and compares it unequal to zero.
+double Plus0(double value) { return value + 0.0; }
+
+template <class Enum>
+Enum Named(bool (*parse)(const std::string&, Enum*), const std::string& name, const char* key) {
+  Enum value{};
+  if (!parse(name, &value)) Fail("positioning answer: {} has no \"{}\"", key, name);
+  return value;
+}
+
+/// An answer with its names looked up.
+struct Decided {
+  explicit Decided(const PositioningAnswer& answer)
+      : status(Named(tracking::VPStatusTrackingMode_Parse, answer.status, "status")),
+        precision(Named(tracking::VPSPosePrecision_Parse, answer.precision, "precision")),
+        poseError(Named(tracking::EPoseEstimationErrorStatus_Parse, answer.poseError, "poseError")),
+        delay(answer.delay) {
+    if (!(answer.delay >= 0)) Fail("positioning answer: the delay must not be negative");
+  }
+
+  tracking::VPStatusTrackingMode status;
+  tracking::VPSPosePrecision precision;
+  tracking::EPoseEstimationErrorStatus poseError;
+  float delay;
+};
+
+std::vector<Decided> Decide(const std::vector<PositioningAnswer>& script) {
+  if (script.empty()) Fail("positioning answers: the script is empty");
+  return {script.begin(), script.end()};
+}
+
+void SetPose(tracking::Pose_t& pose, glm::dvec3 position, glm::dquat rotation) {
+  pose.set_f64x(Plus0(position.x));
+  pose.set_f64y(Plus0(position.y));
+  pose.set_f64z(Plus0(position.z));
+  pose.set_f32qx(static_cast<float>(Plus0(rotation.x)));
+  pose.set_f32qy(static_cast<float>(Plus0(rotation.y)));
+  pose.set_f32qz(static_cast<float>(Plus0(rotation.z)));
+  pose.set_f32qw(static_cast<float>(Plus0(rotation.w)));
+}
+
+void SetFilter(tracking::KalmanFilter_t& filter, std::initializer_list<double> state, double variance) {
+  for (const double value : state) {
+    filter.add_f64state(Plus0(value));
+    filter.add_f32covariance(static_cast<float>(variance));  // The diagonal: the estimates are independent.
+  }
+}
+
+/// Metres: how far the answered position may be off.
+double Spread(tracking::VPSPosePrecision precision) {
+  switch (precision) {
+    case tracking::eHIGH:
+      return 0.05;
+    case tracking::eMID:
+      return 0.5;
+    case tracking::eLOW:
+      return 3;
+    default:
+      return 10;
+  }
+}
+
+}  // namespace
+
+std::vector<PositioningAnswer> ReadAnswers(const std::filesystem::path& file) {
+  std::vector<PositioningAnswer> script;
+  ReadContext context;
+  try {
+    context.Reporting(file.string(), [&] { ReadValue(script, Json::Parse(ReadTextFile(file)), context); });
+    Decide(script);
+  } catch (const std::exception& error) {
+    Fail("{}: {}", file.string(), error.what());
+  }
+  return script;
+}
+
+std::vector<PositioningAnswer> SampleAnswers() { return ReadAnswers(QUORVA_SAMPLE_ANSWERS); }
+
+class PositioningServer::Service final : public vpresult::LocationService::Service {
+ public:
+  Service(Site site, std::vector<PositioningAnswer> script) : site_(std::move(site)), script_(Decide(script)) {
+    grpc::ServerBuilder builder;
+    int port = 0;
+    builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port);
+    builder.RegisterService(this);
+    server_ = builder.BuildAndStart();
+    if (!server_ || port == 0) Fail("The positioning server cannot listen on 127.0.0.1");
+    address_ = "127.0.0.1:" + std::to_string(port);
+  }
+
+  ~Service() override {
+    {
+      const std::lock_guard lock(mutex_);
+      closing_ = true;
+    }
+    woken_.notify_all();
+    server_->Shutdown();
+  }
+
+  grpc::Status getLocationPose(grpc::ServerContext* context, const vpdata::VPData* request,
+                               vpresult::VPService_t* response) override {
+    const std::optional<tracking::PoseInfo_t> frame = FramePose(*request);
+    const Decided answer = Next();
+    if (!frame) return {grpc::StatusCode::INVALID_ARGUMENT, "the request holds no frame pose"};
+    if (!WaitOut(answer.delay, *context)) return {grpc::StatusCode::CANCELLED, "the server is closing"};
+    Fill(*response->mutable_stvpresulttrackingmode(), answer, *frame);
+    return grpc::Status::OK;
+  }
+
+  void Tell(std::vector<PositioningAnswer> script) {
+    std::vector<Decided> decided = Decide(script);
+    const std::lock_guard lock(mutex_);
+    script_ = std::move(decided);
+    next_ = 0;
+  }
+
+  int Requests() const {
+    const std::lock_guard lock(mutex_);
+    return requests_;
+  }
+
+  const std::string& Address() const { return address_; }
+
+ private:
+  /// The pose of the frame that was sent: the last of the newest history entry's.
+  static std::optional<tracking::PoseInfo_t> FramePose(const vpdata::VPData& request) {
+    if (!request.has_stvpbody() || !request.stvpbody().has_ststate()) return std::nullopt;
+    const auto& history = request.stvpbody().ststate().stframeposeinfoset();
+    if (history.empty() || history.rbegin()->stlastdrposeinfoarray().empty()) return std::nullopt;
+    const tracking::PoseInfo_t& last = *history.rbegin()->stlastdrposeinfoarray().rbegin();
+    if (!last.has_stpose()) return std::nullopt;
+    return last;
+  }
+
+  Decided Next() {
+    const std::lock_guard lock(mutex_);
+    ++requests_;
+    const Decided answer = script_[std::min(next_, script_.size() - 1)];
+    next_ = std::min(next_ + 1, script_.size());
+    return answer;
+  }
+
+  /// False if the server closes meanwhile, or the caller gives up.
+  bool WaitOut(float seconds, grpc::ServerContext& context) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+    std::unique_lock lock(mutex_);
+    while (!closing_ && !context.IsCancelled() && std::chrono::steady_clock::now() < until) {
+      woken_.wait_for(lock, std::chrono::milliseconds(50));  // Cancellation has no notice of its own.
+    }
+    return !closing_;
+  }
+
+  void Fill(tracking::MetaTrackingMode_t& result, const Decided& answer, const tracking::PoseInfo_t& frame) {
+    const glm::dquat correction = site_.Correction();
+    const tracking::Pose_t& pose = frame.stpose();
+    const glm::dvec3 device = site_.origin + correction * glm::dvec3(pose.f64x(), pose.f64y(), pose.f64z());
+    const glm::dquat turned =
+        correction * glm::dquat(pose.f32qw(), pose.f32qx(), pose.f32qy(), pose.f32qz());  // w first.
+
+    result.set_evpstatustrackingmode(answer.status);
+    result.set_evpsposeprecision(answer.precision);
+    result.set_eestimatedposetype(answer.status == tracking::eLOST ? tracking::eFAILED : tracking::ePOSE_3D2D);
+    result.set_eposeestimationerrorstatus(answer.poseError);
+    SetPose(*result.mutable_stcorrectingtr(), site_.origin, correction);
+
+    tracking::PoseInfo_t& located = *result.mutable_stvpsposeinfo();
+    located.set_u64timestamp(frame.u64timestamp());
+    located.set_bposeflag(true);
+    SetPose(*located.mutable_stpose(), device, turned);
+
+    const double spread = Spread(answer.precision);
+    SetFilter(*result.mutable_stvpsposekf(), {device.x, device.y, device.z, turned.x, turned.y, turned.z, turned.w},
+              spread * spread);
+    const glm::dvec3 velocity = Velocity(device, frame.u64timestamp());
+    SetFilter(*result.mutable_stlinearvelocitykf(), {velocity.x, velocity.y, velocity.z}, spread * spread);
+    // The heading of the AR world's +z, which the fixes and rotation samples are turned by.
+    SetFilter(*result.mutable_stgpsrotdrkf(), {site_.north * 3.14159265358979 / 180}, 0.01);
+  }
+
+  /// Metres a second, since the request before.
+  glm::dvec3 Velocity(glm::dvec3 position, std::uint64_t nanoseconds) {
+    const std::lock_guard lock(mutex_);
+    glm::dvec3 velocity(0);
+    if (last_ && nanoseconds > last_->second) {
+      velocity = (position - last_->first) / (static_cast<double>(nanoseconds - last_->second) * 1e-9);
+    }
+    last_.emplace(position, nanoseconds);
+    return velocity;
+  }
+
+  const Site site_;
+  mutable std::mutex mutex_;
+  std::condition_variable woken_;
+  bool closing_ = false;
+  std::vector<Decided> script_;
+  std::size_t next_ = 0;
+  int requests_ = 0;
+  std::optional<std::pair<glm::dvec3, std::uint64_t>> last_;
+  std::string address_;
+  std::unique_ptr<grpc::Server> server_;
+};
+
+PositioningServer::PositioningServer(Site site, std::vector<PositioningAnswer> script)
+    : service_(std::make_unique<Service>(std::move(site), std::move(script))) {}
+
+PositioningServer::~PositioningServer() = default;
+
+const std::string& PositioningServer::Address() const { return service_->Address(); }
+
+void PositioningServer::Tell(std::vector<PositioningAnswer> script) { service_->Tell(std::move(script)); }
+
+int PositioningServer::Requests() const { return service_->Requests(); }
+
+}  // namespace quorva::samples

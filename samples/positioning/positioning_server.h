@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/reflect/describe.h"
+#include "samples/positioning/site.h"
+
+namespace quorva::samples {
+
+/// What the server says to one request. The names are those of the protocol's enumerations.
+struct PositioningAnswer {
+  std::string status = "eTRACKED";  ///< The tracking mode.
+  std::string precision = "eHIGH";
+  std::string poseError = "OK";  ///< The pose estimation's error status.
+  float delay = 0;               ///< Seconds before it answers: past the caller's deadline, too late.
+
+  QUORVA_DESCRIBE(PositioningAnswer, void, Fields(status, precision, poseError, delay));
+};
+
+/// A script of answers: each request takes the next, and the last one stays. Throws one line for a bad one.
+std::vector<PositioningAnswer> ReadAnswers(const std::filesystem::path& file);
+/// samples/positioning/answers.json: tracked, with high precision.
+std::vector<PositioningAnswer> SampleAnswers();
+
+/// The positioning service for the simulated room, served over plain gRPC on a free loopback port for as long as it
+/// lives. It answers each request from the pose of its frame, the last of the newest history entry's poses in the
+/// positioning convention, which for the simulated phone is the room with y mirrored: the correcting transform places
+/// the room where the site says, the device's pose follows from it, and the three filters describe both.
+class PositioningServer final {
+ public:
+  explicit PositioningServer(Site site, std::vector<PositioningAnswer> script = SampleAnswers());
+  PositioningServer(const PositioningServer&) = delete;
+  /// Answers that are still waiting out their delay are cut short.
+  ~PositioningServer();
+
+  /// Such as "127.0.0.1:40123".
+  const std::string& Address() const;
+
+  /// From the next request on. Throws, and changes nothing, for a name that the protocol does not have.
+  void Tell(std::vector<PositioningAnswer> script);
+
+  /// How many requests have come.
+  int Requests() const;
+
+ private:
+  class Service;
+
+  std::unique_ptr<Service> service_;
+};
+
+}  // namespace quorva::samples
