@@ -24,5 +24,15 @@ TEST_F(NoDevice, LocationFailsToStartAndTheCompassStaysOff) {
   EXPECT_FALSE(HasPermission(Permission::FineLocation));
 }
 
+TEST(Permissions, GoByTheirPhoneNamesBothWays) {
+  for (const Permission permission : EnumValues<Permission>()) {
+    EXPECT_THAT(PhoneName(permission), testing::StartsWith("android.permission."));
+    EXPECT_EQ(PermissionNamed(PhoneName(permission)), permission);
+  }
+  EXPECT_EQ(PhoneName(Permission::CoarseLocation), "android.permission.ACCESS_COARSE_LOCATION");
+  EXPECT_EQ(PermissionNamed("android.permission.ACCESS_FINE_LOCATION"), Permission::FineLocation);
+  EXPECT_EQ(PermissionNamed("android.permission.CAMERA "), std::nullopt);
+}
+
 }  // namespace
 }  // namespace quorva::test
