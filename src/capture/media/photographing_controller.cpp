@@ -73,7 +73,7 @@ void PhotographingController::StartVideoRecording(int keyFrameInterval) {
       .sampleRate = AudioOutput::kSampleRate,
       .channelCount = AudioOutput::kChannelCount,
       .bitRate = kBitRate,
-      .keyFrameInterval = keyFrameInterval,
+      .keyFrameInterval = static_cast<double>(keyFrameInterval),
   });
   pboRecordingHelper->Start_Recording(m_videoRecorder, m_recordingClock);
   StartMicrophone();

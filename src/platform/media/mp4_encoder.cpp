@@ -1,6 +1,7 @@
 #include "platform/media/mp4_encoder.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/error.h"
 
@@ -109,7 +110,7 @@ bool Mp4Encoder::TakeKeyFrame(std::int64_t ticks) {
   // A frame that rounding puts just ahead of the mark still counts as on it.
   constexpr int kTolerance = kVideoTicksPerSecond / 1000;
   if (ticks + kTolerance < nextKeyFrameTicks_) return false;
-  nextKeyFrameTicks_ = ticks + std::int64_t{format_.keyFrameInterval} * kVideoTicksPerSecond;
+  nextKeyFrameTicks_ = ticks + std::llround(format_.keyFrameInterval * kVideoTicksPerSecond);
   return true;
 }
 

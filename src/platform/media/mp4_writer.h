@@ -15,8 +15,8 @@ struct Mp4Format {
   int frameRate = 30;  ///< What the bit rate is planned for; each frame is shown at its own time stamp.
   int sampleRate = 48000;
   int channelCount = 2;
-  int bitRate = 6'000'000;   ///< Of the video, in bits per second.
-  int keyFrameInterval = 3;  ///< In seconds. At zero or below, every frame is a key frame.
+  int bitRate = 6'000'000;      ///< Of the video, in bits per second.
+  double keyFrameInterval = 3;  ///< In seconds. At zero or below, every frame is a key frame.
 };
 
 /// Writes H.264 video and AAC sound into an MP4 file, encoding on a thread of its own. A file to which no sound was

@@ -1,0 +1,235 @@
+#include "platform/media/media_decoder.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <cmath>
+#include <thread>
+
+#include "platform/media/mp4_writer.h"
+#include "platform/media/video_reader.h"
+#include "platform/storage/files.h"
+#include "tests/support/temp_folder.h"
+
+namespace quorva::test {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kFrameCount = 60;  // Two seconds at 30 frames a second.
+constexpr int kCell = 8;
+constexpr int kBits = 7;
+
+/// Each frame carries its number in a row of black and white cells at the top, the highest bit first.
+Image NumberedFrame(int number) {
+  Image image(kCell * kBits, 32, Pixel{40, 90, 160, 255});
+  for (int bit = 0; bit < kBits; ++bit) {
+    const bool set = (number >> (kBits - 1 - bit)) & 1;
+    for (int y = 0; y < kCell; ++y) {
+      for (int x = 0; x < kCell; ++x)
+        image.At(bit * kCell + x, y) = set ? Pixel{255, 255, 255, 255} : Pixel{0, 0, 0, 255};
+    }
+  }
+  return image;
+}
+
+int NumberOf(const Image& image) {
+  int number = 0;
+  for (int bit = 0; bit < kBits; ++bit) number = number * 2 + (image.At(bit * kCell + kCell / 2, kCell / 2).g > 128);
+  return number;
+}
+
+/// The sound that goes with frame `number`: silence in the first second, then a loud tone in both channels.
+std::vector<float> SoundOfFrame(int number) {
+  std::vector<float> samples(2 * 1600);
+  for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = number < 30 ? 0 : 0.6f * std::sin(0.05f * (i / 2));
+  return samples;
+}
+
+Bytes WriteClip(const std::filesystem::path& path) {
+  Mp4Writer writer(path, {.width = kCell * kBits, .height = 32, .keyFrameInterval = 0.5}, Mp4Writer::WhenBehind::Wait);
+  // Sound and pictures are committed as a recorder does, side by side, so that the file interleaves them.
+  for (int i = 0; i < kFrameCount; ++i) {
+    writer.CommitFrame(NumberedFrame(i), i * 1'000'000'000ns / 30);
+    writer.CommitSamples(SoundOfFrame(i), i * 1'000'000'000ns / 30);
+  }
+  writer.Finish();
+  return ReadFile(path);
+}
+
+class MediaDecoderTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { clip = new Bytes(WriteClip(folder->Path() / "clip.mp4")); }
+  static void TearDownTestSuite() { delete clip; }
+
+  static float Loudness(MediaDecoder& decoder, double time) {
+    std::vector<float> samples(2 * 4800);
+    decoder.ReadSound(time, samples, true);
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    return peak;
+  }
+
+  static inline TempFolder* folder = new TempFolder;
+  static inline Bytes* clip = nullptr;
+};
+
+TEST_F(MediaDecoderTest, OpensFromFileOrMemoryAndTellsWhatItHolds) {
+  for (MediaSource source : {MediaSource::FromFile(folder->Path() / "clip.mp4"), MediaSource::FromMemory(*clip),
+                             MediaSource::Parse("file://" + (folder->Path() / "clip.mp4").string())}) {
+    MediaDecoder decoder(std::move(source));
+    ASSERT_TRUE(decoder.WaitUntilOpen()) << decoder.Error();
+    const MediaInfo info = *decoder.Info();
+    EXPECT_EQ(info.width, 56);
+    EXPECT_EQ(info.height, 32);
+    EXPECT_NEAR(info.frameRate, 30, 1e-6);
+    EXPECT_EQ(info.frameCount, kFrameCount);
+    EXPECT_NEAR(info.duration, 2.0, 0.04);
+    EXPECT_TRUE(info.hasVideo && info.hasSound);
+  }
+  // The writer takes key frames at fractions of a second, so that every seek decodes at most half a second.
+  VideoReader reader(*clip);
+  std::vector<int> keyFrames;
+  for (int i = 0; reader.NextFrame(); ++i) {
+    if (reader.IsKeyFrame()) keyFrames.push_back(i);
+  }
+  EXPECT_THAT(keyFrames, testing::ElementsAre(0, 15, 30, 45));
+}
+
+TEST_F(MediaDecoderTest, WaitingConsumerGetsTheFrameDueAtEachTimeThenTheEnd) {
+  MediaDecoder decoder(MediaSource::FromMemory(*clip), {.queueLength = 3});
+  // Steps of a frame and a half: every other frame is skipped, and never one shown twice.
+  std::vector<int> shown;
+  for (double time = 0; time < 2.2; time += 1.5 / 30) {
+    if (auto frame = decoder.TakeFrame(time, true)) {
+      EXPECT_EQ(NumberOf(frame->image), frame->index);
+      EXPECT_NEAR(frame->time, frame->index / 30.0, 1e-3);
+      shown.push_back(frame->index);
+    }
+  }
+  std::vector<int> expected;
+  for (double time = 0; time < 2.2; time += 1.5 / 30) {
+    const int due = std::min(static_cast<int>(std::floor(time * 30 + 1e-3)), kFrameCount - 1);
+    if (expected.empty() || expected.back() != due) expected.push_back(due);
+  }
+  EXPECT_EQ(shown, expected);
+  EXPECT_TRUE(decoder.IsAtEnd());
+  EXPECT_FALSE(decoder.TakeFrame(3, true));
+}
+
+TEST_F(MediaDecoderTest, SeeksExactlyFromTheKeyFrameBeforeInEitherDirection) {
+  MediaDecoder decoder(MediaSource::FromMemory(*clip));
+  // Key frames lie every 15 frames; targets between them, on them, backwards, and past the end.
+  const std::pair<double, int> seeks[] = {{1.25, 37}, {0.5, 15}, {0.2, 6}, {1.99, 59}, {7.0, 59}, {0.0, 0}};
+  for (const auto& [target, number] : seeks) {
+    decoder.Seek(target);
+    const auto frame = decoder.TakeFrame(target, true);
+    ASSERT_TRUE(frame) << target;
+    EXPECT_EQ(NumberOf(frame->image), number) << target;
+    EXPECT_EQ(frame->index, number) << target;
+    const auto next = decoder.TakeFrame(target + 1.0 / 30, true);
+    if (number + 1 < kFrameCount) {
+      EXPECT_EQ(next ? next->index : -1, number + 1) << target;
+    }
+  }
+}
+
+TEST_F(MediaDecoderTest, SoundComesInStepWithThePicturesAndAfterASeek) {
+  MediaDecoder decoder(MediaSource::FromMemory(*clip));
+  EXPECT_LT(Loudness(decoder, 0.3), 0.05f);
+  EXPECT_GT(Loudness(decoder, 1.3), 0.4f);
+  decoder.Seek(0.5);
+  EXPECT_LT(Loudness(decoder, 0.5), 0.05f);
+  decoder.Seek(1.6);
+  EXPECT_GT(Loudness(decoder, 1.6), 0.4f);
+  // What lies before a read is gone: reading back gives silence, not stale sound.
+  std::vector<float> samples(200, 1.0f);
+  EXPECT_EQ(decoder.ReadSound(1.0, samples, true), 0u);
+  EXPECT_THAT(samples, testing::Each(0.0f));
+}
+
+TEST_F(MediaDecoderTest, FetchesUrlsWithTheHttpClient) {
+  httplib::Server server;
+  server.Get("/clip.mp4", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content(reinterpret_cast<const char*>(clip->data()), clip->size(), "video/mp4");
+  });
+  const int port = server.bind_to_any_port("127.0.0.1");
+  std::jthread serving([&] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
+
+  MediaDecoder decoder(MediaSource::Parse(fmt::format("http://127.0.0.1:{}/clip.mp4", port)));
+  ASSERT_TRUE(decoder.WaitUntilOpen()) << decoder.Error();
+  decoder.Seek(1.0);
+  EXPECT_EQ(decoder.TakeFrame(1.0, true)->index, 30);
+  MediaDecoder missing(MediaSource::Parse(fmt::format("http://127.0.0.1:{}/gone.mp4", port)));
+  EXPECT_FALSE(missing.WaitUntilOpen());
+  EXPECT_THAT(missing.Error(), testing::HasSubstr("404"));
+  server.stop();
+}
+
+TEST_F(MediaDecoderTest, BrokenCutShortOversizedAndForeignInputsEndInAnError) {
+  Bytes cut(clip->begin(), clip->begin() + clip->size() / 2);
+  Bytes damaged = *clip;
+  for (std::size_t i = damaged.size() / 3; i < damaged.size(); i += 7) damaged[i] ^= 0x5a;
+  const std::string playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\nclip.mp4\n#EXT-X-ENDLIST\n";
+  Bytes large;
+  {
+    const auto path = folder->Path() / "large.mp4";
+    Mp4Writer writer(path, {.width = MediaDecoder::kMaxSide + 2, .height = 16, .bitRate = 100'000},
+                     Mp4Writer::WhenBehind::Wait);
+    writer.CommitFrame(Image(MediaDecoder::kMaxSide + 2, 16), 0s);
+    writer.Finish();
+    large = ReadFile(path);
+  }
+
+  const std::pair<const char*, MediaSource> inputs[] = {
+      {"nothing", MediaSource::FromMemory({})},
+      {"noise", MediaSource::FromMemory(Bytes(5000, 0x47))},
+      {"a playlist", MediaSource::FromMemory(Bytes(playlist.begin(), playlist.end()))},
+      {"a missing file", MediaSource::FromFile(folder->Path() / "none.mp4")},
+      {"a folder", MediaSource::FromFile(folder->Path())},
+      {"too large pictures", MediaSource::FromMemory(large)},
+  };
+  for (const auto& [what, source] : inputs) {
+    MediaDecoder decoder(source);
+    EXPECT_FALSE(decoder.WaitUntilOpen()) << what;
+    EXPECT_FALSE(decoder.Error().empty()) << what;
+    EXPECT_FALSE(decoder.TakeFrame(0.5, true)) << what;
+    EXPECT_TRUE(decoder.IsAtEnd()) << what;
+  }
+  EXPECT_THROW(MediaSource::Parse("rtmp://127.0.0.1/live"), Error);
+
+  // Damage past the header may open; decoding then ends, with or without an error, and every call stays safe.
+  for (const Bytes& bytes : {cut, damaged}) {
+    MediaDecoder decoder(MediaSource::FromMemory(bytes));
+    for (double time = 0; time < 2.5; time += 0.1) {
+      if (const auto frame = decoder.TakeFrame(time, true)) {
+        EXPECT_EQ(frame->image.Width(), 56);
+      }
+      std::vector<float> samples(960);
+      decoder.ReadSound(time, samples, true);
+    }
+    decoder.Seek(1.0);
+    decoder.TakeFrame(1.0, true);
+  }
+}
+
+TEST_F(MediaDecoderTest, ClosingJoinsAWorkerThatIsBusyOrBlocked) {
+  // One is stopped while opening, one with its queue full, one while another thread waits on it.
+  { MediaDecoder opening(MediaSource::FromMemory(*clip)); }
+  {
+    MediaDecoder full(MediaSource::FromMemory(*clip), {.queueLength = 2});
+    full.WaitUntilOpen();
+    full.Seek(0.7);
+  }
+  auto shared = std::make_unique<MediaDecoder>(MediaSource::FromMemory(*clip));
+  std::jthread reader([&] {
+    for (double time = 0; time < 2; time += 0.01) shared->TakeFrame(time, false);
+  });
+  for (int i = 0; i < 20; ++i) shared->Seek(i * 0.1);
+  reader.join();
+  shared.reset();
+}
+
+}  // namespace
+}  // namespace quorva::test
