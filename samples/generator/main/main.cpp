@@ -4,6 +4,7 @@
 #include "platform/storage/files.h"
 #include "samples/generator/sample_art.h"
 #include "samples/generator/sample_menu.h"
+#include "samples/video/balloon_clip.h"
 
 int main(int argc, char** argv) try {
   using namespace quorva;
@@ -17,6 +18,7 @@ int main(int argc, char** argv) try {
   std::filesystem::remove_all(output / "products");
   const samples::Products products = samples::PublishPackages(files, output / "products");
   CopyFile(source / "texts/global_text.csv", output / "products/global_text.csv");
+  samples::BalloonClip::Write(output / "products/balloon.mp4");
 
   auto menu = ParseJson<shell::NativeNodeInfoDataset>(ReadTextFile(source / "packages/menu.json"), "menu.json");
   samples::CompleteMenu(menu, products);
