@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 #include "platform/base/error.h"
@@ -111,6 +112,11 @@ class HttpTransfer::Worker final {
     SetHeaders();
     if (request_.method == HttpRequest::Method::Post) SetBody();
     if (!request_.downloadTo.empty()) file_.emplace(request_.downloadTo);
+    if (!request_.downloadTo.empty() && request_.timeout > 0) {
+      // Every byte ends a silence, so a server that trickles would keep a download alive for ever.
+      Set(CURLOPT_LOW_SPEED_LIMIT, HttpRequest::kLowestRate);
+      Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::ceil(request_.timeout)));
+    }
   }
 
   void SetHeaders() {

@@ -25,7 +25,11 @@ struct HttpRequest {
   Method method = Method::Get;
   std::vector<std::pair<std::string, std::string>> headers;  ///< Sent in this order.
   std::vector<HttpFormPart> form;                            ///< URL-encoded unless it has a file part.
-  /// Real seconds for the whole request; for a download to a file, which may be huge, for any one silence. 0: no limit.
+  /// A download to a file fails when it runs slower than this, in bytes a second, over `timeout` (whole seconds).
+  static constexpr long kLowestRate = 1024;
+
+  /// Real seconds for the whole request; for a download to a file, which may be huge, for any one silence, and for
+  /// a stretch slower than `kLowestRate`. 0: no limit.
   double timeout = 0;
   /// Streams the body into this file instead of memory. It is replaced only by a whole and successful answer.
   std::filesystem::path downloadTo;

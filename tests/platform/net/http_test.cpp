@@ -32,6 +32,13 @@ class HttpTest : public Test {
       response.set_redirect(request.get_param_value("url"));
     });
     server.Get("/large", [this](const Request&, Response& response) { response.set_content(large, "x/y"); });
+    server.Get("/trickle", [](const Request&, Response& response) {
+      response.set_content_provider(40, "x/y", [](size_t offset, size_t, auto& sink) {
+        std::this_thread::sleep_for(250ms);
+        sink.write("t", 1);
+        return offset < 40;
+      });
+    });
     server.Get("/(cut|stall)", [this](const Request& request, Response& response) {
       response.set_content_provider(8, "x/y", [this, stall = request.path == "/stall"](size_t, size_t, auto& sink) {
         sink.write("half", 4);
@@ -107,6 +114,13 @@ TEST_F(HttpTest, AFailureKeepsTheOldFileAndIsWordedWithoutTheUrl) {
 TEST_F(HttpTest, ASilentServerTimesOut) {
   EXPECT_THAT(Fetch({.url = base + "/stall", .timeout = 0.2}).error, HasSubstr("timeout"));
   EXPECT_THAT(Fetch({.url = base + "/stall", .timeout = 0.2, .downloadTo = file}).error, HasSubstr("timeout"));
+}
+
+TEST_F(HttpTest, ADownloadThatTricklesFailsThoughNoSilenceIsLong) {
+  // A byte every quarter of a second would take ten seconds for the whole body.
+  const HttpResponse response = Fetch({.url = base + "/trickle", .timeout = 1, .downloadTo = file});
+  EXPECT_THAT(response.error, HasSubstr("timeout"));
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(HttpTest, AbortingEndsARunningTransferAtOnce) {
