@@ -98,19 +98,19 @@ TEST_F(Photo, SeveralInOneMillisecondTakeTheNextFreeNames) {
                                         "20250101_000000001.jpg"));
 }
 
-TEST_F(Photo, AFailedWriteOnlyBringsTheInterfaceBack) {
+TEST_F(Photo, AFailedWriteAnswersWithoutAPathAndBringsTheInterfaceBack) {
   StartRig();
   LimitDiskSpace(100);
   Announce(Req_PhotoCapture);
   Await(Cb_UIElementShow);
   LimitDiskSpace(std::nullopt);
-  EXPECT_THAT(TakeEvents(), ElementsAre("UIElementHide", "UIElementShow"));
+  EXPECT_THAT(TakeEvents(), ElementsAre("UIElementHide", "EndPhotoCapture", "UIElementShow"));
   EXPECT_THAT(MediaFiles(), IsEmpty());
 
   std::filesystem::remove(MediaFolder());
   dataFolder.Write("QUORVA", "a file in the folder's place");
   Announce(Req_PhotoCapture);
-  EXPECT_THAT(TakeEvents(), ElementsAre("UIElementHide", "UIElementShow"));
+  EXPECT_THAT(TakeEvents(), ElementsAre("UIElementHide", "EndPhotoCapture", "UIElementShow"));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("not saved"), HasSubstr("not saved")));
   EXPECT_FALSE(Named("PreviewRT")->ActiveSelf());
 }

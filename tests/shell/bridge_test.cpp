@@ -33,6 +33,7 @@ TEST_F(Bridge, EachEventReachesTheHostInItsOwnForm) {
       {C_Native::Cb_OnContentActivate, 1, "OnContentActivate()"},
       {C_Native::Cb_OnContentDeactivate, 1, "OnContentDeactivate()"},
       {C_Photography::Cb_EndPhotoCapture, "a.jpg", "OnEndPhotoCapture(a.jpg)"},
+      {C_Photography::Cb_EndPhotoCapture, {}, "OnEndPhotoCapture(null)"},
       {C_Photography::Cb_EndStartRecording, 1, "OnEndStartRecording()"},
       {C_Photography::Cb_SuccessStopRecording, "a.mp4", "OnSuccessStopRecording(a.mp4)"},
       {C_Photography::Cb_FailStopRecording, 1, "OnFailStopRecording()"},

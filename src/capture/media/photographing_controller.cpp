@@ -56,7 +56,8 @@ Task PhotographingController::WritePhoto(Bytes jpeg, Callback<void(const std::st
     co_await InBackground(write);
   } catch (const std::exception& error) {
     DevTool::SystemErrorLog("Photography", "The photo was not saved: {}", error.what());
-    Announce(C_Photography::Cb_UIElementShow);
+    // No path is the failure answer: the host would otherwise wait for ever, and this also brings the interface back.
+    Announce(C_Photography::Cb_EndPhotoCapture, Value());
     co_return;
   }
   onComplete(path.string());
