@@ -133,6 +133,8 @@ TEST_F(ObjectsTest, AMappingFileThatVanishesLeavesItsList) {
 }
 
 TEST_F(ObjectsTest, ContentLoadsOnlyAfterItsCodeModuleHasPassedTheCheck) {
+  // A module is linked once a process, so a run before this one may have left its trace already.
+  const bool linkedBefore = std::getenv("QUORVA_TEST_MODULE") != nullptr;
   AddJson(VOPType::Content, "fox", "{}");
   const Shared<IQEL> qel = Install(pet.AddFile(VOPType::Assembly, "fox.dll", CODE_MODULE_PATH));
   const Shared<ContentVOP> fox = qel->GetVOP<ContentVOP>("fox");
@@ -143,7 +145,7 @@ TEST_F(ObjectsTest, ContentLoadsOnlyAfterItsCodeModuleHasPassedTheCheck) {
   fox->Load();
   Finish(fox->CoLoad());
   EXPECT_FALSE(fox->GetGameObject());
-  EXPECT_EQ(std::getenv("QUORVA_TEST_MODULE"), nullptr);
+  EXPECT_EQ(std::getenv("QUORVA_TEST_MODULE") != nullptr, linkedBefore);
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("digest"), HasSubstr("digest")));
 
   CopyFile(CODE_MODULE_PATH, qel->GetPath() / "fox.dll");

@@ -4,7 +4,11 @@ package com.google.firebase;
 public final class UnityBridge {
   public static String heard = "";
 
-  public static UnityBridge getInstance() { return new UnityBridge(); }
+  /** A new host: what an earlier test heard is forgotten. */
+  public static UnityBridge getInstance() {
+    heard = "";
+    return new UnityBridge();
+  }
 
   public void OnUnityIsReady() { heard += "ready "; }
   public void OnCameraDirectionChanged(boolean front) { heard += front ? "front " : "back "; }
