@@ -1,6 +1,7 @@
 #include "ar/tracking/ar_foundation_plane_controller.h"
 
 #include "ar/session/ar_camera_manager.h"
+#include "core/behaviour/singleton.h"
 #include "core/logging/dev_tool.h"
 #include "platform/base/screen.h"
 
@@ -60,10 +61,7 @@ void ARFoundationPlaneController::PlaneGeneratorClear() {
   core::DevTool::SystemWarningLog(kCategory, "TODO: Plane Clear");
 }
 
-void ARRaycastMangerController::Awake() {
-  if (Instance) return Destroy(this);
-  Instance = this;
-}
+void ARRaycastMangerController::Awake() { core::ClaimInstance(Instance, this, core::ClaimPolicy::NewcomerRemoved); }
 
 Task ARRaycastMangerController::FindRig() {
   co_await Until(&ARCameraManager::CurrentARCameraCtrl);

@@ -3,6 +3,7 @@
 #include "capture/announce.h"
 #include "capture/rig/frame_size.h"
 #include "capture/rig/photography_event_manager.h"
+#include "core/behaviour/singleton.h"
 #include "core/logging/dev_tool.h"
 #include "platform/base/screen.h"
 
@@ -22,8 +23,7 @@ void Renew(AssetRef<RenderTexture>& texture, RenderTextureFormat format) {
 void PhotographingManager::Awake() {
   m_cPhotographyCtrl = GetComponent<PhotographingController>();
   m_cResolutionCtrl = GetComponent<ResolutionController>();
-  if (!Instance) {
-    Instance = this;
+  if (core::ClaimInstance(Instance, this, core::ClaimPolicy::FirstWins)) {
     ResolutionController::OfRig = m_cResolutionCtrl;
   }
   m_cResolutionCtrl->Start_Init();
@@ -33,8 +33,8 @@ void PhotographingManager::Awake() {
 }
 
 void PhotographingManager::OnDestroy() {
-  Instance = nullptr;
-  ResolutionController::OfRig = nullptr;
+  if (Instance.Get() == this) ResolutionController::OfRig = nullptr;  // A second rig takes nothing with it.
+  core::ReleaseInstance(Instance, this);
 }
 
 void PhotographingManager::OnApplicationPause(bool paused) {

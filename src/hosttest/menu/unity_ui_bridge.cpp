@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/behaviour/singleton.h"
 #include "platform/base/text.h"
 #include "platform/input/input.h"
 #include "platform/reflect/type_builder.h"
@@ -46,7 +47,7 @@ std::optional<shell::QELUpdateSizeResult> TreeOf(const std::vector<shell::Native
 
 void UnityUIBridge::Awake() {
   NativeBridge::Awake();
-  Instance = this;
+  core::ClaimInstance(Instance, this, core::ClaimPolicy::LastWins);
 }
 
 void UnityUIBridge::Update() {

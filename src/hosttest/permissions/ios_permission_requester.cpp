@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/behaviour/singleton.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/settings.h"
 
@@ -20,9 +21,7 @@ std::vector<Permission> Missing() {
 }  // namespace
 
 void iOSPermissionRequester::Awake() {
-  if (Instance) return Destroy(Owner());
-  Instance = this;
-  Owner()->SetPersistent(true);
+  if (core::ClaimInstance(Instance, this)) Owner()->SetPersistent(true);
 }
 
 bool iOSPermissionRequester::IsCamRequested() { return Settings::GetInt(kCameraKey) == 1; }

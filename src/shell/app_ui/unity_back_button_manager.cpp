@@ -1,13 +1,12 @@
 #include "shell/app_ui/unity_back_button_manager.h"
 
+#include "core/behaviour/singleton.h"
 #include "core/ui/resizing_ui_for_notch.h"
 #include "shell/flow/content_event_warpper.h"
 
 namespace quorva::shell {
 
-void UnityBackButtonManager::Awake() {
-  if (!Instance) Instance = this;
-}
+void UnityBackButtonManager::Awake() { core::ClaimInstance(Instance, this, core::ClaimPolicy::FirstWins); }
 
 void UnityBackButtonManager::ShowContentBackButton() {
   core::ResizingUIForNotch::SetUIForNotch(GetComponent<RectTransform>());
