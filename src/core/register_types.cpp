@@ -19,6 +19,7 @@
 #include "platform/render/register_types.h"
 #include "platform/render/trail_renderer.h"
 #include "platform/ui/register_types.h"
+#include "platform/video/register_types.h"
 
 namespace quorva::core {
 
@@ -28,6 +29,7 @@ void RegisterTypes() {
   RegisterUiTypes();
   RegisterAnimationTypes();
   RegisterPhysicsTypes();
+  RegisterVideoTypes();
   Register<MessageBase, LogManager, MemoryReleaseController, LoadingScreenManager>();
   Register<VOPGameObjectProperty, VOPObjectProperty, VOPStringProperty>();
   Register<ResolutionDetectManager, GalaxyFoldCompatibleForCommonUI, CameraCanvasScaler>();

@@ -42,6 +42,7 @@ void AudioSystem::MixBuffer(std::span<float> samples) {
   for (const Ref<AudioSource> source : mixing_) {
     if (source && source->IsActiveAndEnabled()) source->Mix(block, ears);
   }
+  mixing.Emit(block);
   for (float& sample : samples) sample = Clamp(sample * volume, -1.0f, 1.0f);
   heard.Push(samples);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/audio/sound_history.h"
+#include "platform/audio/voice.h"
 #include "platform/scene/scene.h"
 
 namespace quorva {
@@ -24,6 +25,8 @@ class AudioSystem final : public SceneSystem {
   float volume = 1;
   bool paused = false;
   SoundHistory heard;  ///< What the listener heard last, after the volume.
+  /// Adds sound that no source holds, a video's say, to each buffer after the sources and before the volume.
+  Signal<const MixBlock&> mixing;
 
  private:
   void Step();
