@@ -3,6 +3,7 @@
 #include "platform/base/random.h"
 #include "platform/base/text.h"
 #include "platform/reflect/type_builder.h"
+#include "platform/video/media_player.h"
 #include "shell/bridge/android_native_bridge.h"
 #include "shell/bridge/android_permissions.h"
 #include "tests/shell/shell_fixture.h"
@@ -101,6 +102,19 @@ TEST_F(Bridge, EachCallBecomesItsEvent) {
   Call("SetNativeTopUIArea", "80");
   Call("SetNativeTopUIArea", "many");
   EXPECT_EQ(core::ResizingUIForNotch::NativeTopUIpx(), 80);
+}
+
+TEST_F(Bridge, TheSoundSwitchAlsoMutesTheMediaPlayers) {
+  StartBase();
+  const std::pair<const char*, bool> calls[] = {{"ContentSoundOff", true},
+                                                {"ContentSoundOn", false},
+                                                {"ContentARCameraPause", true},
+                                                {"ContentARCameraStart", false}};
+  for (const auto& [method, muted] : calls) {
+    Call(method);
+    EXPECT_EQ(MediaPlayer::IsGlobalMute(), muted) << method;
+    EXPECT_EQ(AudioListener::Volume(), muted ? 0 : 1) << method;
+  }
 }
 
 TEST_F(Bridge, AnyCallsWithAnyTextsLeaveItWorking) {

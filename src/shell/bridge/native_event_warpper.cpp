@@ -2,6 +2,7 @@
 
 #include "platform/audio/audio_listener.h"
 #include "platform/base/text.h"
+#include "platform/video/media_player.h"
 #include "shell/flow/content_event_warpper.h"
 #include "shell/flow/quorva_ar_manager.h"
 
@@ -28,11 +29,13 @@ bool IsSoundOn() { return !AudioListener::IsPaused(); }
 
 void ContentSoundOn() {
   AudioListener::SetVolume(1);
+  MediaPlayer::SetGlobalMute(false);
   Bus::SendEventMessage(C_Native::Cb_ContentSoundOn);
 }
 
 void ContentSoundOff() {
   AudioListener::SetVolume(0);
+  MediaPlayer::SetGlobalMute(true);
   Bus::SendEventMessage(C_Native::Cb_ContentSoundOff);
 }
 
