@@ -9,7 +9,7 @@
 namespace quorva {
 
 void VideoPlayer::Prepare() {
-  if (preparing_ || prepared_) return;
+  if (preparing_ || prepared_ || url.empty()) return;
   preparing_ = true;
   preparedCallFrame_ = Time::Frame();
   try {

@@ -21,7 +21,7 @@ QUORVA_ENUM(VideoTimeReference, Freerun, InternalTime);
 /// Preparing opens the media on a worker; the prepared notice comes in a later frame, on the main thread.
 class VideoPlayer final : public Behaviour {
  public:
-  /// Opens `url` when it is not open yet. Does nothing while preparing.
+  /// Opens `url` when it is not open yet. Does nothing while preparing, or without a URL.
   void Prepare();
   bool IsPrepared() const { return prepared_; }
   /// Prepares first when needed, and starts once prepared. From the start again after the end.

@@ -227,6 +227,19 @@ TEST_F(VideoRoom, ThePreparedNoticeComesInALaterFrameAndTheLoopPointAtEachEnd) {
   EXPECT_FALSE(player->IsPlaying());
   EXPECT_EQ(player->Time(), 0);
   EXPECT_EQ(player->Frame(), 0);
+
+  // Into a render texture, as face video has it: the target is the texture, and shows the frame after a seek.
+  const auto target = MakeAsset<RenderTexture>(BalloonClip::kWidth / 2, BalloonClip::kHeight / 2);
+  player->targetTexture = target;
+  player->renderMode = VideoRenderMode::RenderTexture;
+  player->SetTime(2.0);
+  Step(1);
+  EXPECT_EQ(player->GetTexture(), AssetRef<Texture>(target));
+  const Image picture = target->ReadPixels();
+  EXPECT_EQ(BalloonClip::ReadNumber([&](float across, float down) {
+              return picture.At(FloorToInt(across * picture.Width()), FloorToInt(down * picture.Height()));
+            }),
+            60);
 }
 
 TEST_F(VideoRoom, TheMediaPlayerTellsItsListenersAndDoesNothingWhileClosed) {
