@@ -168,9 +168,15 @@ TEST_F(MediaDecoderTest, FetchesUrlsWithTheHttpClient) {
 }
 
 TEST_F(MediaDecoderTest, BrokenCutShortOversizedAndForeignInputsEndInAnError) {
-  Bytes cut(clip->begin(), clip->begin() + clip->size() / 2);
-  Bytes damaged = *clip;
-  for (std::size_t i = damaged.size() / 3; i < damaged.size(); i += 7) damaged[i] ^= 0x5a;
+  // Cut at several lengths, and damaged in the header, the index or the pictures.
+  std::vector<Bytes> spoilt;
+  for (const double kept : {0.02, 0.2, 0.5, 0.9, 0.999}) {
+    spoilt.emplace_back(clip->begin(), clip->begin() + static_cast<std::ptrdiff_t>(clip->size() * kept));
+  }
+  for (const auto& [from, stride] : {std::pair{0.0, 13}, {0.3, 7}, {0.6, 101}, {0.9, 3}}) {
+    Bytes& damaged = spoilt.emplace_back(*clip);
+    for (auto i = static_cast<std::size_t>(damaged.size() * from); i < damaged.size(); i += stride) damaged[i] ^= 0x5a;
+  }
   const std::string playlist = "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\nclip.mp4\n#EXT-X-ENDLIST\n";
   Bytes large;
   {
@@ -200,7 +206,7 @@ TEST_F(MediaDecoderTest, BrokenCutShortOversizedAndForeignInputsEndInAnError) {
   EXPECT_THROW(MediaSource::Parse("rtmp://127.0.0.1/live"), Error);
 
   // Damage past the header may open; decoding then ends, with or without an error, and every call stays safe.
-  for (const Bytes& bytes : {cut, damaged}) {
+  for (const Bytes& bytes : spoilt) {
     MediaDecoder decoder(MediaSource::FromMemory(bytes));
     for (double time = 0; time < 2.5; time += 0.1) {
       if (const auto frame = decoder.TakeFrame(time, true)) {
