@@ -97,11 +97,17 @@ class VideoRoom : public PhoneTest {
   }
 };
 
-/// Takes a thirtieth of a second in every frame, and keeps it.
+/// Takes a thirtieth of a second in every frame, in whole buffers, and keeps it.
 class Tape final : public AudioOutput {
  public:
-  std::size_t FramesWanted() override { return kSampleRate / 30; }
-  void Play(std::span<const float> block) override { samples.insert(samples.end(), block.begin(), block.end()); }
+  std::size_t FramesWanted() override {
+    played_ += kSampleRate / 30;
+    return played_ - given_;
+  }
+  void Play(std::span<const float> block) override {
+    given_ += block.size() / kChannelCount;
+    samples.insert(samples.end(), block.begin(), block.end());
+  }
 
   float Peak() const {
     float peak = 0;
@@ -110,6 +116,10 @@ class Tape final : public AudioOutput {
   }
 
   std::vector<float> samples;
+
+ private:
+  std::size_t played_ = 0;
+  std::size_t given_ = 0;
 };
 
 TEST_F(VideoRoom, EachFrontShowsTheFrameItsTimeGivesAcrossTheLoopAfterASeekAPauseAndAResume) {
