@@ -188,7 +188,12 @@ TEST_F(MediaDecoderTest, BrokenCutShortOversizedAndForeignInputsEndInAnError) {
     large = ReadFile(path);
   }
 
+  const auto huge = folder->Path() / "huge.mp4";
+  WriteFile(huge, *clip);
+  std::filesystem::resize_file(huge, MediaDecoder::kMaxBytes + 1);  // Sparse: it takes no room on the disk.
+
   const std::pair<const char*, MediaSource> inputs[] = {
+      {"a file over the limit", MediaSource::FromFile(huge)},
       {"nothing", MediaSource::FromMemory({})},
       {"noise", MediaSource::FromMemory(Bytes(5000, 0x47))},
       {"a playlist", MediaSource::FromMemory(Bytes(playlist.begin(), playlist.end()))},
