@@ -4,6 +4,7 @@
 #include "platform/reflect/type_builder.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/model.h"
 #include "platform/render/particle_system.h"
@@ -40,7 +41,7 @@ void RegisterBuiltins() {
 
 void RegisterRenderTypes() {
   Register<Camera, Light, Skybox, MeshFilter, MeshRenderer, SkinnedMeshRenderer, SpriteRenderer, TrailRenderer,
-           ParticleSystem, PostProcessLayer, PostProcessVolume>();
+           LineRenderer, ParticleSystem, PostProcessLayer, PostProcessVolume>();
   Register<Material, Sprite, PostProcessProfile, PostProcessResources>();
   RegisterLoaders();
   RegisterBuiltins();

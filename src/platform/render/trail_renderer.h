@@ -2,23 +2,19 @@
 
 #include <deque>
 
-#include "platform/render/renderer.h"
+#include "platform/render/ribbon_renderer.h"
 
 namespace quorva {
 
-/// Draws a ribbon, facing the camera, along the way that its object has lately moved. The start is at the object.
-/// Without a material it uses a plain "Transparent" one.
-class TrailRenderer final : public Renderer {
+/// Draws a ribbon along the way that its object has lately moved. The start is at the object.
+class TrailRenderer final : public RibbonRenderer {
  public:
+  TrailRenderer();
+
   void Clear() { points_.clear(); }
-  Bounds WorldBounds() override;
 
   float time = 1;  ///< Seconds that a point lasts.
   float minVertexDistance = 0.05f;
-  float startWidth = 0.1f;
-  float endWidth = 0;
-  Color startColor = Color::White();
-  Color endColor = Color::White().WithAlpha(0);
 
  private:
   struct Point {
@@ -28,14 +24,12 @@ class TrailRenderer final : public Renderer {
 
   void LateUpdate() override;
   void OnDisable() override;
-  DrawCall Shape(const Camera& camera) override;
-  /// From the object backward, without repeats.
-  std::vector<Vec3> Path() const;
+  /// From the object backward.
+  std::vector<Vec3> Path() const override;
 
   std::deque<Point> points_;  ///< The newest first.
-  AssetRef<Mesh> ribbon_ = MakeAsset<Mesh>();
 
-  QUORVA_DESCRIBE(TrailRenderer, Renderer, Fields(time, minVertexDistance, startWidth, endWidth, startColor, endColor));
+  QUORVA_DESCRIBE(TrailRenderer, RibbonRenderer, Fields(time, minVertexDistance));
 };
 
 }  // namespace quorva

@@ -36,4 +36,13 @@ void Painter::AddGlyph(char32_t character, FontStyle style, float fontSize, Vec2
                 atlas_.Uv(glyph.origin + glyph.size));
 }
 
+void Painter::AddText(const TextLayout& layout, TextAnchor alignment, FontStyle style, float fontSize, Vec2 offset) {
+  const Vec2 align = FractionOf(alignment);
+  const float top = area_.y + layout.size.y + (area_.height - layout.size.y) * align.y;
+  for (const TextLine& line : layout.lines) {
+    const Vec2 start = offset + Vec2(area_.x + (area_.width - line.width) * align.x, top - line.baseline);
+    for (const auto& [character, x] : line.characters) AddGlyph(character, style, fontSize, start + Vec2(x, 0));
+  }
+}
+
 }  // namespace quorva

@@ -4,6 +4,7 @@
 
 #include "platform/render/texture.h"
 #include "platform/ui/glyph_atlas.h"
+#include "platform/ui/text_layout.h"
 #include "platform/ui/ui_mesh.h"
 
 namespace quorva {
@@ -24,6 +25,9 @@ class Painter final {
   void AddPanel(float radius = 0, float outline = 0);
   /// `pen` lies on the baseline. It goes to the nearest pixel, which keeps the glyph sharp.
   void AddGlyph(char32_t character, FontStyle style, float fontSize, Vec2 pen);
+  /// Laid-out lines, at the place of the area that `alignment` names, each line aligned the same way; `offset` moves
+  /// them all.
+  void AddText(const TextLayout& layout, TextAnchor alignment, FontStyle style, float fontSize, Vec2 offset = {});
 
   /// For quads of the graphic's own texture, which cannot be mixed with panels and glyphs; and for cutting.
   UiMesh& Shape() { return mesh_; }

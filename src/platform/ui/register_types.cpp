@@ -17,12 +17,13 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/world_text.h"
 
 namespace quorva {
 
 void RegisterUiTypes() {
   RegisterRenderTypes();
-  Register<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, UiImage, RawImage, Text>();
+  Register<RectTransform, Canvas, CanvasScaler, CanvasGroup, RectMask, UiImage, RawImage, Text, WorldText>();
   Register<LayoutElement, ContentSizeFitter, AspectRatioFitter, HorizontalLayoutGroup, VerticalLayoutGroup,
            GridLayoutGroup>();
   Register<Button, Toggle, ToggleGroup, Slider, InputField, ScrollRect, EventTrigger>();

@@ -38,22 +38,13 @@ void Text::AddTo(Fingerprint& print) const {
 
 void Text::Paint(Painter& painter) const {
   const TextLayout& layout = Lines();
-  const Rect& area = painter.Area();
-  const Vec2 align = FractionOf(alignment);
-  const float top = area.y + layout.size.y + (area.height - layout.size.y) * align.y;
-  const auto addGlyphs = [&](Vec2 offset) {
-    for (const TextLine& line : layout.lines) {
-      const Vec2 start = offset + Vec2(area.x + (area.width - line.width) * align.x, top - line.baseline);
-      for (const auto& [character, x] : line.characters)
-        painter.AddGlyph(character, fontStyle, fontSize, start + Vec2(x, 0));
-    }
-  };
   if (outlineColor.a > 0) {
     painter.SetColor(outlineColor.WithAlpha(outlineColor.a * color.a));
-    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) addGlyphs(corner * outlineWidth);
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
+      painter.AddText(layout, alignment, fontStyle, fontSize, corner * outlineWidth);
     painter.SetColor(color);
   }
-  addGlyphs({});
+  painter.AddText(layout, alignment, fontStyle, fontSize);
 }
 
 }  // namespace quorva
