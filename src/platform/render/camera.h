@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -62,6 +63,8 @@ class Camera final : public Behaviour {
   Ray ViewportPointToRay(Vec2 viewport) const;
   Ray ScreenPointToRay(Vec2 screen) const;
 
+  /// The view's sides in world space: left, right, bottom, top, near and far, each facing inward.
+  std::array<Plane, 6> FrustumPlanes() const;
   /// False only if the box lies wholly outside the view.
   bool MaySee(const Bounds& worldBounds) const;
 

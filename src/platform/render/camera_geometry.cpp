@@ -52,14 +52,24 @@ Ray Camera::ViewportPointToRay(Vec2 viewport) const {
 
 Ray Camera::ScreenPointToRay(Vec2 screen) const { return ViewportPointToRay(screen / Vec2(PixelSize())); }
 
-bool Camera::MaySee(const Bounds& box) const {
+std::array<Plane, 6> Camera::FrustumPlanes() const {
+  // Each side is where a clip coordinate equals w, or minus w.
   const Mat4 rows = glm::transpose(ProjectionMatrix() * WorldToCameraMatrix());
-  for (int axis = 0; axis < 3; ++axis) {
-    for (const Vec4& plane : {rows[3] + rows[axis], rows[3] - rows[axis]}) {
-      if (Dot(plane, Vec4(box.center, 1)) + Dot(glm::abs(Vec3(plane)), box.Extents()) < 0) return false;
-    }
+  std::array<Plane, 6> planes;
+  for (int side = 0; side < 6; ++side) {
+    const Vec4 plane = side % 2 == 0 ? rows[3] + rows[side / 2] : rows[3] - rows[side / 2];
+    const float length = Length(Vec3(plane));
+    // A side that a broken projection loses keeps nothing out.
+    planes[side].normal = length > 0 ? Vec3(plane) / length : Vec3(0);
+    planes[side].distance = length > 0 ? plane.w / length : 0;
   }
-  return true;
+  return planes;
+}
+
+bool Camera::MaySee(const Bounds& box) const {
+  return std::ranges::all_of(FrustumPlanes(), [&](const Plane& plane) {
+    return plane.SignedDistance(box.center) + Dot(glm::abs(plane.normal), box.Extents()) >= 0;
+  });
 }
 
 }  // namespace quorva

@@ -58,9 +58,16 @@ void RenderTexture::Clear(Color color) {
   surface_.ClearDepth();
 }
 
-Image RenderTexture::ReadPixels() {
-  Image image(Width(), Height());
-  ReadInto(image.Pixels().data());
+Image RenderTexture::ReadPixels() { return ReadPixels({0, 0}, Size()); }
+
+Image RenderTexture::ReadPixels(Vec2i from, Vec2i size) {
+  if (glm::any(glm::lessThan(from, Vec2i(0))) || glm::any(glm::lessThan(size, Vec2i(1))) ||
+      glm::any(glm::greaterThan(from + size, Size()))) {
+    Fail("a block of {} x {} at ({}, {}) does not lie inside {} x {} pixels", size.x, size.y, from.x, from.y, Width(),
+         Height());
+  }
+  Image image(size.x, size.y);
+  ReadInto(image.Pixels().data(), from, size);
   image.FlipVertically();
   return image;
 }
@@ -71,7 +78,7 @@ void RenderTexture::ReadPixelsAsync(Callback<void(Image)> done) {
   glBindBuffer(GL_PIXEL_PACK_BUFFER, readBuffer_->Name());
   const ScopeExit unbind([] { glBindBuffer(GL_PIXEL_PACK_BUFFER, 0); });
   if (!isReusable) glBufferData(GL_PIXEL_PACK_BUFFER, ByteCount(Size()), nullptr, GL_STREAM_READ);
-  ReadInto(nullptr);
+  ReadInto(nullptr, {0, 0}, Size());
   PostToMainThread([buffer = readBuffer_, size = Size(), done = std::move(done)] {
     if (done && *buffer) done(TakeImage(*buffer, size));
   });
@@ -82,15 +89,15 @@ void RenderTexture::Bind() {
   ApplySampling(GL_TEXTURE_2D, false);
 }
 
-void RenderTexture::ReadInto(void* destination) {
+void RenderTexture::ReadInto(void* destination, Vec2i from, Vec2i size) {
   if (format_ != RenderTextureFormat::ARGB32) {
     // Bytes can be read only from bytes.
     const AssetRef<RenderTexture> bytes = GetTemporary(Width(), Height());
     Graphics::Blit(AssetRef<Texture>(this), bytes);
-    return bytes->ReadInto(destination);
+    return bytes->ReadInto(destination, from, size);
   }
   surface_.BeginRead();
-  glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, destination);
+  glReadPixels(from.x, from.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, destination);
 }
 
 }  // namespace quorva

@@ -35,6 +35,9 @@ class RenderTexture final : public Texture {
 
   /// The picture as it is now, upright. Waits for the GPU.
   Image ReadPixels();
+  /// Only the block of that size whose bottom left is at `from`, counted from the bottom left. Throws unless the block
+  /// lies inside.
+  Image ReadPixels(Vec2i from, Vec2i size);
   /// The picture as it is now, handed over at the start of the next frame. Requests complete in order.
   void ReadPixelsAsync(Callback<void(Image)> done);
 
@@ -44,7 +47,8 @@ class RenderTexture final : public Texture {
 
  private:
   void OnDestroy() override { Release(); }
-  void ReadInto(void* destination);
+  /// Rows from the bottom up.
+  void ReadInto(void* destination, Vec2i from, Vec2i size);
 
   RenderTextureFormat format_;
   gl::Surface surface_;

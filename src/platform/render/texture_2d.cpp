@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/render/render_texture.h"
 #include "platform/render/sprite.h"
 
 namespace quorva {
@@ -64,6 +65,18 @@ void Texture2D::SetImage(const Image& image) {
   for (int y = 0; y < Height(); ++y) {
     const std::span<const Pixel> row = image.Row(Height() - 1 - y);
     std::memcpy(&data_[OffsetOf(0, y)], row.data(), row.size_bytes());
+  }
+}
+
+void Texture2D::ReadPixels(RenderTexture& source, Vec2i from, Vec2i size, Vec2i to) {
+  if (glm::any(glm::lessThan(to, Vec2i(0))) || glm::any(glm::greaterThan(to + size, Size()))) {
+    Fail("a block of {} x {} at ({}, {}) does not fit into {} x {} pixels", size.x, size.y, to.x, to.y, Width(),
+         Height());
+  }
+  const Image block = source.ReadPixels(from, size);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x)
+      SetPixel(to.x + x, to.y + y, std::bit_cast<Color32>(block.At(x, size.y - 1 - y)).ToColor());
   }
 }
 

@@ -8,6 +8,8 @@
 
 namespace quorva {
 
+class RenderTexture;
+
 /// A texture whose pixels live in memory. Changes reach the GPU by themselves, when it is next drawn.
 ///
 /// A PNG or JPEG file loads as one that clamps, or as a `Sprite` where one is wanted; "floor.png#Repeat" tiles.
@@ -31,6 +33,10 @@ class Texture2D final : public Texture {
   /// Takes the image's size, and the format `RGBA32`.
   void SetImage(const Image& image);
   Image ToImage() const;
+
+  /// Copies the block of `source` of that size whose bottom left is at `from` here, with its bottom left at `to`; all
+  /// counted from the bottom left. Waits for the GPU. Throws unless the block lies inside both.
+  void ReadPixels(RenderTexture& source, Vec2i from, Vec2i size, Vec2i to);
 
   /// From the bottom left, as a shader would read it. Both throw outside the texture.
   Color GetPixel(int x, int y) const;

@@ -1,0 +1,33 @@
+#include "tests/platform/render/render_fixture.h"
+
+namespace quorva::test {
+namespace {
+
+using Readback = RenderTest;
+
+TEST_F(Readback, ABlockOfARenderTextureGoesWhereItIsAskedInATexture) {
+  const auto target = MakeAsset<RenderTexture>(16, 16);
+  Graphics::Blit(MakeAsset<Texture2D>(Corners()), target);
+  const auto texture = MakeAsset<Texture2D>(8, 8);
+  texture->ReadPixels(*target, {6, 6}, {4, 4}, {2, 3});
+
+  const Color none = Color::Clear();
+  const struct {
+    Vec2i at;
+    Color color;
+  } expected[] = {{{2, 3}, kPureBlue}, {{5, 3}, Color::White()}, {{2, 6}, kPureRed}, {{5, 6}, kPureGreen},
+                  {{1, 3}, none},      {{6, 6}, none},           {{2, 2}, none},     {{2, 7}, none}};
+  for (const auto& [at, color] : expected) {
+    EXPECT_EQ(texture->GetPixel(at.x, at.y), color) << at.x << ", " << at.y;
+  }
+
+  EXPECT_THAT(Picture(target->ReadPixels({12, 1}, {3, 2})).At(2, 1), Near(kWhite));
+  EXPECT_THROW(texture->ReadPixels(*target, {14, 6}, {4, 4}, {0, 0}), Error) << "beyond the source";
+  EXPECT_THROW(texture->ReadPixels(*target, {0, 0}, {4, 4}, {5, 0}), Error) << "beyond the texture";
+  EXPECT_THROW(texture->ReadPixels(*target, {0, 0}, {0, 4}, {0, 0}), Error) << "no pixels";
+  EXPECT_THROW(texture->ReadPixels(*target, {-1, 0}, {4, 4}, {0, 0}), Error);
+  EXPECT_EQ(texture->GetPixel(0, 0), none) << "a refused read changes nothing";
+}
+
+}  // namespace
+}  // namespace quorva::test
