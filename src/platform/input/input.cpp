@@ -66,6 +66,9 @@ InputSystem& State() { return Scene::Current().System<InputSystem>(); }
 Switch& SwitchOf(Key key) { return State().keys.at(static_cast<size_t>(key)); }
 Switch& SwitchOf(MouseButton button) { return State().buttons.at(static_cast<size_t>(button)); }
 
+/// In this frame, or in the last: `when` is `Switch::held` or `Switch::wasHeld`.
+bool IsActionHeld(bool Switch::*when) { return SwitchOf(MouseButton::Left).*when || SwitchOf(Key::LeftCtrl).*when; }
+
 const Finger* InputSystem::FindFedFinger(int id) const {
   const auto found = std::ranges::find(pending.fingers, id, &Finger::id);
   return found == pending.fingers.end() ? nullptr : &*found;
@@ -150,6 +153,10 @@ bool Input::GetMouseButtonUp(MouseButton button) { return SwitchOf(button).WentU
 Vec2 Input::MouseAxes() { return State().mouseDelta * kAxisPerPixel; }
 float Input::ScrollWheelAxis() { return State().notches * kAxisPerNotch; }
 float Input::ScrollNotches() { return State().notches; }
+
+bool Input::GetActionButton() { return IsActionHeld(&Switch::held); }
+bool Input::GetActionButtonDown() { return IsActionHeld(&Switch::held) && !IsActionHeld(&Switch::wasHeld); }
+bool Input::GetActionButtonUp() { return !IsActionHeld(&Switch::held) && IsActionHeld(&Switch::wasHeld); }
 
 bool Input::GetKey(Key key) { return SwitchOf(key).held; }
 bool Input::GetKeyDown(Key key) { return SwitchOf(key).WentDown(); }

@@ -54,6 +54,11 @@ class Input final {
   static float ScrollWheelAxis();
   static float ScrollNotches();
 
+  /// The default action button: the primary pointer's left button, which the first finger holds, or the left Ctrl key.
+  static bool GetActionButton();
+  static bool GetActionButtonDown();
+  static bool GetActionButtonUp();
+
   /// A phone's back key is `Key::Escape`.
   static bool GetKey(Key key);
   static bool GetKeyDown(Key key);
