@@ -53,7 +53,8 @@ Bounds WorldText::WorldBounds() {
 int WorldText::EmPixels(const Camera& camera) const {
   const Mat4& toWorld = GetTransform()->LocalToWorld();
   const Vec4 clip = camera.ProjectionMatrix() * camera.WorldToCameraMatrix() * toWorld[3];
-  const float depth = std::max(clip.w, camera.nearClipPlane);
+  // w is the depth under a perspective projection, and 1 under an orthographic one.
+  const float depth = std::max(clip.w, 1e-3f);
   const float pixelsPerUnit = static_cast<float>(camera.PixelSize().y) * camera.ProjectionMatrix()[1][1] / 2 / depth;
   return InSteps(fontSize * Length(Vec3(toWorld[1])) * pixelsPerUnit);
 }
