@@ -1,7 +1,3 @@
-#include <fmt/core.h>
-
-#include <filesystem>
-
 #include "platform/base/screen.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
@@ -32,23 +28,25 @@ struct Ink {
   Vec2 Center() const { return (min + max) / 2.0f; }
 };
 
-/// The simulated phone in its room, looking down at the floor around (0, 0, 1.5), on a small screen.
+/// The simulated phone in the room of room.json, looking down at the floor around (0, 0, 1.5), on a small screen.
 class LinesAndLabels : public PhoneTest {
  protected:
   LinesAndLabels() {
     RegisterUiTypes();
     Graphics::SetDrawsFrames(true);
     Screen::SetSize(360, 640);
-    SpawnRig();
+    Resources::AddFolder(SCENE_FOLDER);
+    LoadScene(Resources::Require<SceneAsset>("room"));
     StepSeconds(0.3f);
   }
 
-  /// Runs a frame, and keeps its picture beside the test program under `name`.
-  Picture NextPicture(std::string_view name) {
+  /// A copy of the template of that name in this folder.
+  static Ref<SceneObject> Place(const std::string& name) { return Instantiate(Resources::Require<Template>(name)); }
+
+  /// Runs a frame, and keeps its picture in the build folder for a person to look at.
+  Picture NextPicture(const std::string& name) {
     Step();
-    const std::filesystem::path folder = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "pictures";
-    std::filesystem::create_directories(folder);
-    Graphics::SaveScreenshot(folder / fmt::format("lines_{}.png", name));
+    Graphics::SaveScreenshot(std::filesystem::path(PICTURE_FOLDER) / (name + ".png"));
     return Picture::OfScreen();
   }
 
@@ -82,14 +80,7 @@ class LinesAndLabels : public PhoneTest {
 };
 
 TEST_F(LinesAndLabels, RouteLinesLieOnTheFloorInTheirObjectsSpaceOrTheWorlds) {
-  const Ref<SceneObject> routes = Spawn(R"({"name": "Routes", "children": [
-      {"name": "Map", "position": [0.25, 0, 1.5], "rotation": [0, 90, 0], "scale": [2, 2, 2], "children": [
-        {"name": "Course", "components": [{"$type": "LineRenderer", "useWorldSpace": false,
-          "positions": [[-0.2, 0.005, 0], [0, 0.005, 0], [0, 0.005, 0.1]], "startWidth": 0.03, "endWidth": 0.03,
-          "materials": [{"shader": "shaders/Transparent", "colors": {"_Color": "#FF00FF"}}]}]}]},
-      {"name": "Path", "position": [3, 2, 1], "rotation": [0, 45, 0], "components": [{"$type": "LineRenderer",
-        "positions": [[-0.45, 0.01, 1.1], [-0.3, 0.01, 1.9]], "startWidth": 0.03, "endWidth": 0.03,
-        "startColor": "#00FFFF", "endColor": "#00FFFF"}]}]})");
+  const Ref<SceneObject> routes = Place("routes");
   const Ref<Transform> map = Get("Map");
 
   // The course turns and doubles with its map: from (0.25, 0.01, 1.9) to (0.25, 0.01, 1.5), then to (0.45, 0.01, 1.5).
@@ -115,9 +106,7 @@ TEST_F(LinesAndLabels, RouteLinesLieOnTheFloorInTheirObjectsSpaceOrTheWorlds) {
 }
 
 TEST_F(LinesAndLabels, ChangedPositionsWidthsAndMaterialsShowInTheNextPicture) {
-  const Ref<LineRenderer> line = Spawn(R"({"name": "Route", "components": [{"$type": "LineRenderer",
-      "positions": [[-0.4, 0.01, 1.5], [0, 0.01, 1.5]], "startWidth": 0.02, "endWidth": 0.02}]})")
-                                     ->GetComponent<LineRenderer>();
+  const Ref<LineRenderer> line = Place("route")->GetComponent<LineRenderer>();
   const Pixel floor = At(NextPicture("route_none"), {0.2f, 0.01f, 1.5f});
   const Vec3 middle{-0.2f, 0.01f, 1.5f};
   EXPECT_THAT(At(NextPicture("route"), middle), Near(kWhite));
@@ -172,9 +161,7 @@ TEST_F(LinesAndLabels, ChangedPositionsWidthsAndMaterialsShowInTheNextPicture) {
 }
 
 TEST_F(LinesAndLabels, AKoreanLabelStandsOverTheFloorInItsMaterial) {
-  const Ref<SceneObject> pin = Spawn(R"({"name": "Pin", "position": [0, 0.25, 1.5], "rotation": [38.66, 0, 0],
-      "children": [{"name": "Icon"}, {"name": "Anchor", "children": [{"name": "Label", "components": [
-        {"$type": "WorldText", "text": "경복궁", "fontSize": 0.1, "color": "#FFFF00"}]}]}]})");
+  const Ref<SceneObject> pin = Place("pin");
   const Ref<WorldText> label = pin->GetComponentInChildren<WorldText>();
   ASSERT_TRUE(label);
   const Vec2 origin = OnScreen(label->GetTransform()->Position());
@@ -219,8 +206,7 @@ TEST_F(LinesAndLabels, AKoreanLabelStandsOverTheFloorInItsMaterial) {
 }
 
 TEST_F(LinesAndLabels, ALabelIsMadeAgainWhenTheAtlasStartsAfresh) {
-  Spawn(R"({"name": "Label", "position": [0, 0.25, 1.5], "rotation": [38.66, 0, 0], "components": [
-      {"$type": "WorldText", "text": "경복궁", "fontSize": 0.1, "color": "#FFFF00"}]})");
+  Place("pin");
   const Ink before = InkOf(NextPicture("label_before_afresh"), kYellow);
   ASSERT_GT(before.count, 200);
 
