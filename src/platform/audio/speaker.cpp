@@ -1,6 +1,7 @@
 #include "platform/audio/speaker.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "platform/base/log.h"
 
@@ -32,9 +33,24 @@ class Speaker final : public AudioOutput {
   SDL_AudioDeviceID device_;
 };
 
+/// What ALSA calls with each of its complaints, which it would otherwise write to standard error itself.
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine without a sound card ALSA writes half a dozen lines of its configuration's troubles while the device is
+/// looked for; the one line below says all that matters. SDL loads the same library, so its handler is ours.
+void QuietenAlsa() {
+  static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (!alsa) return;
+  using SetHandler = int (*)(AlsaErrorHandler);
+  if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&IgnoreAlsa);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> OpenSpeaker() {
+  QuietenAlsa();
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   SDL_AudioSpec format{};
   format.freq = AudioOutput::kSampleRate;

@@ -1,3 +1,6 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <numbers>
 
@@ -5,8 +8,10 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/register_types.h"
 #include "platform/audio/speaker.h"
+#include "platform/storage/files.h"
 #include "tests/support/near.h"
 #include "tests/support/scene/scene_test.h"
+#include "tests/support/temp_folder.h"
 
 namespace quorva::test {
 namespace {
@@ -256,6 +261,21 @@ TEST_F(Audio, TheSpeakerSetsThePaceAndItsAbsenceCostsOneLine) {
   setenv("SDL_AUDIODRIVER", "none of those", 1);
   EXPECT_FALSE(OpenSpeaker());
   EXPECT_EQ(log.Count("No sound device"), 1);
+
+  // A sound library that cannot find its device says why on standard error by itself; it must not.
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "no such device", 1);
+  const TempFolder folder;
+  const int kept = dup(STDERR_FILENO);
+  const int captured = open((folder.Path() / "stderr").c_str(), O_WRONLY | O_CREAT, 0600);
+  dup2(captured, STDERR_FILENO);
+  EXPECT_FALSE(OpenSpeaker());
+  dup2(kept, STDERR_FILENO);
+  close(captured);
+  close(kept);
+  unsetenv("AUDIODEV");
+  EXPECT_EQ(ReadTextFile(folder.Path() / "stderr"), "");
+  EXPECT_EQ(log.Count("No sound device"), 2);
 
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::unique_ptr<AudioOutput> speaker = OpenSpeaker();
