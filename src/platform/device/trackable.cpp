@@ -16,4 +16,16 @@ bool DetectedPlane::BoundsContain(Vec3 point) const {
   return std::abs(local.x) <= size.x / 2 && std::abs(local.z) <= size.y / 2;
 }
 
+bool AugmentedFace::GetVertices(std::vector<Vec3>& out) const {
+  if (!IsTracking()) return false;
+  out = vertices;
+  return true;
+}
+
+bool AugmentedFace::GetNormals(std::vector<Vec3>& out) const {
+  if (!IsTracking()) return false;
+  out = normals;
+  return true;
+}
+
 }  // namespace quorva

@@ -60,7 +60,12 @@ struct AugmentedImage final : Trackable {
 };
 
 /// The mesh is in the space of `centerPose`, in which the face looks along -z. Only vertices and normals change.
+/// Its 468 vertices are numbered as on a phone, so an authored vertex number means the same point of the face.
 struct AugmentedFace final : Trackable {
+  /// As a phone's service does, these refuse while the face is not tracking: they return false and leave `out` alone.
+  [[nodiscard]] bool GetVertices(std::vector<Vec3>& out) const;
+  [[nodiscard]] bool GetNormals(std::vector<Vec3>& out) const;
+
   std::vector<Vec3> vertices;
   std::vector<Vec3> normals;
   std::vector<Vec2> uvs;
