@@ -1,6 +1,7 @@
 #include "samples/generator/sample_art.h"
 
 #include "platform/reflect/type_builder.h"
+#include "samples/models/face_masks.h"
 #include "samples/models/paint.h"
 #include "samples/models/sample_models.h"
 #include "samples/sounds/sample_sounds.h"
@@ -32,6 +33,13 @@ Bundle::Files SampleArt() {
       {"art/shake.wav", EncodeWav(ShakeSound())},
       {"art/boing.wav", EncodeWav(BoingSound())},
       {"art/tune.wav", EncodeWav(TuneSound())},
+      {"art/party_hat.glb", PartyHatGlb()},
+      {"art/party_glasses.glb", PartyGlassesGlb()},
+      {"art/party_bow_tie.glb", PartyBowTieGlb()},
+      {"art/butterfly.png", ButterflyPng()},
+      {"art/cat_ear_left.glb", CatEarGlb(true)},
+      {"art/cat_ear_right.glb", CatEarGlb(false)},
+      {"art/cat_nose.glb", CatNoseGlb()},
       {"art/trumpet.wav", EncodeWav(TrumpetSound())},
   };
 }

@@ -5,6 +5,7 @@
 #include "ar/tracking/register_types.h"
 #include "capture/register_types.h"
 #include "content/animals/register_types.h"
+#include "content/face/register_types.h"
 #include "core/register_types.h"
 #include "hosttest/register_types.h"
 #include "platform/animation/register_types.h"
@@ -29,6 +30,7 @@ void RegisterTypes() {
   ar::RegisterTrackingTypes();
   capture::RegisterTypes();
   animals::RegisterTypes();
+  face::RegisterContentTypes();
   hosttest::RegisterTypes();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/storage/files.h"
 #include "samples/generator/sample_art.h"
 #include "samples/generator/sample_menu.h"
+#include "samples/models/face_masks.h"
 #include "samples/video/balloon_clip.h"
 
 int main(int argc, char** argv) try {
@@ -24,6 +25,9 @@ int main(int argc, char** argv) try {
   samples::CompleteMenu(menu, products);
   WriteFile(resources / "samples/catalog.json", samples::PublishCatalog(files, resources, "samples/bundles").Dump(2));
   for (const auto& folder : {resources / "samples", output}) WriteFile(folder / "nodes.json", ToJson(menu).Dump(2));
+  // The pictures that the face content's own template shows on the screen.
+  WriteFile(resources / "face/bunting.png", samples::BuntingPng());
+  WriteFile(resources / "face/sun.png", samples::SunPng());
 } catch (const std::exception& error) {
   fmt::print(stderr, "make_samples: {}\n", error.what());
   return 1;

@@ -1,0 +1,24 @@
+#include "content/face/register_types.h"
+
+#include "content/face/controller/face_content_controller.h"
+#include "content/face/controller/face_content_controller_for_ar_core.h"
+#include "content/face/controller/face_content_controller_for_ar_foundation.h"
+#include "content/face/controller/face_content_face_mesh_filter.h"
+#include "content/face/controller/face_mask_records.h"
+#include "content/face/controller/quorva_ar_face_bridge.h"
+#include "content/face/controller/quorva_ar_face_mask_manager.h"
+#include "content/face/controller/screen_quads.h"
+#include "content/face/controller/test_components.h"
+#include "platform/reflect/type_builder.h"
+
+namespace quorva::face {
+
+void RegisterContentTypes() {
+  Register<ARFaceMaskPropertyData, FaceContentControllerForARCore, FaceContentControllerForARFoundation>();
+  Register<FaceContentController, FaceContentRegion, ARCoreAugmentedFaceMeshFilter>();
+  Register<QuorvaARFaceBridge, QuorvaARFaceMaskManager>();
+  Register<FaceContentFullScreenQuad, FaceContentFullScreenQuadManager, FaceContentFaceMeshFilter>();
+  Register<SphereTag, LandmarksTag, TestSummer>();
+}
+
+}  // namespace quorva::face
