@@ -1,6 +1,7 @@
 #include "content/face/controller/face_channels.h"
 #include "content/face/controller/face_content_controller.h"
 #include "content/face/controller/quorva_ar_face_mask_manager.h"
+#include "content/face/controller/test_components.h"
 #include "content/face/register_types.h"
 #include "core/behaviour/vop_data_property.h"
 #include "platform/base/text.h"
@@ -220,6 +221,49 @@ TEST(BodyTurn, IsHeldWithinFifteenDegreesOfStraightAhead) {
   const std::vector<std::pair<float, float>> cases = {{0, 0},     {10, 10},   {15, 15},   {20, 15},  {180, 15},
                                                       {181, 345}, {300, 345}, {345, 345}, {350, 350}};
   for (const auto& [angle, held] : cases) EXPECT_EQ(ClampToBodyTurn(angle), held) << angle;
+}
+
+}  // namespace
+}  // namespace quorva::face
+
+namespace quorva::face {
+namespace {
+
+TEST_F(FaceObjects, TheStandaloneMeshAndTheTestComponentsWorkWhenAuthored) {
+  AddResource("Materials/BlingMaterial.json", R"({"$type": "Material", "shader": "shaders/Unlit"})");
+  Step(4);  // A standalone mesh that starts before the face is found switches itself off for good.
+  Spawn(R"({"name": "Tools", "components": [
+      {"$type": "TestSummer", "faceContentRegions": ["One", "Two"],
+       "selectPos": 1},
+      {"$type": "LandmarksTag"}],
+    "children": [
+      {"name": "One", "components": [{"$type": "FaceContentRegion", "region_RootChilds": ["./Dot"],
+        "faceContentRegionInfos": [{"engineType": "GoogleARCore_Front", "vertices": [4]}]}],
+       "children": [{"name": "Dot", "position": [5, 5, 5]}]},
+      {"name": "Two", "components": [{"$type": "FaceContentRegion", "region_RootChilds": ["./Spot"],
+        "faceContentRegionInfos": [{"engineType": "GoogleARCore_Front", "vertices": [6]}]}],
+       "children": [{"name": "Spot", "position": [5, 5, 5]}]},
+      {"name": "FaceMesh", "components": [{"$type": "FaceContentFaceMeshFilter", "region": "../One"}]}]})");
+  Get<TestSummer>("Tools")->faceContentController = controller;
+  Step(3);
+  EXPECT_THAT(Get("Spot")->Position(), Near(OnFace(6), 1e-4f));
+  EXPECT_THAT(Get("Dot")->LocalPosition(), Near(Vec3(5)));
+  EXPECT_TRUE(Shown("FaceMesh"));
+  EXPECT_THAT(Get("FaceMesh")->Position(), Near(TrackedFace()->centerPose.position));
+  EXPECT_EQ(Get<MeshFilter>("FaceMesh")->SharedMesh()->Data().vertices.size(), 468u);
+  EXPECT_EQ(Named("Tools")->GetComponent<LandmarksTag>()->LandmarkSpheres().size(),
+            static_cast<std::size_t>(LandmarksTag::nS));
+
+  // A number outside the list places nothing.
+  Get<TestSummer>("Tools")->SetSelectPos(2);
+  Get("Spot")->SetPosition(Vec3(5));
+  Step(2);
+  EXPECT_THAT(Get("Spot")->Position(), Near(Vec3(5)));
+  EXPECT_FALSE(Shown("One"));
+
+  ChangePhone(R"({"face": {"present": false}})");
+  Step(3);
+  EXPECT_FALSE(Shown("FaceMesh")) << "the standalone mesh switches itself off";
 }
 
 }  // namespace
