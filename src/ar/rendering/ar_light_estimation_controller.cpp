@@ -33,12 +33,16 @@ void ArLightEstimationController::LightEstimationEnable() {
 
 void ArLightEstimationController::OnCameraChanged(Arguments args) {
   if (!args.Flag(2) || IsDirectRig()) return;
-  SetEnabled(false);
   StartTask(ReturnWithDirectRig());
 }
 
 /// Disabled, it is off the bus and hears of no further change, so it has to look.
 Task ArLightEstimationController::ReturnWithDirectRig() {
+  // It leaves the bus only after the change has been delivered: a customer that leaves in the middle of a delivery
+  // makes the next one miss it, and the photographing rig, which would then never take the new camera, may be next.
+  co_await NextFrame();
+  if (IsDirectRig()) co_return;
+  SetEnabled(false);
   while (!Enabled()) {
     co_await RealSeconds(1);
     LightEstimationEnable();

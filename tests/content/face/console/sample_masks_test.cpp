@@ -154,6 +154,7 @@ TEST_F(SampleMasks, TheCrossVendorBackEndPlacesTheSameObjectsAndAppliesTheOffset
   Select("party-xr");
   EXPECT_THAT(Position("Hat"), Near(kHead + kForeheadTop, 0.001f));
   EXPECT_THAT(Position("Glasses"), Near(kHead + kBetweenEyes, 0.001f));
+  EXPECT_GT(HatPixels(host.Screenshot()), 1500) << "the view shows the face and its objects";
 
   Select("cat-xr");
   EXPECT_THAT(Position("EarRight"), Near(kHead + kForeheadRight + Vec3(0, 0.01f, 0), 0.001f));
