@@ -1,3 +1,4 @@
+#include "ar/session/ar_camera_manager.h"
 #include "content/face/controller/face_channels.h"
 #include "content/face/controller/face_content_controller.h"
 #include "content/face/controller/quorva_ar_face_mask_manager.h"
@@ -6,6 +7,7 @@
 #include "core/behaviour/vop_data_property.h"
 #include "platform/base/text.h"
 #include "platform/device/session.h"
+#include "platform/media/image.h"
 #include "platform/render/mesh_filter.h"
 #include "tests/support/bus/bus_recorder.h"
 #include "tests/support/near.h"
@@ -264,6 +266,50 @@ TEST_F(FaceObjects, TheStandaloneMeshAndTheTestComponentsWorkWhenAuthored) {
   ChangePhone(R"({"face": {"present": false}})");
   Step(3);
   EXPECT_FALSE(Shown("FaceMesh")) << "the standalone mesh switches itself off";
+}
+
+}  // namespace
+}  // namespace quorva::face
+
+namespace quorva::face {
+namespace {
+
+/// Where a point is in the AR camera's view, from (0, 0) at the bottom left to (1, 1).
+Vec2 InView(Vec3 world) { return Vec2(ar::ARCameraManager::ARCamera()->WorldToViewportPoint(world)); }
+
+/// Band and spot pictures are laid out in the view's size at the far plane, and stand 1 % nearer, so each lies a
+/// little farther out from the centre than its percentages.
+Vec2 Nearer(Vec2 inView) { return Vec2(0.5f) + (inView - 0.5f) / 0.99f; }
+
+TEST_F(FaceObjects, ScreenPicturesKeepTheirPlacesInTheViewWhileTheCameraTurns) {
+  const Bytes png = EncodePng(Image(10, 40));
+  AddResource("tall.png", {reinterpret_cast<const char*>(png.data()), png.size()});
+  Spawn(R"({"name": "Pictures", "children": [
+      {"name": "Quads", "components": [{"$type": "FaceContentFullScreenQuadManager",
+        "screenQuadInfoList": [{"persent_Down": 84, "persent_Up": 100, "quadObject": "Band", "textureSize": [1024, 160]}],
+        "screenQuadObjectInfoList": [
+          {"screenPosPersent": [80, 72], "screenSizePersent": [0, 10], "quadObject": "Spot", "textureSize": [256, 256]},
+          {"screenPosPersent": [50, 50], "screenSizePersent": [10, 0], "quadObject": "Square",
+           "quadMoveData": [0.25, 0]}]}],
+       "children": [{"name": "Band"}, {"name": "Spot"}, {"name": "Square"}]},
+      {"name": "Full", "components": [{"$type": "FaceContentFullScreenQuad", "resourceSprite": "tall.png",
+                                        "bPivotBottom": true}]}]})");
+  const Ref<Transform> eye = ar::ARCameraManager::ARCamera()->GetTransform();
+  for (const Vec3& turn : {Vec3(), Vec3(20, -35, 10)}) {
+    eye->SetEulerAngles(turn);
+    Step(2);
+    const auto edge = [&](const char* name, float side) {
+      const Ref<Transform> quad = Get(name);
+      return InView(quad->Position() + eye->Up() * (side * quad->LocalScale().y / 1.1f / 2));
+    };
+    EXPECT_NEAR(edge("Band", -1).y, Nearer({0, 0.84f}).y, 0.001f) << "its lower edge on the band's";
+    EXPECT_NEAR(InView(Get("Band")->Position()).x, 0.5f, 0.002f);
+    EXPECT_THAT(InView(Get("Spot")->Position()), Near(Nearer({0.8f, 0.72f}), 0.001f));
+    EXPECT_NEAR(edge("Spot", 1).y - edge("Spot", -1).y, 0.1f / 0.99f, 0.001f);
+    EXPECT_THAT(InView(Get("Square")->Position()), Near(Nearer({0.75f, 0.5f}), 0.001f)) << "moved by a quarter view";
+    EXPECT_NEAR(edge("Full", -1).y, 0, 0.002f) << "a picture taller than the view keeps its bottom on the view's";
+    EXPECT_GT(edge("Full", 1).y, 1);
+  }
 }
 
 }  // namespace
