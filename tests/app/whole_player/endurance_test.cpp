@@ -1,4 +1,5 @@
-// These run in a short form. For the long one, set QUORVA_ROUNDS (say to 200) or QUORVA_STORM_FRAMES.
+// These run in a short form. For the long one, set QUORVA_ROUNDS (say to 200) or QUORVA_STORM_FRAMES, and the screen's
+// size with QUORVA_WIDTH and QUORVA_HEIGHT.
 
 #include <gmock/gmock.h>
 #include <malloc.h>
@@ -48,7 +49,11 @@ class Endurance : public testing::Test {
 
   test::TempFolder data;
   Options options{
-      .headless = true, .data = data.Path(), .width = 180, .height = 320, .seed = Setting("QUORVA_SEED", 1)};
+      .headless = true,
+      .data = data.Path(),
+      .width = Setting("QUORVA_WIDTH", 180),
+      .height = Setting("QUORVA_HEIGHT", 320),
+      .seed = Setting("QUORVA_SEED", 1)};
 
  private:
   LogSink loud_;
