@@ -1,6 +1,7 @@
 # How every file of the project is compiled and linked.
 
 option(QUORVA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(QUORVA_THREAD_SANITIZE "Build with the thread sanitizer" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -26,6 +27,12 @@ if(QUORVA_SANITIZE)
                       -Wno-maybe-uninitialized)
   add_compile_definitions(QUORVA_SANITIZE _GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+endif()
+
+if(QUORVA_THREAD_SANITIZE)
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized -Wno-tsan)
+  add_compile_definitions(QUORVA_THREAD_SANITIZE)
+  add_link_options(-fsanitize=thread)
 endif()
 
 # Paths are hashed relative to the checkout, so that all checkouts on a machine share one cache.
