@@ -123,15 +123,19 @@ void PlaneFinder::Merge() {
 void PlaneFinder::Raycast(const Ray& ray, HitFlags filter, std::vector<TrackableHit>& hits) const {
   for (const Sighting& sighting : sightings_) {
     if (!sighting.plane) continue;
-    const Pose& pose = sighting.plane->centerPose;
-    const std::optional<float> distance = Plane(pose.Up(), pose.position).Raycast(ray);
-    if (!distance) continue;
-    const Vec3 point = ray.PointAt(*distance);
-    const HitFlags flags = FlagsAt(*sighting.plane, point);
-    if (!Overlap(flags, filter)) continue;
-    hits.push_back(
-        {PoseOnSurface(point, pose.Up(), ledger_.frame.cameraPose.position), *distance, flags, sighting.plane});
+    if (auto hit = RaycastPlane(sighting.plane, ray, filter, ledger_.frame.cameraPose.position)) hits.push_back(*hit);
   }
+}
+
+std::optional<TrackableHit> RaycastPlane(const Shared<DetectedPlane>& plane, const Ray& ray, HitFlags filter,
+                                         Vec3 eye) {
+  const Pose& pose = plane->centerPose;
+  const std::optional<float> distance = Plane(pose.Up(), pose.position).Raycast(ray);
+  if (!distance) return std::nullopt;
+  const Vec3 point = ray.PointAt(*distance);
+  const HitFlags flags = FlagsAt(*plane, point);
+  if (!Overlap(flags, filter)) return std::nullopt;
+  return TrackableHit{PoseOnSurface(point, pose.Up(), eye), *distance, flags, plane};
 }
 
 }  // namespace quorva::simulator

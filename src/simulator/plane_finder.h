@@ -46,4 +46,7 @@ class PlaneFinder final {
 /// The pose of a hit: y along the normal, z along the surface and away from the eye.
 Pose PoseOnSurface(Vec3 point, Vec3 normal, Vec3 eye);
 
+/// Where the ray meets the plane, seen from `eye`, if that passes `filter`.
+std::optional<TrackableHit> RaycastPlane(const Shared<DetectedPlane>& plane, const Ray& ray, HitFlags filter, Vec3 eye);
+
 }  // namespace quorva::simulator

@@ -1,5 +1,7 @@
 #include "simulator/simulated_ar_service.h"
 
+#include "platform/base/log.h"
+
 namespace quorva::simulator {
 
 TaskOf<ServiceAvailability> SimulatedARService::CheckAvailability() {
@@ -57,11 +59,35 @@ void SimulatedARService::Pause() {
 void SimulatedARService::Reset() {
   running_ = false;
   ledger_.frame.status = SessionStatus::None;
+  playback_.reset();
+  StopTracking();
+}
+
+void SimulatedARService::StopTracking() {
   SetAll(TrackingState::Stopped);
   planes_.Forget();
   images_.Forget();
   anchors_.StopAll();
   face_ = nullptr;
+}
+
+PlaybackResult SimulatedARService::SetPlaybackDataset(const std::string& path) {
+  if (running_) return PlaybackResult::ErrorSessionNotPaused;
+  if (optics_.FacesUser()) return PlaybackResult::ErrorSessionUnsupported;
+  playback_.reset();
+  StopTracking();
+  if (path.empty()) return PlaybackResult::OK;
+  try {
+    playback_ = std::make_unique<Playback>(ledger_, path);
+  } catch (const std::exception& error) {
+    LogWarning("{} cannot be played back: {}", path, error.what());
+    return PlaybackResult::ErrorPlaybackFailed;
+  }
+  return PlaybackResult::OK;
+}
+
+PlaybackStatus SimulatedARService::GetPlaybackStatus() const {
+  return PlaysBack() ? playback_->Status() : PlaybackStatus::None;
 }
 
 void SimulatedARService::SetAll(TrackingState state) {
@@ -89,8 +115,9 @@ void SimulatedARService::Update(const SessionConfig& config) {
     Amend("lipEyeModule", "SupportedInstalled");
   }
   const Incidents incidents = world_.TakeIncidents();
-  if (incidents.mergePlanes) planes_.Merge();
+  if (incidents.mergePlanes && !PlaysBack()) planes_.Merge();
   anchors_.Inflict(incidents);
+  if (PlaysBack()) return Replay();
 
   if (running_) {
     ranFor_ += Time::UnscaledDelta();
@@ -102,6 +129,12 @@ void SimulatedARService::Update(const SessionConfig& config) {
     ledger_.frame.fieldOfView = optics_.ScreenLens().VerticalFieldOfView();
   }
   IsTracking() ? Track(Time::UnscaledDelta()) : SetAll(TrackingState::Paused);
+  anchors_.Update();
+}
+
+void SimulatedARService::Replay() {
+  if (running_) playback_->Step(Time::UnscaledDelta());
+  if (!running_) SetAll(TrackingState::Paused);
   anchors_.Update();
 }
 
@@ -143,6 +176,10 @@ std::vector<TrackableHit> SimulatedARService::Raycast(const Ray& ray, HitFlags f
   constexpr float kSamePlace = 0.01f;
   std::vector<TrackableHit> hits;
   if (optics_.FacesUser()) return hits;
+  if (PlaysBack()) {
+    playback_->Raycast(ray, filter, hits);
+    return hits;
+  }
   planes_.Raycast(ray, filter, hits);
 
   // Whatever solid thing the ray meets has a feature there, unless a plane has been found on it.
@@ -172,20 +209,37 @@ TaskOf<ARService::ResolvedPoint> SimulatedARService::ResolveCloudAnchor(std::str
   co_return resolved;
 }
 
+AssetRef<Texture> SimulatedARService::CameraTexture() { return PlaysBack() ? playback_->Picture() : optics_.Picture(); }
+
+Shared<LuminanceImage> SimulatedARService::Luminance() {
+  return CameraRuns() && !PlaysBack() ? optics_.Luminance() : nullptr;
+}
+
+CameraIntrinsics SimulatedARService::ImageIntrinsics() const {
+  return PlaysBack() ? playback_->Shown().imageIntrinsics : optics_.ImageIntrinsics();
+}
+
+CameraIntrinsics SimulatedARService::TextureIntrinsics() const {
+  return PlaysBack() ? playback_->Shown().textureIntrinsics : optics_.TextureIntrinsics();
+}
+
 bool SimulatedARService::ReadDepth(Texture2D& depth) {
-  if (!IsTracking() || optics_.FacesUser()) return false;
+  if (!IsTracking() || optics_.FacesUser() || PlaysBack()) return false;
   optics_.ReadDepth(depth);
   return true;
 }
 
 SegmentationStatus SimulatedARService::ReadPersonMask(Texture2D& mask) {
-  if (!CameraRuns() || config_.segmentationMode != SegmentationMode::People) return SegmentationStatus::Unavailable;
+  if (!CameraRuns() || PlaysBack() || config_.segmentationMode != SegmentationMode::People) {
+    return SegmentationStatus::Unavailable;
+  }
   if (Settings().segmentation == SegmentationStatus::Success) optics_.ReadPersonMask(mask);
   return Settings().segmentation;
 }
 
 LightEstimate SimulatedARService::EstimateLight() {
-  return IsTracking() ? optics_.EstimateLight(config_.lightEstimationMode) : LightEstimate();
+  if (!IsTracking() || config_.lightEstimationMode == LightEstimationMode::Disabled) return {};
+  return PlaysBack() ? playback_->Shown().light : optics_.EstimateLight(config_.lightEstimationMode);
 }
 
 }  // namespace quorva::simulator

@@ -4,6 +4,7 @@
 #include "simulator/image_finder.h"
 #include "simulator/optics.h"
 #include "simulator/plane_finder.h"
+#include "simulator/playback.h"
 
 namespace quorva::simulator {
 
@@ -21,6 +22,8 @@ class SimulatedARService final : public ARService {
   void Resume(CameraDirection direction, const DeviceCameraConfig& camera) override;
   void Pause() override;
   void Reset() override;
+  PlaybackResult SetPlaybackDataset(const std::string& path) override;
+  PlaybackStatus GetPlaybackStatus() const override;
   void Update(const SessionConfig& config) override;
   const ARFrame& CurrentFrame() const override { return ledger_.frame; }
 
@@ -28,10 +31,10 @@ class SimulatedARService final : public ARService {
   Shared<AnchorPoint> CreateAnchor(const Pose& pose, Shared<Trackable> on) override;
   TaskOf<ResolvedPoint> ResolveCloudAnchor(std::string id) override;
 
-  AssetRef<Texture> CameraTexture() override { return optics_.Picture(); }
-  Shared<LuminanceImage> Luminance() override { return CameraRuns() ? optics_.Luminance() : nullptr; }
-  CameraIntrinsics ImageIntrinsics() const override { return optics_.ImageIntrinsics(); }
-  CameraIntrinsics TextureIntrinsics() const override { return optics_.TextureIntrinsics(); }
+  AssetRef<Texture> CameraTexture() override;
+  Shared<LuminanceImage> Luminance() override;
+  CameraIntrinsics ImageIntrinsics() const override;
+  CameraIntrinsics TextureIntrinsics() const override;
   bool ReadDepth(Texture2D& depth) override;
   SegmentationStatus ReadPersonMask(Texture2D& mask) override;
   LightEstimate EstimateLight() override;
@@ -40,12 +43,16 @@ class SimulatedARService final : public ARService {
   const ServiceSettings& Settings() const { return world_.Settings().service; }
   bool IsTracking() const { return ledger_.frame.status == SessionStatus::Tracking; }
   bool CameraRuns() const { return running_ && !IsError(ledger_.frame.status) && ledger_.frame.timestamp != 0; }
+  /// A recording stands in for the camera; there is none before the camera's direction.
+  bool PlaysBack() const { return playback_ && !optics_.FacesUser(); }
 
   void Amend(std::string_view key, std::string_view value);
   SessionStatus Diagnose() const;
+  void Replay();
   void Track(float seconds);
   void TrackFace();
   void SetAll(TrackingState state);
+  void StopTracking();
 
   World& world_;
   Ledger ledger_;
@@ -54,6 +61,7 @@ class SimulatedARService final : public ARService {
   ImageFinder images_{ledger_, world_.Settings().images};
   AnchorKeeper anchors_{ledger_};
   Shared<AugmentedFace> face_;
+  std::unique_ptr<Playback> playback_;
 
   SessionConfig config_;
   bool running_ = false;

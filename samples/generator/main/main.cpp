@@ -4,6 +4,7 @@
 #include "platform/storage/files.h"
 #include "samples/generator/sample_art.h"
 #include "samples/generator/sample_menu.h"
+#include "samples/generator/sample_recording.h"
 #include "samples/models/face_masks.h"
 #include "samples/video/balloon_clip.h"
 
@@ -20,6 +21,7 @@ int main(int argc, char** argv) try {
   const samples::Products products = samples::PublishPackages(files, output / "products");
   CopyFile(source / "texts/global_text.csv", output / "products/global_text.csv");
   samples::BalloonClip::Write(output / "products/balloon.mp4");
+  samples::RecordRoomWalk(output / "products" / samples::kRoomWalkRecording);
 
   auto menu = ParseJson<shell::NativeNodeInfoDataset>(ReadTextFile(source / "packages/menu.json"), "menu.json");
   samples::CompleteMenu(menu, products);

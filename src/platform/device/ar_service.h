@@ -32,6 +32,11 @@ QUORVA_ENUM(CloudServiceResponse, Success, ErrorNotSupportedByConfiguration, Err
             ErrorLocalizationFailed, ErrorSDKTooOld, ErrorSDKTooNew, ErrorInternal, ErrorHostingServiceUnavailable,
             ErrorResolvingLocalizedTooFarAway, ErrorRequestCancelled, ErrorTooManyCloudAnchors);
 
+/// How setting a recorded session to play back went.
+QUORVA_ENUM(PlaybackResult, OK = 0, ErrorSessionNotPaused = 1, ErrorSessionUnsupported = 2, ErrorPlaybackFailed = 3);
+/// `OK` while a recording plays; `IOError` when it could not be read on; `FinishedSuccess` after its last frame.
+QUORVA_ENUM(PlaybackStatus, None = 0, OK = 1, IOError = 2, FinishedSuccess = 3);
+
 /// How asking for the person mask went. `Unavailable`: the frame has no segmentation. `NoMask`: that holds no mask.
 QUORVA_ENUM(SegmentationStatus, Success, Unavailable, NoMask);
 
@@ -72,6 +77,12 @@ class ARService : public Object {
   virtual void Pause() = 0;
   /// Ends the session: all trackables and anchors stop.
   virtual void Reset() = 0;
+
+  /// While it is paused: from the next resume on, the session plays the recording at `path` (docs/recording-format.md)
+  /// on the platform's clock, from its start, instead of the live camera; an empty path returns it to the live camera.
+  /// Either way all that was tracked stops. A broken recording is refused, and the session stays on the camera.
+  virtual PlaybackResult SetPlaybackDataset(const std::string& path) = 0;
+  virtual PlaybackStatus GetPlaybackStatus() const = 0;
 
   /// Takes the next camera image, and does with it what `config` asks.
   virtual void Update(const SessionConfig& config) = 0;

@@ -10,6 +10,7 @@ class DeviceSession final : public SessionComponent {
  public:
   CameraDirection Direction() const override { return cameraDirection; }
   SessionConfig Config() const override { return config; }
+  bool CanPlayBack() const override { return true; }
 
   CameraDirection cameraDirection = CameraDirection::BackFacing;
   SessionConfig config;

@@ -35,6 +35,21 @@ void Session::Create(Ref<SessionComponent> component) { ARSystem::Get().SetHolde
 
 void Session::Reset() { ARSystem::Get().SetHolder(nullptr); }
 
+PlaybackResult Session::SetPlaybackDataset(const std::string& path) {
+  const Ref<ARService> service = ARSystem::Service();
+  const Ref<SessionComponent> current = Current();
+  if (!service || !current || !current->CanPlayBack() || current->Direction() != CameraDirection::BackFacing) {
+    return PlaybackResult::ErrorSessionUnsupported;
+  }
+  if (current->IsActiveAndEnabled()) return PlaybackResult::ErrorSessionNotPaused;
+  return service->SetPlaybackDataset(path);
+}
+
+PlaybackStatus Session::GetPlaybackStatus() {
+  const Ref<ARService> service = ARSystem::Service();
+  return service && Current() ? service->GetPlaybackStatus() : PlaybackStatus::None;
+}
+
 SessionStatus Session::Status() {
   return Current() && !ARSystem::Service() ? SessionStatus::ApkNotAvailable : ARSystem::CurrentFrame().status;
 }

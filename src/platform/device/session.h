@@ -38,6 +38,12 @@ class Session final {
   /// Ends the session: all trackables and anchors stop, and there is no current component.
   static void Reset();
 
+  /// Plays the recording at `path` instead of the live camera from the session's next resume, or returns to the camera
+  /// when `path` is empty. Only the direct integration's back-camera session can, and only while it is paused.
+  static PlaybackResult SetPlaybackDataset(const std::string& path);
+  /// `None` while the camera is live.
+  static PlaybackStatus GetPlaybackStatus();
+
   /// An error shows as soon as the session has been told to run.
   static SessionStatus Status();
   static bool IsTracking() { return Status() == SessionStatus::Tracking; }

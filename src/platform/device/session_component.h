@@ -16,6 +16,8 @@ class SessionComponent : public Behaviour {
 
   virtual CameraDirection Direction() const = 0;
   virtual SessionConfig Config() const = 0;
+  /// Whether its session can play a recording instead of the camera.
+  virtual bool CanPlayBack() const { return false; }
 
   /// Asked each time the session resumes. Without one, the first configuration is used.
   CameraConfigChooser cameraConfigChooser;
