@@ -1,6 +1,7 @@
 #include "simulator/playback.h"
 
 #include "platform/base/log.h"
+#include "platform/base/screen.h"
 #include "simulator/plane_finder.h"
 
 namespace quorva::simulator {
@@ -15,6 +16,7 @@ void Playback::Step(float seconds) {
   if (status_ != PlaybackStatus::OK) return;
   const std::size_t before = player_.Current();
   playedFor_ += seconds;
+  player_.ShowOn(Screen::Aspect());
   try {
     const RecordedFrame& frame = player_.Advance(playedFor_);
     if (player_.Current() != before || ledger_.frame.timestamp != frame.timestamp) Show(frame);
@@ -30,7 +32,7 @@ void Playback::Show(const RecordedFrame& frame) {
   shown.status = frame.status;
   shown.timestamp = frame.timestamp;
   shown.cameraPose = frame.cameraPose;
-  shown.fieldOfView = frame.fieldOfView;
+  shown.fieldOfView = player_.FieldOfViewOnScreen(frame.fieldOfView);
   shown.displayUvCoords = frame.displayUvCoords;
   Replay(frame.planes);
 }

@@ -30,7 +30,8 @@ RecordingPlayer::RecordingPlayer(const std::filesystem::path& path) {
   if (frames_.empty()) Fail("{} holds no frames", path.string());
   video_ = std::make_unique<VideoReader>(std::move(file));
   picture_ = MakeAsset<Texture2D>(video_->Width(), video_->Height());
-  DecodeNext();
+  if (!video_->NextFrame()) Fail("The recording's video has no picture");
+  ShowPicture();
 }
 
 double RecordingPlayer::Duration() const { return SecondsBetween(frames_.front(), frames_.back()); }
@@ -46,13 +47,30 @@ const RecordedFrame& RecordingPlayer::Advance(double seconds) {
     // Pictures that are passed over need decoding all the same, but not converting.
     if (!video_->NextFrame()) Fail("The recording's video ends at frame {} of {}", current_, frames_.size());
   }
-  picture_->SetImage(video_->FrameImage());
+  ShowPicture();
   return frames_[current_];
 }
 
-void RecordingPlayer::DecodeNext() {
-  if (!video_->NextFrame()) Fail("The recording's video has no picture");
-  picture_->SetImage(video_->FrameImage());
+void RecordingPlayer::ShowOn(float screenAspect) {
+  const float aspect = static_cast<float>(video_->Width()) / static_cast<float>(video_->Height());
+  const Vec2 shown = screenAspect < aspect ? Vec2(screenAspect / aspect, 1) : Vec2(1, aspect / screenAspect);
+  if (std::exchange(shown_, shown) != shown) ShowPicture();
+}
+
+float RecordingPlayer::FieldOfViewOnScreen(float recorded) const {
+  if (shown_.y == 1) return recorded;
+  return 2 * std::atan(std::tan(recorded * 0.5f * kDegToRad) * shown_.y) * kRadToDeg;
+}
+
+void RecordingPlayer::ShowPicture() {
+  Image whole = video_->FrameImage();
+  const Vec2i size = glm::max(Vec2i(glm::round(Vec2(whole.Width(), whole.Height()) * shown_)), 1);
+  if (size == Vec2i(whole.Width(), whole.Height())) return picture_->SetImage(whole);
+  Image part(size.x, size.y);
+  const Vec2i from = (Vec2i(whole.Width(), whole.Height()) - size) / 2;
+  for (int y = 0; y < size.y; ++y)
+    std::ranges::copy(whole.Row(from.y + y).subspan(from.x, size.x), part.Row(y).begin());
+  picture_->SetImage(part);
 }
 
 }  // namespace quorva::simulator

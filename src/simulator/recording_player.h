@@ -23,16 +23,22 @@ class RecordingPlayer final {
   /// the video is damaged or ends before that frame.
   const RecordedFrame& Advance(double seconds);
   std::size_t Current() const { return current_; }
-  /// The current frame's picture.
+  /// The current frame's picture, cut to the shape that `ShowOn` was last given.
   const AssetRef<Texture2D>& Picture() const { return picture_; }
 
+  /// Cuts the pictures about their middle to the shape of a screen, as wide over high, which then shows all of them.
+  void ShowOn(float screenAspect);
+  /// The vertical field of view of a recorded frame on that screen, in degrees.
+  float FieldOfViewOnScreen(float recorded) const;
+
  private:
-  void DecodeNext();
+  void ShowPicture();
 
   std::vector<RecordedFrame> frames_;
   std::unique_ptr<VideoReader> video_;
   std::size_t current_ = 0;
   AssetRef<Texture2D> picture_;
+  Vec2 shown_{1, 1};  ///< The fractions of the pictures' width and height that the screen shows.
 };
 
 }  // namespace quorva::simulator

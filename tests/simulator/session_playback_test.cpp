@@ -171,6 +171,36 @@ TEST_F(SessionPlayback, KeepsAnObjectAnchoredOnARecordedPlaneOnIt) {
   }
 }
 
+TEST_F(SessionPlayback, FitsItsPicturesToAScreenOfAnotherShape) {
+  for (const Vec2i& screen : {Vec2i(720, 1000), Vec2i(600, 1280)}) {
+    Screen::SetSize(screen.x, screen.y);
+    ASSERT_EQ(Play(Sample()), PlaybackResult::OK);
+    Step(110);
+    const RecordedFrame& shown = Shown();
+    recording.Advance(static_cast<double>(shown.timestamp - recording.Frames().front().timestamp) * 1e-9);
+    const Image whole = recording.Picture()->ToImage();
+    const Image cut = Frame::CameraTexture().As<Texture2D>()->ToImage();
+    EXPECT_NEAR(float(cut.Width()) / float(cut.Height()), Screen::Aspect(), 0.01f);
+    ASSERT_TRUE(cut.Width() == whole.Width() || cut.Height() == whole.Height()) << "the picture is cut one way only";
+    const Vec2i from = (Vec2i(whole.Width(), whole.Height()) - Vec2i(cut.Width(), cut.Height())) / 2;
+    EXPECT_EQ(cut.At(0, 0), whole.At(from.x, from.y));
+    EXPECT_EQ(cut.At(cut.Width() - 1, cut.Height() - 1), whole.At(from.x + cut.Width() - 1, from.y + cut.Height() - 1));
+
+    // Points of the recorded planes appear on this screen where the recorded picture has them.
+    const float focal = 0.5f / std::tan(shown.fieldOfView * 0.5f * kDegToRad);  // In picture heights.
+    for (const Vec3& point : Planes().back()->boundary) {
+      const Vec3 seen = shown.cameraPose.Inverse() * point;
+      if (seen.z < 0.1f) continue;
+      const Vec2 inWhole =
+          Vec2(whole.Width(), whole.Height()) * 0.5f + Vec2(seen) / seen.z * focal * float(whole.Height());
+      const Vec2 onScreen = Vec2(Camera::Main()->WorldToScreenPoint(point)) / Vec2(screen);
+      const Vec2 inCut = Vec2(from) + onScreen * Vec2(cut.Width(), cut.Height());
+      EXPECT_THAT(inCut, Near(inWhole, 1.0f))
+          << "pixels from the bottom left, on a screen of " << screen.x << " x " << screen.y;
+    }
+  }
+}
+
 TEST_F(SessionPlayback, RefusesARunningFrontOrCrossVendorSessionAndABrokenRecording) {
   const Bytes sample = ReadFile(Sample());
   const ByteView box = FindMp4Box(sample, simulator::kRecordingBox).value();
