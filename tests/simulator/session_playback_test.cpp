@@ -108,11 +108,21 @@ TEST_F(SessionPlayback, ShowsTheRecordedPicturePoseAndPlanesInsteadOfTheRoom) {
 TEST_F(SessionPlayback, PlaysToItsEndAndGivesTheLiveRoomBackWhenCleared) {
   ASSERT_EQ(Play(Sample()), PlaybackResult::OK);
   const double started = Time::Unscaled();
-  Step();
+  Step(30);
   EXPECT_EQ(Session::GetPlaybackStatus(), PlaybackStatus::OK);
+
+  // While the session is paused the recording waits, and it goes on from there.
+  const std::size_t before = static_cast<std::size_t>(&Shown() - recording.Frames().data());
+  session->SetEnabled(false);
+  Step(20);
+  EXPECT_EQ(Session::Status(), SessionStatus::NotTracking);
+  session->SetEnabled(true);
+  Step();
+  EXPECT_EQ(&Shown(), &recording.Frames()[before + 1]);
+
   ASSERT_TRUE(StepUntil([] { return Session::GetPlaybackStatus() != PlaybackStatus::OK; }));
   EXPECT_EQ(Session::GetPlaybackStatus(), PlaybackStatus::FinishedSuccess);
-  EXPECT_GE(Time::Unscaled() - started, recording.Duration());
+  EXPECT_GE(Time::Unscaled() - started, recording.Duration() + 20 * Time::FixedFrameTime().value());
   EXPECT_EQ(Frame::Timestamp(), recording.Frames().back().timestamp);
 
   // Pausing does not clear the dataset; setting none does, and then the camera and the room are live again.
@@ -238,6 +248,9 @@ TEST_F(SessionPlayback, RefusesARunningFrontOrCrossVendorSessionAndABrokenRecord
   EXPECT_EQ(Session::SetPlaybackDataset(Sample().string()), PlaybackResult::ErrorSessionUnsupported);
   Spawn(R"({"name": "Other", "components": [{"$type": "XrSession"}]})")->SetActive(false);
   EXPECT_EQ(Session::SetPlaybackDataset(Sample().string()), PlaybackResult::ErrorSessionUnsupported);
+  Session::Reset();
+  EXPECT_EQ(Session::SetPlaybackDataset(Sample().string()), PlaybackResult::ErrorSessionUnsupported);
+  EXPECT_EQ(Session::GetPlaybackStatus(), PlaybackStatus::None);
 }
 
 TEST_F(SessionPlayback, StopsWithAnErrorWhereTheVideoEndsBeforeTheRecord) {
