@@ -73,7 +73,11 @@ void SimulatedARService::StopTracking() {
 
 PlaybackResult SimulatedARService::SetPlaybackDataset(const std::string& path) {
   if (running_) return PlaybackResult::ErrorSessionNotPaused;
-  if (optics_.FacesUser()) return PlaybackResult::ErrorSessionUnsupported;
+  // Only the back camera plays back: the session must not start afresh, and drop the recording, when it resumes.
+  if (optics_.FacesUser()) {
+    Reset();
+    optics_.Open(CameraDirection::BackFacing, CameraConfigs(CameraDirection::BackFacing).front());
+  }
   playback_.reset();
   StopTracking();
   if (path.empty()) return PlaybackResult::OK;

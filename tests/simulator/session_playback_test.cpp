@@ -246,6 +246,19 @@ TEST_F(SessionPlayback, RefusesARunningFrontOrCrossVendorSessionAndABrokenRecord
   session->SetEnabled(false);
   session->cameraDirection = CameraDirection::FrontFacing;
   EXPECT_EQ(Session::SetPlaybackDataset(Sample().string()), PlaybackResult::ErrorSessionUnsupported);
+  // Back from the front camera, it can.
+  session->SetEnabled(true);
+  Step(5);
+  EXPECT_EQ(Play(Sample()), PlaybackResult::ErrorSessionUnsupported);
+  session->SetEnabled(false);
+  session->cameraDirection = CameraDirection::BackFacing;
+  EXPECT_EQ(Session::SetPlaybackDataset(Sample().string()), PlaybackResult::OK);
+  session->SetEnabled(true);
+  Step(5);
+  EXPECT_EQ(Session::GetPlaybackStatus(), PlaybackStatus::OK);
+  EXPECT_EQ(Frame::CameraTexture().As<Texture2D>()->Width(), 360);
+
+  session->SetEnabled(false);
   Spawn(R"({"name": "Other", "components": [{"$type": "XrSession"}]})")->SetActive(false);
   EXPECT_EQ(Session::SetPlaybackDataset(Sample().string()), PlaybackResult::ErrorSessionUnsupported);
   Session::Reset();
