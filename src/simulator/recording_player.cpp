@@ -29,7 +29,11 @@ RecordingPlayer::RecordingPlayer(const std::filesystem::path& path) {
   frames_ = DecodeFrames(*box);
   if (frames_.empty()) Fail("{} holds no frames", path.string());
   video_ = std::make_unique<VideoReader>(std::move(file));
-  picture_ = MakeAsset<Texture2D>(video_->Width(), video_->Height());
+  if (video_->Width() <= 0 || video_->Width() > Image::kMaxSide || video_->Height() <= 0 ||
+      video_->Height() > Image::kMaxSide) {
+    Fail("A recording's pictures cannot be {} x {}", video_->Width(), video_->Height());
+  }
+  picture_ = MakeAsset<Texture2D>(1, 1);
   if (!video_->NextFrame()) Fail("The recording's video has no picture");
   ShowPicture();
 }
