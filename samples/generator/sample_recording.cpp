@@ -39,7 +39,7 @@ void RecordRoomWalk(const std::filesystem::path& file) {
   const Ref<SceneObject> rig = SceneObject::CreateDormant("Rig");
   const Ref<DeviceSession> session = rig->AddComponent<DeviceSession>();
   session->config.planeFindingMode = PlaneFindingMode::Horizontal;
-  session->config.lightEstimationMode = LightEstimationMode::EnvironmentalHDRWithoutReflections;
+  session->config.lightEstimationMode = LightEstimationMode::EnvironmentalHDRWithReflections;
   rig->Enter();
 
   CreateFolders(file.parent_path());

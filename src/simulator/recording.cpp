@@ -10,7 +10,8 @@ namespace {
 
 constexpr std::uint32_t kVersion = 1;
 // The least that a frame and a plane take, before their lists.
-constexpr std::size_t kFrameBytes = 8 + 2 + 7 * 4 + 4 + 2 * 6 * 4 + 8 * 4 + 2 + 8 + 4 + 4 * 4 + 27 * 4 + 4;
+constexpr std::size_t kFrameBytes = 8 + 2 + 7 * 4 + 4 + 2 * 6 * 4 + 8 * 4 + 2 + 8 + 4 + 4 * 4 + 27 * 4 + 4 + 4;
+constexpr std::uint32_t kMaxReflectionSide = 256;
 constexpr std::size_t kPlaneBytes = 8 + 1 + 1 + 7 * 4 + 2 * 4 + 4;
 constexpr std::size_t kPointBytes = 3 * 4;
 
@@ -42,11 +43,11 @@ class Reader final {
  public:
   explicit Reader(ByteView bytes) : bytes_(bytes) {}
 
-  std::uint8_t U8() { return static_cast<std::uint8_t>(Take(1)); }
-  std::uint16_t U16() { return static_cast<std::uint16_t>(Take(2)); }
-  std::uint32_t U32() { return static_cast<std::uint32_t>(Take(4)); }
+  std::uint8_t U8() { return static_cast<std::uint8_t>(Number(1)); }
+  std::uint16_t U16() { return static_cast<std::uint16_t>(Number(2)); }
+  std::uint32_t U32() { return static_cast<std::uint32_t>(Number(4)); }
   std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
-  std::int64_t I64() { return static_cast<std::int64_t>(Take(8)); }
+  std::int64_t I64() { return static_cast<std::int64_t>(Number(8)); }
   float F32() {
     const float value = std::bit_cast<float>(U32());
     if (!std::isfinite(value)) Fail("The recording holds a number that is not finite");
@@ -60,10 +61,17 @@ class Reader final {
   }
 
   /// A count of items of at least `itemBytes` each, which the rest of the data must be able to hold.
-  std::size_t Count(std::size_t itemBytes) {
-    const std::uint32_t count = U32();
+  std::size_t Count(std::size_t itemBytes) { return Fits(U32(), itemBytes); }
+  std::size_t Fits(std::size_t count, std::size_t itemBytes) const {
     if (count > bytes_.size() / itemBytes) Fail("The recording is cut short: {} items cannot follow", count);
     return count;
+  }
+
+  ByteView Take(std::size_t size) {
+    Fits(size, 1);
+    const ByteView taken = bytes_.first(size);
+    bytes_ = bytes_.subspan(size);
+    return taken;
   }
 
   template <DescribedEnum E>
@@ -75,7 +83,7 @@ class Reader final {
   bool AtEnd() const { return bytes_.empty(); }
 
  private:
-  std::uint64_t Take(std::size_t size) {
+  std::uint64_t Number(std::size_t size) {
     if (bytes_.size() < size) Fail("The recording is cut short");
     std::uint64_t value = 0;
     for (const std::uint8_t byte : bytes_.first(size)) value = value << 8 | byte;
@@ -119,9 +127,33 @@ void WriteLight(Writer& out, const LightEstimate& light) {
   out.F32(light.pixelIntensity);
   out.Vec({&light.colorCorrection.r, 4});
   for (const Vec3& coefficient : light.ambientProbe.coefficients) out.Vec({&coefficient.x, 3});
+  const AssetRef<Cubemap>& reflection = light.reflection;
+  out.U32(reflection ? static_cast<std::uint32_t>(reflection->Faces().front().Width()) : 0);
+  if (!reflection) return;
+  for (const Image& face : reflection->Faces()) {
+    for (const Pixel& pixel : face.Pixels()) {
+      for (const std::uint8_t channel : {pixel.r, pixel.g, pixel.b, pixel.a}) out.U8(channel);
+    }
+  }
 }
 
-LightEstimate ReadLight(Reader& in) {
+/// Frames in a row mostly share one, which is then read once.
+AssetRef<Cubemap> ReadReflection(Reader& in, const AssetRef<Cubemap>& before) {
+  const std::uint32_t side = in.U32();
+  if (side == 0) return {};
+  if (side > kMaxReflectionSide) Fail("A recorded reflection of {} pixels a side is too large", side);
+  const std::size_t faceBytes = std::size_t(side) * side * sizeof(Pixel);
+  const ByteView bytes = in.Take(in.Fits(6, faceBytes) * faceBytes);
+  std::array<Image, 6> faces;
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    faces[i] = Image(static_cast<int>(side), static_cast<int>(side));
+    std::memcpy(faces[i].Pixels().data(), bytes.data() + i * faceBytes, faceBytes);
+  }
+  if (before && before->Faces() == faces) return before;
+  return MakeAsset<Cubemap>(std::move(faces));
+}
+
+LightEstimate ReadLight(Reader& in, const AssetRef<Cubemap>& before) {
   LightEstimate light;
   light.valid = in.U8() != 0;
   light.mode = in.Enum<LightEstimationMode>(in.U8());
@@ -130,6 +162,7 @@ LightEstimate ReadLight(Reader& in) {
   const Vec4 color = in.Vec<4>();
   light.colorCorrection = {color.x, color.y, color.z, color.w};
   for (Vec3& coefficient : light.ambientProbe.coefficients) coefficient = in.Vec<3>();
+  light.reflection = ReadReflection(in, before);
   return light;
 }
 
@@ -169,7 +202,7 @@ void WriteFrame(Writer& out, const RecordedFrame& frame) {
   for (const RecordedPlane& plane : frame.planes) WritePlane(out, plane);
 }
 
-RecordedFrame ReadFrame(Reader& in) {
+RecordedFrame ReadFrame(Reader& in, const AssetRef<Cubemap>& reflectionBefore) {
   RecordedFrame frame;
   frame.timestamp = in.I64();
   frame.status = in.Enum<SessionStatus>(in.U16());
@@ -179,7 +212,7 @@ RecordedFrame ReadFrame(Reader& in) {
   frame.textureIntrinsics = ReadIntrinsics(in);
   DisplayUvCoords& uv = frame.displayUvCoords;
   for (Vec2* corner : {&uv.topLeft, &uv.topRight, &uv.bottomLeft, &uv.bottomRight}) *corner = in.Vec<2>();
-  frame.light = ReadLight(in);
+  frame.light = ReadLight(in, reflectionBefore);
   frame.planes.resize(in.Count(kPlaneBytes));
   for (RecordedPlane& plane : frame.planes) plane = ReadPlane(in);
   return frame;
@@ -197,13 +230,13 @@ Bytes EncodeFrames(const std::vector<RecordedFrame>& frames) {
 
 std::vector<RecordedFrame> DecodeFrames(ByteView payload) {
   Reader in(payload);
-  if (const std::uint32_t version = in.U32(); version != kVersion)
+  if (const std::uint32_t version = in.U32(); version != kVersion) {
     Fail("A recording of version {} is unknown", version);
+  }
   std::vector<RecordedFrame> frames(in.Count(kFrameBytes));
-  for (RecordedFrame& frame : frames) {
-    frame = ReadFrame(in);
-    if (&frame != frames.data() && frame.timestamp <= (&frame - 1)->timestamp)
-      Fail("The recording's times do not rise");
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    frames[i] = ReadFrame(in, i > 0 ? frames[i - 1].light.reflection : AssetRef<Cubemap>());
+    if (i > 0 && frames[i].timestamp <= frames[i - 1].timestamp) Fail("The recording's times do not rise");
   }
   if (!in.AtEnd()) Fail("The recording has bytes after its last frame");
   return frames;

@@ -33,7 +33,7 @@ struct RecordedFrame {
   CameraIntrinsics imageIntrinsics;
   CameraIntrinsics textureIntrinsics;
   DisplayUvCoords displayUvCoords;
-  LightEstimate light;  ///< Without the reflection cubemap.
+  LightEstimate light;
   std::vector<RecordedPlane> planes;
 };
 

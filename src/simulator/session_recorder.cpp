@@ -39,7 +39,6 @@ RecordedFrame SessionRecorder::Describe(const ARFrame& frame) const {
                          .textureIntrinsics = Frame::TextureIntrinsics(),
                          .displayUvCoords = frame.displayUvCoords,
                          .light = Frame::EstimateLight()};
-  recorded.light.reflection = {};
   for (const Shared<Trackable>& trackable : frame.trackables) {
     const Shared<DetectedPlane> plane = trackable.As<DetectedPlane>();
     if (!plane) continue;

@@ -29,6 +29,10 @@ std::vector<RecordedFrame> TwoFrames() {
   RecordedFrame second = first;
   second.timestamp += 33'333'333;
   second.status = SessionStatus::Tracking;
+  second.light.mode = LightEstimationMode::EnvironmentalHDRWithReflections;
+  std::array<Image, 6> faces;
+  for (std::size_t i = 0; i < faces.size(); ++i) faces[i] = Image(2, 2, {static_cast<std::uint8_t>(40 * i), 7, 9, 255});
+  second.light.reflection = MakeAsset<Cubemap>(faces);
   second.planes = {{7,
                     DetectedPlaneType::HorizontalUpwardFacing,
                     TrackingState::Tracking,
@@ -55,6 +59,10 @@ void ExpectSame(const RecordedFrame& a, const RecordedFrame& b) {
   EXPECT_EQ(a.light.pixelIntensity, b.light.pixelIntensity);
   EXPECT_EQ(a.light.colorCorrection, b.light.colorCorrection);
   EXPECT_EQ(a.light.ambientProbe, b.light.ambientProbe);
+  ASSERT_EQ(bool(a.light.reflection), bool(b.light.reflection));
+  if (a.light.reflection) {
+    EXPECT_EQ(a.light.reflection->Faces(), b.light.reflection->Faces());
+  }
   EXPECT_EQ(a.planes, b.planes);
 }
 
@@ -87,6 +95,8 @@ TEST(RecordingFormat, RefusesEveryCutAndBrokenField) {
       {"a rotation of no unit length", changed(kFrame + 10 + 12, {0x40, 0, 0, 0})},
       {"a number that is not finite", changed(kFrame + 10 + 28, {0x7f, 0xc0, 0, 0})},
       {"times that fall", changed(kFrame, {0x7f, 0, 0, 0, 0, 0, 0, 0})},
+      {"a reflection too large", changed(kFrame + 260, {0, 1, 0, 0})},
+      {"a reflection larger than the data", changed(kFrame + 260, {0, 0, 0, 200})},
       {"bytes after the last frame",
        [&] {
          Bytes longer = good;

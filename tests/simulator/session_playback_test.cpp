@@ -22,7 +22,7 @@ class SessionPlayback : public PhoneTest {
  protected:
   SessionPlayback() {
     Graphics::SetDrawsFrames(true);
-    session = SpawnRig(R"({"config": {"lightEstimationMode": "EnvironmentalHDRWithoutReflections"}})")
+    session = SpawnRig(R"({"config": {"lightEstimationMode": "EnvironmentalHDRWithReflections"}})")
                   ->GetComponent<DeviceSession>();
   }
 
@@ -76,6 +76,10 @@ TEST_F(SessionPlayback, ShowsTheRecordedPicturePoseAndPlanesInsteadOfTheRoom) {
     EXPECT_EQ(Session::Status(), shown.status);
     EXPECT_EQ(Frame::ImageIntrinsics().focalLength, shown.imageIntrinsics.focalLength);
     EXPECT_EQ(Frame::EstimateLight().ambientProbe, shown.light.ambientProbe);
+    ASSERT_EQ(bool(shown.light.reflection), shown.status == SessionStatus::Tracking);
+    if (shown.light.reflection) {
+      EXPECT_EQ(Frame::EstimateLight().reflection->Faces(), shown.light.reflection->Faces());
+    }
 
     const std::vector<Shared<DetectedPlane>> planes = Planes();
     std::vector<simulator::RecordedPlane> recorded = shown.planes;

@@ -14,6 +14,8 @@ class Cubemap final : public Texture {
   /// The views toward +x, -x, +y, -y, +z and -z. Throws unless they are squares of one size.
   explicit Cubemap(std::array<Image, 6> faces);
 
+  const std::array<Image, 6>& Faces() const { return faces_; }
+
   void Bind() override;
 
  private:
