@@ -16,8 +16,8 @@ void Playback::Step(float seconds) {
   if (status_ != PlaybackStatus::OK) return;
   const std::size_t before = player_.Current();
   playedFor_ += seconds;
-  player_.ShowOn(Screen::Aspect());
   try {
+    player_.ShowOn(Screen::Aspect());
     const RecordedFrame& frame = player_.Advance(playedFor_);
     if (player_.Current() != before || ledger_.frame.timestamp != frame.timestamp) Show(frame);
     if (playedFor_ > player_.Duration()) status_ = PlaybackStatus::FinishedSuccess;

@@ -46,11 +46,11 @@ const RecordedFrame& RecordingPlayer::Advance(double seconds) {
   std::size_t due = current_;
   while (due + 1 < frames_.size() && SecondsBetween(frames_.front(), frames_[due + 1]) <= seconds + kSlack) ++due;
   if (due == current_) return frames_[current_];
-  while (current_ < due) {
-    ++current_;
-    // Pictures that are passed over need decoding all the same, but not converting.
-    if (!video_->NextFrame()) Fail("The recording's video ends at frame {} of {}", current_, frames_.size());
+  // Pictures that are passed over need decoding all the same, but not converting. On a failure the frame stays.
+  for (std::size_t decoded = current_; decoded < due; ++decoded) {
+    if (!video_->NextFrame()) Fail("The recording's video ends at frame {} of {}", decoded + 1, frames_.size());
   }
+  current_ = due;
   ShowPicture();
   return frames_[current_];
 }
