@@ -168,7 +168,11 @@ class MediaDecoder::Worker final {
     std::unique_lock lock(mutex_);
     while (true) {
       if (!error_.empty() || (info_ && !info_->hasVideo) || (seekRequested_ && !wait)) return std::nullopt;
-      while (frames_.size() >= 2 && frames_[1].time <= time + kSameTime) frames_.pop_front();
+      bool dropped = false;
+      while (frames_.size() >= 2 && frames_[1].time <= time + kSameTime) {
+        frames_.pop_front();
+        dropped = true;
+      }
       const bool due = !frames_.empty() && frames_.front().time <= time + kSameTime;
       if (due && (frames_.size() >= 2 || decodedToEnd_ || !wait)) {
         VideoFrame frame = std::move(frames_.front());
@@ -178,6 +182,7 @@ class MediaDecoder::Worker final {
         return frame;
       }
       const bool settled = !frames_.empty() && !due;
+      if (dropped) changed_.notify_all();  // A worker that waits for room may go on.
       if (settled || decodedToEnd_ || !wait || stop_) return std::nullopt;
       changed_.wait(lock);
     }

@@ -117,6 +117,15 @@ TEST_F(MediaDecoderTest, WaitingConsumerGetsTheFrameDueAtEachTimeThenTheEnd) {
   EXPECT_FALSE(decoder.TakeFrame(3, true));
 }
 
+TEST_F(MediaDecoderTest, AWaitingConsumerThatJumpsFarAheadGetsTheFrameDueThere) {
+  // Further than the queue holds: what is dropped makes room for the worker to decode up to the time.
+  MediaDecoder decoder(MediaSource::FromMemory(*clip), {.queueLength = 2, .sound = false});
+  ASSERT_TRUE(decoder.TakeFrame(0, true));
+  const std::optional<VideoFrame> later = decoder.TakeFrame(1.5, true);
+  ASSERT_TRUE(later);
+  EXPECT_EQ(NumberOf(later->image), 45);
+}
+
 TEST_F(MediaDecoderTest, SeeksExactlyFromTheKeyFrameBeforeInEitherDirection) {
   MediaDecoder decoder(MediaSource::FromMemory(*clip));
   // Key frames lie every 15 frames; targets between them, on them, backwards, and past the end.
