@@ -16,6 +16,9 @@ Bytes ReadRecording(const std::filesystem::path& path) {
   return ReadFile(path);
 }
 
+// The clocks of the recording, its video and the player each round their frames' times a little.
+constexpr double kSlack = 1e-3;
+
 double SecondsBetween(const RecordedFrame& from, const RecordedFrame& to) {
   return static_cast<double>(to.timestamp - from.timestamp) * 1e-9;
 }
@@ -28,35 +31,37 @@ RecordingPlayer::RecordingPlayer(const std::filesystem::path& path) {
   if (!box) Fail("{} holds no recorded session", path.string());
   frames_ = DecodeFrames(*box);
   if (frames_.empty()) Fail("{} holds no frames", path.string());
-  video_ = std::make_unique<VideoReader>(std::move(file));
-  if (video_->Width() <= 0 || video_->Width() > Image::kMaxSide || video_->Height() <= 0 ||
-      video_->Height() > Image::kMaxSide) {
-    Fail("A recording's pictures cannot be {} x {}", video_->Width(), video_->Height());
-  }
+  video_ =
+      std::make_unique<MediaDecoder>(MediaSource::FromMemory(std::move(file)), MediaDecoder::Options{.sound = false});
+  if (!video_->WaitUntilOpen()) Fail("{} cannot be played: {}", path.string(), video_->Error());
+  if (!video_->Info()->hasVideo) Fail("{} holds no video", path.string());
   picture_ = MakeAsset<Texture2D>(1, 1);
-  if (!video_->NextFrame()) Fail("The recording's video has no picture");
-  ShowPicture();
+  TakePicture(0);
 }
 
 double RecordingPlayer::Duration() const { return SecondsBetween(frames_.front(), frames_.back()); }
 
 const RecordedFrame& RecordingPlayer::Advance(double seconds) {
-  // The clocks of the recording and of the player each round their frames' times a little.
-  constexpr double kSlack = 1e-3;
   std::size_t due = current_;
   while (due + 1 < frames_.size() && SecondsBetween(frames_.front(), frames_[due + 1]) <= seconds + kSlack) ++due;
   if (due == current_) return frames_[current_];
-  // Pictures that are passed over need decoding all the same, but not converting. On a failure the frame stays.
-  for (std::size_t decoded = current_; decoded < due; ++decoded) {
-    if (!video_->NextFrame()) Fail("The recording's video ends at frame {} of {}", decoded + 1, frames_.size());
-  }
+  TakePicture(due);
   current_ = due;
-  ShowPicture();
   return frames_[current_];
 }
 
+/// Those that are passed over are dropped. On a failure the current frame stays.
+void RecordingPlayer::TakePicture(std::size_t frame) {
+  const double time = SecondsBetween(frames_.front(), frames_[frame]) + kSlack;
+  std::optional<VideoFrame> picture = video_->TakeFrame(time, true);
+  if (!picture && !video_->Error().empty()) Fail("The recording's video is damaged: {}", video_->Error());
+  if (!picture) Fail("The recording's video has no picture for frame {} of {}", frame + 1, frames_.size());
+  whole_ = std::move(picture->image);
+  ShowPicture();
+}
+
 void RecordingPlayer::ShowOn(float screenAspect) {
-  const float aspect = static_cast<float>(video_->Width()) / static_cast<float>(video_->Height());
+  const float aspect = static_cast<float>(whole_.Width()) / static_cast<float>(whole_.Height());
   const Vec2 shown = screenAspect < aspect ? Vec2(screenAspect / aspect, 1) : Vec2(1, aspect / screenAspect);
   if (std::exchange(shown_, shown) != shown) ShowPicture();
 }
@@ -67,13 +72,14 @@ float RecordingPlayer::FieldOfViewOnScreen(float recorded) const {
 }
 
 void RecordingPlayer::ShowPicture() {
-  Image whole = video_->FrameImage();
-  const Vec2i size = glm::max(Vec2i(glm::round(Vec2(whole.Width(), whole.Height()) * shown_)), 1);
-  if (size == Vec2i(whole.Width(), whole.Height())) return picture_->SetImage(whole);
+  const Vec2i whole(whole_.Width(), whole_.Height());
+  const Vec2i size = glm::max(Vec2i(glm::round(Vec2(whole) * shown_)), 1);
+  if (size == whole) return picture_->SetImage(whole_);
   Image part(size.x, size.y);
-  const Vec2i from = (Vec2i(whole.Width(), whole.Height()) - size) / 2;
-  for (int y = 0; y < size.y; ++y)
-    std::ranges::copy(whole.Row(from.y + y).subspan(from.x, size.x), part.Row(y).begin());
+  const Vec2i from = (whole - size) / 2;
+  for (int y = 0; y < size.y; ++y) {
+    std::ranges::copy(whole_.Row(from.y + y).subspan(from.x, size.x), part.Row(y).begin());
+  }
   picture_->SetImage(part);
 }
 

@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/media/video_reader.h"
+#include "platform/media/media_decoder.h"
 #include "platform/render/texture_2d.h"
 #include "simulator/recording.h"
 
 namespace quorva::simulator {
 
-/// Reads a recorded session forward, picture by picture, as time passes.
+/// Reads a recorded session forward, picture by picture, as time passes. The pictures are decoded ahead on a worker.
 class RecordingPlayer final {
  public:
   /// Throws when the file cannot be read, is no recording, or its first picture cannot be decoded.
@@ -32,11 +32,13 @@ class RecordingPlayer final {
   float FieldOfViewOnScreen(float recorded) const;
 
  private:
+  void TakePicture(std::size_t frame);
   void ShowPicture();
 
   std::vector<RecordedFrame> frames_;
-  std::unique_ptr<VideoReader> video_;
+  std::unique_ptr<MediaDecoder> video_;
   std::size_t current_ = 0;
+  Image whole_;  ///< The current frame's picture, before it is cut.
   AssetRef<Texture2D> picture_;
   Vec2 shown_{1, 1};  ///< The fractions of the pictures' width and height that the screen shows.
 };
