@@ -1,0 +1,402 @@
+#include "platform/media/volumetric/volumetric_format.h"
+
+#include <fmt/core.h>
+#include <meshoptimizer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace quorva::volumetric {
+namespace {
+
+/// Names our box among the file's top-level `uuid` boxes.
+constexpr std::array<std::uint8_t, 16> kBoxUuid = {0x51, 0x56, 0x34, 0x44, 0x6d, 0x65, 0x73, 0x68,
+                                                   0x8a, 0x1f, 0x4c, 0x27, 0x9e, 0x03, 0x5b, 0x11};
+constexpr std::uint32_t kVersion = 1;
+constexpr std::size_t kHeaderSize = 4 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 48 + 8;
+constexpr std::size_t kEntrySize = 4 + 8 + 48 + 4 + 4 + 4 + 8 + 4;
+constexpr float kQuantum = 65535;
+
+[[noreturn]] void Refuse(const std::string& why) { throw FormatError(FormatError::Kind::NotOurs, why); }
+
+class Writer final {
+ public:
+  explicit Writer(Bytes& out) : out_(out) {}
+  template <class T>
+  void Put(T value) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&value);
+    out_.insert(out_.end(), bytes, bytes + sizeof value);
+  }
+  void PutBounds(const BoxBounds& bounds) {
+    for (const double value : bounds.min) Put(value);
+    for (const double value : bounds.max) Put(value);
+  }
+  void PutBlock(ByteView block) {
+    Put(static_cast<std::uint32_t>(block.size()));
+    out_.insert(out_.end(), block.begin(), block.end());
+  }
+
+ private:
+  Bytes& out_;
+};
+
+/// Reads little-endian values, refusing to step past its end.
+class Reader final {
+ public:
+  explicit Reader(ByteView bytes) : bytes_(bytes) {}
+  template <class T>
+  T Get() {
+    T value;
+    std::memcpy(&value, Take(sizeof value).data(), sizeof value);
+    return value;
+  }
+  BoxBounds GetBounds() {
+    BoxBounds bounds;
+    for (double& value : bounds.min) value = Get<double>();
+    for (double& value : bounds.max) value = Get<double>();
+    return bounds;
+  }
+  ByteView Take(std::size_t count) {
+    if (count > bytes_.size() - position_) Refuse("The volumetric data ends early");
+    const ByteView part = bytes_.subspan(position_, count);
+    position_ += count;
+    return part;
+  }
+  ByteView GetBlock() { return Take(Get<std::uint32_t>()); }
+  std::size_t Left() const { return bytes_.size() - position_; }
+
+ private:
+  ByteView bytes_;
+  std::size_t position_ = 0;
+};
+
+BoxBounds BoundsOf(const std::vector<Vec3>& positions) {
+  BoxBounds bounds;
+  if (positions.empty()) return bounds;
+  Vec3 low = positions.front();
+  Vec3 high = low;
+  for (const Vec3& position : positions) {
+    low = glm::min(low, position);
+    high = glm::max(high, position);
+  }
+  for (int axis = 0; axis < 3; ++axis) {
+    bounds.min[axis] = low[axis];
+    bounds.max[axis] = high[axis];
+  }
+  return bounds;
+}
+
+/// The quantisation grid of one frame: the float corners of its bounds.
+struct Grid {
+  explicit Grid(const BoxBounds& bounds) {
+    for (int axis = 0; axis < 3; ++axis) {
+      low[axis] = static_cast<float>(bounds.min[axis]);
+      extent[axis] = static_cast<float>(bounds.max[axis]) - low[axis];
+    }
+  }
+  std::uint16_t Quantise(float value, int axis) const {
+    if (!(extent[axis] > 0)) return 0;
+    return static_cast<std::uint16_t>(
+        std::lround(std::clamp((value - low[axis]) / extent[axis], 0.0f, 1.0f) * kQuantum));
+  }
+  float Restore(std::uint16_t value, int axis) const { return low[axis] + extent[axis] * (value / kQuantum); }
+
+  Vec3 low{};
+  Vec3 extent{};
+};
+
+template <class T>
+Bytes EncodeVertices(const std::vector<T>& vertices) {
+  Bytes encoded(meshopt_encodeVertexBufferBound(vertices.size(), sizeof(T)));
+  encoded.resize(
+      meshopt_encodeVertexBuffer(encoded.data(), encoded.size(), vertices.data(), vertices.size(), sizeof(T)));
+  return encoded;
+}
+
+template <class T>
+std::vector<T> DecodeVertices(ByteView encoded, std::size_t count) {
+  std::vector<T> vertices(count);
+  if (count > 0 && meshopt_decodeVertexBuffer(vertices.data(), count, sizeof(T), encoded.data(), encoded.size()) != 0) {
+    Refuse("A frame's vertices are damaged");
+  }
+  return vertices;
+}
+
+using QuantisedPosition = glm::u16vec4;  // The codec wants a multiple of four bytes.
+using QuantisedUv = glm::u16vec2;
+
+Bytes EncodePositions(const std::vector<Vec3>& positions, const Grid& grid) {
+  std::vector<QuantisedPosition> quantised(positions.size());
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    for (int axis = 0; axis < 3; ++axis) quantised[i][axis] = grid.Quantise(positions[i][axis], axis);
+  }
+  return EncodeVertices(quantised);
+}
+
+std::vector<Vec3> DecodePositions(ByteView encoded, std::size_t count, const Grid& grid) {
+  const auto quantised = DecodeVertices<QuantisedPosition>(encoded, count);
+  std::vector<Vec3> positions(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    for (int axis = 0; axis < 3; ++axis) positions[i][axis] = grid.Restore(quantised[i][axis], axis);
+  }
+  return positions;
+}
+
+Bytes EncodeUvs(const std::vector<Vec2>& uvs) {
+  std::vector<QuantisedUv> quantised(uvs.size());
+  for (std::size_t i = 0; i < uvs.size(); ++i) {
+    for (int axis = 0; axis < 2; ++axis) {
+      quantised[i][axis] = static_cast<std::uint16_t>(std::lround(std::clamp(uvs[i][axis], 0.0f, 1.0f) * kQuantum));
+    }
+  }
+  return EncodeVertices(quantised);
+}
+
+std::vector<Vec2> DecodeUvs(ByteView encoded, std::size_t count) {
+  const auto quantised = DecodeVertices<QuantisedUv>(encoded, count);
+  std::vector<Vec2> uvs(count);
+  for (std::size_t i = 0; i < count; ++i) uvs[i] = Vec2(quantised[i]) / kQuantum;
+  return uvs;
+}
+
+Bytes EncodeIndices(const std::vector<std::uint32_t>& indices, std::size_t vertexCount) {
+  Bytes encoded(meshopt_encodeIndexBufferBound(indices.size(), vertexCount));
+  encoded.resize(meshopt_encodeIndexBuffer(encoded.data(), encoded.size(), indices.data(), indices.size()));
+  return encoded;
+}
+
+std::vector<std::uint32_t> DecodeIndices(ByteView encoded, std::size_t count, std::size_t vertexCount) {
+  std::vector<std::uint32_t> indices(count);
+  if (count > 0 &&
+      meshopt_decodeIndexBuffer(indices.data(), count, sizeof(std::uint32_t), encoded.data(), encoded.size()) != 0) {
+    Refuse("A frame's triangles are damaged");
+  }
+  if (std::any_of(indices.begin(), indices.end(), [&](std::uint32_t index) { return index >= vertexCount; })) {
+    Refuse("A frame's triangle names a vertex that it lacks");
+  }
+  return indices;
+}
+
+std::uint32_t BigEndian32(ByteView bytes) {
+  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
+}
+
+/// The payload of our box, if the file has one; every box on the way must lie inside the file.
+std::optional<ByteView> FindBox(ByteView file) {
+  std::size_t position = 0;
+  while (file.size() - position >= 8) {
+    std::uint64_t size = BigEndian32(file.subspan(position, 4));
+    std::size_t headerSize = 8;
+    if (size == 1) {
+      if (file.size() - position < 16) Refuse("A box of the file is cut short");
+      size =
+          std::uint64_t{BigEndian32(file.subspan(position + 8, 4))} << 32 | BigEndian32(file.subspan(position + 12, 4));
+      headerSize = 16;
+    } else if (size == 0) {
+      size = file.size() - position;
+    }
+    if (size < headerSize || size > file.size() - position) Refuse("A box of the file is cut short");
+    const ByteView box = file.subspan(position, size);
+    if (std::memcmp(box.data() + 4, "uuid", 4) == 0 && box.size() >= headerSize + kBoxUuid.size() &&
+        std::equal(kBoxUuid.begin(), kBoxUuid.end(), box.begin() + headerSize)) {
+      return box.subspan(headerSize + kBoxUuid.size());
+    }
+    position += size;
+  }
+  return std::nullopt;
+}
+
+void CheckHeader(const TrackHeader& header, std::uint32_t frameCount) {
+  if (frameCount == 0 || frameCount > kMaxFrames) Refuse(fmt::format("A capture cannot have {} frames", frameCount));
+  if (header.maxVertexCount > kMaxVertices || header.maxIndexCount > kMaxIndices) {
+    Refuse("The capture's meshes are too large");
+  }
+  const auto isSide = [](std::uint32_t side) { return side > 0 && side <= kMaxTextureSide && side % 2 == 0; };
+  if (!isSide(header.textureWidth) || !isSide(header.textureHeight)) {
+    Refuse(fmt::format("A capture's texture cannot be {} x {}", header.textureWidth, header.textureHeight));
+  }
+  if (header.frameRate == 0 || header.frameRate > 240) Refuse("The capture's frame rate is unusable");
+}
+
+void CheckEntry(const FrameEntry& entry, const TrackHeader& header, std::size_t dataSize, const FrameEntry* lastMesh) {
+  if (entry.vertexCount > header.maxVertexCount || entry.indexCount > header.maxIndexCount ||
+      entry.indexCount % 3 != 0) {
+    Refuse("A frame's counts pass the capture's maxima");
+  }
+  if (entry.offset > dataSize || entry.size > dataSize - entry.offset) Refuse("A frame's data lies outside the box");
+  for (int axis = 0; axis < 3; ++axis) {
+    if (!std::isfinite(entry.bounds.min[axis]) || !std::isfinite(entry.bounds.max[axis])) {
+      Refuse("A frame's bounds are no numbers");
+    }
+  }
+  if (entry.IsKey()) return;
+  if (!lastMesh || lastMesh->vertexCount != entry.vertexCount || lastMesh->indexCount != entry.indexCount) {
+    Refuse("A frame follows no key frame of its shape");
+  }
+}
+
+}  // namespace
+
+void BoxBuilder::Add(const FrameMesh& mesh, std::uint32_t frameId, std::uint64_t timeStamp) {
+  if (mesh.indices.size() % 3 != 0 || mesh.uvs.size() != mesh.positions.size()) {
+    throw std::invalid_argument("A frame's mesh needs whole triangles and a texture coordinate for each vertex");
+  }
+  FrameEntry entry{.frameId = frameId,
+                   .timeStamp = timeStamp,
+                   .bounds = BoundsOf(mesh.positions),
+                   .vertexCount = static_cast<std::uint32_t>(mesh.positions.size()),
+                   .indexCount = static_cast<std::uint32_t>(mesh.indices.size()),
+                   .offset = data_.size()};
+  Writer out(data_);
+  const Grid grid(entry.bounds);
+  if (last_ && *last_ == mesh) {
+    entry.flags = FrameEntry::kRepeat;
+    entry.bounds = frames_.back().bounds;
+  } else if (key_ && key_->indices == mesh.indices && key_->uvs == mesh.uvs) {
+    out.PutBlock(EncodePositions(mesh.positions, grid));
+  } else {
+    entry.flags = FrameEntry::kKey;
+    out.PutBlock(EncodePositions(mesh.positions, grid));
+    out.PutBlock(EncodeUvs(mesh.uvs));
+    out.PutBlock(EncodeIndices(mesh.indices, mesh.positions.size()));
+    key_ = mesh;
+  }
+  entry.size = static_cast<std::uint32_t>(data_.size() - entry.offset);
+  frames_.push_back(entry);
+  last_ = mesh;
+}
+
+Bytes BoxBuilder::Finish(std::uint64_t duration, std::uint32_t frameRate, std::uint32_t width, std::uint32_t height) {
+  TrackHeader header{.frameRate = frameRate, .duration = duration, .textureWidth = width, .textureHeight = height};
+  header.bounds.min.fill(std::numeric_limits<double>::max());
+  header.bounds.max.fill(std::numeric_limits<double>::lowest());
+  for (const FrameEntry& frame : frames_) {
+    header.maxVertexCount = std::max(header.maxVertexCount, frame.vertexCount);
+    header.maxIndexCount = std::max(header.maxIndexCount, frame.indexCount);
+    for (int axis = 0; axis < 3; ++axis) {
+      header.bounds.min[axis] = std::min(header.bounds.min[axis], frame.bounds.min[axis]);
+      header.bounds.max[axis] = std::max(header.bounds.max[axis], frame.bounds.max[axis]);
+    }
+  }
+  if (frames_.empty()) header.bounds = {};
+
+  Bytes payload;
+  Writer out(payload);
+  out.Put(kVersion);
+  out.Put(header.frameRate);
+  out.Put(header.duration);
+  out.Put(static_cast<std::uint32_t>(frames_.size()));
+  out.Put(header.maxVertexCount);
+  out.Put(header.maxIndexCount);
+  out.Put(header.textureWidth);
+  out.Put(header.textureHeight);
+  out.PutBounds(header.bounds);
+  out.Put(static_cast<std::uint64_t>(data_.size()));
+  for (const FrameEntry& frame : frames_) {
+    out.Put(frame.frameId);
+    out.Put(frame.timeStamp);
+    out.PutBounds(frame.bounds);
+    out.Put(frame.vertexCount);
+    out.Put(frame.indexCount);
+    out.Put(frame.flags);
+    out.Put(frame.offset);
+    out.Put(frame.size);
+  }
+  payload.insert(payload.end(), data_.begin(), data_.end());
+
+  // A box larger than 4 GiB takes the 64-bit size form.
+  Bytes box;
+  const std::uint64_t size = 16 + kBoxUuid.size() + payload.size();
+  const auto putBig = [&](std::uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) box.push_back(static_cast<std::uint8_t>(value >> shift));
+  };
+  putBig(1);
+  box.insert(box.end(), {'u', 'u', 'i', 'd'});
+  putBig(static_cast<std::uint32_t>(size >> 32));
+  putBig(static_cast<std::uint32_t>(size));
+  box.insert(box.end(), kBoxUuid.begin(), kBoxUuid.end());
+  box.insert(box.end(), payload.begin(), payload.end());
+  return box;
+}
+
+MeshTrack ReadMeshTrack(ByteView file) {
+  const std::optional<ByteView> payload = FindBox(file);
+  if (!payload) Refuse("The file holds no volumetric capture");
+  Reader in(*payload);
+  if (in.Left() < kHeaderSize || in.Get<std::uint32_t>() != kVersion) Refuse("The capture's version is unknown");
+  MeshTrack track;
+  TrackHeader& header = track.header;
+  header.frameRate = in.Get<std::uint32_t>();
+  header.duration = in.Get<std::uint64_t>();
+  const auto frameCount = in.Get<std::uint32_t>();
+  header.maxVertexCount = in.Get<std::uint32_t>();
+  header.maxIndexCount = in.Get<std::uint32_t>();
+  header.textureWidth = in.Get<std::uint32_t>();
+  header.textureHeight = in.Get<std::uint32_t>();
+  header.bounds = in.GetBounds();
+  const auto dataSize = in.Get<std::uint64_t>();
+  CheckHeader(header, frameCount);
+  if (in.Left() / kEntrySize < frameCount || dataSize != in.Left() - frameCount * kEntrySize) {
+    Refuse("The capture's index does not fit its box");
+  }
+
+  track.frames.resize(frameCount);
+  const FrameEntry* lastMesh = nullptr;
+  for (FrameEntry& entry : track.frames) {
+    entry.frameId = in.Get<std::uint32_t>();
+    entry.timeStamp = in.Get<std::uint64_t>();
+    entry.bounds = in.GetBounds();
+    entry.vertexCount = in.Get<std::uint32_t>();
+    entry.indexCount = in.Get<std::uint32_t>();
+    entry.flags = in.Get<std::uint32_t>();
+    entry.offset = in.Get<std::uint64_t>();
+    entry.size = in.Get<std::uint32_t>();
+    CheckEntry(entry, header, dataSize, lastMesh);
+    if (!entry.IsRepeat()) lastMesh = &entry;
+  }
+  const ByteView data = in.Take(dataSize);
+  track.data.assign(data.begin(), data.end());
+  return track;
+}
+
+FrameMesh MeshTrack::Decode(std::size_t index, const FrameMesh* last) const {
+  if (index >= frames.size()) Refuse("No such frame");
+  const FrameEntry& entry = frames[index];
+  if (!entry.IsKey() && !last) Refuse("A frame was decoded without the one before it");
+  if (entry.IsRepeat()) return *last;
+  if (!entry.IsKey() && last->positions.size() != entry.vertexCount) Refuse("A frame follows the wrong key frame");
+
+  Reader in(ByteView(data).subspan(entry.offset, entry.size));
+  FrameMesh mesh;
+  mesh.positions = DecodePositions(in.GetBlock(), entry.vertexCount, Grid(entry.bounds));
+  if (entry.IsKey()) {
+    mesh.uvs = DecodeUvs(in.GetBlock(), entry.vertexCount);
+    mesh.indices = DecodeIndices(in.GetBlock(), entry.indexCount, entry.vertexCount);
+  } else {
+    mesh.uvs = last->uvs;
+    mesh.indices = last->indices;
+  }
+  return mesh;
+}
+
+std::vector<Vec3> ComputeNormals(const FrameMesh& mesh) {
+  std::vector<Vec3> normals(mesh.positions.size(), Vec3(0));
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+    // Clockwise from the front, in a left-handed space: this cross product points out.
+    const Vec3 face = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+    normals[a] += face;
+    normals[b] += face;
+    normals[c] += face;
+  }
+  for (Vec3& normal : normals) {
+    const float length = glm::length(normal);
+    normal = length > 0 ? normal / length : Vec3(0, 1, 0);
+  }
+  return normals;
+}
+
+}  // namespace quorva::volumetric

@@ -1,0 +1,849 @@
+#include "platform/media/volumetric/volumetric_player.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
+
+#include "platform/base/clock.h"
+#include "platform/base/log.h"
+#include "platform/base/main_thread.h"
+#include "platform/media/volumetric/volumetric_capture.h"
+#include "platform/media/volumetric/volumetric_stream.h"
+#include "platform/net/http.h"
+#include "platform/net/url.h"
+#include "platform/render/mesh.h"
+#include "platform/render/texture_2d.h"
+
+namespace quorva::volumetric {
+namespace {
+
+constexpr std::size_t kFramesAhead = 4;
+constexpr int kSampleRate = 48000;
+constexpr std::uint32_t kDefaultAudioBufferSize = 2048;
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{1} << 30;
+constexpr double kNetworkTimeout = 20;
+constexpr int kDownloadAttempts = 3;
+/// How long a frame query waits for a decoder that is behind, at most; only a stalled machine reaches it.
+constexpr auto kMaxDecodeWait = std::chrono::seconds(10);
+/// Sound further from the clock than this is brought back to it.
+constexpr std::int64_t kAudioSlack = kSampleRate / 10;
+
+std::uint64_t SecondsToTicks(double seconds) {
+  return static_cast<std::uint64_t>(std::llround(seconds * kTicksPerSecond));
+}
+
+/// A failed open, with its result.
+struct OpenFailure {
+  Result result;
+  std::string reason;
+};
+
+[[noreturn]] void FailOpen(Result result, std::string reason) { throw OpenFailure{result, std::move(reason)}; }
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  text = text.substr(0, text.find_first_of("?#"));
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+std::shared_ptr<const CaptureFile> ReadCapture(Bytes bytes) {
+  try {
+    return std::make_shared<const CaptureFile>(std::move(bytes));
+  } catch (const FormatError& error) {
+    FailOpen(static_cast<Result>(error.kind), error.what());
+  }
+}
+
+}  // namespace
+
+struct Player::Core {
+  /// One file of the capture: the only one of a local capture, or a segment of a stream.
+  struct Segment {
+    std::string url;
+    std::uint64_t start = 0;  ///< On the capture's time line, 100 ns.
+    std::uint64_t duration = 0;
+    std::shared_ptr<const CaptureFile> file;  ///< Once it is fetched.
+    bool failed = false;
+  };
+
+  /// A decoded frame, placed on the time line, which runs on over the laps of a looping capture.
+  struct Queued {
+    DecodedFrame frame;
+    std::uint64_t position = 0;
+    std::uint64_t captureTime = 0;
+    bool last = false;  ///< The capture's last frame.
+    std::uint64_t serial = 0;
+  };
+
+  struct Slot {
+    AssetRef<Texture2D> texture;
+    int width = 0;
+    int height = 0;
+    AssetRef<Mesh> vertices;
+    std::uint32_t vertexCount = 0;
+    AssetRef<Mesh> indices;
+    std::uint32_t indexCount = 0;
+    bool valid = false;
+    std::uint64_t written = 0;  ///< The serial of the frame it holds.
+    std::uint32_t writtenIndices = 0;
+  };
+
+  // --- Under `mutex`. ---
+  mutable std::mutex mutex;
+  std::condition_variable_any changed;
+  bool disposed = false;
+  bool captureMade = false;
+  bool computeNormals = false;
+  PlaybackState state = PlaybackState::Empty;
+  StartTimeCallback startTimeCallback;
+
+  bool open = false;
+  bool stream = false;
+  OpenSettings settings;
+  FileInfo fileInfo;
+  std::vector<Segment> segments;
+  std::uint64_t duration = 0;
+  std::uint64_t frameTicks = kTicksPerSecond / 30;
+
+  bool playing = false;
+  double clockBase = 0;  ///< Time-line position at `realBase`, in 100 ns.
+  double realBase = 0;
+  float clockScale = 1;
+
+  std::deque<Queued> queue;
+  std::optional<Queued> current;
+  bool currentShown = false;
+  bool decoderEnded = false;
+  std::uint64_t nextSerial = 1;
+
+  std::map<int, Slot> slots;
+  float volume = 1;
+  std::int64_t audioCursor = -1;  ///< In sample frames on the time line; negative until the sound is placed.
+
+  /// Every open, close and dispose moves it on; an open whose number is no longer current is cancelled.
+  std::atomic<std::uint64_t> generation = 0;
+  std::thread::id owner = std::this_thread::get_id();
+
+  /// Replaced only with `threadLock` held, and joined outside `mutex`.
+  std::mutex threadLock;
+  std::jthread decoder;
+  std::jthread downloader;
+
+  // --- Clock ---
+
+  double Clock() const {
+    if (!playing) return clockBase;
+    const double speed = static_cast<double>(clockScale) * settings.playbackRate;
+    return clockBase + (Time::Real() - realBase) * kTicksPerSecond * speed;
+  }
+
+  void Rebase() {
+    clockBase = Clock();
+    realBase = Time::Real();
+  }
+
+  // --- Fetching ---
+
+  enum class Fetched { Done, Failed, Cancelled };
+
+  /// Polls a transfer until it ends or `cancelled` says so.
+  template <class Cancelled>
+  static Fetched Fetch(HttpRequest request, HttpResponse& response, Cancelled cancelled) {
+    HttpTransfer transfer(std::move(request));
+    while (!transfer.IsDone()) {
+      if (cancelled()) {
+        transfer.Abort();
+        return Fetched::Cancelled;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    response = transfer.Response();
+    return response.error.empty() ? Fetched::Done : Fetched::Failed;
+  }
+
+  /// The segment's file, from the cache folder when it is there and whole.
+  template <class Cancelled>
+  static std::shared_ptr<const CaptureFile> FetchSegment(const std::string& url, const std::string& cacheFolder,
+                                                         Cancelled cancelled) {
+    std::filesystem::path cached;
+    if (!cacheFolder.empty()) {
+      std::error_code ignored;
+      std::filesystem::create_directories(cacheFolder, ignored);
+      cached = CachePath(cacheFolder, url);
+      if (std::filesystem::is_regular_file(cached, ignored)) {
+        try {
+          return ReadCapture(ReadWholeFile(cached));
+        } catch (const OpenFailure&) {
+          std::filesystem::remove(cached, ignored);  // Damaged on the disk: fetch it again.
+        }
+      }
+    }
+    HttpResponse response;
+    const Fetched fetched = Fetch({.url = url, .timeout = kNetworkTimeout, .downloadTo = cached}, response, cancelled);
+    if (fetched == Fetched::Cancelled) FailOpen(Result::Cancelled, "The open was cancelled");
+    if (fetched == Fetched::Failed) FailOpen(Result::StreamingNetworkError, response.error);
+    return ReadCapture(cached.empty() ? Bytes(response.body.begin(), response.body.end()) : ReadWholeFile(cached));
+  }
+
+  static Bytes ReadWholeFile(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || !std::filesystem::is_regular_file(path)) FailOpen(Result::InvalidFileUrl, "No such file");
+    if (size > kMaxFileBytes) FailOpen(Result::FormatError, "The file is too large");
+    std::ifstream file(path, std::ios::binary);
+    Bytes bytes(size);
+    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+      FailOpen(Result::InvalidFileUrl, "The file cannot be read");
+    }
+    return bytes;
+  }
+
+  // --- Opening (on the caller's thread, outside `mutex`) ---
+
+  struct Opening {
+    std::vector<Segment> segments;
+    bool stream = false;
+  };
+
+  template <class Cancelled>
+  static Opening Load(std::string_view url, const OpenSettings& settings, Cancelled cancelled) {
+    Opening opening;
+    if (url.empty()) FailOpen(Result::InvalidUrl, "No URL");
+    const bool http = IsHttpUrl(url);
+    if (!http && url.find("://") != std::string_view::npos) FailOpen(Result::InvalidUrl, "Only http and https");
+    if (http && EndsWith(url, ".m3u8")) return LoadStream(std::string(url), settings, cancelled);
+    if (EndsWith(url, ".m3u8")) FailOpen(Result::InvalidStreamingUrl, "A stream must come over http or https");
+
+    Segment segment{.url = std::string(url)};
+    if (http) {
+      HttpResponse response;
+      const Fetched fetched = Fetch({.url = segment.url, .timeout = kNetworkTimeout}, response, cancelled);
+      if (fetched == Fetched::Cancelled) FailOpen(Result::Cancelled, "The open was cancelled");
+      if (fetched == Fetched::Failed) FailOpen(Result::StreamingNetworkError, response.error);
+      segment.file = ReadCapture(Bytes(response.body.begin(), response.body.end()));
+    } else {
+      segment.file = ReadCapture(ReadWholeFile(std::filesystem::path(std::string(url))));
+    }
+    segment.duration = segment.file->Meshes().header.duration;
+    opening.segments.push_back(std::move(segment));
+    return opening;
+  }
+
+  template <class Cancelled>
+  static Opening LoadStream(std::string url, const OpenSettings& settings, Cancelled cancelled) {
+    HttpResponse response;
+    const Fetched fetched = Fetch({.url = url, .timeout = kNetworkTimeout}, response, cancelled);
+    if (fetched == Fetched::Cancelled) FailOpen(Result::Cancelled, "The open was cancelled");
+    if (fetched == Fetched::Failed) FailOpen(Result::StreamingNetworkError, response.error);
+    Playlist playlist;
+    try {
+      playlist = ParsePlaylist(response.body, response.finalUrl.empty() ? url : response.finalUrl);
+    } catch (const PlaylistError& error) {
+      FailOpen(Result::InvalidStreamingUrl, error.what());
+    }
+    Opening opening{.stream = true};
+    std::uint64_t start = 0;
+    for (const PlaylistSegment& entry : playlist.segments) {
+      const std::uint64_t length = SecondsToTicks(entry.duration);
+      opening.segments.push_back({.url = entry.url, .start = start, .duration = length});
+      start += length;
+    }
+    // The first segment tells what the stream is; the others follow while it plays.
+    opening.segments.front().file =
+        FetchSegment(opening.segments.front().url, settings.streamingCacheDirectory, cancelled);
+    return opening;
+  }
+
+  static FileInfo Describe(const Opening& opening, bool normals) {
+    const CaptureFile& first = *opening.segments.front().file;
+    const TrackHeader& header = first.Meshes().header;
+    FileInfo info{.hasAudio = first.SoundTrack().has_value(),
+                  .maxVertexCount = header.maxVertexCount,
+                  .maxIndexCount = header.maxIndexCount,
+                  .width = header.textureWidth,
+                  .height = header.textureHeight,
+                  .hasNormals = normals};
+    for (const Segment& segment : opening.segments) info.duration += segment.duration;
+    const double seconds = static_cast<double>(info.duration) / kTicksPerSecond;
+    info.frameCount = opening.stream ? static_cast<std::uint32_t>(std::lround(seconds * header.frameRate))
+                                     : static_cast<std::uint32_t>(first.Meshes().frames.size());
+    const double firstSeconds = static_cast<double>(opening.segments.front().duration) / kTicksPerSecond;
+    const double bytes = static_cast<double>(first.FileBytes().size()) * static_cast<double>(opening.segments.size());
+    info.fileSize = static_cast<float>(bytes / 1e6);
+    if (firstSeconds > 0) info.bitRate = static_cast<float>(first.FileBytes().size() * 8.0 / firstSeconds / 1e6);
+    std::tie(info.minX, info.minY, info.minZ) =
+        std::tuple(header.bounds.min[0], header.bounds.min[1], header.bounds.min[2]);
+    std::tie(info.maxX, info.maxY, info.maxZ) =
+        std::tuple(header.bounds.max[0], header.bounds.max[1], header.bounds.max[2]);
+    return info;
+  }
+
+  // --- Worker threads ---
+
+  /// Replaces both workers; the old ones are stopped and joined first, outside `mutex`.
+  void RestartWorkers(bool decode, bool download, std::uint64_t from) {
+    const std::lock_guard threads(threadLock);
+    decoder = {};
+    if (!download) downloader = {};
+    if (decode) {
+      {
+        const std::lock_guard lock(mutex);
+        queue.clear();
+        current.reset();
+        currentShown = false;
+        decoderEnded = false;
+        audioCursor = -1;
+      }
+      decoder = std::jthread([this, from](std::stop_token stop) { Decode(stop, from); });
+    }
+    if (download && !downloader.joinable()) downloader = std::jthread([this](std::stop_token stop) { Download(stop); });
+  }
+
+  void StopWorkers() {
+    const std::lock_guard threads(threadLock);
+    decoder = {};
+    downloader = {};
+  }
+
+  std::size_t SegmentAt(std::uint64_t position) const {
+    for (std::size_t i = 0; i + 1 < segments.size(); ++i) {
+      if (position < segments[i + 1].start) return i;
+    }
+    return segments.size() - 1;
+  }
+
+  void Decode(std::stop_token stop, std::uint64_t from) {
+    std::unique_lock lock(mutex);
+    std::size_t index = SegmentAt(from);
+    std::uint64_t lap = 0;
+    try {
+      while (!stop.stop_requested()) {
+        changed.wait(lock, stop, [&] { return segments[index].file || segments[index].failed; });
+        if (stop.stop_requested()) break;
+        if (segments[index].failed) {
+          state = PlaybackState::Broken;
+          break;
+        }
+        const std::shared_ptr<const CaptureFile> file = segments[index].file;
+        const std::uint64_t segmentStart = segments[index].start;
+        const bool lastSegment = index + 1 == segments.size();
+        const bool normals = computeNormals;
+        lock.unlock();
+        DecodeSegment(stop, file, lap + segmentStart, lap + from, lastSegment, normals);
+        lock.lock();
+        from = 0;
+        if (++index == segments.size()) {
+          if (!settings.autoLooping) break;
+          index = 0;
+          lap += duration;
+        }
+      }
+    } catch (const std::exception& error) {
+      if (!lock.owns_lock()) lock.lock();
+      LogError("A volumetric capture cannot be decoded: {}", error.what());
+      state = PlaybackState::Broken;
+    }
+    if (!lock.owns_lock()) lock.lock();
+    decoderEnded = true;
+    changed.notify_all();
+  }
+
+  /// Runs without `mutex`, but for handing frames over.
+  void DecodeSegment(std::stop_token stop, const std::shared_ptr<const CaptureFile>& file, std::uint64_t start,
+                     std::uint64_t from, bool lastSegment, bool normals) {
+    FrameDecoder frames(file);
+    const std::uint64_t origin = file->FirstTimeStamp();
+    Queued queued;
+    while (!stop.stop_requested() && frames.Next(queued.frame, normals)) {
+      queued.position = start + (queued.frame.entry.timeStamp - origin);
+      queued.captureTime = queued.position % std::max<std::uint64_t>(duration, 1);
+      queued.last = lastSegment && frames.AtEnd();
+      if (queued.position + frameTicks <= from && !queued.last) continue;  // Before the place sought.
+      std::unique_lock lock(mutex);
+      changed.wait(lock, stop, [&] { return queue.size() < kFramesAhead; });
+      if (stop.stop_requested()) return;
+      queued.serial = nextSerial++;
+      queue.push_back(std::move(queued));
+      queued = {};
+      changed.notify_all();
+    }
+  }
+
+  void Download(std::stop_token stop) {
+    std::unique_lock lock(mutex);
+    for (std::size_t index = 0; index < segments.size() && !stop.stop_requested(); ++index) {
+      if (segments[index].file) continue;
+      const std::string url = segments[index].url;
+      const std::string folder = settings.streamingCacheDirectory;
+      lock.unlock();
+      std::shared_ptr<const CaptureFile> file;
+      for (int attempt = 0; attempt < kDownloadAttempts && !file && !stop.stop_requested(); ++attempt) {
+        try {
+          file = FetchSegment(url, folder, [&] { return stop.stop_requested(); });
+        } catch (const OpenFailure& failure) {
+          if (failure.result != Result::StreamingNetworkError) break;  // Fetched, but unusable.
+          LogWarning("A segment of a volumetric stream could not be fetched: {}", failure.reason);
+        }
+      }
+      lock.lock();
+      if (stop.stop_requested()) return;
+      if (file) {
+        segments[index].file = std::move(file);
+      } else {
+        segments[index].failed = true;
+      }
+      changed.notify_all();
+    }
+  }
+
+  // --- The due frame (under `mutex`) ---
+
+  bool SegmentReadyAt(std::uint64_t position) const {
+    const Segment& segment = segments[SegmentAt(position % std::max<std::uint64_t>(duration, 1))];
+    return segment.file || segment.failed;
+  }
+
+  void Advance(std::unique_lock<std::mutex>& lock) {
+    if (!open) return;
+    const auto deadline = std::chrono::steady_clock::now() + kMaxDecodeWait;
+    while (true) {
+      const double due = Clock();
+      while (!queue.empty() && static_cast<double>(queue.front().position) <= due) {
+        current = std::move(queue.front());
+        queue.pop_front();
+        currentShown = false;
+        changed.notify_all();
+      }
+      const bool nextIsDue = !current || static_cast<double>(current->position + frameTicks) <= due;
+      if (!queue.empty() || decoderEnded || !nextIsDue) return;
+      if (current && current->last && !settings.autoLooping) return;
+      if (stream && !SegmentReadyAt(current ? current->position + frameTicks : static_cast<std::uint64_t>(due))) {
+        // Buffering: the clock waits with the picture.
+        if (current) {
+          clockBase = static_cast<double>(current->position);
+          realBase = Time::Real();
+        }
+        return;
+      }
+      if (changed.wait_until(lock, deadline) == std::cv_status::timeout) return;
+    }
+  }
+
+  // --- Buffers (main thread, under `mutex`) ---
+
+  static bool MeshHolds(const AssetRef<Mesh>& mesh, std::uint32_t vertexCount, std::uint32_t indexCount,
+                        bool withIndices) {
+    if (!mesh) return false;
+    const MeshData& data = mesh->Data();
+    if (data.vertices.size() < vertexCount) return false;
+    return !withIndices || (!data.subMeshes.empty() && data.subMeshes.front().size() >= indexCount);
+  }
+
+  bool Fits(const Slot& slot, const DecodedFrame& frame, bool primary) const {
+    if (frame.entry.vertexCount > slot.vertexCount) return false;
+    if (!MeshHolds(slot.vertices, slot.vertexCount, 0, false)) return false;
+    if (!primary) return true;
+    return frame.entry.indexCount <= slot.indexCount && MeshHolds(slot.indices, 0, slot.indexCount, true) &&
+           slot.texture && frame.width == slot.width && frame.height == slot.height &&
+           slot.texture->Width() == slot.width && slot.texture->Height() == slot.height;
+  }
+
+  void Write(Slot& slot, const Queued& queued, bool primary) {
+    const DecodedFrame& frame = queued.frame;
+    const std::size_t count = frame.mesh.positions.size();
+    MeshData& data = slot.vertices->Edit();
+    std::copy(frame.mesh.positions.begin(), frame.mesh.positions.end(), data.vertices.begin());
+    if (!primary) return;
+    if (data.uv.size() >= count) std::copy(frame.mesh.uvs.begin(), frame.mesh.uvs.end(), data.uv.begin());
+    if (!frame.normals.empty() && data.normals.size() >= count) {
+      std::copy(frame.normals.begin(), frame.normals.end(), data.normals.begin());
+    }
+    MeshData& triangles = slot.indices == slot.vertices ? data : slot.indices->Edit();
+    std::vector<std::uint32_t>& indices = triangles.subMeshes.front();
+    std::copy(frame.mesh.indices.begin(), frame.mesh.indices.end(), indices.begin());
+    // What the last frame wrote beyond this one's triangles becomes empty triangles.
+    const std::size_t written = frame.mesh.indices.size();
+    if (slot.writtenIndices > written) std::fill(indices.begin() + written, indices.begin() + slot.writtenIndices, 0);
+    slot.writtenIndices = static_cast<std::uint32_t>(written);
+    slot.texture->SetData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
+  }
+
+  /// Drops the buffers on the thread that made the player, which is the main thread.
+  void ReleaseSlots(std::map<int, Slot> released) {
+    if (released.empty()) return;
+    if (std::this_thread::get_id() == owner) return;
+    PostToMainThread([held = std::make_shared<std::map<int, Slot>>(std::move(released))] { held->clear(); });
+  }
+
+  // --- Closing ---
+
+  /// Under `mutex`. The workers are stopped by the caller, outside it.
+  bool Forget() {
+    const bool wasOpen = open;
+    open = false;
+    stream = false;
+    playing = false;
+    segments.clear();
+    queue.clear();
+    current.reset();
+    fileInfo = {};
+    clockBase = 0;
+    duration = 0;
+    changed.notify_all();
+    return wasOpen;
+  }
+};
+
+std::shared_ptr<Player> Player::Make() { return std::shared_ptr<Player>(new Player()); }
+
+Player::Player() : core_(std::make_unique<Core>()) {}
+
+Player::~Player() {
+  core_->generation++;
+  core_->StopWorkers();
+}
+
+void Player::Dispose() {
+  std::map<int, Core::Slot> released;
+  {
+    const std::lock_guard lock(core_->mutex);
+    if (core_->disposed) return;
+    core_->disposed = true;
+    core_->generation++;
+    core_->Forget();
+    core_->state = PlaybackState::Empty;
+    released = std::move(core_->slots);
+    core_->slots.clear();
+  }
+  core_->StopWorkers();
+  core_->ReleaseSlots(std::move(released));
+}
+
+bool Player::IsDisposed() const {
+  const std::lock_guard lock(core_->mutex);
+  return core_->disposed;
+}
+
+void Player::SetStartTimeCallback(StartTimeCallback callback) {
+  const std::lock_guard lock(core_->mutex);
+  if (!core_->disposed) core_->startTimeCallback = std::move(callback);
+}
+
+bool Player::CreateCapture(std::uint32_t /*maxVertexCount*/, std::uint32_t /*maxIndexCount*/) {
+  const std::lock_guard lock(core_->mutex);
+  if (core_->disposed) return false;
+  core_->captureMade = true;
+  if (core_->state == PlaybackState::Empty) core_->state = PlaybackState::Initialised;
+  return true;
+}
+
+void Player::SetComputeNormals(bool compute) {
+  const std::lock_guard lock(core_->mutex);
+  core_->computeNormals = compute;
+}
+
+Result Player::Open(std::string_view url, OpenSettings& settings) {
+  std::uint64_t generation = 0;
+  StartTimeCallback callback;
+  {
+    const std::lock_guard lock(core_->mutex);
+    if (core_->disposed) return Result::InvalidInstance;
+    if (!core_->captureMade) return Result::InvalidState;
+    generation = ++core_->generation;
+    core_->Forget();
+    core_->state = PlaybackState::Initialised;
+    callback = core_->startTimeCallback;
+  }
+  core_->StopWorkers();
+  const auto cancelled = [this, generation] { return core_->generation != generation; };
+
+  Core::Opening opening;
+  std::int32_t startMs = settings.startTimeMs;
+  try {
+    opening = Core::Load(url, settings, cancelled);
+    if (cancelled()) FailOpen(Result::Cancelled, "The open was cancelled");
+    std::uint64_t total = 0;
+    for (const Core::Segment& segment : opening.segments) total += segment.duration;
+    const auto durationMs = static_cast<std::int32_t>(std::min<std::uint64_t>(total / 10'000, INT32_MAX));
+    if (callback) callback(*this, durationMs, startMs);
+    if (startMs < 0 || startMs > durationMs) FailOpen(Result::InvalidStartTime, "The start time lies outside");
+  } catch (const OpenFailure& failure) {
+    if (failure.result != Result::Cancelled) {
+      LogWarning("{} cannot be opened: {}", WithoutQuery(url), failure.reason);
+    }
+    return cancelled() ? Result::Cancelled : failure.result;
+  } catch (const std::exception& error) {
+    LogError("{} cannot be opened: {}", WithoutQuery(url), error.what());
+    return cancelled() ? Result::Cancelled : Result::InternalError;
+  }
+
+  const std::uint64_t start = static_cast<std::uint64_t>(startMs) * 10'000;
+  {
+    const std::lock_guard lock(core_->mutex);
+    if (core_->generation != generation) return Result::Cancelled;
+    Core& core = *core_;
+    core.settings = settings;
+    core.fileInfo = Core::Describe(opening, core.computeNormals);
+    core.stream = opening.stream;
+    core.segments = std::move(opening.segments);
+    core.duration = core.fileInfo.duration;
+    core.frameTicks =
+        kTicksPerSecond / std::max<std::uint32_t>(core.segments.front().file->Meshes().header.frameRate, 1);
+    core.open = true;
+    core.clockBase = static_cast<double>(std::min(start, core.duration));
+    core.realBase = Time::Real();
+    core.state = PlaybackState::Opened;
+  }
+  core_->RestartWorkers(true, core_->stream, start);
+  // A close that came while the workers started wins.
+  if (cancelled()) {
+    core_->StopWorkers();
+    return Result::Cancelled;
+  }
+  return Result::Success;
+}
+
+bool Player::Close() {
+  bool wasOpen = false;
+  {
+    const std::lock_guard lock(core_->mutex);
+    if (core_->disposed) return false;
+    const bool opening = core_->state == PlaybackState::Initialised && core_->generation > 0 && !core_->open;
+    core_->generation++;
+    wasOpen = core_->Forget() || opening;
+    if (wasOpen) core_->state = PlaybackState::Closed;
+  }
+  core_->StopWorkers();
+  return wasOpen;
+}
+
+bool Player::Play() {
+  const std::lock_guard lock(core_->mutex);
+  if (core_->disposed || !core_->open) return false;
+  if (!core_->playing) {
+    core_->realBase = Time::Real();
+    core_->playing = true;
+  }
+  if (core_->state != PlaybackState::Broken) core_->state = PlaybackState::Playing;
+  return true;
+}
+
+bool Player::Pause() {
+  const std::lock_guard lock(core_->mutex);
+  if (core_->disposed || !core_->open) return false;
+  core_->Rebase();
+  core_->playing = false;
+  if (core_->state != PlaybackState::Broken) core_->state = PlaybackState::Paused;
+  return true;
+}
+
+bool Player::Rewind() { return Seek(0); }
+
+bool Player::Seek(std::int32_t timeMs) {
+  std::uint64_t target = 0;
+  {
+    const std::lock_guard lock(core_->mutex);
+    if (core_->disposed || !core_->open) return false;
+    const std::uint64_t last = core_->duration > core_->frameTicks ? core_->duration - core_->frameTicks : 0;
+    target = std::min(static_cast<std::uint64_t>(std::max(timeMs, 0)) * 10'000, last);
+    core_->clockBase = static_cast<double>(target);
+    core_->realBase = Time::Real();
+  }
+  core_->RestartWorkers(true, core_->stream, target);
+  return true;
+}
+
+float Player::ClockScale() const {
+  const std::lock_guard lock(core_->mutex);
+  return core_->disposed ? 0 : core_->clockScale;
+}
+
+void Player::SetClockScale(float scale) {
+  const std::lock_guard lock(core_->mutex);
+  if (core_->disposed || !std::isfinite(scale) || scale < 0) return;
+  core_->Rebase();
+  core_->clockScale = scale;
+}
+
+float Player::PercentDownloaded() const {
+  const std::lock_guard lock(core_->mutex);
+  if (!core_->open || core_->segments.empty()) return 0;
+  const auto fetched = std::count_if(core_->segments.begin(), core_->segments.end(),
+                                     [](const Core::Segment& segment) { return segment.file != nullptr; });
+  return 100.0f * static_cast<float>(fetched) / static_cast<float>(core_->segments.size());
+}
+
+float Player::PercentBuffered() const {
+  const std::lock_guard lock(core_->mutex);
+  if (!core_->open || core_->duration == 0) return 0;
+  // The share of what is still to play that lies fetched, ready to play on.
+  const double position = std::fmod(core_->Clock(), static_cast<double>(core_->duration));
+  double ready = 0;
+  for (const Core::Segment& segment : core_->segments) {
+    const double end = static_cast<double>(segment.start + segment.duration);
+    if (!segment.file) break;
+    ready = std::max(ready, end - position);
+  }
+  return static_cast<float>(std::clamp(100.0 * ready / (static_cast<double>(core_->duration) - position), 0.0, 100.0));
+}
+
+PlaybackState Player::State() const {
+  const std::lock_guard lock(core_->mutex);
+  return core_->state;
+}
+
+bool Player::GetFileInfo(FileInfo& info) const {
+  const std::lock_guard lock(core_->mutex);
+  if (core_->disposed || !core_->open) return false;
+  info = core_->fileInfo;
+  return true;
+}
+
+bool Player::GetFrameInfo(FrameInfo& info) {
+  std::unique_lock lock(core_->mutex);
+  if (core_->disposed || !core_->open) return false;
+  core_->Advance(lock);
+  info = {};
+  if (!core_->current) return true;
+  const Core::Queued& shown = *core_->current;
+  const FrameEntry& entry = shown.frame.entry;
+  info.timeStamp = shown.captureTime;
+  std::tie(info.minX, info.minY, info.minZ) = std::tuple(entry.bounds.min[0], entry.bounds.min[1], entry.bounds.min[2]);
+  std::tie(info.maxX, info.maxY, info.maxZ) = std::tuple(entry.bounds.max[0], entry.bounds.max[1], entry.bounds.max[2]);
+  info.frameId = entry.frameId;
+  info.vertexCount = entry.vertexCount;
+  info.indexCount = entry.indexCount;
+  info.textureWidth = shown.frame.width;
+  info.textureHeight = shown.frame.height;
+  info.endOfStream = shown.last;
+  const bool heldAtEnd = shown.last && !core_->settings.autoLooping && core_->currentShown;
+  info.repeatedFrame = entry.IsRepeat() || heldAtEnd;
+  info.keyFrame = entry.IsKey();
+  core_->currentShown = true;
+  return true;
+}
+
+bool Player::SetBuffers(int slot, AssetRef<Texture2D> texture, int width, int height, AssetRef<Mesh> vertexBuffer,
+                        std::uint32_t vertexCount, AssetRef<Mesh> indexBuffer, std::uint32_t indexCount) {
+  const std::lock_guard lock(core_->mutex);
+  if (core_->disposed || slot < 0 || !vertexBuffer) return false;
+  if (slot == 0 && (!texture || !indexBuffer || width <= 0 || height <= 0)) return false;
+  Core::Slot& held = core_->slots[slot];
+  held = {.texture = std::move(texture),
+          .width = width,
+          .height = height,
+          .vertices = std::move(vertexBuffer),
+          .vertexCount = vertexCount,
+          .indices = std::move(indexBuffer),
+          .indexCount = indexCount};
+  held.valid = Core::MeshHolds(held.vertices, vertexCount, 0, false) &&
+               (slot > 0 || Core::MeshHolds(held.indices, 0, indexCount, true));
+  held.writtenIndices = indexCount;  // What was in them before is cleared by the first frame.
+  return held.valid;
+}
+
+bool Player::ReleaseBuffers(int slot) {
+  std::map<int, Core::Slot> released;
+  {
+    const std::lock_guard lock(core_->mutex);
+    const auto found = core_->slots.find(slot);
+    if (core_->disposed || found == core_->slots.end()) return false;
+    released.insert(core_->slots.extract(found));
+  }
+  core_->ReleaseSlots(std::move(released));
+  return true;
+}
+
+bool Player::AreBuffersValid(int slot) const {
+  const std::lock_guard lock(core_->mutex);
+  const auto found = core_->slots.find(slot);
+  return !core_->disposed && found != core_->slots.end() && found->second.valid;
+}
+
+void Player::RenderEvent() {
+  std::unique_lock lock(core_->mutex);
+  if (core_->disposed || !core_->open) return;
+  core_->Advance(lock);
+  if (!core_->current) return;
+  for (auto& [index, slot] : core_->slots) {
+    if (!slot.valid || slot.written == core_->current->serial) continue;
+    const bool primary = index == 0;
+    if (!core_->Fits(slot, core_->current->frame, primary)) {
+      slot.valid = false;  // Left as it is, for the caller to make room.
+      continue;
+    }
+    core_->Write(slot, *core_->current, primary);
+    slot.written = core_->current->serial;
+  }
+}
+
+bool Player::AudioBufferSize(std::uint32_t& size) const {
+  const std::lock_guard lock(core_->mutex);
+  if (core_->disposed || !core_->open || core_->settings.audioDisabled) return false;
+  const std::int32_t asked = core_->settings.audioBufferSize;
+  size = asked > 0 ? static_cast<std::uint32_t>(asked) : kDefaultAudioBufferSize;
+  return true;
+}
+
+bool Player::CopyAudioBuffer(std::uint32_t size, float* samples) {
+  if (!samples) return false;
+  std::fill_n(samples, size, 0.0f);
+  const std::lock_guard lock(core_->mutex);
+  Core& core = *core_;
+  if (core.disposed || !core.open || !core.playing || core.settings.audioDisabled || core.duration == 0) return false;
+  const auto due = static_cast<std::int64_t>(core.Clock() * kSampleRate / kTicksPerSecond);
+  if (core.audioCursor < 0 || std::abs(core.audioCursor - due) > kAudioSlack) core.audioCursor = due;
+  const auto lapFrames = static_cast<std::int64_t>(core.duration * kSampleRate / kTicksPerSecond);
+  const std::uint32_t frames = size / 2;
+  for (std::uint32_t done = 0; done < frames;) {
+    std::int64_t at = core.audioCursor + done;
+    if (!core.settings.autoLooping && at >= lapFrames) break;
+    at %= std::max<std::int64_t>(lapFrames, 1);
+    const Core::Segment& segment =
+        core.segments[core.SegmentAt(static_cast<std::uint64_t>(at) * kTicksPerSecond / kSampleRate)];
+    const auto segmentStart = static_cast<std::int64_t>(segment.start * kSampleRate / kTicksPerSecond);
+    const auto segmentFrames = static_cast<std::int64_t>(segment.duration * kSampleRate / kTicksPerSecond);
+    const std::int64_t offset = at - segmentStart;
+    const std::int64_t run = std::min<std::int64_t>(frames - done, std::max<std::int64_t>(segmentFrames - offset, 1));
+    if (segment.file && segment.file->SoundTrack()) {
+      const std::vector<float>& sound = segment.file->SoundTrack()->samples;
+      const float gain = core.settings.engineAudio ? 1.0f : core.volume;
+      for (std::int64_t i = 0; i < run; ++i) {
+        const auto source = static_cast<std::size_t>(offset + i) * 2;
+        if (source + 1 >= sound.size()) break;
+        samples[(done + i) * 2] = sound[source] * gain;
+        samples[(done + i) * 2 + 1] = sound[source + 1] * gain;
+      }
+    }
+    done += static_cast<std::uint32_t>(run);
+  }
+  core.audioCursor += frames;
+  return true;
+}
+
+void Player::SetAudioVolume(float volume) {
+  const std::lock_guard lock(core_->mutex);
+  if (!core_->disposed && std::isfinite(volume)) core_->volume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+float Player::AudioVolume() const {
+  const std::lock_guard lock(core_->mutex);
+  return core_->volume;
+}
+
+void Player::SetAudio3DPosition(float /*x*/, float /*y*/, float /*z*/) {}
+
+std::vector<AudioDevice> Player::AudioDevices() const {
+  const std::lock_guard lock(core_->mutex);
+  if (core_->disposed) return {};
+  return {{"Default output", "default"}};
+}
+
+}  // namespace quorva::volumetric

@@ -1,0 +1,439 @@
+#include "platform/media/volumetric/volumetric_player.h"
+
+#include <gmock/gmock.h>
+
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "platform/base/clock.h"
+#include "platform/media/volumetric/volumetric_stream.h"
+#include "platform/render/mesh.h"
+#include "platform/render/texture_2d.h"
+#include "platform/storage/files.h"
+#include "samples/cloud/local_server.h"
+#include "tests/platform/media/volumetric/capture_fixture.h"
+#include "tests/support/scene/scene_test.h"
+
+namespace quorva::test {
+namespace {
+
+using volumetric::FileInfo;
+using volumetric::FrameInfo;
+using volumetric::OpenSettings;
+using volumetric::PlaybackState;
+using volumetric::Player;
+using volumetric::Result;
+
+constexpr int kFrames = 12;
+
+/// Holds answers of a local server back until the test lets them go.
+class Gate final {
+ public:
+  void Wait() {
+    std::unique_lock lock(mutex_);
+    open_.wait_for(lock, std::chrono::seconds(30), [this] { return released_; });
+  }
+  void Release() {
+    const std::lock_guard lock(mutex_);
+    released_ = true;
+    open_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable open_;
+  bool released_ = false;
+};
+
+class VolumetricPlayer : public SceneTest {
+ protected:
+  ~VolumetricPlayer() override { gate.Release(); }
+
+  std::shared_ptr<Player> MakePlayer() {
+    auto made = Player::Make();
+    made->CreateCapture(15000, 45000);
+    return made;
+  }
+
+  Result OpenFile(int frames = kFrames, bool looping = true) {
+    settings.autoLooping = looping;
+    return player->Open(TestCapture::WriteFile(dataFolder / "take.mp4", frames).string(), settings);
+  }
+
+  /// Serves the files of `folder` under "/s/"; those the filter names wait for the gate.
+  void Serve(const std::filesystem::path& folder, std::function<bool(const std::string&)> held = {}) {
+    server.Route("/s/*", [this, folder, held](const samples::ServerRequest& request) {
+      const std::string name = request.path.substr(3);
+      if (held && held(name)) gate.Wait();
+      return samples::ServerAnswer::File(folder / name);
+    });
+  }
+
+  FrameInfo Frame() {
+    FrameInfo info;
+    EXPECT_TRUE(player->GetFrameInfo(info));
+    return info;
+  }
+
+  /// Buffers sized for `vertices` and `indices`, handed to slot 0.
+  void HandOver(std::uint32_t vertices, std::uint32_t indices, int side = TestCapture::kSide) {
+    mesh = MakeAsset<Mesh>();
+    MeshData& data = mesh->Edit();
+    data.vertices.assign(vertices, Vec3(0));
+    data.normals.assign(vertices, Vec3(0));
+    data.uv.assign(vertices, Vec2(0));
+    data.subMeshes = {std::vector<std::uint32_t>(indices, 0)};
+    texture = MakeAsset<Texture2D>(side, side);
+    ASSERT_TRUE(player->SetBuffers(0, texture, side, side, mesh, vertices, mesh, indices));
+  }
+
+  Gate gate;
+  samples::LocalServer server;
+  OpenSettings settings;
+  std::shared_ptr<Player> player = MakePlayer();
+  AssetRef<Mesh> mesh;
+  AssetRef<Texture2D> texture;
+};
+
+TEST_F(VolumetricPlayer, OpensALocalFileWithATrueFileRecord) {
+  ASSERT_EQ(OpenFile(), Result::Success);
+  FileInfo info;
+  ASSERT_TRUE(player->GetFileInfo(info));
+  EXPECT_TRUE(info.hasAudio);
+  EXPECT_EQ(info.duration, 4'000'000u);
+  EXPECT_EQ(info.frameCount, 12u);
+  EXPECT_EQ(info.maxVertexCount, 8u);
+  EXPECT_EQ(info.maxIndexCount, 12u);
+  EXPECT_EQ(info.width, 64u);
+  EXPECT_EQ(info.height, 64u);
+  EXPECT_DOUBLE_EQ(info.minX, 0);
+  EXPECT_DOUBLE_EQ(info.maxX, 310);
+  EXPECT_DOUBLE_EQ(info.maxY, 100);
+  EXPECT_EQ(player->State(), PlaybackState::Opened);
+
+  // Before it plays, the first frame is decoded and shown.
+  const FrameInfo first = Frame();
+  EXPECT_EQ(first.frameId, 0u);
+  EXPECT_EQ(first.textureWidth, 64);
+  EXPECT_TRUE(first.keyFrame);
+}
+
+TEST_F(VolumetricPlayer, FrameIdsComeAtThirtyASecondTimesTheClockScale) {
+  for (const float scale : {1.0f, 2.0f, 0.5f}) {
+    ASSERT_EQ(OpenFile(90), Result::Success);
+    player->SetClockScale(scale);
+    EXPECT_FLOAT_EQ(player->ClockScale(), scale);
+    ASSERT_TRUE(player->Play());
+    for (int step = 0; step < 40; ++step) {
+      EXPECT_EQ(Frame().frameId, static_cast<std::uint32_t>(step * scale)) << scale << " at " << step;
+      Step();
+    }
+  }
+}
+
+TEST_F(VolumetricPlayer, RenderEventWritesTheDueMeshAndTexture) {
+  player->SetComputeNormals(true);
+  ASSERT_EQ(OpenFile(), Result::Success);
+  HandOver(10, 18);
+  ASSERT_TRUE(player->Play());
+  for (const int frame : {0, 1, 3, 6, 7}) {
+    while (Frame().frameId < static_cast<std::uint32_t>(frame)) Step();
+    player->RenderEvent();
+    const volumetric::FrameMesh expected = TestCapture::Mesh(frame);
+    const MeshData& data = mesh->Data();
+    for (std::size_t i = 0; i < expected.positions.size(); ++i) {
+      EXPECT_NEAR(glm::distance(data.vertices[i], expected.positions[i]), 0, 0.01f) << frame;
+      EXPECT_NEAR(glm::distance(data.normals[i], Vec3(0, 0, -1)), 0, 1e-4f) << frame;
+    }
+    EXPECT_TRUE(std::equal(expected.indices.begin(), expected.indices.end(), data.subMeshes[0].begin())) << frame;
+    // Unused room holds empty triangles only.
+    EXPECT_TRUE(std::all_of(data.subMeshes[0].begin() + expected.indices.size(), data.subMeshes[0].end(),
+                            [](std::uint32_t index) { return index == 0; }));
+    const Color texel = texture->GetPixel(32, 32);
+    const Pixel color = TestCapture::Color(frame);
+    EXPECT_NEAR(texel.r * 255, color.r, 12) << frame;
+    EXPECT_NEAR(texel.g * 255, color.g, 12) << frame;
+    EXPECT_NEAR(texel.b * 255, color.b, 12) << frame;
+    EXPECT_TRUE(player->AreBuffersValid(0));
+  }
+}
+
+TEST_F(VolumetricPlayer, RenderEventLeavesBuffersThatAFrameDoesNotFit) {
+  ASSERT_EQ(OpenFile(), Result::Success);
+  HandOver(4, 6);  // Room for the first frames only; frame 6 grows to two quads.
+  ASSERT_TRUE(player->Play());
+  while (Frame().frameId < 5) Step();
+  player->RenderEvent();
+  EXPECT_TRUE(player->AreBuffersValid(0));
+  const std::vector<Vec3> before = mesh->Data().vertices;
+  while (Frame().frameId < 6) Step();
+  player->RenderEvent();
+  EXPECT_FALSE(player->AreBuffersValid(0));
+  EXPECT_EQ(mesh->Data().vertices, before);
+  EXPECT_EQ(mesh->Data().subMeshes[0].size(), 6u);
+
+  // A texture of another size than the frame's is not written either.
+  HandOver(8, 12, 32);
+  Step();
+  player->RenderEvent();
+  EXPECT_FALSE(player->AreBuffersValid(0));
+  EXPECT_EQ(texture->GetPixel(3, 3), Color(0, 0, 0, 0));
+
+  HandOver(8, 12);
+  player->RenderEvent();
+  EXPECT_TRUE(player->AreBuffersValid(0));
+  EXPECT_TRUE(player->ReleaseBuffers(0));
+  EXPECT_FALSE(player->AreBuffersValid(0));
+}
+
+TEST_F(VolumetricPlayer, EndsWithTheEndOfStreamFlagAndLoopsOrHolds) {
+  for (const bool looping : {true, false}) {
+    ASSERT_EQ(OpenFile(kFrames, looping), Result::Success);
+    ASSERT_TRUE(player->Play());
+    std::vector<std::uint32_t> ids;
+    std::vector<FrameInfo> ends;
+    for (int step = 0; step < 2 * kFrames + 2; ++step) {
+      const FrameInfo info = Frame();
+      ids.push_back(info.frameId);
+      if (info.endOfStream) ends.push_back(info);
+      Step();
+    }
+    ASSERT_FALSE(ends.empty()) << looping;
+    EXPECT_EQ(ends.front().frameId, kFrames - 1u);
+    EXPECT_FALSE(ends.front().repeatedFrame);
+    if (looping) {
+      EXPECT_EQ(ids[kFrames], 0u);
+      EXPECT_EQ(ids[kFrames + 5], 5u);
+      EXPECT_EQ(ends.size(), 2u);
+    } else {
+      EXPECT_EQ(ids.back(), kFrames - 1u);
+      EXPECT_EQ(ends.size(), kFrames + 3u);
+      EXPECT_TRUE(ends.back().repeatedFrame);
+    }
+  }
+}
+
+TEST_F(VolumetricPlayer, GoesThroughItsStatesAndSeeksAndRewinds) {
+  auto fresh = Player::Make();
+  EXPECT_EQ(fresh->State(), PlaybackState::Empty);
+  EXPECT_EQ(fresh->Open("x.mp4", settings), Result::InvalidState);
+  ASSERT_TRUE(fresh->CreateCapture(1, 1));
+  EXPECT_EQ(fresh->State(), PlaybackState::Initialised);
+
+  ASSERT_EQ(OpenFile(90), Result::Success);
+  EXPECT_EQ(player->State(), PlaybackState::Opened);
+  ASSERT_TRUE(player->Play());
+  EXPECT_EQ(player->State(), PlaybackState::Playing);
+  Step(10);
+  EXPECT_EQ(Frame().frameId, 10u);
+  ASSERT_TRUE(player->Pause());
+  EXPECT_EQ(player->State(), PlaybackState::Paused);
+  Step(10);
+  EXPECT_EQ(Frame().frameId, 10u);
+
+  ASSERT_TRUE(player->Seek(2000));
+  EXPECT_EQ(Frame().frameId, 60u);
+  EXPECT_EQ(Frame().timeStamp, 20'000'000u);
+  ASSERT_TRUE(player->Play());
+  Step(3);
+  EXPECT_EQ(Frame().frameId, 63u);
+  ASSERT_TRUE(player->Seek(100'000));  // Held to the last frame.
+  EXPECT_EQ(Frame().frameId, 89u);
+  ASSERT_TRUE(player->Rewind());
+  EXPECT_EQ(Frame().frameId, 0u);
+  Step(2);
+  EXPECT_EQ(Frame().frameId, 2u);
+
+  ASSERT_TRUE(player->Close());
+  EXPECT_EQ(player->State(), PlaybackState::Closed);
+  EXPECT_FALSE(player->Close());
+}
+
+TEST_F(VolumetricPlayer, ClosedOrDisposedAnswersEveryCallHarmlessly) {
+  for (const bool dispose : {false, true}) {
+    player = MakePlayer();
+    ASSERT_EQ(OpenFile(), Result::Success);
+    HandOver(8, 12);
+    if (dispose) {
+      player->Dispose();
+      player->Dispose();
+      EXPECT_EQ(player->Open("x.mp4", settings), Result::InvalidInstance);
+      EXPECT_FALSE(player->Close());
+    } else {
+      ASSERT_TRUE(player->Close());
+    }
+    FrameInfo frame;
+    FileInfo file;
+    std::uint32_t size = 0;
+    std::vector<float> samples(64, 1);
+    EXPECT_FALSE(player->Play());
+    EXPECT_FALSE(player->Pause());
+    EXPECT_FALSE(player->Rewind());
+    EXPECT_FALSE(player->Seek(10));
+    EXPECT_FALSE(player->GetFrameInfo(frame));
+    EXPECT_FALSE(player->GetFileInfo(file));
+    EXPECT_FALSE(player->AudioBufferSize(size));
+    EXPECT_FALSE(player->CopyAudioBuffer(64, samples.data()));
+    EXPECT_EQ(samples, std::vector<float>(64, 0));
+    EXPECT_EQ(player->PercentBuffered(), 0);
+    EXPECT_EQ(player->PercentDownloaded(), 0);
+    player->RenderEvent();
+    player->SetClockScale(3);
+    EXPECT_EQ(player->ClockScale(), dispose ? 0 : 3);
+    EXPECT_EQ(player->State(), dispose ? PlaybackState::Empty : PlaybackState::Closed);
+  }
+}
+
+TEST_F(VolumetricPlayer, SoundComesInStepWithThePicture) {
+  settings.audioBufferSize = 1600 * 2;
+  ASSERT_EQ(OpenFile(90), Result::Success);
+  std::uint32_t size = 0;
+  ASSERT_TRUE(player->AudioBufferSize(size));
+  EXPECT_EQ(size, 3200u);
+  std::vector<float> block(size);
+  EXPECT_FALSE(player->CopyAudioBuffer(size, block.data()));  // Not playing yet.
+
+  ASSERT_TRUE(player->Play());
+  const auto power = [&] {
+    double sum = 0;
+    for (const float sample : block) sum += sample * sample;
+    return std::sqrt(sum / block.size());
+  };
+  Step(30);
+  ASSERT_TRUE(player->CopyAudioBuffer(size, block.data()));
+  EXPECT_NEAR(power(), 0.5 / std::sqrt(2), 0.05);
+  // Block after block follows the tone without a jump: 440 Hz against the 48 kHz time line.
+  const std::vector<float> expected = TestCapture::Tone(31);
+  Step();
+  ASSERT_TRUE(player->CopyAudioBuffer(size, block.data()));
+  double error = 0;
+  for (std::size_t i = 0; i < block.size(); ++i) error += std::abs(block[i] - expected[i]);
+  EXPECT_LT(error / block.size(), 0.05);
+
+  ASSERT_TRUE(player->Pause());
+  EXPECT_FALSE(player->CopyAudioBuffer(size, block.data()));
+  EXPECT_EQ(power(), 0);
+}
+
+TEST_F(VolumetricPlayer, AStreamPlaysWhileItDownloadsIntoItsCacheFolder) {
+  TempFolder source;
+  TestCapture::WriteStream(source.Path(), 30, 1.0 / 3);  // Three segments of ten frames.
+  Serve(source.Path(), [](const std::string& name) { return name == "take_2.mp4"; });
+  settings.streamingCacheDirectory = (dataFolder / "cache").string();
+
+  const std::string url = server.Url() + "/s/take.m3u8";
+  ASSERT_EQ(player->Open(url, settings), Result::Success);
+  FileInfo info;
+  ASSERT_TRUE(player->GetFileInfo(info));
+  EXPECT_EQ(info.frameCount, 30u);
+  EXPECT_NEAR(static_cast<double>(info.duration), 10'000'000, 100);
+  ASSERT_TRUE(player->Play());
+  ASSERT_TRUE(StepUntil([&] { return Frame().frameId >= 9; }));
+  ASSERT_TRUE(StepUntil([&] { return player->PercentDownloaded() > 60; }));
+  EXPECT_LT(player->PercentDownloaded(), 100);
+
+  // The held segment stops the picture at the end of the second, until it comes.
+  Step(15);
+  EXPECT_EQ(Frame().frameId, 19u);
+  gate.Release();
+  ASSERT_TRUE(StepUntil([&] { return Frame().frameId >= 25; }));
+  EXPECT_EQ(player->PercentDownloaded(), 100);
+
+  std::vector<std::string> cached;
+  for (const auto& entry : std::filesystem::directory_iterator(settings.streamingCacheDirectory)) {
+    cached.push_back(entry.path().filename().string());
+  }
+  std::vector<std::string> expected;
+  for (int i = 0; i < 3; ++i) {
+    const auto path =
+        volumetric::CachePath(settings.streamingCacheDirectory, fmt::format("{}/s/take_{}.mp4", server.Url(), i));
+    expected.push_back(path.filename().string());
+  }
+  EXPECT_THAT(cached, testing::UnorderedElementsAreArray(expected));
+}
+
+TEST_F(VolumetricPlayer, ACloseADisposeOrANewerOpenCancelsABlockingOpen) {
+  TempFolder source;
+  TestCapture::WriteStream(source.Path(), 10, 1);
+  Serve(source.Path(), [](const std::string& name) { return name == "take.m3u8"; });
+  const std::string url = server.Url() + "/s/take.m3u8";
+  const std::string local = TestCapture::WriteFile(dataFolder / "local.mp4", 4).string();
+
+  for (const std::string way : {"close", "dispose", "open"}) {
+    player = MakePlayer();
+    std::future<Result> opening = std::async(std::launch::async, [&] {
+      OpenSettings copy = settings;
+      return player->Open(url, copy);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (way == "close") {
+      EXPECT_TRUE(player->Close());
+    } else if (way == "dispose") {
+      player->Dispose();
+    } else {
+      EXPECT_EQ(player->Open(local, settings), Result::Success);
+    }
+    ASSERT_EQ(opening.wait_for(std::chrono::seconds(10)), std::future_status::ready) << way;
+    EXPECT_EQ(opening.get(), Result::Cancelled) << way;
+    if (way == "open") {
+      FrameInfo info;
+      ASSERT_TRUE(player->GetFrameInfo(info));
+      EXPECT_EQ(info.textureWidth, 64);
+    }
+  }
+}
+
+TEST_F(VolumetricPlayer, BrokenInputGivesResultCodes) {
+  TempFolder source;
+  TestCapture::WriteStream(source.Path(), 30, 1);
+  const Bytes good = ReadFile(TestCapture::WriteFile(source / "good.mp4", 4));
+  const auto write = [&](const std::string& name, std::string_view text) { source.Write(name, text); };
+  write("cut.mp4", AsText(ByteView(good).first(good.size() * 2 / 3)));
+  write("noise.mp4", std::string(5000, 'x'));
+  write("master.m3u8", "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\ntake.m3u8\n");
+  write("local.m3u8", "#EXTM3U\n#EXTINF:1,\nfile:///etc/passwd\n");
+  write("missing.m3u8", "#EXTM3U\n#EXTINF:1,\nnone.mp4\n");
+  write("cutlist.m3u8", "#EXTM3U\n#EXTINF:1,\ncut.mp4\n");
+  write("huge.m3u8", "#EXTM3U\n" + std::string(volumetric::kMaxPlaylistBytes, '#'));
+  Serve(source.Path());
+  const std::string remote = server.Url() + "/s/";
+
+  const std::vector<std::pair<std::string, Result>> cases = {
+      {"", Result::InvalidUrl},
+      {"ftp://host/a.mp4", Result::InvalidUrl},
+      {"file:///etc/passwd", Result::InvalidUrl},
+      {(dataFolder / "none.mp4").string(), Result::InvalidFileUrl},
+      {dataFolder.Path().string(), Result::InvalidFileUrl},
+      {(source / "cut.mp4").string(), Result::FormatError},
+      {(source / "noise.mp4").string(), Result::FormatError},
+      {(source / "take.m3u8").string(), Result::InvalidStreamingUrl},
+      {remote + "master.m3u8", Result::InvalidStreamingUrl},
+      {remote + "local.m3u8", Result::InvalidStreamingUrl},
+      {remote + "huge.m3u8", Result::InvalidStreamingUrl},
+      {remote + "cutlist.m3u8", Result::FormatError},
+      {remote + "missing.m3u8", Result::StreamingNetworkError},
+      {remote + "absent.m3u8", Result::StreamingNetworkError},
+      {"http://127.0.0.1:1/take.m3u8", Result::StreamingNetworkError},
+      {remote + "cut.mp4", Result::FormatError},
+  };
+  for (const auto& [url, expected] : cases) {
+    EXPECT_EQ(player->Open(url, settings), expected) << url;
+    EXPECT_EQ(player->State(), PlaybackState::Initialised) << url;
+  }
+
+  // The start time that the callback gives must lie inside the capture.
+  player->SetStartTimeCallback([](Player&, std::int32_t durationMs, std::int32_t& startMs) {
+    EXPECT_EQ(durationMs, 1000);
+    startMs = durationMs + 1;
+  });
+  EXPECT_EQ(player->Open(remote + "take.m3u8", settings), Result::InvalidStartTime);
+  player->SetStartTimeCallback([](Player&, std::int32_t, std::int32_t& startMs) { startMs = 500; });
+  ASSERT_EQ(player->Open(remote + "take.m3u8", settings), Result::Success);
+  EXPECT_EQ(Frame().frameId, 15u);
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace quorva::test
