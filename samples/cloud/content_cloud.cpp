@@ -89,6 +89,20 @@ ServerAnswer MenuTree(const fs::path& products) {
   return ProductInfos(products, everything);
 }
 
+/// A volumetric capture, or a stream's playlist or segment: "/volumetric/<folder>/.../<file>" under products/volumetric.
+ServerAnswer VolumetricFile(const fs::path& products, const ServerRequest& request) {
+  fs::path file = products / "volumetric";
+  const std::vector<std::string> parts = Split(request.path.substr(std::string_view("/volumetric/").size()), "/");
+  for (const std::string& part : parts) {
+    if (!IsSafePathComponent(part)) return {.status = 404};
+    file /= part;
+  }
+  ServerAnswer answer = ServerAnswer::File(file);
+  if (request.path.ends_with(".m3u8")) answer.contentType = "application/vnd.apple.mpegurl";
+  if (request.path.ends_with(".mp4")) answer.contentType = "video/mp4";
+  return answer;
+}
+
 /// The gallery of the content server, which here is empty.
 ServerAnswer Gallery(const char* listName) {
   const Json result = Json::Object({{"code", "ZDQ_0000"}, {"message", ""}});
@@ -108,6 +122,7 @@ ContentCloud::ContentCloud(fs::path products, std::string key) {
   serve("/api/app/product/infos.do", ProductInfos);
   serve("/api/app/product/file.do", ProductFile);
 
+  Route("/volumetric/*", [=](const ServerRequest& request) { return VolumetricFile(products, request); });
   Route("/content/menuTreeQel", [=](const ServerRequest&) { return MenuTree(products); });
   Route("/content/resourceDownload",
         [=](const ServerRequest&) { return ServerAnswer::File(products / "global_text.csv"); });

@@ -14,6 +14,7 @@ namespace quorva::samples {
 ///     <id>/files/<fileSeq>    its archives and objects
 ///     <id>@<version>/...      the same for a version other than the current one
 ///     global_text.csv         the player's texts
+///     volumetric/...          volumetric captures and streams, served as they lie under "/volumetric/"
 ///
 /// It answers the product list, the records and the files, and stands in for the content server too. More routes can be
 /// added, and any answer spoiled.

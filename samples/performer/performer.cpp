@@ -325,6 +325,7 @@ std::vector<float> PerformerTune(const PerformerTake& take) {
 }
 
 void WritePerformerFile(const std::filesystem::path& path, const PerformerTake& take) {
+  std::filesystem::create_directories(path.parent_path());
   volumetric::Writer writer(path, FormatOf(take));
   WriteTake(writer, take);
   writer.Finish(TimeOf(take, take.frameCount));

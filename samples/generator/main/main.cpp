@@ -6,6 +6,7 @@
 #include "samples/generator/sample_menu.h"
 #include "samples/generator/sample_recording.h"
 #include "samples/models/face_masks.h"
+#include "samples/performer/performer.h"
 #include "samples/video/balloon_clip.h"
 
 int main(int argc, char** argv) try {
@@ -22,6 +23,8 @@ int main(int argc, char** argv) try {
   CopyFile(source / "texts/global_text.csv", output / "products/global_text.csv");
   samples::BalloonClip::Write(output / "products/balloon.mp4");
   samples::RecordRoomWalk(output / "products" / samples::kRoomWalkRecording);
+  samples::WritePerformerFile(output / "products/volumetric/performer.mp4");
+  samples::WritePerformerStream(output / "products/volumetric/performer", "performer");
 
   auto menu = ParseJson<shell::NativeNodeInfoDataset>(ReadTextFile(source / "packages/menu.json"), "menu.json");
   samples::CompleteMenu(menu, products);

@@ -1,3 +1,4 @@
+#include "samples/cloud/content_cloud.h"
 #include "samples/performer/performer.h"
 
 #include <gmock/gmock.h>
@@ -118,6 +119,36 @@ TEST_F(Performer, DancesOnTheFloorAndGrowsDuringItsTake) {
   EXPECT_GT(picture.Count({255, 210, 63, 255}, 40), 2000);
   EXPECT_GT(picture.Count({47, 95, 208, 255}, 40), 2000);
   EXPECT_FALSE(Graphics::Screenshot() == early);
+}
+
+TEST_F(Performer, StreamsFromTheLocalCloudInSegmentsThatStartOnKeyFrames) {
+  const std::filesystem::path products = dataFolder / "products";
+  samples::WritePerformerStream(products / "volumetric/performer", "performer");
+  const samples::ContentCloud cloud(products);
+  settings.streamingCacheDirectory = (dataFolder / "cache").string();
+
+  ASSERT_EQ(player->Open(cloud.Url() + "/volumetric/performer/performer.m3u8", settings), volumetric::Result::Success);
+  volumetric::FileInfo info;
+  ASSERT_TRUE(player->GetFileInfo(info));
+  EXPECT_EQ(info.frameCount, 120u);
+  ASSERT_TRUE(player->Play());
+  std::vector<FrameInfo> firsts;  // The first frame shown of each segment.
+  ASSERT_TRUE(StepUntil([&] {
+    FrameInfo frame;
+    player->GetFrameInfo(frame);
+    if (frame.textureWidth > 0 && frame.frameId % 60 == 0 && (firsts.empty() || firsts.back().frameId != frame.frameId)) {
+      firsts.push_back(frame);
+    }
+    return frame.frameId >= 100;
+  }));
+  ASSERT_EQ(firsts.size(), 2u);
+  EXPECT_TRUE(firsts[0].keyFrame);
+  EXPECT_TRUE(firsts[1].keyFrame);
+  EXPECT_EQ(player->PercentDownloaded(), 100);
+
+  // The cloud serves what lies under its volumetric folder, and nothing beside it.
+  EXPECT_EQ(player->Open(cloud.Url() + "/volumetric/%2E%2E/cache.m3u8", settings),
+            volumetric::Result::StreamingNetworkError);
 }
 
 }  // namespace
