@@ -89,7 +89,8 @@ ServerAnswer MenuTree(const fs::path& products) {
   return ProductInfos(products, everything);
 }
 
-/// A volumetric capture, or a stream's playlist or segment: "/volumetric/<folder>/.../<file>" under products/volumetric.
+/// A volumetric capture, or a stream's playlist or segment: "/volumetric/<folder>/.../<file>" under
+/// products/volumetric.
 ServerAnswer VolumetricFile(const fs::path& products, const ServerRequest& request) {
   fs::path file = products / "volumetric";
   const std::vector<std::string> parts = Split(request.path.substr(std::string_view("/volumetric/").size()), "/");

@@ -7,6 +7,7 @@
 #include "samples/generator/sample_recording.h"
 #include "samples/models/face_masks.h"
 #include "samples/performer/performer.h"
+#include "samples/performer/volumetric_pictures.h"
 #include "samples/video/balloon_clip.h"
 
 int main(int argc, char** argv) try {
@@ -25,6 +26,7 @@ int main(int argc, char** argv) try {
   samples::RecordRoomWalk(output / "products" / samples::kRoomWalkRecording);
   samples::WritePerformerFile(output / "products/volumetric/performer.mp4");
   samples::WritePerformerStream(output / "products/volumetric/performer", "performer");
+  samples::WriteVolumetricPictures(resources / "VolumetricAssets");
 
   auto menu = ParseJson<shell::NativeNodeInfoDataset>(ReadTextFile(source / "packages/menu.json"), "menu.json");
   samples::CompleteMenu(menu, products);

@@ -1,4 +1,3 @@
-#include "samples/cloud/content_cloud.h"
 #include "samples/performer/performer.h"
 
 #include <gmock/gmock.h>
@@ -6,9 +5,13 @@
 #include "platform/device/register_types.h"
 #include "platform/media/volumetric/volumetric_player.h"
 #include "platform/render/graphics.h"
+#include "platform/render/material.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture_2d.h"
+#include "platform/storage/files.h"
+#include "samples/cloud/content_cloud.h"
+#include "samples/performer/volumetric_pictures.h"
 #include "simulator/phone.h"
 #include "tests/support/phone/phone_test.h"
 #include "tests/support/pixels/pixels.h"
@@ -136,7 +139,8 @@ TEST_F(Performer, StreamsFromTheLocalCloudInSegmentsThatStartOnKeyFrames) {
   ASSERT_TRUE(StepUntil([&] {
     FrameInfo frame;
     player->GetFrameInfo(frame);
-    if (frame.textureWidth > 0 && frame.frameId % 60 == 0 && (firsts.empty() || firsts.back().frameId != frame.frameId)) {
+    if (frame.textureWidth > 0 && frame.frameId % 60 == 0 &&
+        (firsts.empty() || firsts.back().frameId != frame.frameId)) {
       firsts.push_back(frame);
     }
     return frame.frameId >= 100;
@@ -149,6 +153,104 @@ TEST_F(Performer, StreamsFromTheLocalCloudInSegmentsThatStartOnKeyFrames) {
   // The cloud serves what lies under its volumetric folder, and nothing beside it.
   EXPECT_EQ(player->Open(cloud.Url() + "/volumetric/%2E%2E/cache.m3u8", settings),
             volumetric::Result::StreamingNetworkError);
+}
+
+/// How many pixels differ by more than a little in some channel.
+int Differences(const Image& a, const Image& b) {
+  int count = 0;
+  for (std::size_t i = 0; i < a.Pixels().size(); ++i) {
+    const Pixel p = a.Pixels()[i];
+    const Pixel q = b.Pixels()[i];
+    count += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 24;
+  }
+  return count;
+}
+
+/// The pictures side by side, a quarter of their size, to look at in one go.
+Image ContactSheet(const std::vector<Image>& shots, int columns) {
+  const int width = shots.front().Width() / 4;
+  const int height = shots.front().Height() / 4;
+  const int rows = (static_cast<int>(shots.size()) + columns - 1) / columns;
+  Image sheet(width * columns, height * rows);
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    const int left = static_cast<int>(i) % columns * width;
+    const int top = static_cast<int>(i) / columns * height;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) sheet.At(left + x, top + y) = shots[i].At(4 * x + 2, 4 * y + 2);
+    }
+  }
+  return sheet;
+}
+
+TEST_F(Performer, SixMaterialModesDrawSixDifferentPictures) {
+  samples::WriteVolumetricPictures(resourceFolder / "VolumetricAssets");
+  const std::filesystem::path file = dataFolder / "performer.mp4";
+  samples::WritePerformerFile(file, {.frameCount = 30});
+  player->SetComputeNormals(true);
+  ASSERT_EQ(player->Open(file.string(), settings), volumetric::Result::Success);
+  LoadStage();
+  StepUntilPlane();
+  ChangePhone(R"({"camera": {"position": [0, 1.0, -0.9], "rotation": [15, 0, 0]}})");
+  Stage stage(player, Named("Performer"));
+  ASSERT_TRUE(player->Play());
+  for (int step = 0; step < 12; ++step) {
+    stage.Update();
+    Step();
+  }
+  ASSERT_TRUE(player->Pause());
+  stage.Update();
+
+  const Ref<MeshRenderer> renderer = Named("Performer")->GetComponent<MeshRenderer>();
+  const AssetRef<Texture> frame = renderer->OwnMaterial()->MainTexture();
+  const auto picture = [&](const char* name) {
+    return Resources::Require<Texture2D>(fmt::format("VolumetricAssets/{}.png", name));
+  };
+  const auto mode = [&](const char* shader) {
+    AssetRef<Material> material = Material::Create(shader);
+    material->SetMainTexture(frame);
+    return material;
+  };
+  std::vector<std::pair<std::string, AssetRef<Material>>> modes = {
+      {"lit", mode("Volumetric/Lit")},           {"unlit", mode("Volumetric/UnlitShadow")},
+      {"hologram", mode("Volumetric/Hologram")}, {"wireframe", mode("Volumetric/Wireframe")},
+      {"grey", mode("Unlit/GreyScale")},         {"sketch", mode("Volumetric/Sketch")},
+  };
+  modes[2].second->SetTexture("_FlickerTex", picture("Hologram/Texture/flicker"));
+  for (int level = 0; level < 4; ++level) {
+    modes[5].second->SetTexture(fmt::format("_Hatch{}", level), picture(fmt::format("Sketch/hatch{}", level).c_str()));
+  }
+
+  std::vector<Image> shots;
+  for (const auto& [name, material] : modes) {
+    renderer->SetSharedMaterial(material);
+    Step();
+    shots.push_back(Graphics::Screenshot());
+  }
+  WriteFile(std::filesystem::path(PICTURE_FOLDER) / "performer_modes.png", EncodePng(ContactSheet(shots, 3)));
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    for (std::size_t k = i + 1; k < shots.size(); ++k) {
+      EXPECT_GT(Differences(shots[i], shots[k]), 3000) << modes[i].first << " and " << modes[k].first;
+    }
+  }
+
+  // The grey mode keeps no colour; the hologram fades with "_Value" and dissolves with "_Progress".
+  constexpr Pixel kShirt{255, 210, 63, 255};
+  EXPECT_GT(Picture(shots[1]).Count(kShirt, 30), 2000);
+  EXPECT_LT(Picture(shots[4]).Count(kShirt, 30), 50);
+  renderer->SetEnabled(false);
+  Step();
+  const Image empty = Graphics::Screenshot();
+  renderer->SetEnabled(true);
+  renderer->SetSharedMaterial(modes[2].second);
+  for (const char* property : {"_Value", "_Progress"}) {
+    modes[2].second->SetFloat(property, 0);
+    Step();
+    EXPECT_LT(Differences(Graphics::Screenshot(), empty), 20) << property;
+    modes[2].second->SetFloat(property, 0.5f);
+    Step();
+    EXPECT_GT(Differences(Graphics::Screenshot(), empty), 3000) << property;
+    modes[2].second->SetFloat(property, 1);
+  }
 }
 
 }  // namespace
