@@ -182,7 +182,7 @@ std::vector<Pose> Place(const Skeleton& skeleton, const DancePose& dance) {
 }
 
 void AppendSkinned(volumetric::FrameMesh& mesh, const Surface& surface, const Skeleton& skeleton,
-                   const std::vector<Pose>& placed, bool split) {
+                   const std::vector<Pose>& placed, int charts) {
   const auto first = static_cast<std::uint32_t>(mesh.positions.size());
   const auto skinned = [&](const Vertex& vertex) {
     Vec3 point(0);
@@ -194,23 +194,16 @@ void AppendSkinned(volumetric::FrameMesh& mesh, const Surface& surface, const Sk
     }
     return point * kMillimetres;
   };
-  if (split) {
-    for (const Triangle& triangle : surface.triangles) {
-      for (int corner = 0; corner < 3; ++corner) {
-        const Vertex& vertex = surface.vertices[triangle[corner]];
-        mesh.indices.push_back(static_cast<std::uint32_t>(mesh.positions.size()));
-        mesh.positions.push_back(skinned(vertex));
-        mesh.uvs.push_back(vertex.uv);
-      }
+  const auto count = static_cast<std::uint32_t>(surface.vertices.size());
+  for (int chart = 0; chart < charts; ++chart) {
+    for (const Vertex& vertex : surface.vertices) {
+      mesh.positions.push_back(skinned(vertex));
+      mesh.uvs.push_back(vertex.uv);
     }
-    return;
   }
-  for (const Vertex& vertex : surface.vertices) {
-    mesh.positions.push_back(skinned(vertex));
-    mesh.uvs.push_back(vertex.uv);
-  }
-  for (const Triangle& triangle : surface.triangles) {
-    for (int corner = 0; corner < 3; ++corner) mesh.indices.push_back(first + triangle[corner]);
+  for (std::size_t i = 0; i < surface.triangles.size(); ++i) {
+    const std::uint32_t chart = first + count * static_cast<std::uint32_t>(i % charts);
+    for (int corner = 0; corner < 3; ++corner) mesh.indices.push_back(chart + surface.triangles[i][corner]);
   }
 }
 
@@ -240,11 +233,11 @@ struct Dancer {
     face = SculptFace(skeleton);
   }
 
-  volumetric::FrameMesh Pose(float t, bool split) const {
+  volumetric::FrameMesh Pose(float t, int charts) const {
     const std::vector<quorva::Pose> placed = Place(skeleton, Dance(skeleton, t));
     volumetric::FrameMesh mesh;
-    AppendSkinned(mesh, body, skeleton, placed, split);
-    for (const Surface& piece : face) AppendSkinned(mesh, piece, skeleton, placed, split);
+    AppendSkinned(mesh, body, skeleton, placed, charts);
+    for (const Surface& piece : face) AppendSkinned(mesh, piece, skeleton, placed, charts);
     // The feet stay on the floor: the lowest point of each frame stands at zero.
     float lowest = mesh.positions.front().y;
     for (const Vec3& position : mesh.positions) lowest = std::min(lowest, position.y);
@@ -289,7 +282,7 @@ void BakePerformer(
   for (int i = 0; i < take.frameCount; ++i) {
     const float t = static_cast<float>(i) / take.frameRate;
     const Dancer& dancer = 2 * i < take.frameCount ? plain : grown;
-    frame(dancer.Pose(t, take.splitVertices), PaintTexture(take.textureSide, t), i);
+    frame(dancer.Pose(t, std::max(take.charts, 1)), PaintTexture(take.textureSide, t), i);
   }
 }
 

@@ -18,8 +18,9 @@ struct PerformerTake {
   /// The capture's detail, which rises halfway through the take, so that its counts grow.
   std::size_t triangles = 5000;
   std::size_t grownTriangles = 7500;
-  /// Each triangle gets vertices of its own, as a capture whose texture is cut into charts has.
-  bool splitVertices = false;
+  /// Each vertex appears once for each of this many charts, among which the triangles are dealt in turn, as in a
+  /// capture whose texture is cut into pieces.
+  int charts = 1;
 };
 
 /// Calls `frame` for each frame of the take, in order.

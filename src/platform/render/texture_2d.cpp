@@ -57,7 +57,7 @@ void Texture2D::SetData(int width, int height, TextureFormat format, ByteView da
     Fail("{} bytes are not {} x {} pixels of {}", data.size(), width, height, EnumName(format));
   }
   Reshape(width, height, format);
-  std::ranges::copy(data, data_.begin());
+  std::memcpy(data_.data(), data.data(), data.size());
 }
 
 void Texture2D::SetImage(const Image& image) {
@@ -116,6 +116,7 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 void Texture2D::Bind() {
   if (!texture_) {
     texture_ = gl::Handle(gl::Kind::Texture);
+    uploadedSize_ = Vec2i(0);
     changed_ = true;
   }
   glBindTexture(GL_TEXTURE_2D, texture_.Name());
@@ -161,7 +162,15 @@ size_t Texture2D::OffsetOf(int x, int y) const {
 
 void Texture2D::Upload() {
   const Layout layout = LayoutOf(format_);
-  glTexImage2D(GL_TEXTURE_2D, 0, layout.internalFormat, Width(), Height(), 0, layout.format, layout.type, data_.data());
+  // Pixels that change every frame, such as a video's, go into the storage that is there: much cheaper to replace.
+  const Vec2i size(Width(), Height());
+  if (uploadedSize_ == size) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width(), Height(), layout.format, layout.type, data_.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, layout.internalFormat, Width(), Height(), 0, layout.format, layout.type,
+                 data_.data());
+    uploadedSize_ = size;
+  }
   if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
   if (format_ != TextureFormat::Alpha8) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {

@@ -56,6 +56,7 @@ class Texture2D final : public Texture {
   bool mipmaps_ = false;
   bool changed_ = true;
   gl::Handle texture_;
+  Vec2i uploadedSize_{0};  ///< Of the storage that `texture_` has.
   AssetRef<Texture2D> repeating_;
 };
 
