@@ -12,6 +12,11 @@
 #include <stop_token>
 #include <thread>
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_output.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/main_thread.h"
@@ -21,6 +26,8 @@
 #include "platform/net/url.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture_2d.h"
+#include "platform/scene/scene.h"
+#include "platform/scene/scene_object.h"
 
 namespace quorva::volumetric {
 namespace {
@@ -125,7 +132,10 @@ struct Player::Core {
 
   std::map<int, Slot> slots;
   float volume = 1;
-  std::int64_t audioCursor = -1;  ///< In sample frames on the time line; negative until the sound is placed.
+  Vec3 soundPosition{0};            ///< In the listener's space.
+  Ref<SceneObject> speaker;         ///< Its own sound's source; touched on the main thread only.
+  std::vector<float> decodedBlock;  ///< The speaker's filter reuses it.
+  std::int64_t audioCursor = -1;    ///< In sample frames on the time line; negative until the sound is placed.
 
   /// Every open, close and dispose moves it on; an open whose number is no longer current is cancelled.
   std::atomic<std::uint64_t> generation = 0;
@@ -475,6 +485,18 @@ struct Player::Core {
     slot.texture->SetData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
   }
 
+  /// Runs on the thread that made the player, which is the main thread: at once when that is this one.
+  void OnMainThread(std::function<void()> work) const {
+    if (std::this_thread::get_id() == owner) {
+      work();
+    } else {
+      PostToMainThread(std::move(work));
+    }
+  }
+
+  /// Fills `samples` (interleaved stereo) with the sound due now, times `gain`. Under `mutex`.
+  bool CopySound(std::span<float> samples, float gain);
+
   /// Drops the buffers on the thread that made the player, which is the main thread.
   void ReleaseSlots(std::map<int, Slot> released) {
     if (released.empty()) return;
@@ -486,6 +508,12 @@ struct Player::Core {
 
   /// Under `mutex`. The workers are stopped by the caller, outside it.
   bool Forget() {
+    if (speaker) {
+      OnMainThread([held = speaker] {
+        if (held) Destroy(held);
+      });
+      speaker = {};
+    }
     const bool wasOpen = open;
     open = false;
     stream = false;
@@ -607,6 +635,7 @@ Result Player::Open(std::string_view url, OpenSettings& settings) {
     core_->StopWorkers();
     return Result::Cancelled;
   }
+  if (!settings.engineAudio && !settings.audioDisabled) MakeSpeaker();
   return Result::Success;
 }
 
@@ -794,27 +823,28 @@ bool Player::AudioBufferSize(std::uint32_t& size) const {
 
 bool Player::CopyAudioBuffer(std::uint32_t size, float* samples) {
   if (!samples) return false;
-  std::fill_n(samples, size, 0.0f);
   const std::lock_guard lock(core_->mutex);
-  Core& core = *core_;
-  if (core.disposed || !core.open || !core.playing || core.settings.audioDisabled || core.duration == 0) return false;
-  const auto due = static_cast<std::int64_t>(core.Clock() * kSampleRate / kTicksPerSecond);
-  if (core.audioCursor < 0 || std::abs(core.audioCursor - due) > kAudioSlack) core.audioCursor = due;
-  const auto lapFrames = static_cast<std::int64_t>(core.duration * kSampleRate / kTicksPerSecond);
-  const std::uint32_t frames = size / 2;
+  return core_->CopySound({samples, size}, 1);
+}
+
+bool Player::Core::CopySound(std::span<float> samples, float gain) {
+  std::fill(samples.begin(), samples.end(), 0.0f);
+  if (disposed || !open || !playing || settings.audioDisabled || duration == 0) return false;
+  const auto due = static_cast<std::int64_t>(Clock() * kSampleRate / kTicksPerSecond);
+  if (audioCursor < 0 || std::abs(audioCursor - due) > kAudioSlack) audioCursor = due;
+  const auto lapFrames = static_cast<std::int64_t>(duration * kSampleRate / kTicksPerSecond);
+  const auto frames = static_cast<std::uint32_t>(samples.size() / 2);
   for (std::uint32_t done = 0; done < frames;) {
-    std::int64_t at = core.audioCursor + done;
-    if (!core.settings.autoLooping && at >= lapFrames) break;
+    std::int64_t at = audioCursor + done;
+    if (!settings.autoLooping && at >= lapFrames) break;
     at %= std::max<std::int64_t>(lapFrames, 1);
-    const Core::Segment& segment =
-        core.segments[core.SegmentAt(static_cast<std::uint64_t>(at) * kTicksPerSecond / kSampleRate)];
+    const Segment& segment = segments[SegmentAt(static_cast<std::uint64_t>(at) * kTicksPerSecond / kSampleRate)];
     const auto segmentStart = static_cast<std::int64_t>(segment.start * kSampleRate / kTicksPerSecond);
     const auto segmentFrames = static_cast<std::int64_t>(segment.duration * kSampleRate / kTicksPerSecond);
     const std::int64_t offset = at - segmentStart;
     const std::int64_t run = std::min<std::int64_t>(frames - done, std::max<std::int64_t>(segmentFrames - offset, 1));
     if (segment.file && segment.file->SoundTrack()) {
       const std::vector<float>& sound = segment.file->SoundTrack()->samples;
-      const float gain = core.settings.engineAudio ? 1.0f : core.volume;
       for (std::int64_t i = 0; i < run; ++i) {
         const auto source = static_cast<std::size_t>(offset + i) * 2;
         if (source + 1 >= sound.size()) break;
@@ -824,13 +854,17 @@ bool Player::CopyAudioBuffer(std::uint32_t size, float* samples) {
     }
     done += static_cast<std::uint32_t>(run);
   }
-  core.audioCursor += frames;
+  audioCursor += frames;
   return true;
 }
 
 void Player::SetAudioVolume(float volume) {
   const std::lock_guard lock(core_->mutex);
-  if (!core_->disposed && std::isfinite(volume)) core_->volume = std::clamp(volume, 0.0f, 1.0f);
+  if (core_->disposed || !std::isfinite(volume)) return;
+  core_->volume = std::clamp(volume, 0.0f, 1.0f);
+  core_->OnMainThread([speaker = core_->speaker, volume = core_->volume] {
+    if (speaker) speaker->GetComponent<AudioSource>()->SetVolume(volume);
+  });
 }
 
 float Player::AudioVolume() const {
@@ -838,7 +872,52 @@ float Player::AudioVolume() const {
   return core_->volume;
 }
 
-void Player::SetAudio3DPosition(float /*x*/, float /*y*/, float /*z*/) {}
+void Player::SetAudio3DPosition(float x, float y, float z) {
+  const std::lock_guard lock(core_->mutex);
+  if (core_->disposed || !std::isfinite(x) || !std::isfinite(y) || !std::isfinite(z)) return;
+  core_->soundPosition = {x, y, z};
+  core_->OnMainThread([speaker = core_->speaker, place = core_->soundPosition] {
+    if (!speaker || !Scene::Exists()) return;
+    for (const Ref<AudioListener>& listener : AudioSystem::Get().listeners) {
+      if (!listener || !listener->IsActiveAndEnabled()) continue;
+      speaker->GetTransform()->SetPosition(listener->GetTransform()->TransformPoint(place));
+      return;
+    }
+  });
+}
+
+void Player::MakeSpeaker() {
+  const std::weak_ptr<Player> self = weak_from_this();
+  core_->OnMainThread([self] {
+    const std::shared_ptr<Player> player = self.lock();
+    if (!player || !Scene::Exists()) return;
+    Core& core = *player->core_;
+    const Ref<SceneObject> speaker = SceneObject::Create("Volumetric sound");
+    const Ref<AudioSource> source = speaker->AddComponent<AudioSource>();
+    // A clip of ones, which the filter multiplies by the capture's sound once volume and place are applied.
+    const int frames = AudioOutput::kBufferLength;
+    source->SetClip(MakeAsset<AudioClip>(Sound{kSampleRate, 2, std::vector<float>(2 * frames, 1.0f)}));
+    source->loop = true;
+    source->spatialBlend = 1;
+    source->filter = [self](std::span<float> samples, int channelCount) {
+      const std::shared_ptr<Player> owner = self.lock();
+      if (!owner || channelCount != 2) return std::fill(samples.begin(), samples.end(), 0.0f);
+      Core& core = *owner->core_;
+      const std::lock_guard lock(core.mutex);
+      core.decodedBlock.resize(samples.size());
+      core.CopySound(core.decodedBlock, 1);
+      for (std::size_t i = 0; i < samples.size(); ++i) samples[i] *= core.decodedBlock[i];
+    };
+    {
+      const std::lock_guard lock(core.mutex);
+      if (!core.open || core.speaker) return Destroy(speaker);
+      core.speaker = speaker;
+      source->SetVolume(core.volume);
+    }
+    source->Play();
+    player->SetAudio3DPosition(core.soundPosition.x, core.soundPosition.y, core.soundPosition.z);
+  });
+}
 
 std::vector<AudioDevice> Player::AudioDevices() const {
   const std::lock_guard lock(core_->mutex);

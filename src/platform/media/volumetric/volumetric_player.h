@@ -61,7 +61,9 @@ struct OpenSettings {
   std::string streamingCacheDirectory;  ///< Where a stream's segments are kept; none keeps them in memory only.
   std::int32_t audioBufferSize = 0;     ///< Interleaved samples handed over at a time; 0 for 2048.
   std::int32_t requestedSampleRate = 0;
-  bool engineAudio = true;  ///< The caller takes the sound with `CopyAudioBuffer`.
+  /// The caller takes the sound with `CopyAudioBuffer`. Otherwise the player plays it itself, through the scene's
+  /// mixer, from the place that `SetAudio3DPosition` gives.
+  bool engineAudio = true;
 };
 
 struct FileInfo {
@@ -104,7 +106,7 @@ struct AudioDevice {
 ///
 /// The clock is the platform's real clock, scaled; with a fixed frame time a local capture therefore shows the same
 /// frame in every run, for the frame query waits for the decoder when it is behind.
-class Player final {
+class Player final : public std::enable_shared_from_this<Player> {
  public:
   /// Called while a capture opens, with its duration; the start time may be changed. Runs on the opening thread.
   using StartTimeCallback = std::function<void(Player& player, std::int32_t durationMs, std::int32_t& startTimeMs)>;
@@ -158,14 +160,18 @@ class Player final {
   bool AudioBufferSize(std::uint32_t& size) const;
   /// The next block of sound, in step with the frames; silence, and false, while nothing plays.
   bool CopyAudioBuffer(std::uint32_t size, float* samples);
+  /// Of its own sound, outside engine-audio mode.
   void SetAudioVolume(float volume);
   float AudioVolume() const;
+  /// Where its own sound comes from, in the space of the scene's first audio listener (in metres).
   void SetAudio3DPosition(float x, float y, float z);
   std::vector<AudioDevice> AudioDevices() const;
 
  private:
   struct Core;
   Player();
+  /// Its own sound's source in the scene, outside engine-audio mode.
+  void MakeSpeaker();
   std::unique_ptr<Core> core_;
 };
 

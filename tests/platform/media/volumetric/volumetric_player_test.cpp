@@ -7,6 +7,11 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_output.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/register_types.h"
 #include "platform/base/clock.h"
 #include "platform/media/volumetric/volumetric_stream.h"
 #include "platform/render/mesh.h"
@@ -315,6 +320,57 @@ TEST_F(VolumetricPlayer, SoundComesInStepWithThePicture) {
   ASSERT_TRUE(player->Pause());
   EXPECT_FALSE(player->CopyAudioBuffer(size, block.data()));
   EXPECT_EQ(power(), 0);
+}
+
+/// The loudest bin of what the listener heard last, from 0 to 1023 (46.875 / 2 Hz each), and its level.
+std::pair<std::size_t, float> HeardPeak() {
+  std::vector<float> bins(1024);
+  AudioListener::GetSpectrum(bins, 0, FftWindow::BlackmanHarris);
+  const auto peak = std::ranges::max_element(bins);
+  return {static_cast<std::size_t>(peak - bins.begin()), *peak};
+}
+
+TEST_F(VolumetricPlayer, ItsSoundIsHeardThroughASourceFilterOrItsOwnSource) {
+  RegisterAudioTypes();
+  Spawn(R"({"position": [0, 0, 0], "components": [{"$type": "AudioListener"}]})");
+  for (const bool engineAudio : {true, false}) {
+    settings.engineAudio = engineAudio;
+    ASSERT_EQ(OpenFile(90), Result::Success);
+    Ref<AudioSource> source;
+    std::vector<float> block;
+    if (engineAudio) {
+      // The content's way: a source loops ones, and its filter multiplies them by the capture's sound.
+      source = Spawn(R"({"components": [{"$type": "AudioSource", "loop": true}]})")->GetComponent<AudioSource>();
+      source->SetClip(MakeAsset<AudioClip>(Sound{48000, 2, std::vector<float>(2 * AudioOutput::kBufferLength, 1)}));
+      source->filter = [&](std::span<float> samples, int) {
+        block.resize(samples.size());
+        player->CopyAudioBuffer(static_cast<std::uint32_t>(block.size()), block.data());
+        for (std::size_t i = 0; i < samples.size(); ++i) samples[i] *= block[i];
+      };
+      source->Play();
+    } else {
+      player->SetAudio3DPosition(0, 0, 1);
+      Step();
+      EXPECT_EQ(Named("Volumetric sound")->GetTransform()->Position(), Vec3(0, 0, 1));
+    }
+    ASSERT_TRUE(player->Play());
+    Step(20);
+    const auto [bin, level] = HeardPeak();
+    EXPECT_EQ(bin, 19u) << engineAudio;  // 440 Hz.
+    EXPECT_GT(level, 0.2f) << engineAudio;
+
+    if (engineAudio) {
+      ASSERT_TRUE(player->Pause());
+    } else {
+      player->SetAudioVolume(0);
+    }
+    Step(3);
+    EXPECT_LT(HeardPeak().second, 1e-4f) << engineAudio;
+    ASSERT_TRUE(player->Close());
+    if (source) Destroy(source->Owner());
+    Step();
+    EXPECT_THROW(Named("Volumetric sound"), Error);
+  }
 }
 
 TEST_F(VolumetricPlayer, AStreamPlaysWhileItDownloadsIntoItsCacheFolder) {
