@@ -139,6 +139,7 @@ struct Player::Core {
 
   /// Every open, close and dispose moves it on; an open whose number is no longer current is cancelled.
   std::atomic<std::uint64_t> generation = 0;
+  bool opening = false;  ///< An open runs.
   std::thread::id owner = std::this_thread::get_id();
 
   /// Replaced only with `threadLock` held, and joined outside `mutex`.
@@ -297,22 +298,23 @@ struct Player::Core {
 
   // --- Worker threads ---
 
-  /// Replaces both workers; the old ones are stopped and joined first, outside `mutex`.
-  void RestartWorkers(bool decode, bool download, std::uint64_t from) {
+  /// Replaces the decoder, and starts the downloader if it is asked for and not running; the old decoder is stopped
+  /// and joined first, outside `mutex`. Nothing starts once the capture of `expected` is closed or replaced.
+  void RestartWorkers(std::uint64_t expected, std::uint64_t from) {
     const std::lock_guard threads(threadLock);
     decoder = {};
-    if (!download) downloader = {};
-    if (decode) {
-      {
-        const std::lock_guard lock(mutex);
-        queue.clear();
-        current.reset();
-        currentShown = false;
-        decoderEnded = false;
-        audioCursor = -1;
-      }
-      decoder = std::jthread([this, from](std::stop_token stop) { Decode(stop, from); });
+    bool download = false;
+    {
+      const std::lock_guard lock(mutex);
+      if (generation != expected || !open) return;
+      queue.clear();
+      current.reset();
+      currentShown = false;
+      decoderEnded = false;
+      audioCursor = -1;
+      download = stream;
     }
+    decoder = std::jthread([this, from](std::stop_token stop) { Decode(stop, from); });
     if (download && !downloader.joinable()) downloader = std::jthread([this](std::stop_token stop) { Download(stop); });
   }
 
@@ -331,12 +333,14 @@ struct Player::Core {
 
   void Decode(std::stop_token stop, std::uint64_t from) {
     std::unique_lock lock(mutex);
+    if (!open || segments.empty()) return;
     std::size_t index = SegmentAt(from);
     std::uint64_t lap = 0;
     try {
       while (!stop.stop_requested()) {
-        changed.wait(lock, stop, [&] { return segments[index].file || segments[index].failed; });
-        if (stop.stop_requested()) break;
+        // A close empties the segments before it stops this thread.
+        changed.wait(lock, stop, [&] { return !open || segments[index].file || segments[index].failed; });
+        if (stop.stop_requested() || !open) break;
         if (segments[index].failed) {
           state = PlaybackState::Broken;
           break;
@@ -348,6 +352,7 @@ struct Player::Core {
         lock.unlock();
         DecodeSegment(stop, file, lap + segmentStart, lap + from, lastSegment, normals);
         lock.lock();
+        if (!open) break;
         from = 0;
         if (++index == segments.size()) {
           if (!settings.autoLooping) break;
@@ -377,8 +382,8 @@ struct Player::Core {
       queued.last = lastSegment && frames.AtEnd();
       if (queued.position + frameTicks <= from && !queued.last) continue;  // Before the place sought.
       std::unique_lock lock(mutex);
-      changed.wait(lock, stop, [&] { return queue.size() < kFramesAhead; });
-      if (stop.stop_requested()) return;
+      changed.wait(lock, stop, [&] { return !open || queue.size() < kFramesAhead; });
+      if (stop.stop_requested() || !open) return;
       queued.serial = nextSerial++;
       queue.push_back(std::move(queued));
       queued = {};
@@ -388,7 +393,7 @@ struct Player::Core {
 
   void Download(std::stop_token stop) {
     std::unique_lock lock(mutex);
-    for (std::size_t index = 0; index < segments.size() && !stop.stop_requested(); ++index) {
+    for (std::size_t index = 0; open && index < segments.size() && !stop.stop_requested(); ++index) {
       if (segments[index].file) continue;
       const std::string url = segments[index].url;
       const std::string folder = settings.streamingCacheDirectory;
@@ -403,7 +408,7 @@ struct Player::Core {
         }
       }
       lock.lock();
-      if (stop.stop_requested()) return;
+      if (stop.stop_requested() || !open || index >= segments.size()) return;
       if (file) {
         segments[index].file = std::move(file);
       } else {
@@ -506,6 +511,14 @@ struct Player::Core {
 
   // --- Closing ---
 
+  /// The result of an open that failed, or 16 when something cancelled it meanwhile.
+  Result EndOpening(std::uint64_t expected, Result result) {
+    const std::lock_guard lock(mutex);
+    if (generation != expected) return Result::Cancelled;
+    opening = false;
+    return result;
+  }
+
   /// Under `mutex`. The workers are stopped by the caller, outside it.
   bool Forget() {
     if (speaker) {
@@ -586,6 +599,7 @@ Result Player::Open(std::string_view url, OpenSettings& settings) {
     if (!core_->captureMade) return Result::InvalidState;
     generation = ++core_->generation;
     core_->Forget();
+    core_->opening = true;
     core_->state = PlaybackState::Initialised;
     callback = core_->startTimeCallback;
   }
@@ -606,16 +620,16 @@ Result Player::Open(std::string_view url, OpenSettings& settings) {
     if (failure.result != Result::Cancelled) {
       LogWarning("{} cannot be opened: {}", WithoutQuery(url), failure.reason);
     }
-    return cancelled() ? Result::Cancelled : failure.result;
+    return core_->EndOpening(generation, failure.result);
   } catch (const std::exception& error) {
     LogError("{} cannot be opened: {}", WithoutQuery(url), error.what());
-    return cancelled() ? Result::Cancelled : Result::InternalError;
+    return core_->EndOpening(generation, Result::InternalError);
   }
 
   const std::uint64_t start = static_cast<std::uint64_t>(startMs) * 10'000;
   {
     const std::lock_guard lock(core_->mutex);
-    if (core_->generation != generation) return Result::Cancelled;
+    if (core_->generation != generation) return Result::Cancelled;  // Whoever cancelled ended the opening.
     Core& core = *core_;
     core.settings = settings;
     core.fileInfo = Core::Describe(opening, core.computeNormals);
@@ -629,11 +643,11 @@ Result Player::Open(std::string_view url, OpenSettings& settings) {
     core.realBase = Time::Real();
     core.state = PlaybackState::Opened;
   }
-  core_->RestartWorkers(true, core_->stream, start);
-  // A close that came while the workers started wins.
-  if (cancelled()) {
-    core_->StopWorkers();
-    return Result::Cancelled;
+  core_->RestartWorkers(generation, start);
+  {
+    const std::lock_guard lock(core_->mutex);
+    core_->opening = false;
+    if (cancelled()) return Result::Cancelled;  // A close came as it finished; it stops what started.
   }
   if (!settings.engineAudio && !settings.audioDisabled) MakeSpeaker();
   return Result::Success;
@@ -644,8 +658,9 @@ bool Player::Close() {
   {
     const std::lock_guard lock(core_->mutex);
     if (core_->disposed) return false;
-    const bool opening = core_->state == PlaybackState::Initialised && core_->generation > 0 && !core_->open;
+    const bool opening = core_->opening;
     core_->generation++;
+    core_->opening = false;
     wasOpen = core_->Forget() || opening;
     if (wasOpen) core_->state = PlaybackState::Closed;
   }
@@ -677,6 +692,7 @@ bool Player::Rewind() { return Seek(0); }
 
 bool Player::Seek(std::int32_t timeMs) {
   std::uint64_t target = 0;
+  std::uint64_t generation = 0;
   {
     const std::lock_guard lock(core_->mutex);
     if (core_->disposed || !core_->open) return false;
@@ -684,8 +700,9 @@ bool Player::Seek(std::int32_t timeMs) {
     target = std::min(static_cast<std::uint64_t>(std::max(timeMs, 0)) * 10'000, last);
     core_->clockBase = static_cast<double>(target);
     core_->realBase = Time::Real();
+    generation = core_->generation;
   }
-  core_->RestartWorkers(true, core_->stream, target);
+  core_->RestartWorkers(generation, target);
   return true;
 }
 

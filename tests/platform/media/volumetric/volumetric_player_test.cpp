@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <future>
 #include <mutex>
@@ -439,6 +440,47 @@ TEST_F(VolumetricPlayer, ACloseADisposeOrANewerOpenCancelsABlockingOpen) {
       EXPECT_EQ(info.textureWidth, 64);
     }
   }
+}
+
+TEST_F(VolumetricPlayer, AWorkerTheMainThreadAndTheMixerShareOneObject) {
+  const std::string path = TestCapture::WriteFile(dataFolder / "shared.mp4", 30).string();
+  HandOver(8, 12);
+  std::atomic<bool> done = false;
+  std::atomic<int> opened = 0;
+  std::thread worker([&] {
+    // Opens and closes over and over, as contents do on their workers.
+    for (int round = 0; round < 20; ++round) {
+      OpenSettings copy = settings;
+      const Result result = player->Open(path, copy);
+      EXPECT_THAT(result, testing::AnyOf(Result::Success, Result::Cancelled));
+      opened += result == Result::Success;
+      player->Play();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      if (round % 3 == 0) player->Seek(round * 10);
+      if (round % 2 == 0) player->Close();
+    }
+    done = true;
+  });
+  std::thread mixer([&] {
+    std::vector<float> block(2048);
+    while (!done) player->CopyAudioBuffer(static_cast<std::uint32_t>(block.size()), block.data());
+  });
+  while (!done) {
+    FrameInfo info;
+    player->GetFrameInfo(info);
+    player->RenderEvent();
+    player->PercentBuffered();
+    Step();
+  }
+  worker.join();
+  mixer.join();
+  EXPECT_GT(opened, 10);
+  ASSERT_EQ(player->Open(path, settings), Result::Success);
+  ASSERT_TRUE(player->Play());
+  Step(3);
+  player->RenderEvent();
+  EXPECT_EQ(Frame().frameId, 3u);
+  player->Dispose();
 }
 
 TEST_F(VolumetricPlayer, BrokenInputGivesResultCodes) {
