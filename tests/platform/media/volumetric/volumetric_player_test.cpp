@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -489,6 +490,15 @@ TEST_F(VolumetricPlayer, BrokenInputGivesResultCodes) {
   const Bytes good = ReadFile(TestCapture::WriteFile(source / "good.mp4", 4));
   const auto write = [&](const std::string& name, std::string_view text) { source.Write(name, text); };
   write("cut.mp4", AsText(ByteView(good).first(good.size() * 2 / 3)));
+  // The same file claiming a texture of 8192 x 8192 and a billion vertices a frame.
+  constexpr std::uint8_t kOurBox[] = {0x51, 0x56, 0x34, 0x44, 0x6d, 0x65, 0x73, 0x68};
+  Bytes oversized = good;
+  const auto box = std::search(oversized.begin(), oversized.end(), std::begin(kOurBox), std::end(kOurBox));
+  ASSERT_NE(box, oversized.end());
+  const std::uint32_t huge[] = {1'000'000'000, 1'000'000'000, 8192, 8192};
+  std::memcpy(&*(box + 16 + 20), huge, sizeof huge);
+  write("oversized.mp4", AsText(oversized));
+  write("cutlist2.m3u8", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,");
   write("noise.mp4", std::string(5000, 'x'));
   write("master.m3u8", "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\ntake.m3u8\n");
   write("local.m3u8", "#EXTM3U\n#EXTINF:1,\nfile:///etc/passwd\n");
@@ -506,6 +516,9 @@ TEST_F(VolumetricPlayer, BrokenInputGivesResultCodes) {
       {dataFolder.Path().string(), Result::InvalidFileUrl},
       {(source / "cut.mp4").string(), Result::FormatError},
       {(source / "noise.mp4").string(), Result::FormatError},
+      {(source / "oversized.mp4").string(), Result::FormatError},
+      {remote + "oversized.mp4", Result::FormatError},
+      {remote + "cutlist2.m3u8", Result::InvalidStreamingUrl},
       {(source / "take.m3u8").string(), Result::InvalidStreamingUrl},
       {remote + "master.m3u8", Result::InvalidStreamingUrl},
       {remote + "local.m3u8", Result::InvalidStreamingUrl},
