@@ -4,25 +4,24 @@
 
 #include <cstring>
 
-#include "platform/media/video_reader.h"
+#include "platform/media/media_decoder.h"
 
 namespace quorva::volumetric {
 namespace {
 
 constexpr int kCaptureSampleRate = 48000;
+constexpr int kPicturesAhead = 3;
 
 [[noreturn]] void BadVideo(const std::string& why) { throw FormatError(FormatError::Kind::BadVideo, why); }
 
-std::unique_ptr<VideoReader> OpenVideo(const Bytes& bytes, const TrackHeader& header) {
-  std::unique_ptr<VideoReader> video;
-  try {
-    video = std::make_unique<VideoReader>(bytes);
-  } catch (const std::exception& error) {
-    BadVideo(fmt::format("The capture's textures cannot be read: {}", error.what()));
-  }
-  if (video->CodecName() != "h264") BadVideo("The capture's textures are not H.264");
-  if (video->Width() != static_cast<int>(header.textureWidth) ||
-      video->Height() != static_cast<int>(header.textureHeight)) {
+/// The texture track, opened with the platform's decoding core.
+std::unique_ptr<MediaDecoder> OpenVideo(const Bytes& bytes, const TrackHeader& header) {
+  auto video = std::make_unique<MediaDecoder>(MediaSource::FromMemory(bytes),
+                                              MediaDecoder::Options{.queueLength = kPicturesAhead, .sound = false});
+  if (!video->WaitUntilOpen()) BadVideo(fmt::format("The capture's textures cannot be read: {}", video->Error()));
+  const MediaInfo info = video->Info().value();
+  if (!info.hasVideo) BadVideo("The capture has no textures");
+  if (info.width != static_cast<int>(header.textureWidth) || info.height != static_cast<int>(header.textureHeight)) {
     BadVideo("The capture's textures are not of the size that its index gives");
   }
   return video;
@@ -56,21 +55,21 @@ bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals) {
   frame.normals = computeNormals ? ComputeNormals(frame.mesh) : std::vector<Vec3>();
   ++next_;
 
-  bool decoded = false;
-  try {
-    decoded = video_->NextFrame();
-  } catch (const std::exception& error) {
-    BadVideo(fmt::format("A texture of the capture is damaged: {}", error.what()));
-  }
-  frame.width = video_->Width();
-  frame.height = video_->Height();
-  if (!decoded) {
+  // Half a frame late, so that a time stamp rounded down to 100 ns still finds its own picture.
+  const double seconds = static_cast<double>(frame.entry.timeStamp - file_->FirstTimeStamp()) / kTicksPerSecond +
+                         0.5 / meshes.header.frameRate;
+  std::optional<VideoFrame> picture = video_->TakeFrame(seconds, true);
+  if (!video_->Error().empty()) BadVideo(fmt::format("A texture of the capture is damaged: {}", video_->Error()));
+  frame.width = static_cast<int>(meshes.header.textureWidth);
+  frame.height = static_cast<int>(meshes.header.textureHeight);
+  if (!picture) {
     // A texture track shorter than the index shows its last picture on.
     if (!lastTexels_) BadVideo("The capture has no texture");
     frame.texels = lastTexels_;
     return true;
   }
-  const Image image = video_->FrameImage();
+  const Image& image = picture->image;
+  if (image.Width() != frame.width || image.Height() != frame.height) BadVideo("A texture of the capture changes size");
   const std::size_t rowBytes = static_cast<std::size_t>(image.Width()) * sizeof(Pixel);
   auto texels = std::make_shared<Bytes>(rowBytes * image.Height());
   for (int y = 0; y < image.Height(); ++y) {

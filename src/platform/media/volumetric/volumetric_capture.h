@@ -8,7 +8,7 @@
 #include "platform/media/volumetric/volumetric_format.h"
 
 namespace quorva {
-class VideoReader;
+class MediaDecoder;
 }
 
 namespace quorva::volumetric {
@@ -54,7 +54,7 @@ class FrameDecoder final {
 
  private:
   std::shared_ptr<const CaptureFile> file_;
-  std::unique_ptr<VideoReader> video_;
+  std::unique_ptr<MediaDecoder> video_;
   std::size_t next_ = 0;
   std::optional<FrameMesh> lastMesh_;
   std::shared_ptr<const Bytes> lastTexels_;
