@@ -28,6 +28,7 @@
 #include "platform/render/texture_2d.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
+#include "platform/storage/folders.h"
 
 namespace quorva::volumetric {
 namespace {
@@ -203,6 +204,14 @@ struct Player::Core {
     return ReadCapture(cached.empty() ? Bytes(response.body.begin(), response.body.end()) : ReadWholeFile(cached));
   }
 
+  /// A relative path lies in the shipped data, as on a phone, and may not climb out of it.
+  static std::filesystem::path LocalPath(std::string_view url) {
+    const std::filesystem::path path = std::filesystem::path(std::string(url)).lexically_normal();
+    if (path.is_absolute()) return path;
+    if (path.empty() || *path.begin() == "..") FailOpen(Result::InvalidFileUrl, "The path leaves the shipped data");
+    return StreamingAssetsPath() / path;
+  }
+
   static Bytes ReadWholeFile(const std::filesystem::path& path) {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(path, error);
@@ -240,7 +249,7 @@ struct Player::Core {
       if (fetched == Fetched::Failed) FailOpen(Result::StreamingNetworkError, response.error);
       segment.file = ReadCapture(Bytes(response.body.begin(), response.body.end()));
     } else {
-      segment.file = ReadCapture(ReadWholeFile(std::filesystem::path(std::string(url))));
+      segment.file = ReadCapture(ReadWholeFile(LocalPath(url)));
     }
     segment.duration = segment.file->Meshes().header.duration;
     opening.segments.push_back(std::move(segment));

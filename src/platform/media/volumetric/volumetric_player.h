@@ -126,7 +126,8 @@ class Player final : public std::enable_shared_from_this<Player> {
   void SetComputeNormals(bool compute);
 
   /// Blocks until the capture is open or has failed; `Close`, `Dispose` or another open from any thread cancel it.
-  /// A path, or an http or https URL of a file or of a media playlist (".m3u8").
+  /// A path (a relative one lies in the shipped data's streaming assets), or an http or https URL of a file or of a
+  /// media playlist (".m3u8").
   Result Open(std::string_view url, OpenSettings& settings);
   /// False with nothing open or opening.
   bool Close();

@@ -19,6 +19,7 @@
 #include "platform/render/mesh.h"
 #include "platform/render/texture_2d.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "samples/cloud/local_server.h"
 #include "tests/platform/media/volumetric/capture_fixture.h"
 #include "tests/support/scene/scene_test.h"
@@ -533,6 +534,15 @@ TEST_F(VolumetricPlayer, BrokenInputGivesResultCodes) {
     EXPECT_EQ(player->Open(url, settings), expected) << url;
     EXPECT_EQ(player->State(), PlaybackState::Initialised) << url;
   }
+
+  // A relative path opens from the shipped data, and stays inside it.
+  SetStreamingAssetsPath(source.Path() / "assets");
+  std::filesystem::create_directories(source / "assets");
+  TestCapture::WriteFile(source / "assets/own.mp4", 4);
+  EXPECT_EQ(player->Open("own.mp4", settings), Result::Success);
+  EXPECT_EQ(player->Open("../good.mp4", settings), Result::InvalidFileUrl);
+  EXPECT_EQ(player->Open("a/../../good.mp4", settings), Result::InvalidFileUrl);
+  SetStreamingAssetsPath({});
 
   // The start time that the callback gives must lie inside the capture.
   player->SetStartTimeCallback([](Player&, std::int32_t durationMs, std::int32_t& startMs) {
