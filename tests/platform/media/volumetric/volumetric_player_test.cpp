@@ -145,6 +145,11 @@ TEST_F(VolumetricPlayer, RenderEventWritesTheDueMeshAndTexture) {
   player->SetComputeNormals(true);
   ASSERT_EQ(OpenFile(), Result::Success);
   HandOver(10, 18);
+  // An extra vertex buffer takes the positions alone; slot 0 wants a texture and an index buffer too.
+  const auto extra = MakeAsset<Mesh>();
+  extra->Edit().vertices.assign(10, Vec3(-1));
+  ASSERT_TRUE(player->SetBuffers(1, nullptr, 0, 0, extra, 10, nullptr, 0));
+  EXPECT_FALSE(player->SetBuffers(0, nullptr, 64, 64, extra, 10, extra, 0));
   ASSERT_TRUE(player->Play());
   for (const int frame : {0, 1, 3, 6, 7}) {
     while (Frame().frameId < static_cast<std::uint32_t>(frame)) Step();
@@ -165,7 +170,10 @@ TEST_F(VolumetricPlayer, RenderEventWritesTheDueMeshAndTexture) {
     EXPECT_NEAR(texel.g * 255, color.g, 12) << frame;
     EXPECT_NEAR(texel.b * 255, color.b, 12) << frame;
     EXPECT_TRUE(player->AreBuffersValid(0));
+    EXPECT_NEAR(glm::distance(extra->Data().vertices[0], expected.positions[0]), 0, 0.01f) << frame;
   }
+  EXPECT_TRUE(player->ReleaseBuffers(1));
+  EXPECT_FALSE(player->ReleaseBuffers(1));
 }
 
 TEST_F(VolumetricPlayer, RenderEventLeavesBuffersThatAFrameDoesNotFit) {
