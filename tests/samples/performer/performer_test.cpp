@@ -155,6 +155,27 @@ TEST_F(Performer, StreamsFromTheLocalCloudInSegmentsThatStartOnKeyFrames) {
             volumetric::Result::StreamingNetworkError);
 }
 
+TEST(VolumetricPictures, HatchesDarkenLevelByLevelAndTheFlickerDips) {
+  const auto brightness = [](const Bytes& png) {
+    const Image image = DecodeImage(png);
+    EXPECT_EQ(image.Width(), 128);
+    EXPECT_EQ(image.Height(), 64);
+    double sum = 0;
+    for (const Pixel pixel : image.Pixels()) sum += pixel.r;
+    return sum / static_cast<double>(image.Pixels().size()) / 255;
+  };
+  double last = 1;
+  for (int level = 0; level < 4; ++level) {
+    const double shade = brightness(samples::HatchPng(level));
+    EXPECT_LT(shade, last) << level;
+    EXPECT_GT(shade, 0.3) << level;
+    last = shade;
+  }
+  const Image flicker = DecodeImage(samples::FlickerPng());
+  EXPECT_GT(flicker.At(0, 10).r, 220);
+  EXPECT_LT(flicker.At(37, 10).r, 90);
+}
+
 /// How many pixels differ by more than a little in some channel.
 int Differences(const Image& a, const Image& b) {
   int count = 0;
