@@ -60,6 +60,14 @@ void Texture2D::SetData(int width, int height, TextureFormat format, ByteView da
   std::memcpy(data_.data(), data.data(), data.size());
 }
 
+void Texture2D::SwapData(int width, int height, TextureFormat format, Bytes& data) {
+  if (data.size() != LayoutOf(format).bytes * width * height) {
+    Fail("{} bytes are not {} x {} pixels of {}", data.size(), width, height, EnumName(format));
+  }
+  Reshape(width, height, format);
+  data_.swap(data);
+}
+
 void Texture2D::SetImage(const Image& image) {
   Reshape(image.Width(), image.Height(), TextureFormat::RGBA32);
   for (int y = 0; y < Height(); ++y) {

@@ -29,6 +29,8 @@ class Texture2D final : public Texture {
   ByteView Data() const { return data_; }
   /// Takes a new size and format with the pixels. Throws when their number does not fit.
   void SetData(int width, int height, TextureFormat format, ByteView data);
+  /// The same without a copy: the pixels are taken over, and `data` is left with the texture's former ones.
+  void SwapData(int width, int height, TextureFormat format, Bytes& data);
 
   /// Takes the image's size, and the format `RGBA32`.
   void SetImage(const Image& image);

@@ -63,9 +63,10 @@ bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals) {
   frame.width = static_cast<int>(meshes.header.textureWidth);
   frame.height = static_cast<int>(meshes.header.textureHeight);
   if (!picture) {
-    // A texture track shorter than the index shows its last picture on.
-    if (!lastTexels_) BadVideo("The capture has no texture");
-    frame.texels = lastTexels_;
+    // A texture track shorter than the index shows its last picture on, while it is still at hand.
+    frame.texels = lastTexels_.lock();
+    if (!frame.texels) frame.texels = std::make_shared<Bytes>(std::size_t{4} * frame.width * frame.height, 0);
+    lastTexels_ = frame.texels;
     return true;
   }
   const Image& image = picture->image;
@@ -75,7 +76,8 @@ bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals) {
   for (int y = 0; y < image.Height(); ++y) {
     std::memcpy(texels->data() + rowBytes * (image.Height() - 1 - y), image.Row(y).data(), rowBytes);
   }
-  frame.texels = lastTexels_ = std::move(texels);
+  lastTexels_ = texels;
+  frame.texels = std::move(texels);
   return true;
 }
 

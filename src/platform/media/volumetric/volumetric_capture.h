@@ -39,7 +39,9 @@ struct DecodedFrame {
   std::vector<Vec3> normals;  ///< Empty unless asked for.
   int width = 0;
   int height = 0;
-  std::shared_ptr<const Bytes> texels;  ///< RGBA, red first, rows from the bottom up.
+  /// RGBA, red first, rows from the bottom up. Shared with the frames that repeat it; the render event may take
+  /// them over when it holds the only reference.
+  std::shared_ptr<Bytes> texels;
 };
 
 /// Steps through the frames of one file, from the first.
@@ -57,7 +59,7 @@ class FrameDecoder final {
   std::unique_ptr<MediaDecoder> video_;
   std::size_t next_ = 0;
   std::optional<FrameMesh> lastMesh_;
-  std::shared_ptr<const Bytes> lastTexels_;
+  std::weak_ptr<Bytes> lastTexels_;  ///< For a texture track that ends before the index.
 };
 
 }  // namespace quorva::volumetric

@@ -479,8 +479,8 @@ struct Player::Core {
            slot.texture->Width() == slot.width && slot.texture->Height() == slot.height;
   }
 
-  void Write(Slot& slot, const Queued& queued, bool primary) {
-    const DecodedFrame& frame = queued.frame;
+  void Write(Slot& slot, Queued& queued, bool primary) {
+    DecodedFrame& frame = queued.frame;
     const std::size_t count = frame.mesh.positions.size();
     MeshData& data = slot.vertices->Edit();
     std::copy(frame.mesh.positions.begin(), frame.mesh.positions.end(), data.vertices.begin());
@@ -496,7 +496,24 @@ struct Player::Core {
     const std::size_t written = frame.mesh.indices.size();
     if (slot.writtenIndices > written) std::fill(indices.begin() + written, indices.begin() + slot.writtenIndices, 0);
     slot.writtenIndices = static_cast<std::uint32_t>(written);
-    slot.texture->SetData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
+    // The texels of a frame that nothing else holds move into the texture, which saves a copy a frame. Should new
+    // buffers come while this frame is shown, `TakeTexelsBack` returns them.
+    if (frame.texels->empty()) return;
+    if (frame.texels.use_count() == 1) {
+      slot.texture->SwapData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
+      frame.texels->clear();
+    } else {
+      slot.texture->SetData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
+    }
+  }
+
+  /// Before slot 0 lets go of its texture: the shown frame's texels, if that texture took them over.
+  void TakeTexelsBack(const Slot& slot) {
+    if (!current || !current->frame.texels->empty() || !slot.texture) return;
+    const ByteView held = slot.texture->Data();
+    if (held.size() == std::size_t{4} * current->frame.width * current->frame.height) {
+      current->frame.texels->assign(held.begin(), held.end());
+    }
   }
 
   /// Runs on the thread that made the player, which is the main thread: at once when that is this one.
@@ -791,6 +808,7 @@ bool Player::SetBuffers(int slot, AssetRef<Texture2D> texture, int width, int he
   if (core_->disposed || slot < 0 || !vertexBuffer) return false;
   if (slot == 0 && (!texture || !indexBuffer || width <= 0 || height <= 0)) return false;
   Core::Slot& held = core_->slots[slot];
+  if (slot == 0) core_->TakeTexelsBack(held);
   held = {.texture = std::move(texture),
           .width = width,
           .height = height,
@@ -810,6 +828,7 @@ bool Player::ReleaseBuffers(int slot) {
     const std::lock_guard lock(core_->mutex);
     const auto found = core_->slots.find(slot);
     if (core_->disposed || found == core_->slots.end()) return false;
+    if (slot == 0) core_->TakeTexelsBack(found->second);
     released.insert(core_->slots.extract(found));
   }
   core_->ReleaseSlots(std::move(released));

@@ -174,6 +174,13 @@ TEST_F(VolumetricPlayer, RenderEventWritesTheDueMeshAndTexture) {
   }
   EXPECT_TRUE(player->ReleaseBuffers(1));
   EXPECT_FALSE(player->ReleaseBuffers(1));
+
+  // New buffers for the frame on show get its texture too, although the old ones took its pixels over.
+  ASSERT_TRUE(player->Pause());
+  const std::uint32_t shown = Frame().frameId;
+  HandOver(10, 18);
+  player->RenderEvent();
+  EXPECT_NEAR(texture->GetPixel(32, 32).g * 255, TestCapture::Color(static_cast<int>(shown)).g, 12);
 }
 
 TEST_F(VolumetricPlayer, RenderEventLeavesBuffersThatAFrameDoesNotFit) {
