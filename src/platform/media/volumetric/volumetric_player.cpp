@@ -575,6 +575,15 @@ Player::Player() : core_(std::make_unique<Core>()) {}
 Player::~Player() {
   core_->generation++;
   core_->StopWorkers();
+  // The last holder may be a worker: the buffers and the speaker go on the main thread all the same.
+  std::map<int, Core::Slot> released;
+  {
+    const std::lock_guard lock(core_->mutex);
+    core_->Forget();
+    released = std::move(core_->slots);
+    core_->slots.clear();
+  }
+  core_->ReleaseSlots(std::move(released));
 }
 
 void Player::Dispose() {
