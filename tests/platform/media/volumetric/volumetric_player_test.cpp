@@ -40,6 +40,7 @@ constexpr int kFrames = 12;
 class Gate final {
  public:
   void Wait() {
+    ++waiting;
     std::unique_lock lock(mutex_);
     open_.wait_for(lock, std::chrono::seconds(30), [this] { return released_; });
   }
@@ -48,6 +49,8 @@ class Gate final {
     released_ = true;
     open_.notify_all();
   }
+
+  std::atomic<int> waiting = 0;  ///< Answers held back so far.
 
  private:
   std::mutex mutex_;
@@ -435,13 +438,15 @@ TEST_F(VolumetricPlayer, ACloseADisposeOrANewerOpenCancelsABlockingOpen) {
   const std::string url = server.Url() + "/s/take.m3u8";
   const std::string local = TestCapture::WriteFile(dataFolder / "local.mp4", 4).string();
 
+  int held = 0;
   for (const std::string way : {"close", "dispose", "open"}) {
     player = MakePlayer();
     std::future<Result> opening = std::async(std::launch::async, [&] {
       OpenSettings copy = settings;
       return player->Open(url, copy);
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ++held;
+    for (int ms = 0; gate.waiting < held && ms < 20000; ++ms) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (way == "close") {
       EXPECT_TRUE(player->Close());
     } else if (way == "dispose") {
