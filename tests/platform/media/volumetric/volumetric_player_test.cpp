@@ -414,9 +414,11 @@ TEST_F(VolumetricPlayer, AStreamPlaysWhileItDownloadsIntoItsCacheFolder) {
   // The held segment stops the picture at the end of the second, until it comes.
   Step(15);
   EXPECT_EQ(Frame().frameId, 19u);
+  EXPECT_LT(player->PercentBuffered(), 50);  // Of what is left to play, only the end of the second segment is here.
   gate.Release();
   ASSERT_TRUE(StepUntil([&] { return Frame().frameId >= 25; }));
   EXPECT_EQ(player->PercentDownloaded(), 100);
+  EXPECT_FLOAT_EQ(player->PercentBuffered(), 100);
 
   std::vector<std::string> cached;
   for (const auto& entry : std::filesystem::directory_iterator(settings.streamingCacheDirectory)) {
