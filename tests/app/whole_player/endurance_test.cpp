@@ -48,12 +48,11 @@ class Endurance : public testing::Test {
   ~Endurance() override { SetLogSink(loud_); }
 
   test::TempFolder data;
-  Options options{
-      .headless = true,
-      .data = data.Path(),
-      .width = Setting("QUORVA_WIDTH", 180),
-      .height = Setting("QUORVA_HEIGHT", 320),
-      .seed = Setting("QUORVA_SEED", 1)};
+  Options options{.headless = true,
+                  .data = data.Path(),
+                  .width = Setting("QUORVA_WIDTH", 180),
+                  .height = Setting("QUORVA_HEIGHT", 320),
+                  .seed = Setting("QUORVA_SEED", 1)};
 
  private:
   LogSink loud_;

@@ -357,9 +357,14 @@ struct Player::Core {
         const std::shared_ptr<const CaptureFile> file = segments[index].file;
         const std::uint64_t segmentStart = segments[index].start;
         const bool lastSegment = index + 1 == segments.size();
-        const bool normals = computeNormals;
+        const Placing placing{.start = lap + segmentStart,
+                              .from = lap + from,
+                              .duration = duration,
+                              .frameTicks = frameTicks,
+                              .lastSegment = lastSegment,
+                              .normals = computeNormals};
         lock.unlock();
-        DecodeSegment(stop, file, lap + segmentStart, lap + from, lastSegment, normals);
+        DecodeSegment(stop, file, placing);
         lock.lock();
         if (!open) break;
         from = 0;
@@ -379,17 +384,26 @@ struct Player::Core {
     changed.notify_all();
   }
 
+  /// Where one segment's frames go on the time line, taken under `mutex` for a worker that runs without it.
+  struct Placing {
+    std::uint64_t start = 0;  ///< Of the segment.
+    std::uint64_t from = 0;   ///< Frames that end before it are left out.
+    std::uint64_t duration = 0;
+    std::uint64_t frameTicks = 0;
+    bool lastSegment = false;
+    bool normals = false;
+  };
+
   /// Runs without `mutex`, but for handing frames over.
-  void DecodeSegment(std::stop_token stop, const std::shared_ptr<const CaptureFile>& file, std::uint64_t start,
-                     std::uint64_t from, bool lastSegment, bool normals) {
+  void DecodeSegment(std::stop_token stop, const std::shared_ptr<const CaptureFile>& file, const Placing& placing) {
     FrameDecoder frames(file);
     const std::uint64_t origin = file->FirstTimeStamp();
     Queued queued;
-    while (!stop.stop_requested() && frames.Next(queued.frame, normals)) {
-      queued.position = start + (queued.frame.entry.timeStamp - origin);
-      queued.captureTime = queued.position % std::max<std::uint64_t>(duration, 1);
-      queued.last = lastSegment && frames.AtEnd();
-      if (queued.position + frameTicks <= from && !queued.last) continue;  // Before the place sought.
+    while (!stop.stop_requested() && frames.Next(queued.frame, placing.normals)) {
+      queued.position = placing.start + (queued.frame.entry.timeStamp - origin);
+      queued.captureTime = queued.position % std::max<std::uint64_t>(placing.duration, 1);
+      queued.last = placing.lastSegment && frames.AtEnd();
+      if (queued.position + placing.frameTicks <= placing.from && !queued.last) continue;  // Before the place sought.
       std::unique_lock lock(mutex);
       changed.wait(lock, stop, [&] { return !open || queue.size() < kFramesAhead; });
       if (stop.stop_requested() || !open) return;
