@@ -247,6 +247,7 @@ struct Player::Core {
       const Fetched fetched = Fetch({.url = segment.url, .timeout = kNetworkTimeout}, response, cancelled);
       if (fetched == Fetched::Cancelled) FailOpen(Result::Cancelled, "The open was cancelled");
       if (fetched == Fetched::Failed) FailOpen(Result::StreamingNetworkError, response.error);
+      if (response.body.size() > kMaxFileBytes) FailOpen(Result::FormatError, "The file is too large");
       segment.file = ReadCapture(Bytes(response.body.begin(), response.body.end()));
     } else {
       segment.file = ReadCapture(ReadWholeFile(LocalPath(url)));
