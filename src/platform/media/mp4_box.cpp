@@ -23,17 +23,21 @@ void PutBigEndian(Bytes& out, std::uint64_t value, int size) {
 
 }  // namespace
 
-void AppendMp4Box(const std::filesystem::path& file, const Mp4BoxId& id, ByteView payload) {
-  Bytes header;
+Bytes MakeMp4Box(const Mp4BoxId& id, ByteView payload) {
+  Bytes box;
   const std::uint64_t size = kLongHeader + id.size() + payload.size();
-  PutBigEndian(header, 1, 4);  // The size follows the type, in 64 bits.
-  header.insert(header.end(), {'u', 'u', 'i', 'd'});
-  PutBigEndian(header, size, 8);
-  header.insert(header.end(), id.begin(), id.end());
+  PutBigEndian(box, 1, 4);  // The size follows the type, in 64 bits.
+  box.insert(box.end(), {'u', 'u', 'i', 'd'});
+  PutBigEndian(box, size, 8);
+  box.insert(box.end(), id.begin(), id.end());
+  box.insert(box.end(), payload.begin(), payload.end());
+  return box;
+}
 
+void AppendMp4Box(const std::filesystem::path& file, const Mp4BoxId& id, ByteView payload) {
+  const Bytes box = MakeMp4Box(id, payload);
   std::ofstream out(file, std::ios::binary | std::ios::app);
-  out.write(reinterpret_cast<const char*>(header.data()), static_cast<std::streamsize>(header.size()));
-  out.write(reinterpret_cast<const char*>(payload.data()), static_cast<std::streamsize>(payload.size()));
+  out.write(reinterpret_cast<const char*>(box.data()), static_cast<std::streamsize>(box.size()));
   if (!out.flush()) Fail("Could not add a box to {}", file.string());
 }
 

@@ -8,12 +8,14 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/media/mp4_box.h"
+
 namespace quorva::volumetric {
 namespace {
 
 /// Names our box among the file's top-level `uuid` boxes.
-constexpr std::array<std::uint8_t, 16> kBoxUuid = {0x51, 0x56, 0x34, 0x44, 0x6d, 0x65, 0x73, 0x68,
-                                                   0x8a, 0x1f, 0x4c, 0x27, 0x9e, 0x03, 0x5b, 0x11};
+constexpr Mp4BoxId kBoxUuid = {0x51, 0x56, 0x34, 0x44, 0x6d, 0x65, 0x73, 0x68,
+                               0x8a, 0x1f, 0x4c, 0x27, 0x9e, 0x03, 0x5b, 0x11};
 constexpr std::uint32_t kVersion = 1;
 constexpr std::size_t kHeaderSize = 4 + 4 + 8 + 4 + 4 + 4 + 4 + 4 + 48 + 8;
 constexpr std::size_t kEntrySize = 4 + 8 + 48 + 4 + 4 + 4 + 8 + 4;
@@ -180,33 +182,13 @@ std::vector<std::uint32_t> DecodeIndices(ByteView encoded, std::size_t count, st
   return indices;
 }
 
-std::uint32_t BigEndian32(ByteView bytes) {
-  return std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 | std::uint32_t{bytes[2]} << 8 | bytes[3];
-}
-
 /// The payload of our box, if the file has one; every box on the way must lie inside the file.
 std::optional<ByteView> FindBox(ByteView file) {
-  std::size_t position = 0;
-  while (file.size() - position >= 8) {
-    std::uint64_t size = BigEndian32(file.subspan(position, 4));
-    std::size_t headerSize = 8;
-    if (size == 1) {
-      if (file.size() - position < 16) Refuse("A box of the file is cut short");
-      size =
-          std::uint64_t{BigEndian32(file.subspan(position + 8, 4))} << 32 | BigEndian32(file.subspan(position + 12, 4));
-      headerSize = 16;
-    } else if (size == 0) {
-      size = file.size() - position;
-    }
-    if (size < headerSize || size > file.size() - position) Refuse("A box of the file is cut short");
-    const ByteView box = file.subspan(position, size);
-    if (std::memcmp(box.data() + 4, "uuid", 4) == 0 && box.size() >= headerSize + kBoxUuid.size() &&
-        std::equal(kBoxUuid.begin(), kBoxUuid.end(), box.begin() + headerSize)) {
-      return box.subspan(headerSize + kBoxUuid.size());
-    }
-    position += size;
+  try {
+    return FindMp4Box(file, kBoxUuid);
+  } catch (const std::runtime_error&) {
+    Refuse("A box of the file is cut short");
   }
-  return std::nullopt;
 }
 
 void CheckHeader(const TrackHeader& header, std::uint32_t frameCount) {
@@ -307,19 +289,7 @@ Bytes BoxBuilder::Finish(std::uint64_t duration, std::uint32_t frameRate, std::u
   }
   payload.insert(payload.end(), data_.begin(), data_.end());
 
-  // A box larger than 4 GiB takes the 64-bit size form.
-  Bytes box;
-  const std::uint64_t size = 16 + kBoxUuid.size() + payload.size();
-  const auto putBig = [&](std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) box.push_back(static_cast<std::uint8_t>(value >> shift));
-  };
-  putBig(1);
-  box.insert(box.end(), {'u', 'u', 'i', 'd'});
-  putBig(static_cast<std::uint32_t>(size >> 32));
-  putBig(static_cast<std::uint32_t>(size));
-  box.insert(box.end(), kBoxUuid.begin(), kBoxUuid.end());
-  box.insert(box.end(), payload.begin(), payload.end());
-  return box;
+  return MakeMp4Box(kBoxUuid, payload);
 }
 
 MeshTrack ReadMeshTrack(ByteView file) {
