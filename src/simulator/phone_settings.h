@@ -96,11 +96,15 @@ struct HostedAnchor {
 
 using Expression = OrderedMap<std::string, float>;
 
+/// A look of the user's. A key without `position`, `rotation` or `present` keeps those of the key before it.
 struct ExpressionKey {
   float time = 0;
   Expression expression;
+  std::optional<Vec3> position;
+  std::optional<Vec3> rotation;
+  std::optional<bool> present;  ///< Holds from the key's time on; the head's pose and the expression blend.
 
-  QUORVA_DESCRIBE(ExpressionKey, void, Fields(time, expression));
+  QUORVA_DESCRIBE(ExpressionKey, void, Fields(time, expression, position, rotation, present));
 };
 
 struct FaceSettings {

@@ -2,7 +2,6 @@
 
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
-#include "simulator/timeline.h"
 
 namespace quorva::simulator {
 namespace {
@@ -23,8 +22,23 @@ void User::Direct(const FaceSettings& settings) {
     for (const auto& [name, weight] : key.expression) ShapeNamed(name);
   }
   settings_ = settings;
+  start_ = {0, {settings.position, Euler(settings.rotation)}, settings.present};
+  stances_.clear();
+  for (const ExpressionKey& key : settings.script) {
+    const Stance& last = stances_.empty() ? start_ : stances_.back();
+    const Quat rotation = key.rotation ? Euler(*key.rotation) : last.head.rotation;
+    stances_.push_back(
+        {key.time, {key.position.value_or(last.head.position), rotation}, key.present.value_or(last.present)});
+  }
   elapsed_ = 0;
   ++revision_;
+}
+
+bool User::IsPresent() const { return CurrentStance().from.present; }
+
+Pose User::HeadPose() const {
+  const auto [from, to, fraction] = CurrentStance();
+  return {Lerp(from.head.position, to.head.position, fraction), Slerp(from.head.rotation, to.head.rotation, fraction)};
 }
 
 const MeshData& User::Face() {

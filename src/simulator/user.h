@@ -5,6 +5,7 @@
 
 #include "platform/render/mesh_data.h"
 #include "simulator/phone_settings.h"
+#include "simulator/timeline.h"
 
 namespace quorva::simulator {
 
@@ -15,8 +16,9 @@ class User final {
   void Direct(const FaceSettings& settings);
   void Step(float seconds) { elapsed_ += seconds; }
 
-  bool IsPresent() const { return settings_.present; }
-  Pose HeadPose() const { return {settings_.position, Euler(settings_.rotation)}; }
+  /// Both follow the script's keys: the pose blends between them, presence holds from each key on.
+  bool IsPresent() const;
+  Pose HeadPose() const;
 
   /// With the expression of this moment, in the head's space.
   const MeshData& Face();
@@ -28,7 +30,17 @@ class User final {
   std::size_t ShapeNamed(const std::string& name);
   std::vector<float> CurrentWeights();
 
+  /// Where the head is and whether it is there, from a key's time on; the first is the face's own at time 0.
+  struct Stance {
+    float time = 0;
+    Pose head;
+    bool present = true;
+  };
+  Between<Stance> CurrentStance() const { return Locate(start_, stances_, elapsed_, settings_.loop); }
+
   FaceSettings settings_;
+  Stance start_;
+  std::vector<Stance> stances_;  ///< One for each key of the script.
   double elapsed_ = 0;
   MeshData rest_;
   MeshData face_;

@@ -170,5 +170,32 @@ TEST_F(CameraTest, TheMaskAndThePictureShowTheUserWhereTheFaceIsTracked) {
   EXPECT_EQ(Frame::UpdatePersonMask(*mask), SegmentationStatus::NoMask);
 }
 
+TEST_F(CameraTest, TheScriptTurnsTheHeadAndTakesTheUserAwayAndBack) {
+  ChangePhone(R"({"face": {"script": [
+      {"time": 1, "position": [0.1, 0, 0.5], "rotation": [0, 40, 0], "expression": {"jawOpen": 1}},
+      {"time": 2, "present": false}, {"time": 3, "present": true, "position": [0, 0, 0.42]}]}})");
+  SpawnRig(R"({"cameraDirection": "FrontFacing", "config": {"augmentedFaceMode": "Mesh"}})");
+  std::vector<Shared<AugmentedFace>> faces;
+  const auto face = [&] {
+    Session::GetTrackables(faces);
+    return faces.empty() ? nullptr : faces[0];
+  };
+  StepSeconds(0.5f);
+  ASSERT_TRUE(face());
+  EXPECT_THAT(face()->centerPose.position, Near(Vec3(0.05f, 0, 0.46f), 0.01f)) << "halfway to the first key";
+  EXPECT_THAT(face()->centerPose.rotation, Near(Euler(0, 20, 0), 0.05f));
+  StepSeconds(1);
+  ASSERT_TRUE(face());
+  const Shared<AugmentedFace> first = face();
+  EXPECT_THAT(first->centerPose.position, Near(Vec3(0.1f, 0, 0.5f), 0.01f)) << "the pose of a key holds after it";
+  EXPECT_THAT(first->centerPose.rotation, Near(Euler(0, 40, 0), 0.05f));
+  StepSeconds(1);
+  EXPECT_EQ(first->trackingState, TrackingState::Stopped) << "gone at two seconds";
+  StepSeconds(1);
+  ASSERT_TRUE(face()) << "back at three";
+  EXPECT_EQ(face()->trackingState, TrackingState::Tracking);
+  EXPECT_THAT(face()->centerPose.position, Near(Vec3(0, 0, 0.42f), 0.01f));
+}
+
 }  // namespace
 }  // namespace quorva::test
