@@ -188,6 +188,11 @@ Ref<Object> Document::FindObject(std::string_view reference, bool (*fits)(Object
   Fail("\"{}\" has no component that fits this field", reference);
 }
 
+Value Document::FindAnyAsset(const Json& json) {
+  if (json.IsNull()) return {};
+  return FindAsset(json, AssetKind::Of<Asset>());
+}
+
 }  // namespace detail
 
 AssetRef<Asset> ReadAssetReference(const Json& json, ReadContext& context, AssetKind wanted) {

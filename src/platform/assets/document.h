@@ -19,6 +19,7 @@ class Document final : public ReadContext {
 
   AssetRef<Asset> FindAsset(const Json& json, AssetKind wanted);
   Ref<Object> FindObject(std::string_view path, bool (*fits)(Object&)) override;
+  Value FindAnyAsset(const Json& json) override;
 
  private:
   friend class TreeReader;

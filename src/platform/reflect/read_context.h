@@ -7,6 +7,9 @@
 
 namespace quorva {
 
+class Json;
+class Value;
+
 /// Goes along while JSON is read into fields: knows the place for error texts, and what references mean.
 class ReadContext {
  public:
@@ -35,6 +38,9 @@ class ReadContext {
 
   /// The scene thing that `path` names and that passes the test. Only a scene or template file can answer.
   virtual Ref<Object> FindObject(std::string_view path, bool (*fits)(Object&));
+  /// The asset of any kind that `json` names, its handle held in a value; null for JSON null. Only a file whose
+  /// reader knows assets can answer.
+  virtual Value FindAnyAsset(const Json& json);
 
  private:
   void Enter(std::string_view key);

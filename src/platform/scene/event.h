@@ -10,18 +10,38 @@
 
 namespace quorva {
 
+/// An asset of any kind that an authored call passes: a template, a sound, a material... Authored as its path.
+struct AuthoredAsset {
+  Value asset;  ///< Null, or the asset's handle.
+};
+
+template <>
+struct Codec<AuthoredAsset> {
+  static void Read(AuthoredAsset& constant, const Json& json, ReadContext& context) {
+    constant.asset = context.FindAnyAsset(json);
+  }
+  static Json Write(const AuthoredAsset&) { return nullptr; }
+  static void Copy(AuthoredAsset& to, const AuthoredAsset& from, const RefMap&) { to = from; }
+};
+
 /// One authored entry of an `Event`: {"target": "Door", "method": "Open", "argument": true}.
 /// The target is a component ("Door:Lock"), or an object, whose components all get the call and which itself
-/// knows "SetActive". Without an argument (a flag, number or text), the method gets the event's own.
+/// knows "SetActive". The constant is at most one of: an `argument` (a flag, number or text), a `color`, a `vector`
+/// (three numbers), an `object` (a scene object "Ears", or a component such as "Ears:Transform") or an `asset`
+/// (a path); its type chooses the method's overload. Without one, the method gets the event's own arguments.
 struct AuthoredCall {
   Ref<SceneThing> target;
   std::string method;
   Json argument;
+  std::optional<Color> color;
+  std::optional<Vec3> vector;
+  Ref<SceneThing> object;  ///< Passed as an empty reference once it is gone.
+  AuthoredAsset asset;
 
   /// Does nothing if the target is gone; logs a failure.
   void Run(Arguments eventArguments) const;
 
-  QUORVA_DESCRIBE(AuthoredCall, void, Fields(target, method, argument));
+  QUORVA_DESCRIBE(AuthoredCall, void, Fields(target, method, argument, color, vector, object, asset));
 };
 
 /// A signal that can also be a described field, authored as a list of calls. Those run first, and `Clear` spares
