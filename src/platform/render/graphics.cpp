@@ -47,6 +47,26 @@ void Graphics::Blit(const AssetRef<Texture>& source, const AssetRef<RenderTextur
       .Cover({.mesh = PrimitiveMesh(Primitive::Quad), .material = material, .mainTexture = source}, pass);
 }
 
+void Graphics::Blit(const AssetRef<Texture>& source, const AssetRef<RenderTexture>& destination, Vec2 scale,
+                    Vec2 offset) {
+  if (scale == Vec2(1) && offset == Vec2(0)) return Blit(source, destination);
+  const AssetRef<RenderTexture> target = OrScreen(destination);
+  if (!source || source.As<RenderTexture>() == target) {
+    const AssetRef<RenderTexture> copy =
+        RenderTexture::GetTemporary(target->Width(), target->Height(), target->Format());
+    Blit(source, copy);
+    return Blit(copy, target, scale, offset);
+  }
+  auto placement = std::make_shared<ShaderValues>();
+  placement->SetTextureScale("_MainTex", scale);
+  placement->SetTextureOffset("_MainTex", offset);
+  View(target, Mat4(), ComposeMatrix({}, {}, {2, 2, 1}))
+      .Cover({.mesh = PrimitiveMesh(Primitive::Quad),
+              .material = RenderSystem::Get().PlainMaterial("Hidden/Copy"),
+              .mainTexture = source,
+              .overrides = std::move(placement)});
+}
+
 AssetRef<RenderTexture> Graphics::ScreenTarget() {
   AssetRef<RenderTexture>& screenTarget = RenderSystem::Get().screen;
   if (!screenTarget || screenTarget->Size() != Vec2i(Screen::Width(), Screen::Height())) {

@@ -24,6 +24,11 @@ class Graphics final {
   /// Here and below, no destination means the screen.
   static void Blit(const AssetRef<Texture>& source, const AssetRef<RenderTexture>& destination);
 
+  /// Draws `source` over `destination` as a material's texture scale and offset place it: a point of the destination at
+  /// (u, v) from 0 to 1 shows the source at (u, v) × `scale` + `offset`, edges repeated beyond. (1, 1) and (0, 0) copy.
+  static void Blit(const AssetRef<Texture>& source, const AssetRef<RenderTexture>& destination, Vec2 scale,
+                   Vec2 offset);
+
   /// Covers `destination` with one pass of `material`, or with each in turn. `source`, if there is one, is "_MainTex".
   /// The pass's blending applies; its culling and depth settings do not.
   static void Blit(const AssetRef<Texture>& source, const AssetRef<RenderTexture>& destination,

@@ -28,6 +28,25 @@ TEST_F(Textures, BlitsAndReadBacksKeepThePictureUprightAndItsBytesExact) {
   EXPECT_EQ(second->ReadPixels(), Image(16, 16));
 }
 
+TEST_F(Textures, AScaledAndShiftedBlitShowsThePartOfTheSourceThatItsPlacementPicks) {
+  const auto texture = MakeAsset<Texture2D>(Corners());
+  texture->filterMode = FilterMode::Point;
+  const auto target = MakeAsset<RenderTexture>(16, 16);
+  const std::pair<Vec2, Pixel> quarters[] = {
+      {{0, 0}, kBlue}, {{0.5f, 0}, kWhite}, {{0, 0.5f}, kRed}, {{0.5f, 0.5f}, kGreen}};
+  for (const auto& [offset, shown] : quarters) {
+    Graphics::Blit(texture, target, Vec2(0.5f), offset);
+    EXPECT_EQ(target->ReadPixels(), Image(16, 16, shown)) << offset.x << ", " << offset.y;
+  }
+  Graphics::Blit(texture, target, Vec2(1), Vec2(0));
+  EXPECT_EQ(target->ReadPixels(), Corners());
+  Graphics::Blit(target, target, Vec2(0.5f), Vec2(0.5f));
+  const Image itself = target->ReadPixels();  // Through a filtered copy: the bottom row and left column blend quarters.
+  for (int y = 0; y < 15; ++y) {
+    for (int x = 1; x < 16; ++x) ASSERT_EQ(itself.At(x, y), kGreen) << "onto itself, at " << x << ", " << y;
+  }
+}
+
 TEST_F(Textures, AnAsynchronousReadGivesThePictureOfItsRequestInTheNextFrame) {
   const auto target = MakeAsset<RenderTexture>(16, 16);
   std::vector<Image> images;
