@@ -7,6 +7,9 @@
 #include "content/animals/register_types.h"
 #include "content/face/register_types.h"
 #include "core/register_types.h"
+#include "face/effects/register_types.h"
+#include "face/engine/register_types.h"
+#include "face/mask/register_types.h"
 #include "hosttest/register_types.h"
 #include "platform/animation/register_types.h"
 #include "platform/audio/register_types.h"
@@ -29,6 +32,9 @@ void RegisterTypes() {
   ar::RegisterManipulationTypes();
   ar::RegisterTrackingTypes();
   capture::RegisterTypes();
+  face::RegisterEngineTypes();
+  face::RegisterEffectTypes();
+  face::RegisterMaskTypes();
   animals::RegisterTypes();
   face::RegisterContentTypes();
   hosttest::RegisterTypes();

@@ -55,6 +55,10 @@ QUORVA_ENUM(C_Photography, None, Cb_EndPhotoCapture, Cb_EndStartRecording, Cb_Su
             Req_U_GetSquareBottomH, Req_GetQuorvaFolderPath, Req_DeleteAllMediaFiles, Req_EnablePhotography,
             Req_DisablePhotography, Req_SetContentUIParent, Req_DestoryContentUIParent, Req_AddNewSubCamera);
 
+/// 3D masks and the face engine's helper. Owner: `ARMaskManager`.
+QUORVA_ENUM(C_MSK, None, Req_RegistFaceUpdate, Req_UnRegistFaceUpdate, Req_U_GetCurrentIsTracking, Cb_OnMaskCreate,
+            Cb_OnTrackongStateChange);
+
 }  // namespace Channel
 
 /// How much of its own interface the host shows; the argument of `Cb_SetNativeUIStatus`.
