@@ -10,14 +10,14 @@ void CameraRenderImageHelper::OnEnable() { rt = RenderTexture::GetTemporary(Scre
 void CameraRenderImageHelper::OnRenderImage(const AssetRef<RenderTexture>& source,
                                             const AssetRef<RenderTexture>& destination) {
   if (material) {
-    OnPreRenderMaterial(source);
+    OnPreRenderMaterial.Emit(source);
     if (!rt || rt->Size() != source->Size()) rt = RenderTexture::GetTemporary(source->Width(), source->Height());
     Graphics::Blit(source, rt, material);
     Graphics::Blit(rt, destination);
   } else {
     Graphics::Blit(source, destination, scale, offset);
   }
-  OnPostRender(destination);
+  OnPostRender.Emit(destination);
 }
 
 }  // namespace quorva::face

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/base/signal.h"
 #include "platform/render/material.h"
 #include "platform/render/render_hooks.h"
 #include "platform/scene/behaviour.h"
@@ -10,16 +11,16 @@ namespace quorva::face {
 /// through `material`. Nothing removes it; effects use the first one on the AR camera's object.
 class CameraRenderImageHelper final : public Behaviour, public ImageEffect {
  public:
-  using PictureAction = Callback<void(const AssetRef<RenderTexture>&)>;
+  using PictureSignal = Signal<const AssetRef<RenderTexture>&>;
 
   Vec2 scale{1, 1};  ///< Of the texture in the plain copy; also told to the effect material.
   Vec2 offset{0, 0};
   AssetRef<Material> material;  ///< When set, the picture goes through it.
 
   /// Called with the source picture before the material pass.
-  PictureAction OnPreRenderMaterial;
+  PictureSignal OnPreRenderMaterial;
   /// Called with the finished picture.
-  PictureAction OnPostRender;
+  PictureSignal OnPostRender;
 
  private:
   void OnEnable() override;
