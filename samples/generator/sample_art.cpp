@@ -1,7 +1,9 @@
 #include "samples/generator/sample_art.h"
 
 #include "platform/reflect/type_builder.h"
+#include "samples/generator/mask_mapping.h"
 #include "samples/models/face_masks.h"
+#include "samples/models/masks.h"
 #include "samples/models/paint.h"
 #include "samples/models/sample_models.h"
 #include "samples/sounds/sample_sounds.h"
@@ -18,7 +20,21 @@ Bytes MaskFile(const char* objectKey, const std::vector<int>& codes) {
 
 Bundle::Files SampleArt() {
   const CostumeFiles sweater = PuppySweater();
+  const Bytes fox = MaskGlb({.fur = Rgb(0xee7a26), .cheeks = Rgb(0xfffaf2)}, true);
+  const Bytes plain = MaskGlb({.fur = Rgb(0x6fb7e8), .cheeks = Rgb(0xeaf6ff)}, false);
   return {
+      {"art/fox_mask.glb", fox},
+      {"art/fox_mapping.json", MaskMapping(fox)},
+      {"art/fox_ears.glb", FoxEarsGlb(Rgb(0xe8782a))},
+      {"art/fox_whiskers.glb", WhiskersGlb()},
+      {"art/plain_mask.glb", plain},
+      {"art/plain_mapping.json", MaskMapping(plain)},
+      {"art/blush.png", BlushPng()},
+      {"art/bubble.png", BubblePng()},
+      {"art/paw_frame.png", PawFramePng()},
+      {"art/sparkle.wav", EncodeWav(SparkleSound())},
+      {"art/pop.wav", EncodeWav(PopSound())},
+      {"art/beat_loop.wav", EncodeWav(BeatLoopSound())},
       {"art/puppy.glb", PuppyGlb()},
       {"art/elephant.glb", ElephantGlb()},
       {"art/ball.glb", BallGlb()},

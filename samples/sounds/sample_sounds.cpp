@@ -129,4 +129,40 @@ Sound TrumpetSound() {
   return Normalized(sound);
 }
 
+Sound SparkleSound() {
+  Sound sound{kRate};
+  float start = 0;
+  for (const float hertz : {1318.5f, 1568.0f, 2093.0f}) {
+    Mix(sound, start, 0.5f, Chime(hertz));
+    start += 0.07f;
+  }
+  return Normalized(sound);
+}
+
+Sound PopSound() {
+  Sound sound{kRate};
+  Mix(sound, 0, 0.09f, [tone = Oscillator()](float moment) mutable {
+    return tone.Sine(Lerp(900, 260, moment)) * Envelope(moment, 0.05f);
+  });
+  return Normalized(sound);
+}
+
+Sound BeatLoopSound() {
+  constexpr float kBeat = 0.5f;
+  Sound sound{kRate};
+  sound.samples.resize(static_cast<std::size_t>(4 * kBeat * kRate));
+  for (int beat = 0; beat < 4; ++beat) {
+    Mix(sound, beat * kBeat, 0.22f, [drum = Oscillator()](float moment) mutable {
+      return drum.Sine(Lerp(130, 70, std::sqrt(moment))) * Envelope(moment, 0.01f);
+    });
+  }
+  float start = 0.25f;
+  for (const int semitones : {19, 16, 21, 16}) {
+    const float hertz = 261.63f * std::exp2(static_cast<float>(semitones) / 12);
+    Mix(sound, start, 0.2f, [voice = Chime(hertz)](float moment) mutable { return 0.12f * voice(moment); });
+    start += kBeat;
+  }
+  return Normalized(sound);
+}
+
 }  // namespace quorva::samples

@@ -10,5 +10,10 @@ Sound ShakeSound();    ///< Flapping ears.
 Sound BoingSound();    ///< A jump.
 Sound TuneSound();     ///< One bar, as long as a loop of the puppy's dance.
 Sound TrumpetSound();  ///< An elephant's call.
+Sound SparkleSound();  ///< A soft, rising chime.
+Sound PopSound();      ///< A bubble that bursts.
+/// Two seconds that loop: a low drum on each half second, under a light tune. Each drum, at full volume, fills the
+/// spectrum's bins about 94 Hz.
+Sound BeatLoopSound();
 
 }  // namespace quorva::samples

@@ -98,9 +98,17 @@ void ARMaskController::ApplyWeights() {
 }
 
 void ARMaskController::InitSkinnedMeshRenderers() {
+  // Authoring may run on a mask that is not active itself; its parts count if they are active below it.
+  const auto activeBelowMask = [&](Ref<Transform> part) {
+    for (; part && part != GetTransform(); part = part->Parent()) {
+      if (!part->Owner()->ActiveSelf()) return false;
+    }
+    return true;
+  };
   skinnedMeshRenderers.clear();
-  for (const Ref<SkinnedMeshRenderer>& renderer : GetComponentsInChildren<SkinnedMeshRenderer>()) {
-    if (renderer->sharedMesh && !renderer->sharedMesh->Data().blendShapes.empty()) {
+  for (const Ref<SkinnedMeshRenderer>& renderer : GetComponentsInChildren<SkinnedMeshRenderer>(Inactive::Include)) {
+    if (activeBelowMask(renderer->GetTransform()) && renderer->sharedMesh &&
+        !renderer->sharedMesh->Data().blendShapes.empty()) {
       skinnedMeshRenderers.push_back(renderer);
     }
   }

@@ -21,7 +21,8 @@ class ARMaskController final : public Behaviour {
   void Retarget(Arguments args);
 
   // Authoring: run as the mask is prepared, not while content runs.
-  /// Collects the skinned meshes with blend shapes of this object and its active descendants, then maps them.
+  /// Collects the skinned meshes with blend shapes of this object and its descendants that are active below it, then
+  /// maps them.
   void Reset() {
     InitSkinnedMeshRenderers();
     InitBlendShapeMapper();
