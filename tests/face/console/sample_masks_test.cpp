@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "tests/support/console/console_player.h"
+#include "tests/support/near.h"
+
+namespace quorva {
+namespace {
+
+using namespace testing;
+
+constexpr int kSecond = 30;
+
+int CountPixels(const Image& image, auto fits) { return static_cast<int>(std::ranges::count_if(image.Pixels(), fits)); }
+
+/// The fox's fur, and the brown of the paw frame; nothing in the room or on the user is either.
+int FurPixels(const Image& image) {
+  return CountPixels(image, [](Pixel p) { return p.r > 215 && p.g > 100 && p.g < 140 && p.b < 70; });
+}
+int PawPixels(const Image& image) {
+  return CountPixels(
+      image, [](Pixel p) { return std::abs(p.r - 138) < 14 && std::abs(p.g - 75) < 14 && std::abs(p.b - 42) < 14; });
+}
+/// Sparkles are pale yellow and white; bubbles a cold white.
+int SparklePixels(const Image& image) {
+  return CountPixels(image, [](Pixel p) { return p.r > 240 && p.g > 230 && p.b > 140 && p.b < 235; });
+}
+/// How many pixels of the mouth's part of the screen differ.
+int MouthChanges(const Image& a, const Image& b) {
+  int count = 0;
+  for (int y = a.Height() * 56 / 100; y < a.Height() * 68 / 100; ++y) {
+    for (int x = a.Width() * 36 / 100; x < a.Width() * 64 / 100; ++x) count += a.At(x, y) != b.At(x, y);
+  }
+  return count;
+}
+
+/// The player on the sample masks, as a host drives it, with the simulated user before the front camera.
+class SampleMasks : public Test {
+ protected:
+  SampleMasks() {
+    host.Send({{"answer", "OnGetGlobalText"}, {"value", "Blink, smile or open your mouth"}});
+    host.Call("UnityBaseStreamStart", "develop");
+    host.Wait("OnBaseStreamComplete");
+    host.Call("SetNativeBottomUIArea", "60");
+  }
+
+  Json Node(const std::string& id) {
+    const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
+    return *std::ranges::find_if(menu["NodeDataset"].AsArray(), [&](const Json& one) { return one["id"] == id; });
+  }
+
+  void Select(const std::string& id) {
+    const std::string node = Node(id).Dump();
+    for (const auto& [call, answer] : {std::pair("ContentQELDownload", "OnQELDownloadSuccess"),
+                                       {"ContentNodeSelect", "OnContentEnterStreamComplete"},
+                                       {"ContentNodeEventSelect", "OnNodeEventSuccess"}}) {
+      host.Call(call, node);
+      host.Wait(answer);
+    }
+  }
+
+  Json Find(const std::string& name) {
+    for (const Json& object : host.Inspect(name)) {
+      if (object["name"] == name) return object;
+    }
+    Fail("there is no object \"{}\"", name);
+  }
+  bool Active(const std::string& name) {
+    const Json object = Find(name);
+    return object["active"].AsBool();
+  }
+  Vec3 Position(const std::string& name) {
+    const Json object = Find(name);
+    const Json::Array& xyz = object["position"].AsArray();
+    return {xyz[0].AsFloat(), xyz[1].AsFloat(), xyz[2].AsFloat()};
+  }
+  float Yaw(const std::string& name) {
+    const Json object = Find(name);
+    return object["eulerAngles"].AsArray()[1].AsFloat();
+  }
+
+  test::ConsolePlayer host;
+};
+
+TEST_F(SampleMasks, TheFoxFollowsTheHeadAndPlaysAnEffectForEachExpression) {
+  Select("fox-mask");
+  // Each look holds for a second, longer than an event's keep time and the engine's smoothing; the smile goes straight
+  // into the open mouth.
+  host.Send({{"device", Json::Parse(R"({"face": {"script": [
+      {"time": 2, "rotation": [0, 25, 0], "position": [0.03, 0, 0.42]}, {"time": 3, "rotation": [0, 25, 0]},
+      {"time": 3.5, "rotation": [0, 0, 0], "position": [0, 0, 0.42]},
+      {"time": 4, "expression": {}}, {"time": 4.2, "expression": {"eyeBlink_L": 1, "eyeBlink_R": 1}},
+      {"time": 5.2, "expression": {"eyeBlink_L": 1, "eyeBlink_R": 1}}, {"time": 5.4, "expression": {}},
+      {"time": 6.5, "expression": {}}, {"time": 6.7, "expression": {"mouthSmile_L": 0.9, "mouthSmile_R": 0.9}},
+      {"time": 7.7, "expression": {"mouthSmile_L": 0.9, "mouthSmile_R": 0.9}}, {"time": 7.9, "expression": {"jawOpen": 0.8}},
+      {"time": 8.9, "expression": {"jawOpen": 0.8}}, {"time": 9.1, "expression": {}},
+      {"time": 10.5, "present": false}, {"time": 11.5, "present": true}]}})")}});
+  host.Step(kSecond);
+  EXPECT_THAT(Position("FoxMask(Clone)"), test::Near(Vec3(0.015f, 0, 0.42f), 0.003f));
+  EXPECT_NEAR(Yaw("FoxMask(Clone)"), 180 + 12.5f, 1);
+  host.Step(kSecond + 10);
+  EXPECT_THAT(Position("FoxMask(Clone)"), test::Near(Vec3(0.03f, 0, 0.42f), 0.003f));
+  EXPECT_NEAR(Yaw("FoxMask(Clone)"), 205, 1);
+  const Image turned = host.Screenshot();
+  WriteFile(std::filesystem::path(PICTURE_FOLDER) / "fox_turned.png", EncodePng(turned));
+  EXPECT_GT(FurPixels(turned), 20000);
+
+  host.Step(kSecond * 13 / 10);  // 3.6 s, neutral and frontal.
+  const Image neutral = host.Screenshot();
+  WriteFile(std::filesystem::path(PICTURE_FOLDER) / "fox_neutral.png", EncodePng(neutral));
+  const Vec3 ears = Position("FoxEars");
+  host.Step(kSecond);  // 4.6 s, blinking.
+  EXPECT_GT(SparklePixels(host.Screenshot()), SparklePixels(neutral) + 150) << "sparkles about the eyes";
+  host.Step(kSecond * 3 / 2);  // 6.1 s, passed.
+  EXPECT_LT(SparklePixels(host.Screenshot()), SparklePixels(neutral) + 150);
+  host.Step(kSecond * 13 / 10);  // 7.4 s, smiling.
+  EXPECT_GT(Position("FoxEars").y, ears.y + 0.01f) << "the ears perk up";
+  WriteFile(std::filesystem::path(PICTURE_FOLDER) / "fox_smiling.png", EncodePng(host.Screenshot()));
+  host.Step(kSecond * 9 / 10);  // 8.3 s, straight from the smile to an open mouth.
+  const Image open = host.Screenshot();
+  WriteFile(std::filesystem::path(PICTURE_FOLDER) / "fox_open.png", EncodePng(open));
+  EXPECT_GT(MouthChanges(open, neutral), 3000) << "the mask's jaw drops, under its glow and bubbles";
+  EXPECT_NEAR(Position("FoxEars").y, ears.y, 0.004f) << "the smile's event stops while the mouth is open";
+
+  host.Step(kSecond * 27 / 10);  // 11 s, away.
+  EXPECT_FALSE(Active("FoxBody"));
+  EXPECT_FALSE(Active("FoxEars"));
+  EXPECT_FALSE(Active("FoxWhiskers"));
+  host.Step(kSecond);  // 12 s, back.
+  EXPECT_TRUE(Active("FoxBody"));
+  EXPECT_TRUE(Active("FoxEars"));
+  EXPECT_THAT(host.Errors(), Each(HasSubstr("OnChangeTrackingState")));
+}
+
+TEST_F(SampleMasks, APhotoShowsThePawFrame) {
+  Select("fox-mask");
+  host.Step(kSecond);
+  host.Call("PhotoCapture");
+  const Image photo = DecodeImage(ReadFile(host.Wait("OnEndPhotoCapture").front().AsString()));
+  WriteFile(std::filesystem::path(PICTURE_FOLDER) / "fox_photo.png", EncodePng(photo));
+  EXPECT_GT(PawPixels(photo), 300);
+}
+
+TEST_F(SampleMasks, MasksComeAndGoInAnyOrderAndLeaveThePictureAsTheCameraGivesIt) {
+  host.Send({{"device", Json::Parse(R"({"face": {"present": false}})")}});
+  host.Step(5);
+  Select("plain-mask");
+  host.Step(kSecond);
+  const Image bare = host.Screenshot();
+  for (const char* mask : {"fox-mask", "plain-mask", "fox-mask", "plain-mask"}) {
+    Select(mask);
+    host.Step(kSecond * 2 / 3);  // Into the fox's music, which beats every half second.
+  }
+  host.Step(2);
+  // The picture neither zoomed nor moved: the room above the user's head is as it was.
+  const Image after = host.Screenshot();
+  int differing = 0;
+  for (int y = 0; y < after.Height() / 4; ++y) {
+    for (int x = 0; x < after.Width(); ++x) differing += after.At(x, y) != bare.At(x, y);
+  }
+  EXPECT_EQ(differing, 0);
+  const std::vector<std::string> callbacks = host.TakeCallbacks();
+  EXPECT_THAT(callbacks, Not(Contains(HasSubstr("1004"))));
+  EXPECT_EQ(std::ranges::count(callbacks, "OnNodeEventSuccess(fox-mask)") +
+                std::ranges::count(callbacks, "OnNodeEventSuccess(plain-mask)"),
+            5);
+}
+
+}  // namespace
+}  // namespace quorva
