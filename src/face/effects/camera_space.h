@@ -53,11 +53,14 @@ class ScreenFitQuad final : public Behaviour, public core::IScreenFitQuad {
 
 /// Keeps an object at a viewport point, at the near or far plane.
 class SetScreenPosition final : public Behaviour {
+ public:
+  using CamMode = ScreenCamMode;
+
  private:
   void Start() override;
   void Update() override;
 
-  ScreenCamMode camMode = ScreenCamMode::Near;
+  CamMode camMode = CamMode::Near;
   Vec2 Position;
   float ZOffset = 0;
   Ref<Camera> cam;
