@@ -22,6 +22,12 @@ void User::Direct(const FaceSettings& settings) {
     for (const auto& [name, weight] : key.expression) ShapeNamed(name);
   }
   settings_ = settings;
+  Stand(settings);
+  elapsed_ = 0;
+  ++revision_;
+}
+
+void User::Stand(const FaceSettings& settings) {
   start_ = {0, {settings.position, Euler(settings.rotation)}, settings.present};
   stances_.clear();
   for (const ExpressionKey& key : settings.script) {
@@ -30,8 +36,6 @@ void User::Direct(const FaceSettings& settings) {
     stances_.push_back(
         {key.time, {key.position.value_or(last.head.position), rotation}, key.present.value_or(last.present)});
   }
-  elapsed_ = 0;
-  ++revision_;
 }
 
 bool User::IsPresent() const { return CurrentStance().from.present; }

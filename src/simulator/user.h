@@ -12,6 +12,8 @@ namespace quorva::simulator {
 /// The person before the front camera, in that camera's space. The face's mesh is loaded when it is first needed.
 class User final {
  public:
+  User() { Stand(settings_); }
+
   /// Starts the script anew. Throws, and changes nothing, if the face has no such expression.
   void Direct(const FaceSettings& settings);
   void Step(float seconds) { elapsed_ += seconds; }
@@ -36,6 +38,8 @@ class User final {
     Pose head;
     bool present = true;
   };
+  /// Takes the face's own place and presence, and those of its script's keys.
+  void Stand(const FaceSettings& settings);
   Between<Stance> CurrentStance() const { return Locate(start_, stances_, elapsed_, settings_.loop); }
 
   FaceSettings settings_;

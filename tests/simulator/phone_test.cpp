@@ -170,6 +170,15 @@ TEST_F(CameraTest, TheMaskAndThePictureShowTheUserWhereTheFaceIsTracked) {
   EXPECT_EQ(Frame::UpdatePersonMask(*mask), SegmentationStatus::NoMask);
 }
 
+TEST_F(CameraTest, AnUnchangedUserSitsWhereTheFileSays) {
+  SpawnRig(R"({"cameraDirection": "FrontFacing", "config": {"augmentedFaceMode": "Mesh"}})");
+  Step(5);
+  std::vector<Shared<AugmentedFace>> faces;
+  Session::GetTrackables(faces);
+  ASSERT_EQ(faces.size(), 1u);
+  EXPECT_THAT(faces[0]->centerPose.position, Near(Vec3(0, 0, 0.42f)));
+}
+
 TEST_F(CameraTest, TheScriptTurnsTheHeadAndTakesTheUserAwayAndBack) {
   ChangePhone(R"({"face": {"script": [
       {"time": 1, "position": [0.1, 0, 0.5], "rotation": [0, 40, 0], "expression": {"jawOpen": 1}},
