@@ -29,6 +29,19 @@ void PetFrame(benchmark::State& state, bool drawn) {
   Graphics::SetDrawsFrames(true);
 }
 
+/// The whole player with the fox mask on the tracked face: the engine, the retarget, the expression events, the
+/// skinned mask, the particles and the camera's image pass with its material, through the capture rig.
+void MaskFrame(benchmark::State& state) {
+  const test::TempFolder data;
+  Tour tour({.headless = true, .data = data.Path(), .seed = 1});
+  tour.Choose("fox-mask");
+  tour.Linger(1.5f);  // Past the engine's warm-up, into the fitting.
+  for (auto _ : state) {
+    tour.RunFrame();
+    Graphics::Finish();
+  }
+}
+
 /// Times `start` alone: the process that it returns ends afterwards.
 void TimeStart(benchmark::State& state, auto start) {
   for (auto _ : state) {
@@ -69,6 +82,7 @@ void ReportTourMemory() {
 BENCHMARK(FullScreenPass)->UseRealTime()->Repetitions(3);
 BENCHMARK_CAPTURE(PetFrame, drawn, true)->UseRealTime()->Iterations(300)->Repetitions(3);
 BENCHMARK_CAPTURE(PetFrame, logic, false)->UseRealTime()->Iterations(3000);
+BENCHMARK(MaskFrame)->UseRealTime()->Iterations(300)->Repetitions(3);
 BENCHMARK(StartToBaseStream)->UseManualTime()->Iterations(5)->Repetitions(3);
 BENCHMARK(StartToTriangle)->UseManualTime()->Iterations(5)->Repetitions(3);
 
@@ -81,5 +95,6 @@ int main(int argc, char** argv) {
   return quorva::bench::RunAndCompare(argc, argv,
                                       {{"PetFrame/drawn", "FullScreenPass", 10},
                                        {"PetFrame/logic", "FullScreenPass", 0.5},
+                                       {"MaskFrame", "FullScreenPass", 10},
                                        {"StartToBaseStream", "StartToTriangle", 3}});
 }
