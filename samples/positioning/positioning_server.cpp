@@ -35,14 +35,23 @@ struct Decided {
       : status(Named(tracking::VPStatusTrackingMode_Parse, answer.status, "status")),
         precision(Named(tracking::VPSPosePrecision_Parse, answer.precision, "precision")),
         poseError(Named(tracking::EPoseEstimationErrorStatus_Parse, answer.poseError, "poseError")),
-        delay(answer.delay) {
+        delay(answer.delay),
+        fault(answer.fault) {
     if (!(answer.delay >= 0)) Fail("positioning answer: the delay must not be negative");
+    if (!answer.offset.empty() && answer.offset.size() != 3)
+      Fail("positioning answer: the offset is [east, north, up]");
+    if (answer.offset.size() == 3) offset = {answer.offset[0], answer.offset[1], answer.offset[2]};
+    if (fault != "" && fault != "unavailable" && fault != "noFilter" && fault != "empty") {
+      Fail("positioning answer: fault has no \"{}\"", fault);
+    }
   }
 
   tracking::VPStatusTrackingMode status;
   tracking::VPSPosePrecision precision;
   tracking::EPoseEstimationErrorStatus poseError;
   float delay;
+  glm::dvec3 offset{0};
+  std::string fault;
 };
 
 std::vector<Decided> Decide(const std::vector<PositioningAnswer>& script) {
@@ -124,7 +133,10 @@ class PositioningServer::Service final : public vpresult::LocationService::Servi
     const Decided answer = Next();
     if (!frame) return {grpc::StatusCode::INVALID_ARGUMENT, "the request holds no frame pose"};
     if (!WaitOut(answer.delay, *context)) return {grpc::StatusCode::CANCELLED, "the server is closing"};
+    if (answer.fault == "unavailable") return {grpc::StatusCode::UNAVAILABLE, "the service is unavailable"};
+    if (answer.fault == "empty") return grpc::Status::OK;
     Fill(*response->mutable_stvpresulttrackingmode(), answer, *frame);
+    if (answer.fault == "noFilter") response->mutable_stvpresulttrackingmode()->clear_stgpsrotdrkf();
     return grpc::Status::OK;
   }
 
@@ -174,7 +186,8 @@ class PositioningServer::Service final : public vpresult::LocationService::Servi
   void Fill(tracking::MetaTrackingMode_t& result, const Decided& answer, const tracking::PoseInfo_t& frame) {
     const glm::dquat correction = site_.Correction();
     const tracking::Pose_t& pose = frame.stpose();
-    const glm::dvec3 device = site_.origin + correction * glm::dvec3(pose.f64x(), pose.f64y(), pose.f64z());
+    const glm::dvec3 origin = site_.origin + answer.offset;
+    const glm::dvec3 device = origin + correction * glm::dvec3(pose.f64x(), pose.f64y(), pose.f64z());
     const glm::dquat turned =
         correction * glm::dquat(pose.f32qw(), pose.f32qx(), pose.f32qy(), pose.f32qz());  // w first.
 
@@ -182,7 +195,7 @@ class PositioningServer::Service final : public vpresult::LocationService::Servi
     result.set_evpsposeprecision(answer.precision);
     result.set_eestimatedposetype(answer.status == tracking::eLOST ? tracking::eFAILED : tracking::ePOSE_3D2D);
     result.set_eposeestimationerrorstatus(answer.poseError);
-    SetPose(*result.mutable_stcorrectingtr(), site_.origin, correction);
+    SetPose(*result.mutable_stcorrectingtr(), origin, correction);
 
     tracking::PoseInfo_t& located = *result.mutable_stvpsposeinfo();
     located.set_u64timestamp(frame.u64timestamp());

@@ -16,8 +16,11 @@ struct PositioningAnswer {
   std::string precision = "eHIGH";
   std::string poseError = "OK";  ///< The pose estimation's error status.
   float delay = 0;               ///< Seconds before it answers: past the caller's deadline, too late.
+  std::vector<double> offset;    ///< Metres east, north and up by which the answered poses are off; none: exact.
+  /// "" answers; "unavailable" refuses with that status; "noFilter" leaves the filters out; "empty" answers nothing.
+  std::string fault;
 
-  QUORVA_DESCRIBE(PositioningAnswer, void, Fields(status, precision, poseError, delay));
+  QUORVA_DESCRIBE(PositioningAnswer, void, Fields(status, precision, poseError, delay, offset, fault));
 };
 
 /// A script of answers: each request takes the next, and the last one stays. Throws one line for a bad one.
