@@ -57,6 +57,8 @@ class QuorvaARManager final : public Behaviour {
   const std::string& LoadedContentType() const { return loadedContentType_; }
   const std::string& LoadedNodeId() const { return loadedNodeId_; }
   EContentStreamType MainStreamStatus() const { return mainStreamStatus_; }
+  /// The node that the host selected last; emptied by `ARContent_ContentUnload`.
+  const std::string& GetCurrentNodeId() const { return CurrentNodeId; }
 
  private:
   static constexpr std::string_view CLASS_NAME = "QuorvaARManager";

@@ -1,0 +1,152 @@
+// The camera image library: it turns the landscape luminance plane of the back camera into the upright image of a
+// fixed pinhole camera, and hands that back as a grey PNG. Its state lives from "Initialize" to "Release"; the PNG
+// that "Rectify" returns stays valid until the next call.
+
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+#include "positioning/image_handler/vps_camera_data.h"
+
+namespace {
+
+using quorva::positioning::ImageType;
+using quorva::positioning::VpsCameraData;
+
+/// The largest side that the library takes, in pixels: it bounds what a bad record can make it allocate.
+constexpr std::uint32_t kMaxSide = 8192;
+
+struct State {
+  std::mutex mutex;
+  bool initialized = false;
+  bool configured = false;
+  VpsCameraData input;
+  VpsCameraData output;
+  std::vector<std::uint8_t> portrait;  ///< The resampled image, rows from the top.
+  std::vector<std::uint8_t> png;
+};
+
+State& TheState() {
+  static State state;
+  return state;
+}
+
+bool SaneGeometry(const VpsCameraData& camera) {
+  return camera.mWidth > 0 && camera.mHeight > 0 && camera.mWidth <= kMaxSide && camera.mHeight <= kMaxSide &&
+         std::isfinite(camera.mFocalLength[0]) && std::isfinite(camera.mFocalLength[1]) && camera.mFocalLength[0] > 0 &&
+         camera.mFocalLength[1] > 0 && std::isfinite(camera.mPrincipalPoint[0]) &&
+         std::isfinite(camera.mPrincipalPoint[1]);
+}
+
+/// Bilinear, with the border repeated.
+std::uint8_t Sample(const std::uint8_t* plane, std::uint32_t width, std::uint32_t height, float x, float y) {
+  x = std::clamp(x, 0.0f, float(width - 1));
+  y = std::clamp(y, 0.0f, float(height - 1));
+  const auto x0 = static_cast<std::uint32_t>(x), y0 = static_cast<std::uint32_t>(y);
+  const std::uint32_t x1 = std::min(x0 + 1, width - 1), y1 = std::min(y0 + 1, height - 1);
+  const float fx = x - float(x0), fy = y - float(y0);
+  const auto at = [&](std::uint32_t px, std::uint32_t py) { return float(plane[std::size_t(py) * width + px]); };
+  const float top = at(x0, y0) + (at(x1, y0) - at(x0, y0)) * fx;
+  const float bottom = at(x0, y1) + (at(x1, y1) - at(x0, y1)) * fx;
+  return static_cast<std::uint8_t>(std::lround(top + (bottom - top) * fy));
+}
+
+/// The sensor lies on its side: an upright image's column runs along the sensor's rows, and its rows against the
+/// sensor's columns. Each output pixel's ray is looked up in the sensor image through both cameras' intrinsics.
+void Resample(State& state) {
+  const VpsCameraData& in = state.input;
+  const VpsCameraData& out = state.output;
+  state.portrait.resize(std::size_t(out.mWidth) * out.mHeight);
+  for (std::uint32_t v = 0; v < out.mHeight; ++v) {
+    const float rayY = (float(v) - out.mPrincipalPoint[1]) / out.mFocalLength[1];
+    for (std::uint32_t u = 0; u < out.mWidth; ++u) {
+      const float rayX = (float(u) - out.mPrincipalPoint[0]) / out.mFocalLength[0];
+      const float sensorX = in.mPrincipalPoint[0] + in.mFocalLength[0] * rayY;
+      const float sensorY = in.mPrincipalPoint[1] - in.mFocalLength[1] * rayX;
+      state.portrait[std::size_t(v) * out.mWidth + u] = Sample(in.mImageData, in.mWidth, in.mHeight, sensorX, sensorY);
+    }
+  }
+}
+
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto& bytes = *static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  bytes.insert(bytes.end(), data, data + length);
+}
+
+[[noreturn]] void Abort(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+bool Encode(State& state) {
+  state.png.clear();
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Abort, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    state.png.clear();
+    return false;
+  }
+  png_set_write_fn(png, &state.png, AppendBytes, nullptr);
+  png_set_IHDR(png, info, state.output.mWidth, state.output.mHeight, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (std::uint32_t row = 0; row < state.output.mHeight; ++row) {
+    png_write_row(png, state.portrait.data() + std::size_t(row) * state.output.mWidth);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+__attribute__((visibility("default"))) int Initialize() {
+  State& state = TheState();
+  const std::lock_guard lock(state.mutex);
+  state.initialized = true;
+  state.configured = false;
+  return 1;
+}
+
+__attribute__((visibility("default"))) int SetCameraParams(VpsCameraData input, VpsCameraData output) {
+  State& state = TheState();
+  const std::lock_guard lock(state.mutex);
+  state.configured = false;
+  if (!state.initialized || !SaneGeometry(input) || !SaneGeometry(output)) return 0;
+  if (input.mType != ImageType::RAW || output.mType != ImageType::PNG) return 0;
+  state.input = input;
+  state.output = output;
+  state.configured = true;
+  return 1;
+}
+
+__attribute__((visibility("default"))) int Rectify(VpsCameraData input, VpsCameraData* output) {
+  State& state = TheState();
+  const std::lock_guard lock(state.mutex);
+  if (!output || !state.configured || !input.mImageData) return 0;
+  if (input.mWidth != state.input.mWidth || input.mHeight != state.input.mHeight) return 0;
+  if (input.mImageDataSize < std::uint64_t(input.mWidth) * input.mHeight) return 0;
+  state.input.mImageData = input.mImageData;
+  Resample(state);
+  state.input.mImageData = nullptr;
+  if (!Encode(state)) return 0;
+  output->mImageData = state.png.data();
+  output->mImageDataSize = static_cast<std::uint32_t>(state.png.size());
+  return 1;
+}
+
+__attribute__((visibility("default"))) void Release() {
+  State& state = TheState();
+  const std::lock_guard lock(state.mutex);
+  state.initialized = false;
+  state.configured = false;
+  state.portrait = {};
+  state.png = {};
+}
+
+}  // extern "C"

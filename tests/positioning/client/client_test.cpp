@@ -1,0 +1,181 @@
+#include <thread>
+
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "positioning/client/configs.h"
+#include "positioning/client/file_log_utils.h"
+#include "positioning/client/image_handler.h"
+#include "tests/positioning/client/positioning_test.h"
+
+namespace quorva::test {
+namespace {
+
+using positioning::BuildType;
+using positioning::VPSClient;
+
+class ClientTest : public PositioningTest {
+ protected:
+  ClientTest() {
+    events = Spawn(R"({"name": "Owner", "components": [{"$type": "ClientEvents"}]})")->GetComponent<ClientEvents>();
+  }
+
+  std::shared_ptr<VPSClient> Ready() {
+    std::shared_ptr<VPSClient> client = VPSClient::Create(events.Get(), events, BuildType::RELEASE);
+    const TaskHandle init = StartOwnerlessTask(client->Init());
+    EXPECT_TRUE(StepUntil([&] { return !init.IsRunning(); }));
+    return client;
+  }
+
+  /// Sends the phone's frame, and runs frames until the request is over.
+  void Send(VPSClient& client) {
+    ar::CameraDataContainer frame;
+    ASSERT_TRUE(ar::ARSessionWrapper::Instance().GetLatestCameraData(frame));
+    const TaskHandle process = StartOwnerlessTask(client.Process(frame));
+    ASSERT_TRUE(StepUntil([&] { return !process.IsRunning(); }, 20));
+  }
+
+  /// The first call finds the channel idle and starts connecting it; a later one goes out.
+  void Connect(VPSClient& client) {
+    Send(client);
+    ASSERT_EQ(events->errors.size(), 1u);
+    EXPECT_EQ(events->errors[0].code, -40104);
+    EXPECT_EQ(events->errors[0].printType, "grpcInfo");
+    events->errors.clear();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+
+  Ref<ClientEvents> events;
+};
+
+TEST_F(ClientTest, OneRequestAtATimeReachesTheServerAndComesBackParsed) {
+  Serve();
+  const std::shared_ptr<VPSClient> client = Ready();
+  EXPECT_TRUE(client->isInitDone && client->isProcessReady);
+  EXPECT_EQ(events->initCompleted, std::vector<std::string>{"tokenInfo"});
+  ASSERT_FALSE(events->channelStates.empty());
+  EXPECT_EQ(events->channelStates[0], std::pair(-40102, std::string("grpcInfo")));
+  EXPECT_FALSE(client->poseManager()->IsSecure());
+  Connect(*client);
+  EXPECT_EQ(server->Requests(), 0);
+
+  Send(*client);
+  ASSERT_EQ(events->results.size(), 1u) << (events->errors.empty() ? "" : events->errors[0].text);
+  EXPECT_EQ(server->Requests(), 1);
+  const positioning::VpsPoseResult& result = events->results[0];
+  EXPECT_EQ(result.trackingStatus, 3);
+  EXPECT_EQ(result.posePrecision, 3);
+  ASSERT_TRUE(result.position);
+  EXPECT_NEAR(result.position->x, 953515.32, 1e-6);  // The room's origin in the site.
+  EXPECT_EQ(client->state(), VPSClient::State::READY);
+
+  // While one is in flight a second is refused.
+  server->Tell({{.delay = 0.5f}});
+  ar::CameraDataContainer frame;
+  ASSERT_TRUE(ar::ARSessionWrapper::Instance().GetLatestCameraData(frame));
+  const TaskHandle first = StartOwnerlessTask(client->Process(frame));
+  StartOwnerlessTask(client->Process(frame));
+  ASSERT_EQ(events->errors.size(), 1u);
+  EXPECT_EQ(events->errors[0].code, -70201);
+  ASSERT_TRUE(StepUntil([&] { return !first.IsRunning(); }));
+  EXPECT_EQ(events->results.size(), 2u);
+  client->Release();
+}
+
+TEST_F(ClientTest, FailuresReachTheOwnerWithTheirCodesAndTheClientGoesOn) {
+  Serve();
+  const std::shared_ptr<VPSClient> client = Ready();
+  Connect(*client);
+
+  server->Tell({{.delay = 6}});  // Past the 5 s deadline.
+  Send(*client);
+  ASSERT_EQ(events->errors.size(), 1u);
+  EXPECT_EQ(events->errors[0].code, -50104);
+  EXPECT_EQ(events->errors[0].printType, "peInfo");
+  EXPECT_TRUE(client->isProcessReady);
+
+  const struct {
+    const char* fault;
+    int code;
+    const char* printType;
+  } kFaults[] = {{"unavailable", -50114, "peInfo"}, {"noFilter", -51000, "peInfo"}};
+  for (const auto& [fault, code, printType] : kFaults) {
+    server->Tell({{.fault = fault}});
+    events->errors.clear();
+    Send(*client);
+    ASSERT_EQ(events->errors.size(), 1u) << fault;
+    EXPECT_EQ(events->errors[0].code, code) << fault;
+    EXPECT_EQ(events->errors[0].printType, printType) << fault;
+  }
+  // An empty answer reaches only the log.
+  server->Tell({{.fault = "empty"}});
+  events->errors.clear();
+  Send(*client);
+  EXPECT_TRUE(events->errors.empty());
+  EXPECT_TRUE(log.Contains("[tessik_sample] getLocationPoseAsync Response is null"));
+
+  // A server that has gone leaves the channel not ready: each request reports that, and starts reconnecting.
+  server.reset();
+  StepSeconds(0.2f);
+  Send(*client);
+  ASSERT_EQ(events->errors.size(), 1u);
+  EXPECT_THAT((std::array{-40104, -50114}), testing::Contains(events->errors[0].code));
+  EXPECT_TRUE(events->results.empty());
+  client->Release();
+}
+
+TEST_F(ClientTest, AReleasedClientsLateAnswerChangesNothing) {
+  Serve();
+  const std::shared_ptr<VPSClient> client = Ready();
+  Connect(*client);
+  server->Tell({{.delay = 1}});
+  ar::CameraDataContainer frame;
+  ASSERT_TRUE(ar::ARSessionWrapper::Instance().GetLatestCameraData(frame));
+  const TaskHandle process = StartOwnerlessTask(client->Process(frame));
+  ASSERT_TRUE(StepUntil([&] { return server->Requests() == 1; }));
+  client->Release();
+  ASSERT_TRUE(StepUntil([&] { return !process.IsRunning(); }));
+  StepSeconds(0.5f);
+  EXPECT_TRUE(events->results.empty());
+  EXPECT_TRUE(events->errors.empty());
+  EXPECT_FALSE(client->isProcessReady);
+}
+
+TEST_F(ClientTest, WithoutReadableRootCertificatesNothingIsSent) {
+  Serve();
+  positioning::Configs::VPS_URL = "localhost:443";
+  SetStreamingAssetsPath(dataFolder.Path() / "nowhere");
+  const std::shared_ptr<VPSClient> client = Ready();
+  EXPECT_TRUE(client->isInitDone);
+  EXPECT_FALSE(client->isProcessReady);
+  EXPECT_EQ(client->poseManager(), nullptr);
+  EXPECT_EQ(TakeErrors().size(), 1u);
+  Send(*client);
+  ASSERT_EQ(events->errors.size(), 1u);
+  EXPECT_EQ(events->errors[0].code, -70201);
+}
+
+TEST_F(ClientTest, LoggingWritesTheRequestAndTheAnswerOfEachCall) {
+  Serve();
+  SetPersistentDataPath(dataFolder.Path());
+  positioning::FileLogUtils::logFolderName = "26-12-28(11-05-00.000)";
+  const std::shared_ptr<VPSClient> client = Ready();
+  client->SetLoggingMessage(true);
+  Connect(*client);
+  Send(*client);
+  ASSERT_EQ(events->results.size(), 1u);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path() / "Log" / "26-12-28(11-05-00.000)")) {
+    names.push_back(entry.path().filename().string());
+  }
+  ASSERT_EQ(names.size(), 2u);
+  std::ranges::sort(names);
+  EXPECT_THAT(names[0], testing::EndsWith("_INPUT.PROTOIN"));
+  EXPECT_THAT(names[1], testing::EndsWith("_INPUT.PROTOOUT"));
+  EXPECT_THAT(names[0], testing::MatchesRegex(
+                            R"([0-9]{2}-[0-9]{2}-[0-9]{2}\([0-9]{2}-[0-9]{2}-[0-9]{2}\.[0-9]{3}\)_INPUT\.PROTOIN)"));
+  positioning::FileLogUtils::logFolderName.reset();
+  client->Release();
+}
+
+}  // namespace
+}  // namespace quorva::test
