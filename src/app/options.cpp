@@ -42,6 +42,10 @@ Options ParseOptions(std::vector<std::string> arguments) {
   parser.add_option("--cloud", options.cloud, "The content cloud (default: the samples, served on loopback)")
       ->type_name("URL");
   parser
+      .add_option("--positioning", options.positioning,
+                  "The positioning service (default: the sample server, served on loopback)")
+      ->type_name("HOST:PORT");
+  parser
       .add_option_function<std::string>(
           "--screen", [&](const std::string& text) { ReadScreenSize(text, options); },
           "The screen's size in pixels (default: 720x1280)")
@@ -64,6 +68,12 @@ Options ParseOptions(std::vector<std::string> arguments) {
   if (options.frameTime) CheckRange("--frame-time", *options.frameTime, 0.0001f, 10);
   if (!options.cloud.empty() && !options.cloud.starts_with("http://") && !options.cloud.starts_with("https://")) {
     Fail("--cloud: the address must begin with http:// or https://");
+  }
+  if (!options.positioning.empty()) {
+    const std::size_t colon = options.positioning.rfind(':');
+    if (colon == std::string::npos || colon == 0 || !ParseNumber<int>(options.positioning.substr(colon + 1))) {
+      Fail("--positioning: \"{}\" is not HOST:PORT", options.positioning);
+    }
   }
   options.headless |= !Window::DisplayAvailable();
   if (host == "console") {

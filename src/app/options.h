@@ -25,6 +25,7 @@ struct Options {
   bool headless = false;         ///< Also where there is no display.
   std::filesystem::path data;    ///< Empty: the user's data folder.
   std::string cloud;             ///< Empty: the sample cloud, served in-process.
+  std::string positioning;       ///< HOST:PORT; empty: the sample positioning server, served in-process.
   std::filesystem::path device;  ///< Empty: the default phone and room.
   int width = Screen::kDefaultWidth;
   int height = Screen::kDefaultHeight;

@@ -15,7 +15,9 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
+#include "positioning/client/configs.h"
 #include "samples/cloud/content_cloud.h"
+#include "samples/positioning/positioning_server.h"
 #include "shell/server/brontal_server_controller.h"
 #include "simulator/phone.h"
 
@@ -54,6 +56,7 @@ Player::Player(const Options& options) {
   SetUpPlatform(options);
   RegisterTypes();
   ConnectToCloud(options.cloud);
+  ConnectToPositioning(options.positioning);
   if (!options.headless) window_ = std::make_unique<Window>("Quorva", options.width, options.height);
   if (window_ && options.host == HostKind::Menu && options.height == Screen::kDefaultHeight) window_->ShrinkToDesktop();
   scene_.emplace();
@@ -81,7 +84,27 @@ void Player::ConnectToCloud(std::string address) {
   shell::BrontalServerController::defaultDomain = Trim(address, "/");
 }
 
+void Player::ConnectToPositioning(std::string address) {
+  if (address.empty()) {
+    samplePositioning_ = std::make_unique<samples::PositioningServer>(samples::Site::Sample());
+    address = samplePositioning_->Address();
+  }
+  positioning::Configs::VPS_URL = address;
+}
+
+void Player::TellPositioning() {
+  simulator::Phone& phone = simulator::Phone::Get();
+  if (!samplePositioning_ || phone.SettingsRevision() == positioningRevision_) return;
+  positioningRevision_ = phone.SettingsRevision();
+  const simulator::PositioningSettings& answer = phone.Settings().positioning;
+  Guarded("The sample positioning server's answer", [&] {
+    samplePositioning_->Tell(
+        {{answer.status, answer.precision, answer.poseError, answer.delay, answer.offset, answer.fault}});
+  });
+}
+
 void Player::RunFrame() {
+  TellPositioning();
   if (window_) HandleWindowEvents();
   scene_->RunFrame();
   if (window_) window_->Present();

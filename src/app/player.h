@@ -11,7 +11,8 @@ namespace quorva {
 class AudioOutput;
 namespace samples {
 class ContentCloud;
-}
+class PositioningServer;
+}  // namespace samples
 }  // namespace quorva
 
 namespace quorva::app {
@@ -34,9 +35,14 @@ class Player final {
 
  private:
   void ConnectToCloud(std::string address);
+  void ConnectToPositioning(std::string address);
+  /// Has the sample positioning server answer as the phone's settings say.
+  void TellPositioning();
   void HandleWindowEvents();
 
   std::unique_ptr<samples::ContentCloud> sampleCloud_;
+  std::unique_ptr<samples::PositioningServer> samplePositioning_;
+  int positioningRevision_ = -1;
   std::unique_ptr<Window> window_;
   WindowInput windowInput_;
   std::optional<Scene> scene_;

@@ -16,6 +16,7 @@
 #include "platform/device/register_types.h"
 #include "platform/physics/register_types.h"
 #include "platform/tween/register_types.h"
+#include "positioning/client/register_types.h"
 #include "shell/register_types.h"
 
 namespace quorva::app {
@@ -37,6 +38,7 @@ void RegisterTypes() {
   face::RegisterMaskTypes();
   animals::RegisterTypes();
   face::RegisterContentTypes();
+  positioning::RegisterTypes();
   hosttest::RegisterTypes();
 }
 

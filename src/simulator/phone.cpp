@@ -64,6 +64,9 @@ void Phone::Shutdown() {
   }
 }
 
+const PhoneSettings& Phone::Settings() const { return world_->Settings(); }
+int Phone::SettingsRevision() const { return world_->Revision(); }
+
 void Phone::Change(const Json& changes) {
   world_->Change(world_->Settings().With(changes), changes);
   if (changes.Find("location")) location_->Reseed();

@@ -5,6 +5,7 @@
 #include "platform/device/device.h"
 #include "platform/host/java.h"
 #include "platform/reflect/json.h"
+#include "simulator/phone_settings.h"
 
 namespace quorva::simulator {
 
@@ -29,6 +30,10 @@ class Phone final : public Device {
 
   /// Where the back camera really is, tracked or not.
   Pose TruePose() const;
+
+  /// As the device file and its changes have set them; the revision counts the changes.
+  const PhoneSettings& Settings() const;
+  int SettingsRevision() const;
 
   Ref<ARService> AR() override;
   std::optional<Quat> Attitude() const override;

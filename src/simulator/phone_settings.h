@@ -175,6 +175,19 @@ struct Incidents {
   QUORVA_DESCRIBE(Incidents, void, Fields(anchors, shiftAnchors, mergePlanes));
 };
 
+/// What the sample positioning service answers: the names of the protocol's enumerations, an offset of the answered
+/// poses in metres east, north and up, a delay in seconds and a fault ("unavailable", "noFilter", "empty").
+struct PositioningSettings {
+  std::string status = "eTRACKED";
+  std::string precision = "eHIGH";
+  std::string poseError = "OK";
+  std::vector<double> offset;
+  float delay = 0;
+  std::string fault;
+
+  QUORVA_DESCRIBE(PositioningSettings, void, Fields(status, precision, poseError, offset, delay, fault));
+};
+
 struct PhoneSettings {
   /// These with the keys that `changes` has. Throws one line for an unknown key or a bad value.
   PhoneSettings With(const Json& changes) const;
@@ -190,6 +203,7 @@ struct PhoneSettings {
   PermissionSettings permissions;
   MicrophoneSettings microphone;
   LocationSettings location;
+  PositioningSettings positioning;
   bool gyroscope = true;
   bool compass = true;
   std::optional<ScreenOrientation> orientation;
@@ -197,7 +211,7 @@ struct PhoneSettings {
 
   QUORVA_DESCRIBE(PhoneSettings, void,
                   Fields(camera, room, light, planes, images, cloudAnchors, face, service, permissions, microphone,
-                         location, gyroscope, compass, orientation, now));
+                         location, positioning, gyroscope, compass, orientation, now));
 };
 
 /// The pieces that a resource lists, in groups whose names are for the reader.

@@ -6,12 +6,14 @@
 #include "positioning/client/content/tessik_content_manager.h"
 #include "positioning/client/content/tessik_quorva4d_manager.h"
 #include "positioning/client/content/tessik_records.h"
+#include "positioning/client/debug_aids.h"
 #include "positioning/client/vps_main.h"
 
 namespace quorva::positioning {
 
 void RegisterTypes() {
   Register<VPSMain, TessikEventManager, TessikContentManager, TessikQuorva4DManager, ArObject, MiniMapController>();
+  Register<LoggingButtonController, UIManager>();
   Register<TessikMeshMapVOPProperty, TessikObjectVOPProperty, TessikBillboardVOPProperty, TessikMinimapVOPProperty>();
 }
 

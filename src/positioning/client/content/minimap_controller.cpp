@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kShown = 350, kHidden = -500, kSlideSeconds = 0.5f;
 constexpr float kPlaneSide = 10;  ///< Units of the plane primitive at unit scale.
+constexpr int kViewSide = 512;    ///< Pixels of the view that the panel shows, when none is authored.
 
 void SetActive(const Ref<SceneObject>& object, bool active) {
   if (object) object->SetActive(active);
@@ -42,7 +43,9 @@ void MiniMapController::Start() {
       renderer->SetSharedMaterial(material);
     }
   }
+  if (!miniMapRenderTexture) miniMapRenderTexture = RenderTexture::GetTemporary(kViewSide, kViewSide);
   if (miniMapCamera) miniMapCamera->targetTexture = miniMapRenderTexture;
+  if (miniMapCanvas && !miniMapCanvas->texture) miniMapCanvas->texture = miniMapRenderTexture;
   miniMapTransform = miniMapGroup;
   if (miniMapGroup && miniMapGroup->GetTransform()->Parent()) {
     minimapCanvasTransform = miniMapGroup->GetTransform()->Parent()->Owner()->GetComponent<RectTransform>();

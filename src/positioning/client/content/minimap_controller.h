@@ -58,7 +58,7 @@ class MiniMapController final : public core::QuorvaARVOPBehavior, public IminiMa
   Ref<SceneObject> miniMapPlane;
   Ref<RectTransform> miniMapGroup;
   Ref<RawImage> miniMapMask;
-  Ref<RawImage> miniMapCanvas;  ///< Not used.
+  Ref<RawImage> miniMapCanvas;  ///< Shows the minimap camera's view, unless it has a texture of its own.
   Ref<Button> miniMapButton;
   Ref<SceneObject> btnToggleMiniMap;
   Ref<SceneObject> btnToggleCamera;
