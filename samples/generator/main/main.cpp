@@ -5,6 +5,7 @@
 #include "samples/generator/sample_art.h"
 #include "samples/generator/sample_menu.h"
 #include "samples/generator/sample_recording.h"
+#include "samples/generator/site_package.h"
 #include "samples/models/face_masks.h"
 #include "samples/performer/performer.h"
 #include "samples/performer/volumetric_pictures.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) try {
 
   Bundle::Files files = samples::ReadBundleFiles(source / "packages");
   files.merge(samples::SampleArt());
+  files.merge(samples::SitePackage());
   std::filesystem::remove_all(output / "products");
   const samples::Products products = samples::PublishPackages(files, output / "products");
   CopyFile(source / "texts/global_text.csv", output / "products/global_text.csv");

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/assets/bundle.h"
+
+namespace quorva::samples {
+
+/// The sources of the site package "zuvuzo": the simulated room's sofa and sideboard as occlusion meshes, a lantern on
+/// the table and a signpost behind the sofa, a billboard on the back wall, and the room's plan as the minimap, all
+/// placed on the site's mesh map from where samples/positioning/site.json puts the room.
+Bundle::Files SitePackage();
+
+}  // namespace quorva::samples
