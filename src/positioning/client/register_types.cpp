@@ -7,13 +7,14 @@
 #include "positioning/client/content/tessik_quorva4d_manager.h"
 #include "positioning/client/content/tessik_records.h"
 #include "positioning/client/debug_aids.h"
+#include "positioning/client/device_sensors.h"
 #include "positioning/client/vps_main.h"
 
 namespace quorva::positioning {
 
 void RegisterTypes() {
   Register<VPSMain, TessikEventManager, TessikContentManager, TessikQuorva4DManager, ArObject, MiniMapController>();
-  Register<LoggingButtonController, UIManager>();
+  Register<LoggingButtonController, UIManager, GPSManager, GyroManager>();
   Register<TessikMeshMapVOPProperty, TessikObjectVOPProperty, TessikBillboardVOPProperty, TessikMinimapVOPProperty>();
 }
 
