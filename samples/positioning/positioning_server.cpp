@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <optional>
 
@@ -108,13 +109,21 @@ std::vector<PositioningAnswer> SampleAnswers() { return ReadAnswers(QUORVA_SAMPL
 
 class PositioningServer::Service final : public vpresult::LocationService::Service {
  public:
-  Service(Site site, std::vector<PositioningAnswer> script) : site_(std::move(site)), script_(Decide(script)) {
+  Service(Site site, std::vector<PositioningAnswer> script, const std::optional<ServerTls>& tls)
+      : site_(std::move(site)), script_(Decide(script)) {
     grpc::ServerBuilder builder;
     int port = 0;
     builder.AddListeningPort("127.0.0.1:0", grpc::InsecureServerCredentials(), &port);
+    int securePort = 0;
+    if (tls) {
+      grpc::SslServerCredentialsOptions options;
+      options.pem_key_cert_pairs.push_back({tls->key, tls->certificate});
+      builder.AddListeningPort("127.0.0.1:443", grpc::SslServerCredentials(options), &securePort);
+    }
     builder.RegisterService(this);
     server_ = builder.BuildAndStart();
     if (!server_ || port == 0) Fail("The positioning server cannot listen on 127.0.0.1");
+    if (tls && securePort != 443) Fail("The positioning server cannot listen on 127.0.0.1:443");
     address_ = "127.0.0.1:" + std::to_string(port);
   }
 
@@ -131,7 +140,9 @@ class PositioningServer::Service final : public vpresult::LocationService::Servi
                                vpresult::VPService_t* response) override {
     const std::optional<tracking::PoseInfo_t> frame = FramePose(*request);
     const Decided answer = Next();
+    Remember(*context, *request);
     if (!frame) return {grpc::StatusCode::INVALID_ARGUMENT, "the request holds no frame pose"};
+    if (const std::string wrong = Checked(*request); !wrong.empty()) return {grpc::StatusCode::INVALID_ARGUMENT, wrong};
     if (!WaitOut(answer.delay, *context)) return {grpc::StatusCode::CANCELLED, "the server is closing"};
     if (answer.fault == "unavailable") return {grpc::StatusCode::UNAVAILABLE, "the service is unavailable"};
     if (answer.fault == "empty") return grpc::Status::OK;
@@ -154,7 +165,39 @@ class PositioningServer::Service final : public vpresult::LocationService::Servi
 
   const std::string& Address() const { return address_; }
 
+  SeenRequest LastRequest() const {
+    const std::lock_guard lock(mutex_);
+    return seen_;
+  }
+
  private:
+  void Remember(const grpc::ServerContext& context, const vpdata::VPData& request) {
+    SeenRequest seen;
+    const auto agent = context.client_metadata().find("user-agent");
+    if (agent != context.client_metadata().end()) seen.userAgent.assign(agent->second.data(), agent->second.size());
+    const auto security = context.auth_context()->FindPropertyValues("transport_security_type");
+    seen.secure = !security.empty() && std::string(security[0].data(), security[0].size()) == "ssl";
+    seen.image = request.stvpbody().stcamera().imgdata();
+    const std::lock_guard lock(mutex_);
+    seen_ = std::move(seen);
+  }
+
+  /// What is wrong with a request, or nothing: the schema, and a camera image that is a 240 x 320 PNG.
+  static std::string Checked(const vpdata::VPData& request) {
+    if (request.stvpheader().strschemaver() != "2.0.0") return "the schema is not 2.0.0";
+    const std::string& png = request.stvpbody().stcamera().imgdata();
+    constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (png.size() < 24 || std::memcmp(png.data(), kSignature, 8) != 0) return "the camera image is not a PNG";
+    const auto number = [&](std::size_t at) {
+      std::uint32_t value = 0;
+      for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(png[at + i]);
+      return value;
+    };
+    if (number(16) != 240 || number(20) != 320 || png[24] != 8 || png[25] != 0)
+      return "the image is not 240 x 320 grey";
+    return "";
+  }
+
   /// The pose of the frame that was sent: the last of the newest history entry's.
   static std::optional<tracking::PoseInfo_t> FramePose(const vpdata::VPData& request) {
     if (!request.has_stvpbody() || !request.stvpbody().has_ststate()) return std::nullopt;
@@ -230,12 +273,13 @@ class PositioningServer::Service final : public vpresult::LocationService::Servi
   std::size_t next_ = 0;
   int requests_ = 0;
   std::optional<std::pair<glm::dvec3, std::uint64_t>> last_;
+  SeenRequest seen_;
   std::string address_;
   std::unique_ptr<grpc::Server> server_;
 };
 
-PositioningServer::PositioningServer(Site site, std::vector<PositioningAnswer> script)
-    : service_(std::make_unique<Service>(std::move(site), std::move(script))) {}
+PositioningServer::PositioningServer(Site site, std::vector<PositioningAnswer> script, std::optional<ServerTls> tls)
+    : service_(std::make_unique<Service>(std::move(site), std::move(script), tls)) {}
 
 PositioningServer::~PositioningServer() = default;
 
@@ -244,5 +288,7 @@ const std::string& PositioningServer::Address() const { return service_->Address
 void PositioningServer::Tell(std::vector<PositioningAnswer> script) { service_->Tell(std::move(script)); }
 
 int PositioningServer::Requests() const { return service_->Requests(); }
+
+SeenRequest PositioningServer::LastRequest() const { return service_->LastRequest(); }
 
 }  // namespace quorva::samples

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,28 @@ std::vector<PositioningAnswer> ReadAnswers(const std::filesystem::path& file);
 /// samples/positioning/answers.json: tracked, with high precision.
 std::vector<PositioningAnswer> SampleAnswers();
 
+/// A certificate and its key, as PEM text, for serving TLS on port 443 besides the plain port.
+struct ServerTls {
+  std::string certificate;
+  std::string key;
+};
+
+/// What the server saw of the last request that it took.
+struct SeenRequest {
+  bool secure = false;    ///< It came over TLS.
+  std::string userAgent;  ///< As the client named itself.
+  std::string image;      ///< The PNG bytes of its camera image.
+};
+
 /// The positioning service for the simulated room, served over plain gRPC on a free loopback port for as long as it
 /// lives. It answers each request from the pose of its frame, the last of the newest history entry's poses in the
 /// positioning convention, which for the simulated phone is the room with y mirrored: the correcting transform places
 /// the room where the site says, the device's pose follows from it, and the three filters describe both.
 class PositioningServer final {
  public:
-  explicit PositioningServer(Site site, std::vector<PositioningAnswer> script = SampleAnswers());
+  /// With `tls`, it also serves TLS on 127.0.0.1:443, which needs the right to bind that port; throws without it.
+  explicit PositioningServer(Site site, std::vector<PositioningAnswer> script = SampleAnswers(),
+                             std::optional<ServerTls> tls = std::nullopt);
   PositioningServer(const PositioningServer&) = delete;
   /// Answers that are still waiting out their delay are cut short.
   ~PositioningServer();
@@ -47,6 +63,8 @@ class PositioningServer final {
 
   /// How many requests have come.
   int Requests() const;
+
+  SeenRequest LastRequest() const;
 
  private:
   class Service;

@@ -7,6 +7,7 @@
 
 #include <numbers>
 
+#include "platform/media/image.h"
 #include "positioning/protocol/vpresult.grpc.pb.h"
 #include "tests/support/phone/phone_test.h"
 
@@ -53,6 +54,8 @@ class PositioningServerTest : public PhoneTest {
     const Pose pose = simulator::Phone::Get().TruePose();
     vpdata::VPData request;
     request.mutable_stvpheader()->set_strschemaver("2.0.0");
+    const Bytes png = EncodeGreyPng(240, 320, std::vector<std::uint8_t>(240 * 320, 128));
+    request.mutable_stvpbody()->mutable_stcamera()->set_imgdata(png.data(), png.size());
     request.mutable_stvpheader()->set_u64tssend(time);
     auto& history = *request.mutable_stvpbody()->mutable_ststate()->mutable_stframeposeinfoset();
     history.Add();
@@ -199,6 +202,9 @@ TEST(PositioningServerProgram, PrintsItsLoopbackAddressAndServesUntilItsInputEnd
       ->add_stframeposeinfoset()
       ->add_stlastdrposeinfoarray()
       ->mutable_stpose();
+  request.mutable_stvpheader()->set_strschemaver("2.0.0");
+  const Bytes png = EncodeGreyPng(240, 320, std::vector<std::uint8_t>(240 * 320, 0));
+  request.mutable_stvpbody()->mutable_stcamera()->set_imgdata(png.data(), png.size());
   vpresult::VPService_t answer;
   EXPECT_TRUE(Caller(address).Ask(request, answer).ok());
   EXPECT_EQ(answer.stvpresulttrackingmode().evpsposeprecision(), tracking::eHIGH);
@@ -208,6 +214,35 @@ TEST(PositioningServerProgram, PrintsItsLoopbackAddressAndServesUntilItsInputEnd
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
   close(output[0]);
+}
+
+TEST_F(PositioningServerTest, RefusesRequestsThatAreNotTheClientsAndKeepsTheLastImage) {
+  PositioningServer server(site);
+  Caller caller(server.Address());
+  vpresult::VPService_t answer;
+  vpdata::VPData request = RequestFromPhone(1'000'000);
+  ASSERT_TRUE(caller.Ask(request, answer).ok());
+  EXPECT_EQ(server.LastRequest().image, request.stvpbody().stcamera().imgdata());
+  EXPECT_FALSE(server.LastRequest().secure);
+  EXPECT_THAT(server.LastRequest().userAgent, HasSubstr("grpc-c++"));
+
+  const struct {
+    const char* why;
+    void (*spoil)(vpdata::VPData&);
+  } kSpoiled[] = {
+      {"schema", [](vpdata::VPData& r) { r.mutable_stvpheader()->set_strschemaver("1.0.0"); }},
+      {"no image", [](vpdata::VPData& r) { r.mutable_stvpbody()->mutable_stcamera()->clear_imgdata(); }},
+      {"size",
+       [](vpdata::VPData& r) {
+         const Bytes png = EncodeGreyPng(320, 240, std::vector<std::uint8_t>(240 * 320, 0));
+         r.mutable_stvpbody()->mutable_stcamera()->set_imgdata(png.data(), png.size());
+       }},
+  };
+  for (const auto& [why, spoil] : kSpoiled) {
+    vpdata::VPData spoiled = RequestFromPhone(1'000'000);
+    spoil(spoiled);
+    EXPECT_EQ(caller.Ask(spoiled, answer).error_code(), grpc::StatusCode::INVALID_ARGUMENT) << why;
+  }
 }
 
 }  // namespace
