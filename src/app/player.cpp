@@ -26,6 +26,10 @@ namespace {
 
 void SetUpPlatform(const Options& options) {
   if (!options.data.empty()) SetPersistentDataPath(options.data);
+  // A build keeps what it makes for the streaming assets, such as the positioning server's test root, beside them.
+  if (const auto made = InstallationPath() / "StreamingAssets"; std::filesystem::is_directory(made)) {
+    SetStreamingAssetsPath(made);
+  }
   if (options.seed) Random::Seed(*options.seed);
   Time::Reset();
   Time::SetFixedFrameTime(options.frameTime);

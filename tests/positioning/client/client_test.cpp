@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <thread>
 
 #include "platform/storage/files.h"
@@ -174,6 +176,38 @@ TEST_F(ClientTest, LoggingWritesTheRequestAndTheAnswerOfEachCall) {
   EXPECT_THAT(names[0], testing::MatchesRegex(
                             R"([0-9]{2}-[0-9]{2}-[0-9]{2}\([0-9]{2}-[0-9]{2}-[0-9]{2}\.[0-9]{3}\)_INPUT\.PROTOIN)"));
   positioning::FileLogUtils::logFolderName.reset();
+  client->Release();
+}
+
+TEST_F(ClientTest, OnPort443TheCallGoesOverTlsWithTheBuildsRootAndUserAgent) {
+  if (geteuid() != 0) GTEST_SKIP() << "binding port 443 needs root";
+  const std::filesystem::path build = QUORVA_BUILD_FOLDER;
+  server.emplace(samples::Site::Sample(), samples::SampleAnswers(),
+                 samples::ServerTls{ReadTextFile(build / "StreamingAssets/ca/tessik.license"),
+                                    ReadTextFile(build / "positioning_tls/key.pem")});
+  positioning::Configs::VPS_URL = "localhost:443";
+  SetStreamingAssetsPath(build / "StreamingAssets");
+  std::shared_ptr<VPSClient> client = Ready();
+  EXPECT_TRUE(client->poseManager()->IsSecure());
+  Connect(*client);
+  Send(*client);
+  ASSERT_EQ(events->results.size(), 1u) << (events->errors.empty() ? "" : events->errors[0].text);
+  EXPECT_TRUE(server->LastRequest().secure);
+  EXPECT_THAT(server->LastRequest().userAgent, testing::HasSubstr(" env/az "));
+  client->Release();
+
+  // A root that the server's certificate does not chain to: no answer reaches the owner.
+  const int requests = server->Requests();
+  WriteFile(dataFolder.Path() / "other/ca/tessik.license", ReadTextFile(build / "positioning_tls/other.pem"));
+  SetStreamingAssetsPath(dataFolder.Path() / "other");
+  events->results.clear();
+  client = Ready();
+  for (int i = 0; i < 3; ++i) {
+    Send(*client);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  EXPECT_TRUE(events->results.empty());
+  EXPECT_EQ(server->Requests(), requests);
   client->Release();
 }
 

@@ -154,6 +154,7 @@ TEST_F(RequestTest, LateSamplesAfterAReleaseTouchNothingFreed) {
   }
   ProtobufHandler last(false);
   StepSeconds(0.5f);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));  // The plug-in's threads deliver the last frames.
   vpdata::VPData request;
   last.GenerateVpsProtobufMessage({}, nullptr, request);
   EXPECT_GT(request.stvpbody().strotationvectorinfo_size(), 0);  // A new handler records again.
