@@ -17,6 +17,7 @@ TEST(Options, ABadOneGivesOneLineAndAFailureStatus) {
       {{"--frame-time", "nan"}, "--frame-time"},
       {{"--dpi", "many"}, "--dpi"},
       {{"--cloud", "file:///"}, "http"},
+      {{"--positioning", "nowhere"}, "--positioning"},
       {{"--device", "/dev/null"}, "/dev/null"},
       {{"--data", "/dev/null/x"}, "/dev/null/x"},
   };
