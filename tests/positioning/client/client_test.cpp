@@ -144,7 +144,9 @@ TEST_F(ClientTest, AReleasedClientsLateAnswerChangesNothing) {
 
 TEST_F(ClientTest, WithoutReadableRootCertificatesNothingIsSent) {
   Serve();
-  positioning::Configs::VPS_URL = "localhost:443";
+  // The address rather than "localhost", whose lookup by Debian's gRPC resolver leaks a few bytes under the leak
+  // checker; the certificate names both.
+  positioning::Configs::VPS_URL = "127.0.0.1:443";
   SetStreamingAssetsPath(dataFolder.Path() / "nowhere");
   const std::shared_ptr<VPSClient> client = Ready();
   EXPECT_TRUE(client->isInitDone);
@@ -185,7 +187,9 @@ TEST_F(ClientTest, OnPort443TheCallGoesOverTlsWithTheBuildsRootAndUserAgent) {
   server.emplace(samples::Site::Sample(), samples::SampleAnswers(),
                  samples::ServerTls{ReadTextFile(build / "StreamingAssets/ca/tessik.license"),
                                     ReadTextFile(build / "positioning_tls/key.pem")});
-  positioning::Configs::VPS_URL = "localhost:443";
+  // The address rather than "localhost", whose lookup by Debian's gRPC resolver leaks a few bytes under the leak
+  // checker; the certificate names both.
+  positioning::Configs::VPS_URL = "127.0.0.1:443";
   SetStreamingAssetsPath(build / "StreamingAssets");
   std::shared_ptr<VPSClient> client = Ready();
   EXPECT_TRUE(client->poseManager()->IsSecure());
