@@ -42,6 +42,21 @@ void MaskFrame(benchmark::State& state) {
   }
 }
 
+/// The whole player with the site's content localised over the room: its loop, the sample server's answers, the
+/// anchor and minimap, with their log lines.
+void SiteFrame(benchmark::State& state) {
+  const test::TempFolder data;
+  Tour tour({.headless = true, .data = data.Path(), .seed = 1});
+  tour.Choose("zuvuzo");
+  tour.Linger(3);  // Past the first answers.
+  Graphics::SetDrawsFrames(false);
+  for (auto _ : state) {
+    tour.RunFrame();
+    Graphics::Finish();
+  }
+  Graphics::SetDrawsFrames(true);
+}
+
 /// Times `start` alone: the process that it returns ends afterwards.
 void TimeStart(benchmark::State& state, auto start) {
   for (auto _ : state) {
@@ -83,6 +98,7 @@ BENCHMARK(FullScreenPass)->UseRealTime()->Repetitions(3);
 BENCHMARK_CAPTURE(PetFrame, drawn, true)->UseRealTime()->Iterations(300)->Repetitions(3);
 BENCHMARK_CAPTURE(PetFrame, logic, false)->UseRealTime()->Iterations(3000);
 BENCHMARK(MaskFrame)->UseRealTime()->Iterations(300)->Repetitions(3);
+BENCHMARK(SiteFrame)->UseRealTime()->Iterations(3000);
 BENCHMARK(StartToBaseStream)->UseManualTime()->Iterations(5)->Repetitions(3);
 BENCHMARK(StartToTriangle)->UseManualTime()->Iterations(5)->Repetitions(3);
 
@@ -95,6 +111,10 @@ int main(int argc, char** argv) {
   return quorva::bench::RunAndCompare(argc, argv,
                                       {{"PetFrame/drawn", "FullScreenPass", 10},
                                        {"PetFrame/logic", "FullScreenPass", 0.5},
+<<<<<<< HEAD
                                        {"MaskFrame", "FullScreenPass", 10},
+=======
+                                       {"SiteFrame", "FullScreenPass", 0.5},
+>>>>>>> 4414426 (Measure a player frame with the site's content running against a full-screen pass)
                                        {"StartToBaseStream", "StartToTriangle", 3}});
 }
