@@ -218,7 +218,7 @@ Bundle::Files SitePackage() {
                                           Entry(anchor, {sideboard.Center(), Quat()},
                                                 folder + "sideboard_occluder.json", "Sideboard")}}})));
   const Vec3 onTable(table.Center().x, table.max.y, table.Center().z);
-  const Vec3 behindSofa(sofa.Center().x - 0.4f, 0, sofa.max.z + 0.02f);
+  const Vec3 behindSofa(sofa.min.x + 0.25f, 0, sofa.max.z + 0.02f);  // At the sofa's far arm, clear of the board.
   Add(files, "zuvuzo_objects.vop.json",
       Property(
           "TessikObjectVOPProperty", "TessikARObject",
@@ -227,7 +227,7 @@ Bundle::Files SitePackage() {
                          Json::Array{Entry(anchor, {onTable, Quat()}, folder + "lantern.json", "Lantern"),
                                      Entry(anchor, {behindSofa, Quat()}, folder + "signpost.json", "Signpost")}}})));
   Json board =
-      Entry(anchor, {{sofa.Center().x, 1.45f, sofa.max.z + 0.01f}, Quat()}, folder + "billboard.json", "zuvuzo");
+      Entry(anchor, {{sofa.Center().x + 0.3f, 1.45f, sofa.max.z + 0.01f}, Quat()}, folder + "billboard.json", "zuvuzo");
   Add(files, "zuvuzo_billboards.vop.json",
       Property("TessikBillboardVOPProperty", "TessikBillboard",
                Json::Object({{"mapName", site.mapName}, {"billBoardList", Json::Array{std::move(board)}}})));
