@@ -111,10 +111,7 @@ int main(int argc, char** argv) {
   return quorva::bench::RunAndCompare(argc, argv,
                                       {{"PetFrame/drawn", "FullScreenPass", 10},
                                        {"PetFrame/logic", "FullScreenPass", 0.5},
-<<<<<<< HEAD
                                        {"MaskFrame", "FullScreenPass", 10},
-=======
                                        {"SiteFrame", "FullScreenPass", 0.5},
->>>>>>> 4414426 (Measure a player frame with the site's content running against a full-screen pass)
                                        {"StartToBaseStream", "StartToTriangle", 3}});
 }

@@ -83,6 +83,24 @@ TEST_F(MainLoopTest, LocalisesOnceASecondWhileTrackedAndShowsTheMapAtHighPrecisi
       positioning::Vector3d(site.origin.x, site.origin.y, site.origin.z), deviceRotation, meshPosition, meshRotation);
   EXPECT_THAT(Anchor()->GetTransform()->Position(), Near(expected.position, 1e-2f));
 
+  // Losing the focus hides the site until the next precise answer; losing AR tracking hides it at once. Just after
+  // an answer, the next is a second away.
+  const int answered = Reports("precision_3");
+  ASSERT_TRUE(StepUntil([&] { return Reports("precision_3") > answered; }, 10));
+  scene->SetFocused(false);
+  Step();
+  scene->SetFocused(true);
+  Step(2);
+  EXPECT_FALSE(Anchor()->ActiveSelf());
+  Run(1.2f);
+  EXPECT_TRUE(Anchor()->ActiveSelf());
+  ChangePhone(R"({"service": {"tracking": false}})");
+  Step(2);
+  EXPECT_FALSE(Anchor()->ActiveSelf());
+  ChangePhone(R"({"service": {"tracking": true}})");
+  Run(0.5f);
+  EXPECT_TRUE(Anchor()->ActiveSelf());
+
   // Tracked: one request a second.
   const int before = server->Requests();
   Run(5);
