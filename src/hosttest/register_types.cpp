@@ -1,5 +1,6 @@
 #include "hosttest/register_types.h"
 
+#include "core/ui/scroll_snap/register_types.h"
 #include "hosttest/demos/camera_orbit.h"
 #include "hosttest/demos/cube.h"
 #include "hosttest/demos/mask_demo.h"
@@ -7,7 +8,6 @@
 #include "hosttest/menu/unity_ui_bridge.h"
 #include "hosttest/permissions/ios_permission_requester.h"
 #include "hosttest/replay/content_test_manager.h"
-#include "hosttest/scroll_snap/register_types.h"
 #include "platform/reflect/type_builder.h"
 #include "shell/register_types.h"
 
@@ -15,7 +15,7 @@ namespace quorva::hosttest {
 
 void RegisterTypes() {
   shell::RegisterTypes();
-  RegisterScrollSnapTypes();
+  core::RegisterScrollSnapTypes();
   Register<UnityUIBridge, UnityUIController, iOSPermissionRequester>();
   Register<Catalog, ContentTestManager, ContentTestManager_Sticker>();
   Register<ARMaskDemo, BundleDownload, CameraOrbit, Cube>();

@@ -1,14 +1,14 @@
-#include "hosttest/scroll_snap/register_types.h"
+#include "core/ui/scroll_snap/register_types.h"
 
-#include "hosttest/scroll_snap/corvanel_custom.h"
+#include "core/ui/scroll_snap/corvanel_custom.h"
 #include "platform/reflect/type_builder.h"
 #include "platform/ui/register_types.h"
 
-namespace quorva::hosttest {
+namespace quorva::core {
 
 void RegisterScrollSnapTypes() {
   RegisterUiTypes();
   Register<CorvanelCustom>();
 }
 
-}  // namespace quorva::hosttest
+}  // namespace quorva::core

@@ -1,11 +1,11 @@
-#include "hosttest/scroll_snap/corvanel_custom.h"
-#include "hosttest/scroll_snap/register_types.h"
+#include "core/ui/scroll_snap/corvanel_custom.h"
+#include "core/ui/scroll_snap/register_types.h"
 #include "platform/base/text.h"
 #include "tests/support/near.h"
 #include "tests/support/scene/scene_test.h"
 #include "tests/support/touch/touch.h"
 
-namespace quorva::hosttest {
+namespace quorva::core {
 namespace {
 
 using namespace test;
@@ -178,5 +178,23 @@ TEST_F(ScrollSnap, ClampsStaleIndexesAndSkipsMissingDots) {
   EXPECT_EQ(Settled(), "P0");
 }
 
+TEST_F(ScrollSnap, ResettingPutsMovedPanelsBackOnTheStartingPanel) {
+  Open(3, R"("startingPanel": 1)");
+  const Vec2 laidOut = Get<RectTransform>("P2")->AnchoredPosition();
+  Swipe({-380, 0});
+  EXPECT_EQ(Settled(), "P2");
+  Get<RectTransform>("P2")->SetAnchoredPosition({0, 0});
+  pager->ResetPanelPositions();
+  EXPECT_THAT(Get<RectTransform>("P2")->AnchoredPosition(), Near(laidOut));
+  EXPECT_EQ(pager->TargetPanel(), 1);
+  EXPECT_EQ(Settled(), "P1");
+
+  DestroyImmediate(Named("P0"));
+  EXPECT_NO_THROW(pager->ResetPanelPositions());  // a strip whose panels died waits for its next set-up
+  pager->Setup(true, true);
+  EXPECT_EQ(pager->NumberOfPanels(), 2);
+  EXPECT_EQ(Settled(), "P2");
+}
+
 }  // namespace
-}  // namespace quorva::hosttest
+}  // namespace quorva::core

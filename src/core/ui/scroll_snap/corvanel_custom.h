@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "hosttest/scroll_snap/transition_effect.h"
+#include "core/ui/scroll_snap/transition_effect.h"
 #include "platform/assets/template.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -10,7 +10,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/toggle.h"
 
-namespace quorva::hosttest {
+namespace quorva::core {
 
 /// `Fixed` moves along one axis, `Free` along both.
 QUORVA_ENUM(MovementType, Fixed, Free);
@@ -30,6 +30,9 @@ class CorvanelCustom final : public UiBehaviour, public PressHandler, public Dra
   /// Collects the panels and lays them out. Each call adds its listeners to the buttons and toggles again.
   void Setup(bool updatePosition, bool targetPanelInit);
   bool Validate();
+  /// Lays the panels of the last `Setup` out again and puts the content back on the starting panel, as after a
+  /// `Setup` with position update, for a strip whose panels were moved or resized since.
+  void ResetPanelPositions();
 
   void GoToPanel(int panelNumber);
   /// Both count from the panel nearest the centre.
@@ -155,4 +158,4 @@ class CorvanelCustom final : public UiBehaviour, public PressHandler, public Dra
                           RemoveAll));
 };
 
-}  // namespace quorva::hosttest
+}  // namespace quorva::core

@@ -1,10 +1,10 @@
-#include "hosttest/scroll_snap/corvanel_custom.h"
+#include "core/ui/scroll_snap/corvanel_custom.h"
 
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
 #include "platform/ui/canvas_group.h"
 
-namespace quorva::hosttest {
+namespace quorva::core {
 namespace {
 
 constexpr float kNoThreshold = -1;
@@ -57,6 +57,14 @@ void CorvanelCustom::Setup(bool updatePosition, bool targetPanelInit) {
   if (previousButton) previousButton->onClick.Connect(this, &CorvanelCustom::GoToPreviousPanel);
   if (nextButton) nextButton->onClick.Connect(this, &CorvanelCustom::GoToNextPanel);
   if (pagination) ConnectPagination();
+}
+
+void CorvanelCustom::ResetPanelPositions() {
+  const bool alive = std::ranges::all_of(panels, [](const Ref<SceneObject>& panel) { return bool(panel); });
+  if (currentContentNum == 0 || !alive) return;
+  GetScrollRect()->StopMovement();
+  if (movementType == MovementType::Fixed && automaticallyLayout) LayOutPanels();
+  JumpToStartingPanel();
 }
 
 std::vector<Ref<SceneObject>> CorvanelCustom::ActiveChildren() const {
@@ -316,4 +324,4 @@ int CorvanelCustom::FindNearestPanel() const {
   return nearest;
 }
 
-}  // namespace quorva::hosttest
+}  // namespace quorva::core

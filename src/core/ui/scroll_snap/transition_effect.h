@@ -5,7 +5,7 @@
 #include "platform/math/curve.h"
 #include "platform/scene/transform.h"
 
-namespace quorva::hosttest {
+namespace quorva::core {
 
 /// Drives one property of a panel by the panel's displacement from the centre.
 struct TransitionEffect {
@@ -25,4 +25,4 @@ struct TransitionEffect {
                   Fields(Label, MinValue, MaxValue, MinDisplacement, MaxDisplacement, Function));
 };
 
-}  // namespace quorva::hosttest
+}  // namespace quorva::core

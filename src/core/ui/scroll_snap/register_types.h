@@ -1,8 +1,8 @@
 #pragma once
 
-namespace quorva::hosttest {
+namespace quorva::core {
 
 /// Makes the scroll-snap control, and the interface components, available to authored files.
 void RegisterScrollSnapTypes();
 
-}  // namespace quorva::hosttest
+}  // namespace quorva::core

@@ -1,8 +1,8 @@
-#include "hosttest/scroll_snap/transition_effect.h"
+#include "core/ui/scroll_snap/transition_effect.h"
 
 #include "platform/ui/graphic.h"
 
-namespace quorva::hosttest {
+namespace quorva::core {
 namespace {
 
 template <auto kGet, auto kSet, int kAxis>
@@ -44,4 +44,4 @@ void TransitionEffect::Apply(Transform& panel, float displacement) const {
   }
 }
 
-}  // namespace quorva::hosttest
+}  // namespace quorva::core
