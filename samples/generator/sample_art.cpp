@@ -5,6 +5,7 @@
 #include "samples/models/face_masks.h"
 #include "samples/models/masks.h"
 #include "samples/models/paint.h"
+#include "samples/models/palace_art.h"
 #include "samples/models/sample_models.h"
 #include "samples/sounds/sample_sounds.h"
 
@@ -18,11 +19,32 @@ Bytes MaskFile(const char* objectKey, const std::vector<int>& codes) {
 
 }  // namespace
 
+/// The palace map's pictures.
+void AddPalaceArt(Bundle::Files& files) {
+  files.emplace("art/palace.glb", PalaceGlb());
+  files.emplace("art/guardian.glb", GuardianGlb());
+  files.emplace("art/plate.glb", PlateGlb());
+  for (int i = 0; i < 4; ++i) files.emplace(fmt::format("art/palace_banner{}.png", i), PalaceBannerPng(i));
+  for (int i = 0; i < 2; ++i) files.emplace(fmt::format("art/palace_video{}.png", i), PalaceVideoThumbnailPng(i));
+  for (int zone = 0; zone < 2; ++zone) {
+    for (int shot = 0; shot < 3; ++shot) {
+      files.emplace(fmt::format("art/palace_photo{}_{}.png", zone, shot), PalacePhotoPng(zone, shot));
+    }
+  }
+  files.emplace("art/magpie.png", MagpiePng());
+  for (int i = 0; i < 5; ++i) files.emplace(fmt::format("art/pictogram{}.png", i), PictogramPng(i));
+  files.emplace("art/pin_default.png", PinPng(0xd8433c, 0xffffff));
+  files.emplace("art/pin_select.png", PinPng(0xffb703, 0xffffff));
+  files.emplace("art/pin_unselect.png", PinPng(0x9aa0a6, 0xffffff));
+  files.emplace("art/pin_photo.png", PinPng(0x7d5ba6, 0xffffff));
+  files.emplace("art/person.png", PinPng(0x2f6fc4, 0xffffff));
+}
+
 Bundle::Files SampleArt() {
   const CostumeFiles sweater = PuppySweater();
   const Bytes fox = MaskGlb({.fur = Rgb(0xee7a26), .cheeks = Rgb(0xfffaf2)}, true);
   const Bytes plain = MaskGlb({.fur = Rgb(0x6fb7e8), .cheeks = Rgb(0xeaf6ff)}, false);
-  return {
+  Bundle::Files files = {
       {"art/fox_mask.glb", fox},
       {"art/fox_mapping.json", MaskMapping(fox)},
       {"art/fox_ears.glb", FoxEarsGlb(Rgb(0xe8782a))},
@@ -58,6 +80,8 @@ Bundle::Files SampleArt() {
       {"art/cat_nose.glb", CatNoseGlb()},
       {"art/trumpet.wav", EncodeWav(TrumpetSound())},
   };
+  AddPalaceArt(files);
+  return files;
 }
 
 }  // namespace quorva::samples

@@ -9,12 +9,14 @@ Color Rgb(unsigned hex) {
   return Color32{byte(16), byte(8), byte(0)}.ToColor();
 }
 
-Bytes PaintPng(int side, const std::function<Color(Vec2)>& colorAt) {
-  Image image(side, side);
-  for (int y = 0; y < side; ++y) {
-    for (int x = 0; x < side; ++x) {
-      const Color32 color = Color32::From(colorAt((Vec2(x, y) + 0.5f) / static_cast<float>(side)));
-      image.At(x, side - 1 - y) = {color.r, color.g, color.b, color.a};
+Bytes PaintPng(int side, const std::function<Color(Vec2)>& colorAt) { return PaintPng(side, side, colorAt); }
+
+Bytes PaintPng(int width, int height, const std::function<Color(Vec2)>& colorAt) {
+  Image image(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const Color32 color = Color32::From(colorAt((Vec2(x, y) + 0.5f) / Vec2(width, height)));
+      image.At(x, height - 1 - y) = {color.r, color.g, color.b, color.a};
     }
   }
   return EncodePng(image);

@@ -12,6 +12,8 @@ Color Rgb(unsigned hex);
 
 /// A square PNG file with the colour that `colorAt` gives for each texture coordinate.
 Bytes PaintPng(int side, const std::function<Color(Vec2)>& colorAt);
+/// The same, `width` by `height` pixels; the texture coordinates run from 0 to 1 along both sides.
+Bytes PaintPng(int width, int height, const std::function<Color(Vec2)>& colorAt);
 
 /// A coat of one colour with markings of two more, each wherever the body lies inside a solid.
 ///

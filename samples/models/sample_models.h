@@ -35,6 +35,16 @@ Bytes SweaterPng(Color wool, Color trim);
 /// A beach ball with a radius of 0.06 m, about its centre. Its mesh is on the object "Ball".
 Bytes BallGlb();
 
+/// A walled palace 1.2 m across, standing on the origin with its gate toward +z: a gatehouse, a throne hall on a
+/// two-step terrace, a smaller hall behind it, a pavilion in a square pond, paths and pines. Its mesh is "Palace".
+Bytes PalaceGlb();
+
+/// A stone guardian figure, 0.14 m tall. Its mesh is "Guardian".
+Bytes GuardianGlb();
+
+/// A round plate of radius 0.5 in the xy plane, facing -z, for pictograms. Its mesh is "Plate".
+Bytes PlateGlb();
+
 /// Black, fading from the middle to nothing at the rim.
 Bytes ShadowPng();
 

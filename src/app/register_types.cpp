@@ -6,6 +6,7 @@
 #include "capture/register_types.h"
 #include "content/animals/register_types.h"
 #include "content/face/register_types.h"
+#include "content/sitetour/palacemap/register_types.h"
 #include "core/register_types.h"
 #include "face/effects/register_types.h"
 #include "face/engine/register_types.h"
@@ -39,6 +40,7 @@ void RegisterTypes() {
   animals::RegisterTypes();
   face::RegisterContentTypes();
   positioning::RegisterTypes();
+  palacemap::RegisterTypes();
   hosttest::RegisterTypes();
 }
 
