@@ -88,10 +88,10 @@ void AddHall(Model& model, const Finishes& f, Vec3 base, Vec2 size, float height
 
 void AddPine(Model& model, const Finishes& f, Vec3 base, float height) {
   model.Add(f.bark, Pillar(base, 0.008f, height * 0.5f, 6));
-  model.Add(f.needles, Globe({base + Vec3(0, height * 0.62f, 0), Euler(90, 0, 0)}, Vec3(height * 0.32f, height * 0.32f,
-                                                                                       height * 0.22f), 10));
-  model.Add(f.needles, Globe({base + Vec3(0, height * 0.88f, 0), Euler(90, 0, 0)}, Vec3(height * 0.2f, height * 0.2f,
-                                                                                       height * 0.16f), 10));
+  model.Add(f.needles, Globe({base + Vec3(0, height * 0.62f, 0), Euler(90, 0, 0)},
+                             Vec3(height * 0.32f, height * 0.32f, height * 0.22f), 10));
+  model.Add(f.needles, Globe({base + Vec3(0, height * 0.88f, 0), Euler(90, 0, 0)},
+                             Vec3(height * 0.2f, height * 0.2f, height * 0.16f), 10));
 }
 
 }  // namespace
@@ -151,7 +151,7 @@ Bytes PalaceGlb() {
 
   // Pines.
   for (const Vec3& at : {Vec3(0.42f, kGround, 0.4f), Vec3(0.48f, kGround, 0.22f), Vec3(0.36f, kGround, -0.3f),
-                        Vec3(-0.45f, kGround, -0.35f), Vec3(-0.42f, kGround, -0.05f), Vec3(0.46f, kGround, -0.47f)}) {
+                         Vec3(-0.45f, kGround, -0.35f), Vec3(-0.42f, kGround, -0.05f), Vec3(0.46f, kGround, -0.47f)}) {
     AddPine(model, f, at, 0.13f);
   }
   return WriteGlb(model);
@@ -160,14 +160,14 @@ Bytes PalaceGlb() {
 Bytes GuardianGlb() {
   // A seated stone lion-dog, sculpted as clay.
   Sculpture clay;
-  clay.Add(Egg({0, 0.02f, 0}, {0.035f, 0.02f, 0.045f}));                    // plinth
-  clay.Add(Egg({0, 0.055f, -0.01f}, {0.025f, 0.03f, 0.03f}), 0.01f);         // haunches
+  clay.Add(Egg({0, 0.02f, 0}, {0.035f, 0.02f, 0.045f}));                           // plinth
+  clay.Add(Egg({0, 0.055f, -0.01f}, {0.025f, 0.03f, 0.03f}), 0.01f);               // haunches
   clay.Add(Limb({0, 0.06f, 0.005f}, 0.018f, {0, 0.095f, 0.012f}, 0.016f), 0.01f);  // chest
-  clay.Add(Egg({0, 0.115f, 0.015f}, {0.022f, 0.021f, 0.02f}), 0.008f);       // head
-  clay.Add(Egg({0, 0.108f, 0.033f}, {0.012f, 0.01f, 0.01f}), 0.004f);        // muzzle
+  clay.Add(Egg({0, 0.115f, 0.015f}, {0.022f, 0.021f, 0.02f}), 0.008f);             // head
+  clay.Add(Egg({0, 0.108f, 0.033f}, {0.012f, 0.01f, 0.01f}), 0.004f);              // muzzle
   for (const float s : {-1.0f, 1.0f}) {
     clay.Add(Limb({s * 0.012f, 0.07f, 0.015f}, 0.007f, {s * 0.012f, 0.035f, 0.025f}, 0.006f), 0.004f);  // forelegs
-    clay.Add(Egg({s * 0.016f, 0.13f, 0.01f}, {0.008f, 0.01f, 0.007f}), 0.004f);                      // mane curls
+    clay.Add(Egg({s * 0.016f, 0.13f, 0.01f}, {0.008f, 0.01f, 0.007f}), 0.004f);                         // mane curls
   }
   Model model{.meshName = "Guardian"};
   model.Add({.name = "Granite", .color = Rgb(0xa8a49a)}, clay.Cast(0.004f, 4000, 0));

@@ -5,9 +5,12 @@
 namespace quorva::samples {
 namespace {
 
+/// 1 well inside a shape whose signed distance is `d`, 0 well outside, over an edge `soft` wide.
+float Inside(float d, float soft) { return Clamp01(0.5f - d / soft); }
+
 float Disc(Vec2 uv, Vec2 centre, Vec2 radii, float soft = 0.01f) {
   const Vec2 d = (uv - centre) / radii;
-  return SmoothStep(1 + soft / radii.x, 1 - soft / radii.x, Length(d));
+  return Inside(Length(d) - 1, 2 * soft / radii.x);
 }
 
 Color Over(Color below, Color above, float amount) { return Lerp(below, above, amount); }
@@ -79,13 +82,13 @@ Bytes PalacePhotoPng(int zone, int shot) {
 Bytes MagpiePng() {
   return PaintPng(192, [](Vec2 uv) {
     Color c = Sky(uv, Rgb(0xd0e4f5), Rgb(0xf7f3e8));
-    c = Over(c, Rgb(0x6b4a30), SmoothStep(0.012f, 0.004f, std::abs(uv.y - 0.3f + 0.2f * (uv.x - 0.5f))));  // a branch
+    c = Over(c, Rgb(0x6b4a30), Inside(std::abs(uv.y - 0.3f + 0.2f * (uv.x - 0.5f)) - 0.008f, 0.008f));  // a branch
     c = Over(c, Rgb(0x101820), Disc(uv, {0.5f, 0.48f}, {0.2f, 0.12f}));                                 // body
     c = Over(c, Color::White(), Disc(uv, {0.52f, 0.45f}, {0.1f, 0.06f}));                               // white belly
     c = Over(c, Rgb(0x1d3557), Disc(uv, {0.28f, 0.52f}, {0.16f, 0.035f}));                              // tail
-    c = Over(c, Rgb(0x101820), Disc(uv, {0.7f, 0.58f}, Vec2(0.07f)));                                    // head
+    c = Over(c, Rgb(0x101820), Disc(uv, {0.7f, 0.58f}, Vec2(0.07f)));                                   // head
     c = Over(c, Rgb(0x3a3a3a), Disc(uv, {0.79f, 0.57f}, {0.04f, 0.012f}));                              // beak
-    c = Over(c, Color::White(), Disc(uv, {0.72f, 0.6f}, Vec2(0.012f)));                                  // eye
+    c = Over(c, Color::White(), Disc(uv, {0.72f, 0.6f}, Vec2(0.012f)));                                 // eye
     return c;
   });
 }
@@ -132,9 +135,9 @@ Bytes PinPng(unsigned fill, unsigned rim) {
     const float tip = uv.y < 0.62f ? std::abs(uv.x - 0.5f) - 0.3f * (uv.y - 0.06f) / 0.56f : 1.0f;
     const float inside = std::min(head, tip);
     Color c = Color::Clear();
-    c = Over(c, Rgb(rim), SmoothStep(0.01f, -0.01f, inside));
-    c = Over(c, Rgb(fill), SmoothStep(0.01f, -0.01f, inside + 0.05f));
-    c = Over(c, Color::White(), SmoothStep(0.01f, -0.01f, Length(p) - 0.1f));
+    c = Over(c, Rgb(rim), Inside(inside, 0.02f));
+    c = Over(c, Rgb(fill), Inside(inside + 0.05f, 0.02f));
+    c = Over(c, Color::White(), Inside(Length(p) - 0.1f, 0.02f));
     return c;
   });
 }
@@ -145,9 +148,9 @@ Bytes TabPng(unsigned fill, bool selected) {
     const Vec2 p = (uv - Vec2(0.5f)) * Vec2(2.5f, 1);
     const Vec2 q = glm::max(glm::abs(p) - Vec2(0.75f, 0), Vec2(0));
     const float d = Length(q) - 0.46f;
-    const float shape = SmoothStep(0.02f, -0.02f, d);
+    const float shape = Inside(d, 0.04f);
     if (selected) return Rgb(fill).WithAlpha(shape);
-    const float ring = SmoothStep(0.02f, -0.02f, std::abs(d + 0.03f) - 0.03f);
+    const float ring = Inside(std::abs(d + 0.03f) - 0.03f, 0.04f);
     return Over(Color::White().WithAlpha(shape * 0.92f), Rgb(fill), ring);
   });
 }

@@ -231,7 +231,8 @@ Ref<SceneObject> ARMapContentsManager::NewPin(Ref<Transform> parent, const std::
 void ARMapContentsManager::CreatePhotoPin() {
   const Ref<Transform> parent = PinParent(PalaceARMapType::PhotoZone);
   if (!parent) {
-    core::DevTool::SystemErrorLog(kCategory, "The pin parent of the photo zones has been destroyed but is still being accessed.");
+    core::DevTool::SystemErrorLog(kCategory,
+                                  "The pin parent of the photo zones has been destroyed but is still being accessed.");
     return;
   }
   pinManager->ClearRegistry(PalaceARMapType::PhotoZone);
@@ -259,10 +260,9 @@ void ARMapContentsManager::CreatePhotoPin() {
       at->SetLocalScale(zone.animPos_scale);
       if (point) point->animPos = holder;
     }
-    pinManager->SetupAction(pin, PalaceARMapType::PhotoZone,
-                            PinAction(Callback<void(const std::string&)>(this, [this, n](const std::string&) {
-                              PinClickPhoto(n);
-                            })));
+    pinManager->SetupAction(
+        pin, PalaceARMapType::PhotoZone,
+        PinAction(Callback<void(const std::string&)>(this, [this, n](const std::string&) { PinClickPhoto(n); })));
   }
   pinArea->Owner()->SetActive(false);
 }
@@ -285,10 +285,9 @@ void ARMapContentsManager::CreateInfoPin() {
       point->defaultSprite = point->unSelectSprite;
     }
     pin->GetTransform()->SetLocalPosition(info.pos);
-    pinManager->SetupAction(pin, PalaceARMapType::AnnouncementBuilding,
-                            PinAction(Callback<void(const std::string&)>(this, [this, n](const std::string&) {
-                              PinClickInfo(n);
-                            })));
+    pinManager->SetupAction(
+        pin, PalaceARMapType::AnnouncementBuilding,
+        PinAction(Callback<void(const std::string&)>(this, [this, n](const std::string&) { PinClickInfo(n); })));
   }
 }
 
@@ -329,10 +328,9 @@ void ARMapContentsManager::CreateCoursePin(int idx) {
     }
     pin->GetTransform()->SetLocalPosition(stop.pos);
     courseTextIdxList.push_back({n, stop.names_kr, stop.drawCourseList});
-    pinManager->SetupAction(pin, PalaceARMapType::RecommendedCourse,
-                            PinAction(Callback<void(const std::string&)>(this, [this, n](const std::string&) {
-                              PinClickCourse(n);
-                            })));
+    pinManager->SetupAction(
+        pin, PalaceARMapType::RecommendedCourse,
+        PinAction(Callback<void(const std::string&)>(this, [this, n](const std::string&) { PinClickCourse(n); })));
     coursePinCloneList.push_back(point);
   }
   pinArea->Owner()->SetActive(false);

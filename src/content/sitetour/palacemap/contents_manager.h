@@ -147,12 +147,12 @@ class ARMapContentsManager final : public Behaviour {
   QUORVA_DESCRIBE(ARMapContentsManager, Behaviour,
                   Fields(mainTabOnOff, courseTabOnOff, arMapInspectScreenController, gpsDim, animPos, amenitiesEffect,
                          photoTitleArea, photoTextArea, quorvaAreaTextPhoto, thumnailPrefab_photo, galleryArea,
-                         photoPinMove, photoContent, photoContentFit, infoTitleArea_kr, infoTitleArea_han,
-                         infoTextArea, hideTitleText, hideSubTitleObj, hideTextObj, hideInfoArea, hideAnimalArea,
-                         hideAnimalTitle, quorvaAreaTextInfoArea, infoPinMove, infoContent, infoContentFit,
-                         thumnailPrefab_banner, viewportRT, galleryAreaBanner, bannerScrollRectEx, bannerPagination,
-                         eventBanner, contentsTabObj, contentsTabArea, contentsButtonObj, contentsButtonArea,
-                         coursePinMove, courseContent),
+                         photoPinMove, photoContent, photoContentFit, infoTitleArea_kr, infoTitleArea_han, infoTextArea,
+                         hideTitleText, hideSubTitleObj, hideTextObj, hideInfoArea, hideAnimalArea, hideAnimalTitle,
+                         quorvaAreaTextInfoArea, infoPinMove, infoContent, infoContentFit, thumnailPrefab_banner,
+                         viewportRT, galleryAreaBanner, bannerScrollRectEx, bannerPagination, eventBanner,
+                         contentsTabObj, contentsTabArea, contentsButtonObj, contentsButtonArea, coursePinMove,
+                         courseContent),
                   Methods(Init, GlobalTextChange, PinClickPhoto, PinClickInfo, PinClickCourse, CourseTabFunction,
                           CreateContentsButtons, GalleryChange));
 };

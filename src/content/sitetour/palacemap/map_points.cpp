@@ -288,8 +288,8 @@ void PalaceARMapPointManager::SelectPointWithPoint(Ref<PalaceARMapPoint> _point)
 bool PalaceARMapPointManager::PanelsUp() const {
   const Ref<ARMapContentsManager> contents = ARMapContentsManager::Instance();
   if (!contents) return false;
-  for (const Ref<ARMapTabsContentsMove>& panel : {contents->infoPinMove, contents->photoPinMove,
-                                                   contents->coursePinMove}) {
+  for (const Ref<ARMapTabsContentsMove>& panel :
+       {contents->infoPinMove, contents->photoPinMove, contents->coursePinMove}) {
     if (panel && panel->isUp) return true;
   }
   return false;
@@ -302,8 +302,8 @@ void PalaceARMapPointManager::NativeUIUpdate() {
 
 void PalaceARMapPointManager::ARMapUIInit() {
   if (const Ref<ARMapContentsManager> contents = ARMapContentsManager::Instance()) {
-    for (const Ref<ARMapTabsContentsMove>& panel : {contents->infoPinMove, contents->photoPinMove,
-                                                     contents->coursePinMove}) {
+    for (const Ref<ARMapTabsContentsMove>& panel :
+         {contents->infoPinMove, contents->photoPinMove, contents->coursePinMove}) {
       if (panel) panel->DownPanel(true);
     }
     if (contents->mainTabOnOff) contents->mainTabOnOff->IntTabStatus();

@@ -136,9 +136,9 @@ struct ARMapCourseInfo {
   std::vector<int> photoAreaFontSizes;
 
   QUORVA_DESCRIBE(ARMapCourseInfo, void,
-                  Fields(contentsNames, palaceTitle, pinObject, tabTextList, hideTitle_info, globalText,
-                         photoFontSizes, infoAreaFontSizes, areaTitleFontSizes, areaInfoFontSizes,
-                         hideTextFontSizes, photoAreaFontSizes));
+                  Fields(contentsNames, palaceTitle, pinObject, tabTextList, hideTitle_info, globalText, photoFontSizes,
+                         infoAreaFontSizes, areaTitleFontSizes, areaInfoFontSizes, hideTextFontSizes,
+                         photoAreaFontSizes));
 };
 
 /// One group of amenity icons, side by side.

@@ -26,7 +26,8 @@ constexpr float kSetUpDelay = 4;
 template <class T>
 std::optional<T> PayloadOf(const core::IVOPDataProperty& vop) {
   std::optional<T> payload = vop.VOPData().To<T>();
-  if (!payload) core::DevTool::SystemErrorLog("AR_Map", "{} carries no {}; it is left out", vop.VOPName, SimpleName(typeid(T)));
+  if (!payload)
+    core::DevTool::SystemErrorLog("AR_Map", "{} carries no {}; it is left out", vop.VOPName, SimpleName(typeid(T)));
   return payload;
 }
 
@@ -41,7 +42,8 @@ void PalaceARMapManager::Awake() {
 
 void PalaceARMapManager::SubscriptionBaseEventMessage(core::MessageCustomer_Base& customer) {
   QuorvaARVOPBehavior::SubscriptionBaseEventMessage(customer);
-  customer.Subscription_EventMessage(core::C_ARPlaneTracking::Cb_AnchorCreated, this, &PalaceARMapManager::RecognizerSpawn);
+  customer.Subscription_EventMessage(core::C_ARPlaneTracking::Cb_AnchorCreated, this,
+                                     &PalaceARMapManager::RecognizerSpawn);
   customer.Subscription_EventMessage(core::C_ARPlaneTracking::Req_AnchorDestory, this,
                                      &PalaceARMapManager::OnDestroyAnchor);
   customer.Subscription_EventMessage(core::C_ARPlaneTracking::Cb_ARStatusAnchorDestroy, this,
@@ -131,8 +133,10 @@ void PalaceARMapManager::FinishSetUp() {
   if (bCreatedMap && tabsParent && tabs) {
     float h = 0;
     if (const Ref<Canvas> canvas = tabsParent->GetComponentInParent<Canvas>()) h = canvas->GetRectTransform()->Size().y;
-    tabsParent->SetAnchoredPosition({tabsParent->AnchoredPosition().x, -(h * core::ResizingUIForNotch::NativeTopRatio())});
-    if (const Ref<RectTransform> bar = tabs->GetComponent<RectTransform>()) core::ResizingUIForNotch::SetUIForNotch(bar);
+    tabsParent->SetAnchoredPosition(
+        {tabsParent->AnchoredPosition().x, -(h * core::ResizingUIForNotch::NativeTopRatio())});
+    if (const Ref<RectTransform> bar = tabs->GetComponent<RectTransform>())
+      core::ResizingUIForNotch::SetUIForNotch(bar);
     tabs->SetActive(true);
   }
   if (const Ref<ARMapContentsManager> contents = arMapContentsManager()) contents->Init();
@@ -156,8 +160,8 @@ void PalaceARMapManager::ScreenInit(Arguments) {
   LogError("Screen Init!");
   if (tabs) tabs->SetActive(false);
   if (const Ref<ARMapContentsManager> contents = arMapContentsManager()) {
-    for (const Ref<ARMapTabsContentsMove>& panel : {contents->photoPinMove, contents->infoPinMove,
-                                                     contents->coursePinMove}) {
+    for (const Ref<ARMapTabsContentsMove>& panel :
+         {contents->photoPinMove, contents->infoPinMove, contents->coursePinMove}) {
       if (panel) panel->DownPanel(false);
     }
     if (const Ref<ARMapTabsOnOff> bar = contents->mainTabOnOff) {
