@@ -139,6 +139,10 @@ class PalaceARMapPointManager final : public core::QuorvaARBehavior {
 
  private:
   void Awake() override;
+  /// A second instance, which is on its way out, stays off the bus.
+  void OnEnable() override {
+    if (instance_ == Ref<PalaceARMapPointManager>(this)) QuorvaARBehavior::OnEnable();
+  }
   void OnDestroy() override;
   void Update() override;
   void SubscriptionBaseEventMessage(core::MessageCustomer_Base& customer) override;
