@@ -100,6 +100,9 @@ void PalaceARMapManager::RecognizerSpawn(Arguments args) {
     return;
   }
   const std::optional<Ref<Transform>> anchor = args.empty() ? std::nullopt : args[0].To<Ref<Transform>>();
+  // A map that outlived its anchor (a manipulator may carry it over to the new one) would keep the point manager's
+  // place, and the new map's pins would never be registered.
+  if (currentARMapObject) DestroyImmediate(currentARMapObject);
   currentARMapObject = Instantiate(GeneratePrefab, anchor.value_or(nullptr));
   FaceCamera(currentARMapObject->GetTransform());
   if (manipulatorManager) manipulatorManager->SetupManipulator(currentARMapObject);
