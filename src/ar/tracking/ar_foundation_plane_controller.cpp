@@ -1,6 +1,7 @@
 #include "ar/tracking/ar_foundation_plane_controller.h"
 
 #include "ar/session/ar_camera_manager.h"
+#include "ar/tracking/giant_spawn_distance.h"
 #include "core/behaviour/singleton.h"
 #include "core/logging/dev_tool.h"
 #include "platform/base/screen.h"
@@ -44,6 +45,14 @@ Ref<SceneObject> ARFoundationPlaneController::CreateAnchorAtFind() {
   anchor->GetTransform()->SetWorldPose(AnchorPoseAtHit());
   anchor->AddComponent<XrAnchor>()->destroyOnRemoval = false;
   return anchor;
+}
+
+Ref<SceneObject> Giant_ARFoundationPlaneController::CreateAnchorAtFind() {
+  m_TrackableId = m_hit.Id();
+  const Vec3 camera = ARCameraManager::ARCamera()->GetTransform()->Position();
+  const float distance = GiantSpawnDistance().value_or(kDefaultDistance);
+  const Pose pose{BeyondHit(m_hit.pose.position, camera, distance), m_hit.pose.rotation};
+  return arCameraCtrl().ARAnchorMgr->AddAnchor(pose)->Owner();
 }
 
 Ref<SceneObject> ARFoundationPlaneController::Create_NewAnchor_ExternalPose(const Value&, const Pose& pose) {

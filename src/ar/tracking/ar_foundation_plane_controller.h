@@ -32,6 +32,17 @@ class ARFoundationPlaneController : public IPlaneTrackingController {
   QUORVA_DESCRIBE(ARFoundationPlaneController, IPlaneTrackingController);
 };
 
+/// The giant content's controller: its anchor goes beyond the aimed point, by the giant's spawn distance.
+class Giant_ARFoundationPlaneController final : public ARFoundationPlaneController {
+ protected:
+  Ref<SceneObject> CreateAnchorAtFind() override;
+
+ private:
+  static constexpr float kDefaultDistance = 1;  ///< Metres, without a giant's record.
+
+  QUORVA_DESCRIBE(Giant_ARFoundationPlaneController, ARFoundationPlaneController);
+};
+
 /// Raycasts on the cross-vendor integration, which meet nothing until its rig is there.
 class ARRaycastMangerController final : public Behaviour {
  public:

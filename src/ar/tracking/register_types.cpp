@@ -16,7 +16,8 @@ void RegisterTrackingTypes() {
   RegisterSessionTypes();
   Register<QuorvaARPlaneManager, QuorvaAR_GlobalAnchorManager, QuorvaAR_PlaneTrackingStatusCheck>();
   Register<ARCorePlaneController, DetectedPlaneGenerator_QuorvaAR, DetectedPlaneVisualizer_QuorvaAR>();
-  Register<ARFoundationPlaneController, ArFoundationPlaneMeshVisualizer, ARRaycastMangerController>();
+  Register<ARFoundationPlaneController, Giant_ARFoundationPlaneController, ArFoundationPlaneMeshVisualizer,
+           ARRaycastMangerController>();
   Register<QuorvaARImagePlaneManager, ARCoreImagePlaneController, ARFoundationImagePlaneController>();
   Register<QuorvaARCloudAnchorManager, ARCoreCloudAnchorController, QuorvaAR_CloudAnchorTrackingStatCheck>();
   Register<PlaneSpawner, PlaneSpawnEffectManager, QuorvaAR_ARPlanePreviewObj, ArUIController, ArUIController_Image>();
