@@ -2,6 +2,9 @@
 
 #include "platform/reflect/type_builder.h"
 #include "samples/generator/mask_mapping.h"
+#include "platform/storage/files.h"
+#include "platform/storage/guid.h"
+#include "samples/giant/giant_video.h"
 #include "samples/models/face_masks.h"
 #include "samples/models/masks.h"
 #include "samples/models/paint.h"
@@ -82,6 +85,14 @@ Bundle::Files SampleArt() {
   };
   AddPalaceArt(files);
   return files;
+}
+
+Bundle::Files GiantArt(const std::filesystem::path& assets) {
+  const std::filesystem::path video = std::filesystem::temp_directory_path() / (NewGuid() + ".mp4");
+  GiantCatVideo::Write(video, assets);
+  Bytes bytes = ReadFile(video);
+  std::filesystem::remove(video);
+  return {{"giant_cat/cat_motions.mp4", std::move(bytes)}};
 }
 
 }  // namespace quorva::samples

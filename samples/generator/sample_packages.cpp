@@ -48,8 +48,12 @@ Products PublishPackages(const Bundle::Files& sources, const fs::path& cloudFold
   std::map<std::string, ProductPacker> packers;
   std::set<std::string> names;
   for (const auto& [path, content] : sources) {
-    if (!path.ends_with(".vop.json")) continue;
     const std::string id = fs::path(path).parent_path();
+    if (path.ends_with(".mp4") && fs::path(id).has_filename() && !fs::path(id).has_parent_path()) {
+      packers.try_emplace(id, id).first->second.Add(packages::VOPType::Video, fs::path(path).filename(), content);
+      continue;
+    }
+    if (!path.ends_with(".vop.json")) continue;
     const std::string name = fs::path(path).stem();
     if (!names.insert(name).second) Fail("{}: another package has an object of that name", path);
     ProductPacker& packer = packers.try_emplace(id, id).first->second;

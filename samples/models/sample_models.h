@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/bytes.h"
@@ -19,6 +20,12 @@ Bytes PuppyGlb();
 
 /// A young elephant, 1 m tall. Loops: "Idle", "Walk", "Fall". Played once: "Land", "Trumpet", "Bow".
 Bytes ElephantGlb();
+
+/// An orange tabby cat, 0.5 m tall. Its clips follow one another in the giant's video: "Arrival", then "Idle", which
+/// loops, then the tap motions "Meow", "Lick", "Wash", "Pounce" and "Roll". Each begins and ends standing.
+Bytes CatGlb();
+/// The clips' names and lengths in seconds, in that order.
+std::vector<std::pair<std::string, float>> CatMotions();
 
 struct CostumeFiles {
   Bytes glb;

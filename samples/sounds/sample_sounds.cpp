@@ -165,4 +165,37 @@ Sound BeatLoopSound() {
   return Normalized(sound);
 }
 
+Sound MeowSound() {
+  Sound sound{kRate};
+  Mix(sound, 0, 0.7f, [cords = Oscillator(), throat = Resonator(), mouth = Resonator()](float moment) mutable {
+    const float open = Arch(moment);
+    const float pitch = Lerp(620, 980, open) * Lerp(1, 0.75f, moment);
+    const float source = cords.Saw(pitch);
+    const float voiced =
+        throat.Ring(source, Lerp(800, 1500, open), 220) + 0.6f * mouth.Ring(source, Lerp(2200, 3200, open), 400);
+    return voiced * Envelope(moment, 0.12f);
+  });
+  return Normalized(sound);
+}
+
+Sound PurrSound() {
+  Sound sound{kRate};
+  Mix(sound, 0, 1.8f,
+      [rumble = Oscillator(), flutter = Oscillator(), noise = RandomSource(3),
+       chest = Resonator()](float moment) mutable {
+        const float beat = 0.5f + 0.5f * flutter.Sine(26);
+        const float source = 0.6f * rumble.Saw(52) + noise.Range(-0.5f, 0.5f);
+        return chest.Ring(source, 220, 180) * beat * beat * Arch(moment);
+      });
+  return Normalized(sound);
+}
+
+Sound WhooshSound() {
+  Sound sound{kRate};
+  Mix(sound, 0, 0.8f, [noise = RandomSource(4), air = Resonator()](float moment) mutable {
+    return air.Ring(noise.Range(-1.0f, 1.0f), Lerp(300, 2400, moment), 600) * Arch(moment);
+  });
+  return Normalized(sound);
+}
+
 }  // namespace quorva::samples

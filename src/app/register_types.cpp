@@ -7,6 +7,7 @@
 #include "content/animals/register_types.h"
 #include "content/face/register_types.h"
 #include "content/sitetour/palacemap/register_types.h"
+#include "content/volumetric/giant/register_types.h"
 #include "core/register_types.h"
 #include "face/effects/register_types.h"
 #include "face/engine/register_types.h"
@@ -41,6 +42,7 @@ void RegisterTypes() {
   face::RegisterContentTypes();
   positioning::RegisterTypes();
   palacemap::RegisterTypes();
+  giant::RegisterTypes();
   hosttest::RegisterTypes();
 }
 

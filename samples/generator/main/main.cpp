@@ -9,6 +9,7 @@
 #include "samples/models/face_masks.h"
 #include "samples/performer/performer.h"
 #include "samples/performer/volumetric_pictures.h"
+#include "samples/sounds/sample_sounds.h"
 #include "samples/video/balloon_clip.h"
 
 int main(int argc, char** argv) try {
@@ -21,6 +22,8 @@ int main(int argc, char** argv) try {
   Bundle::Files files = samples::ReadBundleFiles(source / "packages");
   files.merge(samples::SampleArt());
   files.merge(samples::SitePackage());
+  files.merge(samples::GiantArt(source / "../assets"));
+  WriteFile(resources / "giant/whoosh.wav", EncodeWav(samples::WhooshSound()));
   std::filesystem::remove_all(output / "products");
   const samples::Products products = samples::PublishPackages(files, output / "products");
   CopyFile(source / "texts/global_text.csv", output / "products/global_text.csv");

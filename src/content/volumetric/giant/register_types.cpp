@@ -1,0 +1,18 @@
+#include "content/volumetric/giant/register_types.h"
+
+#include "content/volumetric/giant/giant_ar_manager.h"
+#include "content/volumetric/giant/giant_ar_ui.h"
+#include "content/volumetric/giant/giant_plane_controller.h"
+#include "content/volumetric/giant/hq_ar_property.h"
+#include "platform/reflect/type_builder.h"
+
+namespace quorva::giant {
+
+void RegisterTypes() {
+  Register<PersonaData, GiantARPersona, GiantARMotionFrameInfo>();
+  Register<GiantARFrameProperty, GiantARMentProperty, HQARPersona, HQARVideoFrame>();
+  Register<GiantARManager, GiantARUIManager, GiantARPopupUI, WarningMessage, IntroEffect>();
+  Register<HQARProperty, HQARBillboard, Giant_ARCorePlaneController>();
+}
+
+}  // namespace quorva::giant
