@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+
+#include "content/volumetric/giant/giant_ar_manager.h"
+#include "content/volumetric/giant/hq_ar_property.h"
+#include "content/volumetric/giant/register_types.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/media/mp4_writer.h"
+#include "platform/render/register_types.h"
+#include "platform/video/register_types.h"
+#include "tests/support/bus/bus_recorder.h"
+#include "tests/support/near.h"
+#include "tests/support/scene/scene_test.h"
+
+namespace quorva::giant {
+namespace {
+
+using namespace testing;
+
+TEST(GiantARMotionFrameInfo, TurnsItsMarksIntoFractionsOfTheVideo) {
+  const auto fractions = [](std::vector<float> marks) {
+    return GiantARMotionFrameInfo{.m_MotionFrame = marks}.Fractions();
+  };
+  const std::vector<float> cut = *fractions({50, 150, 250, 330, 400, 480, 600});
+  ASSERT_EQ(cut.size(), 7u);
+  const float expected[] = {0.0833f, 0.25f, 0.4167f, 0.55f, 0.6667f, 0.8f, 1.0f};
+  for (int i = 0; i < 7; ++i) EXPECT_NEAR(cut[i], expected[i], 1e-4f) << i;
+  // Marks that cut nothing are refused rather than read beyond their end or divided by zero.
+  EXPECT_EQ(fractions({}), std::nullopt);
+  EXPECT_EQ(fractions({600}), std::nullopt);
+  EXPECT_EQ(fractions({50, 0}), std::nullopt);
+}
+
+TEST(GiantARPersona, FallsBackToTheFirstPersonaAndMentAndHasNoneWhenEmpty) {
+  const GiantARPersona persona{Elanguage::en, "CAT", {{"sleepy", {"a0", "a1"}}, {"proud", {"b0", "b1"}}}};
+  EXPECT_EQ(persona.Get_PersonaMent(1, 1), "b1");
+  EXPECT_EQ(persona.Get_PersonaMent(5, 1), "a1") << "a persona beyond the count";
+  EXPECT_EQ(persona.Get_PersonaMent(1, 9), "b0") << "a motion beyond the ments";
+  EXPECT_EQ(persona.Get_CurrentPersonaId(-1), std::nullopt);
+  EXPECT_EQ(persona.Get_CurrentPersonaId(1), "proud");
+  EXPECT_EQ((GiantARPersona{Elanguage::en, "CAT", {}}.Get_PersonaMent(0, 0)), std::nullopt);
+  EXPECT_EQ((GiantARPersona{Elanguage::en, "CAT", {{"mute", {}}}}.Get_PersonaMent(0, 0)), std::nullopt);
+}
+
+TEST(HQARBillboard, FollowsTheCameraNearLevelAndCompressesASteepTilt) {
+  const HQARBillboard billboard;
+  const std::pair<float, float> table[] = {
+      {10, 10},   {30, 15 + std::sqrt(30.0f)},   {60, 15 + std::sqrt(60.0f)},
+      {350, 350}, {320, 345 - std::sqrt(50.0f)}, {300, 345 - std::sqrt(60.0f)},
+      {0, 0},
+  };
+  for (const auto& [camera, expected] : table) EXPECT_NEAR(billboard.LimitedPitch(camera), expected, 1e-3f) << camera;
+}
+
+/// The giant's video component on a 12 s clip of 64 x 32 pixels, whose segments the usual marks cut.
+class HQARPropertyTest : public test::SceneTest {
+ protected:
+  static constexpr double kSeconds = 12;
+
+  HQARPropertyTest() {
+    RegisterRenderTypes();
+    RegisterVideoTypes();
+    test::StartBus();
+    giant::RegisterTypes();
+    WriteClip();
+    Spawn(R"({"name": "Content", "components": [{"$type": "GiantARManager"}]})");
+    const auto video = MakeAsset<core::VOPDataDefaultProperty<std::string>>();
+    video->VOPTag = "Video";
+    video->m_VOPData = clip_.string();
+    core::MessageCustomer_Base::ImmediateSendEventMessage(core::C_ContentEvent::Cb_MainVOPConvert, "GAR", "cat",
+                                                          AssetRef<core::IVOPDataProperty>(video));
+    Spawn(R"({"name": "Giant", "components": [{"$type": "MediaPlayer"}, {"$type": "HQARProperty", "ani": ["all"]}],
+              "children": [{"name": "Surface", "components": [
+                {"$type": "MeshFilter", "mesh": "builtin/quad"}, {"$type": "MeshRenderer"}, {"$type": "VideoSurface"}]}]})");
+    property = Get<HQARProperty>("Giant");
+    property->atm = Get<VideoSurface>("Surface");
+    property->timeSeek = {0.0833333f, 0.25f, 0.4166667f, 0.55f, 0.6666667f, 0.8f, 1.0f};
+    property->Idle_Act = [this] { ++idleStarts; };
+    property->onFinishedPlaying = [this] { ++segmentEnds; };
+    property->onError = [this] { ++errors; };
+  }
+
+  void WriteClip() {
+    clip_ = dataFolder.Path() / "clip.mp4";
+    Mp4Writer writer(clip_, {.width = 64, .height = 32, .frameRate = 30, .keyFrameInterval = 0.3},
+                     Mp4Writer::WhenBehind::Wait);
+    for (int i = 0; i < kSeconds * 30; ++i) {
+      const auto shade = static_cast<std::uint8_t>(i % 256);
+      writer.CommitFrame(Image(64, 32, {shade, shade, shade, 255}),
+                         std::chrono::nanoseconds(std::int64_t{1'000'000'000} * i / 30));
+    }
+    writer.Finish();
+  }
+
+  double Time() const { return property->mp1->CurrentTime(); }
+
+  /// The segment's end was seen on the first frame at or after `mark`, where `before` is the time of the frame
+  /// before that one.
+  static void EndedAt(double before, double mark) {
+    EXPECT_LT(before, mark);
+    EXPECT_GE(before + 1.0 / 30 + 1e-4, mark);
+  }
+
+  /// Runs frames until the idle segment starts again, and gives the time of the frame before.
+  double UntilIdle() {
+    double before = Time();
+    const int starts = idleStarts;
+    EXPECT_TRUE(StepUntil([&] {
+      if (idleStarts > starts) return true;
+      before = Time();
+      return false;
+    }));
+    return before;
+  }
+
+  std::filesystem::path clip_;
+  Ref<HQARProperty> property;
+  int idleStarts = 0, segmentEnds = 0, errors = 0;
+};
+
+TEST_F(HQARPropertyTest, PlaysTheArrivalThenLoopsIdleAndSeeksToEachMotionInTheOneOpenFile) {
+  int firstMents = 0;
+  property->First_ani([&] { ++firstMents; });
+  EXPECT_EQ(firstMents, 1);
+  EXPECT_FALSE(property->atm->Owner()->ActiveSelf()) << "hidden until the first frame";
+  ASSERT_TRUE(StepUntil([&] { return property->atm->Owner()->ActiveSelf(); }));
+  EXPECT_THAT(property->atm->GetTransform()->LocalScale(), test::Near(Vec3(1, 1, 1), 1e-4f)) << "64 x 0.5 / 32";
+
+  EndedAt(UntilIdle(), 1.0);
+  EXPECT_TRUE(property->isIdle);
+  EXPECT_EQ(property->CurrentMotionIndex, 1);
+  Step();
+  EXPECT_NEAR(Time(), 1.0, 0.05) << "the idle segment starts";
+  EndedAt(UntilIdle(), 3.0);
+  Step();
+  EXPECT_NEAR(Time(), 1.0, 0.05) << "and loops";
+
+  int tapMents = 0;
+  property->VideoTotal_Play(3, [&] { ++tapMents; });
+  EXPECT_EQ(tapMents, 1);
+  EXPECT_FALSE(property->isIdle);
+  EXPECT_NEAR(Time(), 5.0, 1e-6) << "the seek is exact";
+  EndedAt(UntilIdle(), 6.6);
+
+  property->VideoTotal_Play(9, {});
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("Motion Video Index is Out of Range")));
+  EXPECT_EQ(property->CurrentMotionIndex, 6) << "the last motion";
+  EXPECT_NEAR(Time(), 9.6, 1e-4);
+  EndedAt(UntilIdle(), 0.999 * kSeconds);  // the last motion runs to the end of the file
+  EXPECT_EQ(errors, 0);
+  TakeErrors();
+}
+
+TEST_F(HQARPropertyTest, APauseMutesItAndTheResumeTakesTheMuteFromTheSoundSwitch) {
+  property->First_ani({});
+  ASSERT_TRUE(StepUntil([&] { return property->mp1->IsPlaying(); }));
+  const std::pair<float, bool> table[] = {{1, false}, {0, true}};  // listener volume, muted after the resume
+  for (const auto& [volume, muted] : table) {
+    scene->SetPaused(true);
+    EXPECT_TRUE(property->mp1->IsMuted());
+    EXPECT_FALSE(property->mp1->IsPlaying());
+    AudioListener::SetVolume(volume);
+    scene->SetPaused(false);
+    EXPECT_EQ(property->mp1->IsMuted(), muted) << volume;
+    property->Owner()->SetActive(false);
+    property->Owner()->SetActive(true);
+    EXPECT_TRUE(property->mp1->IsPlaying()) << "enabling plays a paused player on";
+  }
+  AudioListener::SetVolume(1);
+  TakeErrors();
+}
+
+}  // namespace
+}  // namespace quorva::giant
