@@ -4,6 +4,7 @@
 #include "ar/manipulation/map_manipulators.h"
 #include "ar/manipulation/own_translation_manipulator.h"
 #include "ar/manipulation/rotation_manipulators.h"
+#include "ar/manipulation/touch_selection.h"
 #include "ar/session/register_types.h"
 #include "platform/reflect/type_builder.h"
 
@@ -11,6 +12,7 @@ namespace quorva::ar {
 
 void RegisterManipulationTypes() {
   RegisterSessionTypes();
+  Register<MiniAnimal_ManipulatorMgr>();
   Register<ManipulationSystemCustom, QuorvaARManipulationManager, QuorvaAR_ManipulatorManager,
            QuorvaAR_ManipulatorManager_Animal>();
   Register<SelectionManipulatorForQuorvaAR, TranslationManipulatorForQuorvaAR, RotateManipulatorForQuorvaAR,

@@ -2,6 +2,7 @@
 
 #include "content/volumetric/giant/giant_ar_manager.h"
 #include "content/volumetric/giant/giant_ar_ui.h"
+#include "content/volumetric/giant/giant_manipulation.h"
 #include "content/volumetric/giant/giant_plane_controller.h"
 #include "content/volumetric/giant/hq_ar_property.h"
 #include "platform/reflect/type_builder.h"
@@ -13,6 +14,8 @@ void RegisterTypes() {
   Register<GiantARFrameProperty, GiantARMentProperty, HQARPersona, HQARVideoFrame>();
   Register<GiantARManager, GiantARUIManager, GiantARPopupUI, WarningMessage, IntroEffect>();
   Register<HQARProperty, HQARBillboard, Giant_ARCorePlaneController>();
+  Register<Giant_ManipulatorMgr, GiantAR_TranslationManipulator, GiantAR_ScaleManipulator,
+           GiantAR_SelectionManipulator>();
 }
 
 }  // namespace quorva::giant

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "content/volumetric/giant/giant_ar_manager.h"
+#include "content/volumetric/giant/giant_manipulation.h"
 #include "content/volumetric/giant/hq_ar_property.h"
 #include "content/volumetric/giant/register_types.h"
 #include "platform/audio/audio_listener.h"
@@ -51,6 +52,60 @@ TEST(HQARBillboard, FollowsTheCameraNearLevelAndCompressesASteepTilt) {
       {0, 0},
   };
   for (const auto& [camera, expected] : table) EXPECT_NEAR(billboard.LimitedPitch(camera), expected, 1e-3f) << camera;
+}
+
+TEST(TransformationUtility_GiantAR, AllowsPlaneTypesByModeAndLimitsATranslation) {
+  using enum DetectedPlaneType;
+  using TransformationUtility_GiantAR::IsPlaneTypeAllowed;
+  EXPECT_TRUE(IsPlaneTypeAllowed(TranslationMode::Horizontal, HorizontalUpwardFacing));
+  EXPECT_TRUE(IsPlaneTypeAllowed(TranslationMode::Horizontal, HorizontalDownwardFacing));
+  EXPECT_FALSE(IsPlaneTypeAllowed(TranslationMode::Horizontal, Vertical));
+  EXPECT_TRUE(IsPlaneTypeAllowed(TranslationMode::Vertical, Vertical));
+  EXPECT_FALSE(IsPlaneTypeAllowed(TranslationMode::Vertical, HorizontalUpwardFacing));
+  for (const DetectedPlaneType type : {HorizontalUpwardFacing, HorizontalDownwardFacing, Vertical}) {
+    EXPECT_TRUE(IsPlaneTypeAllowed(TranslationMode::Any, type));
+  }
+  EXPECT_THAT(TransformationUtility_GiantAR::LimitTranslation({0, 0, 5}, {0, 0, 1}, 2),
+              test::Near(Vec3(0, 0, 3), 1e-5f));
+  EXPECT_THAT(TransformationUtility_GiantAR::LimitTranslation({0, 0, 2}, {0, 0, 1}, 2),
+              test::Near(Vec3(0, 0, 2), 1e-5f));
+}
+
+class GiantScaleTest : public test::SceneTest {
+ protected:
+  GiantScaleTest() {
+    giant::RegisterTypes();
+    scale = Spawn(R"({"name": "Giant", "components": [{"$type": "GiantAR_ScaleManipulator", "StartScale": 2}]})")
+                ->GetComponent<GiantAR_ScaleManipulator>();
+  }
+  ~GiantScaleTest() override { TakeErrors(); }  // no manipulation system here
+
+  Ref<GiantAR_ScaleManipulator> scale;
+};
+
+TEST_F(GiantScaleTest, TakesItsLimitsFromTheAuthoredValuesEachTimeItIsEnabled) {
+  for (int enabling = 0; enabling < 3; ++enabling) {
+    EXPECT_FLOAT_EQ(scale->TargetMinScale, 2) << enabling;
+    EXPECT_FLOAT_EQ(scale->TargetMaxScale, 3) << enabling;
+    EXPECT_FLOAT_EQ(scale->MinScale, 2);
+    EXPECT_FLOAT_EQ(scale->MaxScale, 3);
+    scale->SetEnabled(false);
+    scale->SetEnabled(true);
+  }
+}
+
+TEST_F(GiantScaleTest, StretchesSoftlyBeyondItsRangeAndSettlesWithinItsLimits) {
+  const std::pair<float, float> table[] = {{0, 2},
+                                           {0.5f, 2.5f},
+                                           {1, 3},
+                                           {1.9f, 3 + (1 - 1 / (0.9f * 0.15f + 1))},
+                                           {-0.5f, 2 - (1 - 1 / (0.5f * 0.15f + 1))}};
+  for (const auto& [ratio, expected] : table) EXPECT_NEAR(scale->ScaleAt(ratio), expected, 1e-5f) << ratio;
+  scale->GetTransform()->SetLocalScale(Vec3(5));
+  scale->SetEnabled(false);
+  scale->SetEnabled(true);
+  StepSeconds(2);
+  EXPECT_NEAR(scale->GetTransform()->LocalScale().x, 3, 1e-3f) << "eased back, and held to the upper limit";
 }
 
 /// The giant's video component on a 12 s clip of 64 x 32 pixels, whose segments the usual marks cut.
