@@ -28,13 +28,15 @@ constexpr const char* kWalk = R"({"camera": {
 
 }  // namespace
 
-void RecordRoomWalk(const std::filesystem::path& file) {
+void RecordRoomWalk(const std::filesystem::path& file) { RecordSession(file, Json::Parse(kWalk), kSeconds); }
+
+void RecordSession(const std::filesystem::path& file, const Json& device, float seconds) {
   RegisterDeviceTypes();
   Time::Reset();
   Time::SetFixedFrameTime(kFrameTime);
   Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight);
   Scene scene;
-  simulator::Phone::Get().Change(Json::Parse(kWalk));
+  simulator::Phone::Get().Change(device);
 
   const Ref<SceneObject> rig = SceneObject::CreateDormant("Rig");
   const Ref<DeviceSession> session = rig->AddComponent<DeviceSession>();
@@ -44,7 +46,7 @@ void RecordRoomWalk(const std::filesystem::path& file) {
 
   CreateFolders(file.parent_path());
   simulator::SessionRecorder recorder(file, kPictureSize);
-  for (int frame = 0; frame < static_cast<int>(std::lround(kSeconds / kFrameTime)); ++frame) {
+  for (int frame = 0; frame < static_cast<int>(std::lround(seconds / kFrameTime)); ++frame) {
     scene.RunFrame();
     recorder.Capture();
   }

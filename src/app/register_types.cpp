@@ -8,6 +8,7 @@
 #include "content/face/register_types.h"
 #include "content/sitetour/palacemap/register_types.h"
 #include "content/volumetric/giant/register_types.h"
+#include "content/volumetric/playback/register_types.h"
 #include "core/register_types.h"
 #include "face/effects/register_types.h"
 #include "face/engine/register_types.h"
@@ -43,6 +44,7 @@ void RegisterTypes() {
   positioning::RegisterTypes();
   palacemap::RegisterTypes();
   giant::RegisterTypes();
+  playback::RegisterTypes();
   hosttest::RegisterTypes();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/storage/files.h"
 #include "samples/generator/sample_art.h"
 #include "samples/generator/sample_menu.h"
+#include "samples/generator/sample_playback.h"
 #include "samples/generator/sample_recording.h"
 #include "samples/generator/site_package.h"
 #include "samples/models/face_masks.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) try {
   files.merge(samples::SampleArt());
   files.merge(samples::SitePackage());
   files.merge(samples::GiantArt(source / "../assets"));
+  files.merge(samples::PlaybackRecording(source / "playback/walk_device.json"));
   WriteFile(resources / "giant/whoosh.wav", EncodeWav(samples::WhooshSound()));
   std::filesystem::remove_all(output / "products");
   const samples::Products products = samples::PublishPackages(files, output / "products");
