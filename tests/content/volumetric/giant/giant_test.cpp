@@ -4,6 +4,7 @@
 
 #include "content/volumetric/giant/giant_ar_manager.h"
 #include "content/volumetric/giant/giant_manipulation.h"
+#include "content/volumetric/giant/giant_texts.h"
 #include "content/volumetric/giant/hq_ar_property.h"
 #include "content/volumetric/giant/register_types.h"
 #include "platform/audio/audio_listener.h"
@@ -106,6 +107,24 @@ TEST_F(GiantScaleTest, StretchesSoftlyBeyondItsRangeAndSettlesWithinItsLimits) {
   scale->SetEnabled(true);
   StepSeconds(2);
   EXPECT_NEAR(scale->GetTransform()->LocalScale().x, 3, 1e-3f) << "eased back, and held to the upper limit";
+}
+
+class GiantTextsTest : public test::SceneTest {};
+
+TEST_F(GiantTextsTest, ReadsTheGiantsTablesInEnglishUnlessTheHostSpeaksKorean) {
+  test::StartBus();
+  AddResource("GiantText/English/cat.csv", "id,text\nmeow,Meow\n");
+  AddResource("GiantText/cat.csv", "id,text\nmeow,야옹\n");
+  AddResource("MiniAnimal/mouse.csv", "id,text\nsqueak,Squeak\n");
+  const auto english = GetstringData::Get_GiantText("cat.csv");
+  ASSERT_EQ(english.size(), 1u);
+  EXPECT_EQ(core::CSVReader::ToText(english[0].At("text")), "Meow");
+  core::MessageCustomer_Base host("Host", 0);
+  host.Subscription_UniqueEventMessage(
+      core::C_Native::Req_U_SystemLanguage,
+      core::EventMessageHandler<std::string>([](Arguments) { return std::string("kr"); }));
+  EXPECT_EQ(core::CSVReader::ToText(GetstringData::Get_GiantText("cat.csv")[0].At("text")), "야옹");
+  EXPECT_EQ(core::CSVReader::ToText(GetstringData::Get_MiniAnimalText("mouse.csv")[0].At("text")), "Squeak");
 }
 
 /// The giant's video component on a 12 s clip of 64 x 32 pixels, whose segments the usual marks cut.
