@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <set>
 
 #include "content/volumetric/giant/giant_ar_manager.h"
 #include "content/volumetric/giant/giant_manipulation.h"
@@ -14,6 +15,7 @@
 #include "tests/support/bus/bus_recorder.h"
 #include "tests/support/near.h"
 #include "tests/support/scene/scene_test.h"
+#include "tests/support/touch/touch.h"
 
 namespace quorva::giant {
 namespace {
@@ -242,6 +244,75 @@ TEST_F(HQARPropertyTest, APauseMutesItAndTheResumeTakesTheMuteFromTheSoundSwitch
     EXPECT_TRUE(property->mp1->IsPlaying()) << "enabling plays a paused player on";
   }
   AudioListener::SetVolume(1);
+  TakeErrors();
+}
+
+/// The content manager on the clip, with an anchor from the plane tracking and the giant's template.
+class GiantARManagerTest : public HQARPropertyTest {
+ protected:
+  GiantARManagerTest() {
+    AddResource("giant_prefab.json", R"({"name": "Giant", "components": [{"$type": "MediaPlayer"},
+      {"$type": "HQARProperty", "ani": ["all"], "atm": "Surface"}],
+      "children": [{"name": "Surface", "components": [
+        {"$type": "MeshFilter", "mesh": "builtin/quad"}, {"$type": "MeshRenderer"}, {"$type": "VideoSurface"}]}]})");
+    Destroy(Named("Content"));
+    Step();
+    manager =
+        Spawn(R"({"name": "Content2", "components": [{"$type": "GiantARManager", "Prefab_Object": "giant_prefab"}]})")
+            ->GetComponent<GiantARManager>();
+    const auto video = MakeAsset<core::VOPDataDefaultProperty<std::string>>();
+    video->VOPTag = "Video";
+    video->m_VOPData = clip_.string();
+    const auto frame = MakeAsset<GiantARFrameProperty>();
+    frame->VOPTag = "Frame";
+    frame->m_VOPData = {.m_GiantArId = "CAT",
+                        .m_MotionFrame = {1, 3, 5, 6.6f, 8, 9.6f, 12},
+                        .m_MaxDistance = 2,
+                        .m_MinDistance = 1,
+                        .m_GiantDefaultScale = 2,
+                        .m_GiantMaxScale = 3};
+    for (const AssetRef<core::IVOPDataProperty>& object :
+         {AssetRef<core::IVOPDataProperty>(video), AssetRef<core::IVOPDataProperty>(frame)}) {
+      core::MessageCustomer_Base::ImmediateSendEventMessage(core::C_ContentEvent::Cb_MainVOPConvert, "GAR", "cat",
+                                                            object);
+    }
+    anchor = SceneObject::Create("Anchor");
+    anchor->GetTransform()->SetPosition({0, 0, 10});  // far beyond the caution band
+    tracking.Subscription_UniqueEventMessage(
+        core::C_ARPlaneTracking::Req_U_MainAnchor,
+        core::EventMessageHandler<Ref<SceneObject>>(anchor, [this](Arguments) { return anchor; }));
+  }
+
+  Ref<HQARProperty> Video() { return manager->CurrentARObject->GetComponent<HQARProperty>(); }
+
+  Ref<GiantARManager> manager;
+  Ref<SceneObject> anchor;
+  core::MessageCustomer_Base tracking{"Tracking", 0};
+};
+
+TEST_F(GiantARManagerTest, TapsPlayTheFiveMotionsOnceEachAndNoneWhileOneRuns) {
+  core::MessageCustomer_Base::ImmediateSendEventMessage(core::C_ARPlaneTracking::Cb_AnchorCreated,
+                                                        anchor->GetTransform());
+  ASSERT_TRUE(manager->CurrentARObject);
+  EXPECT_EQ(manager->CurrentARObject->GetTransform()->Parent(), anchor->GetTransform());
+  EXPECT_THAT(manager->CurrentARObject->GetTransform()->LocalScale(), test::Near(Vec3(2), 1e-5f));
+  EXPECT_EQ(manager->GiantSpawnDistance(), 0);
+  const Vec2 onTheView(100, 100);
+  test::Tap(onTheView);
+  EXPECT_EQ(Video()->CurrentMotionIndex, 0) << "a tap during the arrival does nothing";
+
+  std::set<int> played;
+  for (int tap = 0; tap < 5; ++tap) {
+    ASSERT_TRUE(StepUntil([&] { return Video()->isIdle; }));
+    test::Tap(onTheView);
+    const int motion = Video()->CurrentMotionIndex;
+    EXPECT_FALSE(Video()->isIdle);
+    EXPECT_GE(motion, 2);
+    played.insert(motion);
+    test::Tap(onTheView);
+    EXPECT_EQ(Video()->CurrentMotionIndex, motion) << "a tap during a motion does nothing";
+  }
+  EXPECT_EQ(played, (std::set<int>{2, 3, 4, 5, 6}));
   TakeErrors();
 }
 
