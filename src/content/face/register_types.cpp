@@ -9,6 +9,11 @@
 #include "content/face/controller/quorva_ar_face_mask_manager.h"
 #include "content/face/controller/screen_quads.h"
 #include "content/face/controller/test_components.h"
+#include "content/face/video/ar_video_content_manager.h"
+#include "content/face/video/ar_video_controller.h"
+#include "content/face/video/ar_video_manager.h"
+#include "content/face/video/callibration_via_pixel_size.h"
+#include "content/face/video/real_face_mesh_filter.h"
 #include "platform/reflect/type_builder.h"
 
 namespace quorva::face {
@@ -19,6 +24,8 @@ void RegisterContentTypes() {
   Register<QuorvaARFaceBridge, QuorvaARFaceMaskManager>();
   Register<FaceContentFullScreenQuad, FaceContentFullScreenQuadManager, FaceContentFaceMeshFilter>();
   Register<SphereTag, LandmarksTag, TestSummer>();
+  Register<ARVideoContentManager, ARVideoController, ARVideoManager, CallibrationViaPixelSize>();
+  Register<RealFaceMeshFilter, RealFaceMeshSetter>();
 }
 
 }  // namespace quorva::face
