@@ -2,6 +2,7 @@
 
 #include "platform/reflect/type_builder.h"
 #include "platform/storage/files.h"
+#include "samples/generator/face_video_files.h"
 #include "samples/generator/sample_art.h"
 #include "samples/generator/sample_menu.h"
 #include "samples/generator/sample_playback.h"
@@ -12,6 +13,7 @@
 #include "samples/performer/volumetric_pictures.h"
 #include "samples/sounds/sample_sounds.h"
 #include "samples/video/balloon_clip.h"
+#include "samples/video/face_video_art.h"
 
 int main(int argc, char** argv) try {
   using namespace quorva;
@@ -26,6 +28,7 @@ int main(int argc, char** argv) try {
   files.merge(samples::GiantArt(source / "../assets"));
   files.merge(samples::PlaybackRecording(source / "playback/walk_device.json"));
   WriteFile(resources / "giant/whoosh.wav", EncodeWav(samples::WhooshSound()));
+  files.merge(samples::FaceVideoFiles(output / "scratch"));
   std::filesystem::remove_all(output / "products");
   const samples::Products products = samples::PublishPackages(files, output / "products");
   CopyFile(source / "texts/global_text.csv", output / "products/global_text.csv");
@@ -42,6 +45,10 @@ int main(int argc, char** argv) try {
   // The pictures that the face content's own template shows on the screen.
   WriteFile(resources / "face/bunting.png", samples::BuntingPng());
   WriteFile(resources / "face/sun.png", samples::SunPng());
+  // And those of the face video's scene.
+  WriteFile(resources / "face/real_face_mask.png", samples::RealFaceMaskPng());
+  WriteFile(resources / "face/video_guide.png", samples::VideoGuidePng());
+  WriteFile(resources / "face/video_sparkle.png", samples::VideoSparklePng());
 } catch (const std::exception& error) {
   fmt::print(stderr, "make_samples: {}\n", error.what());
   return 1;

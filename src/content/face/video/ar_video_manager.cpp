@@ -120,9 +120,11 @@ void ARVideoManager::LayOut(const ARVideoController& video, const AssetRef<Rende
     backRawImage->texture = texture;
     backRawImage->material = halves ? Own(backMaterial) : nullptr;
   }
-  SetRawImageSize(layer, backRawImageRect);
+  // The canvases first: an inactive one has not measured the view.
   SetObjectActive(backCanvas, true);
   SetObjectActive(frontCanvas, !general);
+  if (backCanvas) backCanvas->ForceUpdate();
+  SetRawImageSize(layer, backRawImageRect);
   if (!general && frontRawImage) {
     frontRawImage->texture = texture;
     frontRawImage->material = Own(halves ? frontMaterial : frontMaskTexMaterial);
