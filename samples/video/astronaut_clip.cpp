@@ -127,7 +127,7 @@ Rgb VisorInside(float x, float y, double seconds) {
   const Vec2 face = AstronautClip::FaceSpot(seconds);
   const Color skin = AstronautClip::SkinColor();
   const Rgb tone{skin.r * 255, skin.g * 255, skin.b * 255};
-  if (Ellipse(x, y, face.x, face.y, 140, 180) < 1) {
+  if (Ellipse(x, y, face.x, face.y, 125, 165) < 1) {
     inside = Scaled(tone, 1.0f - std::max(0.0f, (x - face.x) / 500.0f));
     for (const float side : {-1.0f, 1.0f}) {
       if (Ellipse(x, y, face.x + side * 52, face.y - 30, 16, 10) < 1) inside = {40, 30, 30};

@@ -21,7 +21,7 @@ struct AstronautClip {
   static constexpr float kFieldOfView = 60;  ///< Degrees, vertically: the camera that the face path is filmed with.
   static constexpr float kFaceDepth = 0.5f;  ///< Metres from that camera.
   /// Where the visor's opening is, in pixels from the top left, and its half sides.
-  static constexpr float kVisorX = 360, kVisorY = 540, kVisorHalfWidth = 175, kVisorHalfHeight = 215;
+  static constexpr float kVisorX = 360, kVisorY = 540, kVisorHalfWidth = 150, kVisorHalfHeight = 190;
 
   /// The skin colour of the astronaut's own face.
   static Color SkinColor();

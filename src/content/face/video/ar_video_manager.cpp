@@ -1,5 +1,7 @@
 #include "content/face/video/ar_video_manager.h"
 
+#include <utility>
+
 #include "ar/session/ar_camera_manager.h"
 #include "content/face/video/callibration_via_pixel_size.h"
 #include "content/face/video/real_face_mesh_filter.h"
@@ -212,8 +214,10 @@ void ARVideoManager::SetRawImageSize(Vec2 v, Ref<RectTransform> rect) {
 }
 
 void ARVideoManager::SetVisibleOutCamera(bool isVisible) {
-  isVisibleOutCamera = isVisible;
-  if (controller) {
+  // The real face reports in every frame; only a change pauses or starts the video, so that a video paused by the
+  // sound switch stays paused while the face stays in view.
+  const bool changed = std::exchange(isVisibleOutCamera, isVisible) != isVisible;
+  if (controller && changed) {
     if (const Ref<VideoPlayer>& player = controller->Player()) {
       if (player->IsPlaying() && !isVisible) player->Pause();
       if (!player->IsPlaying() && isVisible && shell::NativeEventWarpper::IsSoundOn()) player->Play();
