@@ -2,6 +2,7 @@
 
 #include "platform/reflect/type_builder.h"
 #include "platform/storage/files.h"
+#include "samples/face_model/video_tables.h"
 #include "samples/generator/face_video_files.h"
 #include "samples/generator/sample_art.h"
 #include "samples/generator/sample_menu.h"
@@ -49,6 +50,8 @@ int main(int argc, char** argv) try {
   WriteFile(resources / "face/real_face_mask.png", samples::RealFaceMaskPng());
   WriteFile(resources / "face/video_guide.png", samples::VideoGuidePng());
   WriteFile(resources / "face/video_sparkle.png", samples::VideoSparklePng());
+  WriteFile(resources / "face/real_face_mesh.json",
+            samples::RealFaceMeshTemplate(samples::DeriveRealFaceTables(samples::MakeTrackedMesh())));
 } catch (const std::exception& error) {
   fmt::print(stderr, "make_samples: {}\n", error.what());
   return 1;

@@ -261,12 +261,17 @@ TEST_F(FaceVideoScene, TheFaceMeshesShowTheRealFaceOnlyWhileItIsInView) {
 TEST_F(FaceVideoScene, SampleVerticesOutsideTheMeshAreSkipped) {
   const Ref<RealFaceMeshFilter> face = Get<RealFaceMeshFilter>("RealFaceMesh");
   face->PickVertexIndexList = {4, 5000, -1};
-  const Ref<ARVideoController> video = Video("");
+  const Ref<ARVideoController> video = Video(R"("SkinColor": "#D9A385")");
   ASSERT_TRUE(Prepared(video));
   Step(3);
   const Color skin = face->GetSkinColor();
   EXPECT_GT(skin.r, 0.3f) << "the nose tip is sampled";
   EXPECT_FLOAT_EQ(skin.a, 1);
+  // The face is carried from the sampled colour toward the video's.
+  const auto rgb = [](Color c) { return Vec3(c.r, c.g, c.b); };
+  EXPECT_THAT(rgb(face->material()->GetColor("_Color2")), Near(rgb(skin), 0.02f));
+  EXPECT_THAT(rgb(face->material()->GetColor("_Color1")), Near(rgb(video->SkinColor), 1e-4f));
+  EXPECT_TRUE(face->material()->GetTexture("_MaskTex"));
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
