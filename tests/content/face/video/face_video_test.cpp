@@ -182,9 +182,11 @@ TEST_F(FaceVideoScene, APreparedVideoIsLaidOutByItsType) {
     const Vec2 size = video->videoType == VideoType::FrontMaskVideo ? Vec2(540, 1920) : Vec2(1080, 1920);
     EXPECT_THAT(back->GetRectTransform()->Size(), Near(size, 0.01f)) << c.settings;
     EXPECT_EQ(manager->Controller(), video);
+    EXPECT_TRUE(manager->GetFaceMesh(0)->ActiveSelf());
     Destroy(video->Owner());
     Step();
     EXPECT_FALSE(manager->Controller());
+    EXPECT_FALSE(manager->GetFaceMesh(0)->ActiveSelf());
     EXPECT_FALSE(manager->UpdateMeshSwitch());
     EXPECT_TRUE(Named("Loading")->ActiveSelf());
   }
