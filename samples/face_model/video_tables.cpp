@@ -50,7 +50,8 @@ RealFaceTables DeriveRealFaceTables(const FaceMesh& tracked) {
   return tables;
 }
 
-std::string RealFaceMeshTemplate(const RealFaceTables& tables) {
+std::string RealFaceMeshTemplate(const RealFaceTables& tables, const std::vector<int>& borderPairs,
+                                 const std::string& grownMesh) {
   std::vector<std::string> mouth;
   for (const RealFaceTables::MouthEntry& entry : tables.mouth) {
     mouth.push_back(fmt::format(R"({{"targetIndex": {}, "refenceStartIndex": {}, "refenceEndIndex": {}, "rate": {}}})",
@@ -69,6 +70,8 @@ std::string RealFaceMeshTemplate(const RealFaceTables& tables) {
       "PickVertexIndexList": [{}],
       "noseVertexCorrectionDatas": [{}],
       "noseVertexCorrectionBases": [{}],
+      "outIndexs": [{}],
+      "CustomFaceMesh": "{}",
       "vertexCorrectionDatas": [
         {}
       ]
@@ -78,7 +81,8 @@ std::string RealFaceMeshTemplate(const RealFaceTables& tables) {
 }}
 )",
                      fmt::join(tables.skinSamples, ", "), fmt::join(tables.nose, ", "),
-                     fmt::join(tables.noseBases, ", "), fmt::join(mouth, ",\n        "));
+                     fmt::join(tables.noseBases, ", "), fmt::join(borderPairs, ", "), grownMesh,
+                     fmt::join(mouth, ",\n        "));
 }
 
 }  // namespace quorva::samples

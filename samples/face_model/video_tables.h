@@ -22,7 +22,9 @@ struct RealFaceTables {
 
 RealFaceTables DeriveRealFaceTables(const FaceMesh& tracked);
 
-/// The real face mesh object of the face video's scene, with those tables, as a template.
-std::string RealFaceMeshTemplate(const RealFaceTables& tables);
+/// The real face mesh object of the face video's scene, with those tables, as a template; `borderPairs` and the grown
+/// mesh `grownMesh` (an asset path) are those of grown_face.h.
+std::string RealFaceMeshTemplate(const RealFaceTables& tables, const std::vector<int>& borderPairs,
+                                 const std::string& grownMesh);
 
 }  // namespace quorva::samples

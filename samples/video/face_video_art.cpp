@@ -51,7 +51,7 @@ class Border {
 
 }  // namespace
 
-Bytes RealFaceMaskPng() {
+Bytes RealFaceMaskPng(bool grown) {
   // The tracked face lays a spot (x, y) in millimetres out at (0.5 + x / 160, (y + 100) / 190).
   const Border border;
   Image mask(kMaskSide, kMaskSide);
@@ -60,7 +60,8 @@ Bytes RealFaceMaskPng() {
       const double u = (column + 0.5) / kMaskSide;
       const double v = 1 - (row + 0.5) / kMaskSide;
       const Spot spot{(u - 0.5) * 160, v * 190 - 100};
-      const double alpha = 1 - Smooth(1 - kFade, 1, border.Reach(spot));
+      const double reach = border.Reach(spot);
+      const double alpha = grown ? 1 - Smooth(1, 1 + 3 * kFade, reach) : 1 - Smooth(1 - kFade, 1, reach);
       mask.At(column, row) = {255, 255, 255, Byte(alpha)};
     }
   }

@@ -50,8 +50,11 @@ int main(int argc, char** argv) try {
   WriteFile(resources / "face/real_face_mask.png", samples::RealFaceMaskPng());
   WriteFile(resources / "face/video_guide.png", samples::VideoGuidePng());
   WriteFile(resources / "face/video_sparkle.png", samples::VideoSparklePng());
+  const samples::GrownFace grown = samples::MakeGrownFace();
+  WriteFile(resources / "face/real_face_grown.glb", samples::GrownFaceGlb(grown));
   WriteFile(resources / "face/real_face_mesh.json",
-            samples::RealFaceMeshTemplate(samples::DeriveRealFaceTables(samples::MakeTrackedMesh())));
+            samples::RealFaceMeshTemplate(samples::DeriveRealFaceTables(samples::MakeTrackedMesh()), grown.pairs,
+                                          "face/real_face_grown.glb#GrownFace"));
 } catch (const std::exception& error) {
   fmt::print(stderr, "make_samples: {}\n", error.what());
   return 1;

@@ -5,6 +5,7 @@
 #include "ar/session/ar_camera_manager.h"
 #include "ar/session/rig_parts.h"
 #include "content/face/video/ar_video_manager.h"
+#include "platform/base/log.h"
 #include "platform/base/screen.h"
 #include "platform/device/session.h"
 #include "platform/math/rotation.h"
@@ -154,7 +155,14 @@ void RealFaceMeshFilter::UpdateMesh(bool grown) {
     m_MeshIndices = m_AugmentedFace->triangles;
     m_MeshInitialized = true;
   }
-  if (grown) face_mesh_edit::GrowBorder(m_MeshVertices, m_MeshNormals, outIndexs);
+  if (grown) {
+    face_mesh_edit::GrowBorder(m_MeshVertices, m_MeshNormals, outIndexs);
+    // The authored mesh must have been made for these border pairs.
+    if (CustomFaceMesh->Data().vertices.size() != m_MeshVertices.size()) {
+      return LogError("RealFaceMesh: the grown mesh has {} vertices, the border pairs make {}",
+                      CustomFaceMesh->Data().vertices.size(), m_MeshVertices.size());
+    }
+  }
   const std::vector<std::uint32_t>& triangles = grown ? CustomFaceMesh->Data().subMeshes.front() : m_MeshIndices;
   const std::vector<Vec2>& ownUvs = grown ? CustomFaceMesh->Data().uv : m_originMeshUVs;
 

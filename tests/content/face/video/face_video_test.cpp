@@ -260,6 +260,24 @@ TEST_F(FaceVideoScene, TheFaceMeshesShowTheRealFaceOnlyWhileItIsInView) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(FaceVideoScene, TheGrownFaceTakesTheAuthoredMeshsTrianglesAndLayout) {
+  const Ref<RealFaceMeshFilter> face = Get<RealFaceMeshFilter>("RealFaceMesh");
+  ASSERT_GE(face->outIndexs.size(), 4u) << "the scene's tables list the border";
+  const Ref<ARVideoController> video = Video(R"("isExpansionFaceMesh": true)");
+  ASSERT_TRUE(Prepared(video));
+  Step(3);
+  const MeshData& grown = face->RealMesh()->Data();
+  EXPECT_EQ(grown.vertices.size(), 468 + face->outIndexs.size());
+  EXPECT_EQ(grown.uv2, face->CustomFaceMesh->Data().uv);
+  EXPECT_EQ(grown.subMeshes.front(), face->CustomFaceMesh->Data().subMeshes.front());
+  EXPECT_TRUE(manager->IsVisibleOutCamera());
+  // A mesh made for other pairs is refused, and the face stays as it was.
+  face->outIndexs.resize(face->outIndexs.size() - 2);
+  Step();
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("the grown mesh has")));
+  EXPECT_EQ(face->RealMesh()->Data().vertices.size(), 468 + face->outIndexs.size() + 2);
+}
+
 TEST_F(FaceVideoScene, SampleVerticesOutsideTheMeshAreSkipped) {
   const Ref<RealFaceMeshFilter> face = Get<RealFaceMeshFilter>("RealFaceMesh");
   face->PickVertexIndexList = {4, 5000, -1};
