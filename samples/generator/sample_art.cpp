@@ -1,9 +1,9 @@
 #include "samples/generator/sample_art.h"
 
 #include "platform/reflect/type_builder.h"
-#include "samples/generator/mask_mapping.h"
 #include "platform/storage/files.h"
 #include "platform/storage/guid.h"
+#include "samples/generator/mask_mapping.h"
 #include "samples/giant/giant_video.h"
 #include "samples/models/face_masks.h"
 #include "samples/models/masks.h"

@@ -15,8 +15,8 @@ Sound PopSound();      ///< A bubble that bursts.
 /// Two seconds that loop: a low drum on each half second, under a light tune. Each drum, at full volume, fills the
 /// spectrum's bins about 94 Hz.
 Sound BeatLoopSound();
-Sound MeowSound();     ///< One meow of a cat, 0.7 s.
-Sound PurrSound();     ///< A cat's purr, 1.8 s.
-Sound WhooshSound();   ///< Air rushing past, rising, 0.8 s.
+Sound MeowSound();    ///< One meow of a cat, 0.7 s.
+Sound PurrSound();    ///< A cat's purr, 1.8 s.
+Sound WhooshSound();  ///< Air rushing past, rising, 0.8 s.
 
 }  // namespace quorva::samples
