@@ -9,6 +9,7 @@
 #include "content/sitetour/palacemap/register_types.h"
 #include "content/volumetric/giant/register_types.h"
 #include "content/volumetric/playback/register_types.h"
+#include "content/sitetour/trail/register_types.h"
 #include "core/register_types.h"
 #include "face/effects/register_types.h"
 #include "face/engine/register_types.h"
@@ -45,6 +46,7 @@ void RegisterTypes() {
   palacemap::RegisterTypes();
   giant::RegisterTypes();
   playback::RegisterTypes();
+  trail::RegisterTypes();
   hosttest::RegisterTypes();
 }
 

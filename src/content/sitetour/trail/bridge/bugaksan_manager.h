@@ -1,0 +1,120 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/base/signal.h"
+#include "platform/host/java.h"
+#include "platform/scene/behaviour.h"
+
+namespace quorva::trail {
+
+/// The trail's own bridge to the host, on the persistent object "[Bugarksan Manager]". The host calls its public
+/// methods by name, each with one text, and the trail's components listen on its signals; the trail's notifications
+/// go out to one object of the host's trail class. It also keeps the trail's flags in the settings store.
+///
+/// Most signals are joined and left by their listeners. Five have one listener that replaces whatever was there
+/// (`SetMapIntroReadyAction` and the like); such a listener drops out when its object dies.
+class BugaksanManager final : public Behaviour {
+ public:
+  static constexpr const char* kObjectName = "[Bugarksan Manager]";
+  static constexpr const char* kHostClass = "com.tolmek.brontal.fenlow.BugakInterfaceBridge";
+
+  /// The bridge in charge; made, on a persistent object of its own, when there is none.
+  static Ref<BugaksanManager> Instance();
+
+  // The flags of the settings store.
+  static bool GetTutorialCompleted(const std::string& type);
+  static void SetTutorialCompleted(const std::string& type);
+  static bool IsActiveOffsetTest();
+  static bool IsActiveAnchorTest();
+  static bool IsActiveContentTest();
+
+  // To the host.
+  void OnOpenContentTutorial(const std::string& type);
+  void OnCompleteContent(const std::string& type, int score);
+  void SetTutorialTexture(const std::vector<std::string>& paths, bool isMain);
+  /// Tells the host, and then raises `OnStartContentAction`.
+  void OnStartContent(const std::string& type);
+  void OnIntroComplete(const std::string& type, const std::string& subData);
+  void OnImageTrackingSuccess(const std::string& type);
+  void OnImageTrackingRedo(const std::string& type);
+  void SetStampOnImage(const std::vector<std::string>& paths);
+  void SetStampOffImage(const std::vector<std::string>& paths);
+  void SetNativeUISounds(const std::vector<std::string>& paths);
+  void GetDonwnloadPath();
+  void OnSetActiveDescription(bool isActive, const std::string& description);
+  void OnMapIntroComplete();
+
+  // From the host.
+  void OnCharacterSelect(const std::string& type);
+  void OnMapIntroReady();
+  void OnStartImageTracking() { OnStartImageTrackingAction.Emit(); }
+  void OnStopImageTracking() { OnStopImageTrackingAction.Emit(); }
+  void OnStopContent() { OnStopContentAction.Emit(); }
+  void OnPauseContent() { OnPauseContentAction.Emit(); }
+  void OnResumeContent() { OnResumeContentAction.Emit(); }
+  /// Retries, and then resumes, so that a paused game runs again.
+  void OnRetryContent();
+  void OnFinishContent() { OnFinishContentAction.Emit(); }
+  void OnMapLocationSelect(const std::string& type) { OnMapLocationSelectAction.Emit(type); }
+  /// Stores the flag before anyone hears of it.
+  void OnCloseContentTutorial(const std::string& type);
+  void OnGetDownloadPath(const std::string& path) { OnGetDownloadPathAction.Emit(path); }
+  void OnSetOffsetTest(const std::string& value);
+  void OnSetAnchorTest(const std::string& value);
+  void OnSetContentTest(const std::string& value);
+
+  // The five that have one listener each.
+  void SetMapIntroReadyAction(Action action) { Assign(OnMapIntroReadyAction, std::move(action)); }
+  void SetStartImageTrackingAction(Action action) { Assign(OnStartImageTrackingAction, std::move(action)); }
+  void SetStopImageTrackingAction(Action action) { Assign(OnStopImageTrackingAction, std::move(action)); }
+  void SetFinishContentAction(Action action) { Assign(OnFinishContentAction, std::move(action)); }
+  void SetMapLocationSelectAction(Callback<void(std::string)> action) {
+    Assign(OnMapLocationSelectAction, std::move(action));
+  }
+
+  Signal<std::string> OnCharacterSelectAction;
+  Signal<> OnMapIntroReadyAction;
+  Signal<> OnStartImageTrackingAction;
+  Signal<> OnStopImageTrackingAction;
+  Signal<> OnStopContentAction;
+  Signal<> OnPauseContentAction;
+  Signal<> OnResumeContentAction;
+  Signal<> OnRetryContentAction;
+  Signal<> OnFinishContentAction;
+  Signal<> OnCloseContentTutorialAction;
+  Signal<std::string> OnStartContentAction;
+  Signal<std::string> OnMapLocationSelectAction;
+  Signal<std::string> OnGetDownloadPathAction;
+
+ private:
+  void Awake() override;
+  void OnDestroy() override;
+  void Update() override;
+
+  template <class... Args, class Slot>
+  static void Assign(Signal<Args...>& signal, Slot slot) {
+    signal.Clear();
+    signal.Connect(std::move(slot));
+  }
+
+  /// Calls the host's object, made on first use. Without a host the call is logged and skipped.
+  template <class... Arguments>
+  void CallHost(const char* method, const Arguments&... arguments);
+  JavaObject Wrapper();
+
+  static inline Ref<BugaksanManager> instance;
+  JavaObject wrapper;
+
+  QUORVA_DESCRIBE(BugaksanManager, Behaviour,
+                  Methods(OnCharacterSelect, OnMapIntroReady, OnStartImageTracking, OnStopImageTracking, OnStopContent,
+                          OnPauseContent, OnResumeContent, OnRetryContent, OnFinishContent, OnMapLocationSelect,
+                          OnCloseContentTutorial, OnGetDownloadPath, OnSetOffsetTest, OnSetAnchorTest,
+                          OnSetContentTest));
+};
+
+/// The settings store's switch under `key`: on only for exactly "y".
+bool IsSwitchOn(const std::string& key);
+
+}  // namespace quorva::trail

@@ -1,0 +1,57 @@
+#include "content/sitetour/trail/game/game_system.h"
+
+#include "ar/tracking/plane_manager.h"
+#include "content/sitetour/trail/bridge/bugaksan_manager.h"
+
+namespace quorva::trail {
+
+void GameSystem::Awake() {
+  if (instance && instance != this) return Destroy(Owner());
+  instance = this;
+  Current = this;
+}
+
+void GameSystem::OnEnable() {
+  const Ref<BugaksanManager> bridge = BugaksanManager::Instance();
+  bridge->OnPauseContentAction.Connect(this, &GameSystem::Pause);
+  bridge->OnResumeContentAction.Connect(this, &GameSystem::UnPause);
+}
+
+void GameSystem::OnDisable() {
+  const Ref<BugaksanManager> bridge = BugaksanManager::Instance();
+  bridge->OnPauseContentAction.Disconnect(this, &GameSystem::Pause);
+  bridge->OnResumeContentAction.Disconnect(this, &GameSystem::UnPause);
+}
+
+void GameSystem::SetPlayer(Ref<SceneObject> playerObj) {
+  curPlayer_ = playerObj ? playerObj->GetComponent<Game_Entity>() : nullptr;
+}
+
+void GameSystem::SetPaused(bool paused) {
+  if (!ar::QuorvaARPlaneManager::Anchor()) return;
+  isPaused = paused;
+  onChangePaused.Emit();
+}
+
+void GameSystem::GameEntityDead(Ref<Game_Entity> entity) {
+  if (entity->entityType == eEntityType::Enemy) {
+    if (!curPlayer_) return;
+    if (const Ref<Com_ScoreProperty> score = curPlayer_->GetComponent<Com_ScoreProperty>()) {
+      score->AddScore(entity->Reward());
+    }
+  } else if (entity->entityType == eEntityType::Player) {
+    GameOver();
+  }
+}
+
+int GameSystem::PlayerScore() const {
+  const Ref<Com_ScoreProperty> score = curPlayer_ ? curPlayer_->GetComponent<Com_ScoreProperty>() : nullptr;
+  return score ? score->curScore : 0;
+}
+
+void GameSystem::GameOver() {
+  Pause();
+  onGameOver.Emit(PlayerScore());
+}
+
+}  // namespace quorva::trail

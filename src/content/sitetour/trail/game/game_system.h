@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/sitetour/trail/game/game_entity.h"
+#include "platform/scene/behaviour.h"
+#include "shell/resources/game_pause.h"
+
+namespace quorva::trail {
+
+/// The state that a trail game shares: the pause, the player, the score and where the game's objects live. Its
+/// pause follows the host's pause and resume, and is ignored while there is no main anchor. Listeners of
+/// `onChangePaused` read `IsPaused`.
+class GameSystem final : public Behaviour, public shell::IGamePause {
+ public:
+  /// The game system in charge; a destroyed one counts as none.
+  static Ref<GameSystem> Instance() { return instance; }
+
+  void SetPlayer(Ref<SceneObject> playerObj);
+  Ref<Game_Entity> curPlayer() const { return curPlayer_; }
+
+  void Pause() { SetPaused(true); }
+  void UnPause() { SetPaused(false); }
+  bool IsPaused() const override { return isPaused; }
+
+  void GameEntityDead(Ref<Game_Entity> entity);
+  /// Pauses, and reports the player's score.
+  void GameOver();
+
+  Ref<Transform> gameParent;  ///< Everything that a game makes at run time goes under it; it is placed on the anchor.
+  Signal<int> onGameOver;
+
+ private:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void SetPaused(bool paused);
+  int PlayerScore() const;
+
+  static inline Ref<GameSystem> instance;
+  Ref<Game_Entity> curPlayer_;
+  bool isPaused = false;
+
+  QUORVA_DESCRIBE(GameSystem, Behaviour, Fields(gameParent), Methods(Pause, UnPause, GameOver));
+};
+
+}  // namespace quorva::trail
