@@ -73,6 +73,7 @@ void AnimationEventController::Initialize() {
 }
 
 void AnimationEventController::MarkCustom(const AssetRef<AnimationClip>& clip, const std::string& name, float time) {
+  if (time > clip->Length()) return;  // The clip never gets there; the player would raise it at the end.
   if (core::UtilFunctions::IsNeedAnimationEventAdd(clip, kCustomMark, time, name)) {
     clip->AddEvent({kCustomMark, time, name + "^" + TimeText(time), 0});
   }
