@@ -92,6 +92,17 @@ Tween TweenYawToward(Ref<Transform> transform, Vec3 point, float seconds) {
   return TweenTurn(transform, &Transform::Rotation, &Transform::SetRotation, facing, seconds);
 }
 
+Tween TweenLookAt(Ref<Transform> transform, Ref<Transform> target, float seconds) {
+  return Tween(transform, seconds, [=]() -> Tween::Apply {
+    return [=, start = transform->Rotation()](float progress) {
+      if (!target) return;
+      const Vec3 toward = target->Position() - transform->Position();
+      if (toward == Vec3()) return;
+      transform->SetRotation(SlerpUnclamped(start, LookRotation(toward), progress));
+    };
+  });
+}
+
 Tween TweenAnchoredPosition(Ref<RectTransform> rect, Vec2 end, float seconds) {
   return TweenWhole(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, end, seconds);
 }

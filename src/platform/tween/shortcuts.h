@@ -29,6 +29,9 @@ Tween TweenLocalRotation(Ref<Transform> transform, Quat end, float seconds);
 /// Turns about the world's y only, to face where `point` lies when the tween starts.
 Tween TweenYawToward(Ref<Transform> transform, Vec3 point, float seconds);
 
+/// Turns to face `target`, following it while either moves; at the end it faces it exactly.
+Tween TweenLookAt(Ref<Transform> transform, Ref<Transform> target, float seconds);
+
 Tween TweenAnchoredPosition(Ref<RectTransform> rect, Vec2 end, float seconds);
 Tween TweenAnchoredPositionX(Ref<RectTransform> rect, float end, float seconds);
 Tween TweenAnchoredPositionY(Ref<RectTransform> rect, float end, float seconds);

@@ -1,9 +1,18 @@
 #include "content/sitetour/trail/register_types.h"
 
+#include "ar/tracking/ar_ui_controller.h"
+#include "ar/tracking/image_targets.h"
 #include "content/sitetour/trail/animation/animation_event_controller.h"
+#include "content/sitetour/trail/base/bugaksan_ar_content_manager.h"
 #include "content/sitetour/trail/bridge/bugaksan_manager.h"
 #include "content/sitetour/trail/game/game_system.h"
+#include "content/sitetour/trail/hub/bugak_map_content.h"
+#include "content/sitetour/trail/hub/bugaksan_content_manager.h"
+#include "content/sitetour/trail/hub/map_location_manager.h"
+#include "content/sitetour/trail/intro/bugaksan_intro_manager.h"
 #include "platform/reflect/type_builder.h"
+#include "platform/render/camera.h"
+#include "shell/resources/content_ui_resource_manager.h"
 
 namespace quorva::trail {
 
@@ -11,6 +20,8 @@ void RegisterTypes() {
   Register<BugaksanManager>();
   Register<GameSystem, Game_Entity, Com_ScoreProperty>();
   Register<AnimationEventController, AnimationEventCaller>();
+  Register<BugaksanIntroManager, BugaksanCharacterDataVOPProperty>();
+  Register<BugaksanContentManager, BugakMapContent, MapLocationManager, MapPinchZoom, LocationTextBillboard>();
 }
 
 }  // namespace quorva::trail

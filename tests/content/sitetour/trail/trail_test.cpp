@@ -5,6 +5,7 @@
 #include "content/sitetour/trail/register_types.h"
 #include "core/behaviour/vop_data_property.h"
 #include "platform/base/text.h"
+#include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "tests/support/bus/bus_recorder.h"
 
@@ -26,7 +27,12 @@ TrailTest::TrailTest() {
   JavaRuntime::Install(host_);
   test::StartBus();
   RegisterTypes();
+  camera =
+      Spawn(R"({"name": "ARCamera", "position": [0, 1.5, 0], "components": [{"$type": "Camera", "enabled": false}]})")
+          ->GetComponent<Camera>();
   services_.Init("Services", 0);
+  services_.Subscription_UniqueEventMessage<Ref<Camera>>(core::C_ARCamera::Req_U_ARCamera,
+                                                         [this](Arguments) { return camera; });
   services_.Subscription_UniqueEventMessage<Ref<SceneObject>>(C_ARPlaneTracking::Req_U_MainAnchor,
                                                               [this](Arguments) { return anchor; });
   services_.Subscription_UniqueEventMessage<std::string>(C_Native::Req_U_SystemLanguage,

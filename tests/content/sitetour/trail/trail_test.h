@@ -11,6 +11,10 @@
 #include "platform/host/console_runtime.h"
 #include "tests/support/scene/scene_test.h"
 
+namespace quorva {
+class Camera;
+}
+
 namespace quorva::trail {
 
 /// The trail over the bus alone. The test is the host (each call to the trail's host class is kept as
@@ -44,6 +48,7 @@ class TrailTest : public test::SceneTest {
 
   std::string language = "kr";
   Ref<SceneObject> anchor;
+  Ref<Camera> camera;  ///< The AR camera, 1.5 m above the origin.
   std::vector<std::string> calls;
 
  private:
