@@ -64,6 +64,10 @@ void BugakMapContent::StartIntro() {
 
 void BugakMapContent::FixedUpdate() {
   if (isIntroPlaying) FaceOrigin(cam);
+}
+
+void BugakMapContent::Update() {
+  // A test key; in the window Q also lowers the simulated phone.
   if (Input::GetKeyDown(Key::Q)) BugaksanManager::Instance()->OnMapIntroReady();
 }
 

@@ -28,6 +28,7 @@ class BugakMapContent final : public Behaviour {
  private:
   void Start() override;
   void FixedUpdate() override;
+  void Update() override;
   void PlayMusic();
 
   QUORVA_DESCRIBE(BugakMapContent, Behaviour, Fields(content, camPath, cam, mapLocationManager),

@@ -106,7 +106,7 @@ void MapPinchZoom::OnDestroy() {
   if (started_) Input::SetMultiTouchEnabled(multiTouch);
 }
 
-void MapPinchZoom::FixedUpdate() {
+void MapPinchZoom::Update() {
   if (Input::TouchCount() != 2 || !cam) return;
   const Touch first = Input::GetTouch(0);
   const Touch second = Input::GetTouch(1);

@@ -51,7 +51,8 @@ class MapLocationManager final : public Behaviour {
                   Methods(SelectLastLocation));
 };
 
-/// Two fingers zoom the map camera: moving apart narrows its view, within 30 … 60 degrees.
+/// Two fingers zoom the map camera: moving apart narrows its view, within 30 … 60 degrees. It reads the fingers once a
+/// frame, so that a movement counts once however many physics steps the frame has.
 class MapPinchZoom final : public Behaviour {
  public:
   Ref<Camera> cam;
@@ -60,7 +61,7 @@ class MapPinchZoom final : public Behaviour {
  private:
   void Start() override;
   void OnDestroy() override;
-  void FixedUpdate() override;
+  void Update() override;
 
   bool multiTouch = false;
   bool started_ = false;
