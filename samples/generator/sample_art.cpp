@@ -1,5 +1,7 @@
 #include "samples/generator/sample_art.h"
 
+#include <fmt/format.h>
+
 #include "platform/reflect/type_builder.h"
 #include "platform/storage/files.h"
 #include "platform/storage/guid.h"
@@ -10,6 +12,7 @@
 #include "samples/models/paint.h"
 #include "samples/models/palace_art.h"
 #include "samples/models/sample_models.h"
+#include "samples/models/trail.h"
 #include "samples/sounds/sample_sounds.h"
 
 namespace quorva::samples {
@@ -60,6 +63,7 @@ Bundle::Files SampleArt() {
       {"art/sparkle.wav", EncodeWav(SparkleSound())},
       {"art/pop.wav", EncodeWav(PopSound())},
       {"art/beat_loop.wav", EncodeWav(BeatLoopSound())},
+  Bundle::Files files = {
       {"art/puppy.glb", PuppyGlb()},
       {"art/elephant.glb", ElephantGlb()},
       {"art/ball.glb", BallGlb()},
@@ -93,6 +97,42 @@ Bundle::Files GiantArt(const std::filesystem::path& assets) {
   Bytes bytes = ReadFile(video);
   std::filesystem::remove(video);
   return {{"giant_cat/cat_motions.mp4", std::move(bytes)}};
+  files.merge(TrailArt());
+  return files;
+}
+
+Bundle::Files TrailArt() {
+  struct Place {
+    const char* type;
+    std::u32string korean;
+    std::u32string english;
+  };
+  const std::vector<Place> places = {{"gate", U"창의문", U"Changuimun Gate"},
+                                     {"pavilion", U"백악정", U"Baegak Pavilion"},
+                                     {"pine", U"소나무 쉼터", U"Pine Rest"},
+                                     {"summit", U"백악산 정상", U"Baegaksan Summit"}};
+  Bundle::Files files = {
+      {"art/trail/mountain.glb", TrailMountainGlb()},
+      {"art/trail/marker.glb", TrailMarkerGlb()},
+      {"art/trail/leader_line.png", LeaderLinePng()},
+      {"art/trail/badge_gate_on.png", StampPng(Rgb(0xe0392b), true)},
+      {"art/trail/badge_summit_on.png", StampPng(Rgb(0x2f6fc4), true)},
+      {"art/trail/badge_gate_off.png", StampPng(Rgb(0xe0392b), false)},
+      {"art/trail/badge_summit_off.png", StampPng(Rgb(0x2f6fc4), false)},
+      {"art/trail/tuto_kr_1.png", TutorialPng(U"1. 지도에서 장소 고르기", Rgb(0x2f8f5b))},
+      {"art/trail/tuto_kr_2.png", TutorialPng(U"2. 안내판 비추기", Rgb(0x2f6fc4))},
+      {"art/trail/tuto_1.png", TutorialPng(U"1. Pick a place", Rgb(0x2f8f5b))},
+      {"art/trail/tuto_2.png", TutorialPng(U"2. Point at the sign", Rgb(0x2f6fc4))},
+      {"art/trail/trail_sign.png", TrailSignPng()},
+      {"art/trail/tap.wav", EncodeWav(TapSound())},
+      {"art/trail/stamp.wav", EncodeWav(StampSound())},
+      {"art/trail/map_tune.wav", EncodeWav(MapTuneSound())},
+  };
+  for (const Place& place : places) {
+    files.emplace(fmt::format("art/trail/label_{}_kr.png", place.type), LabelPng(place.korean));
+    files.emplace(fmt::format("art/trail/label_{}_en.png", place.type), LabelPng(place.english));
+  }
+  return files;
 }
 
 }  // namespace quorva::samples

@@ -60,6 +60,20 @@ Products PublishPackages(const Bundle::Files& sources, const fs::path& cloudFold
     packer.AddAsset(packages::VOPType::ScriptableObject, name, path, FilesOfObject(sources, path));
   }
 
+  for (const auto& [path, content] : sources) {
+    if (fs::path(path).filename() != "files.json") continue;
+    ProductPacker& packer =
+        packers.try_emplace(fs::path(path).parent_path(), fs::path(path).parent_path()).first->second;
+    const Json list = ParseSource(sources, path);
+    for (const Json& file : list.AsArray()) {
+      const std::string source = file["path"].AsString();
+      if (!sources.contains(source)) Fail("{}: there is no file {}", path, source);
+      const auto type = ParseEnum<packages::VOPType>(file["type"].AsString());
+      if (!type) Fail("{}: no type {}", path, file["type"].AsString());
+      packer.Add(*type, fs::path(source).filename(), ByteView(sources.at(source)));
+    }
+  }
+
   Products products;
   for (const auto& [id, packer] : packers) products[id] = packer.Publish(cloudFolder);
   return products;

@@ -195,6 +195,36 @@ Sound WhooshSound() {
   Mix(sound, 0, 0.8f, [noise = RandomSource(4), air = Resonator()](float moment) mutable {
     return air.Ring(noise.Range(-1.0f, 1.0f), Lerp(300, 2400, moment), 600) * Arch(moment);
   });
+Sound TapSound() {
+  Sound sound{kRate};
+  Mix(sound, 0, 0.09f, [noise = RandomSource(3), wood = Resonator()](float moment) mutable {
+    return wood.Ring(noise.Range(-1.0f, 1.0f), 1250, 180) * (1 - moment) * (1 - moment);
+  });
+  return Normalized(sound);
+}
+
+Sound StampSound() {
+  Sound sound{kRate};
+  Mix(sound, 0, 0.35f, Chime(880));
+  Mix(sound, 0.12f, 0.6f, Chime(1318.5f));
+  return Normalized(sound);
+}
+
+Sound MapTuneSound() {
+  constexpr float kBeat = 0.5f;
+  constexpr float kRoot = 293.66f;  // D
+  Sound sound{kRate};
+  float start = 0;
+  for (const int semitones : {0, 2, 4, 7, 9, 7, 4, 2, 4, 7, 12, 9, 7, 4, 2, 0}) {
+    Mix(sound, start, 2 * kBeat, Chime(kRoot * std::exp2(semitones / 12.0f)));
+    start += kBeat;
+  }
+  for (float bar = 0; bar < start; bar += 4 * kBeat) {
+    Mix(sound, bar, 4 * kBeat, [drone = Oscillator(), fifth = Oscillator()](float moment) mutable {
+      return 0.35f * (drone.Sine(kRoot / 2) + 0.5f * fifth.Sine(kRoot * 3 / 4)) * Arch(moment);
+    });
+  }
+  sound.samples.resize(static_cast<std::size_t>(start * kRate));
   return Normalized(sound);
 }
 

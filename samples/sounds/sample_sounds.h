@@ -19,4 +19,9 @@ Sound MeowSound();    ///< One meow of a cat, 0.7 s.
 Sound PurrSound();    ///< A cat's purr, 1.8 s.
 Sound WhooshSound();  ///< Air rushing past, rising, 0.8 s.
 
+// The mountain trail's.
+Sound TapSound();      ///< A short wooden knock, for the host's buttons.
+Sound StampSound();    ///< A bright two-note chime, for a stamp earned.
+Sound MapTuneSound();  ///< Eight seconds of a calm pentatonic melody over a drone, which loops.
+
 }  // namespace quorva::samples

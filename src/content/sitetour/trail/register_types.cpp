@@ -12,11 +12,14 @@
 #include "content/sitetour/trail/intro/bugaksan_intro_manager.h"
 #include "platform/reflect/type_builder.h"
 #include "platform/render/camera.h"
+#include "shell/resources/content_sound_manager.h"
 #include "shell/resources/content_ui_resource_manager.h"
 
 namespace quorva::trail {
 
 void RegisterTypes() {
+  // The music hangs under the bridge, which lives for the whole run, so that it plays on from content to content.
+  shell::ContentSoundManager::musicParent = [] { return BugaksanManager::Instance()->GetTransform(); };
   Register<BugaksanManager>();
   Register<GameSystem, Game_Entity, Com_ScoreProperty>();
   Register<AnimationEventController, AnimationEventCaller>();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "platform/base/bytes.h"
+#include "platform/math/color.h"
+
+/// The art of the mountain trail's hub, as the bytes of its files.
+namespace quorva::samples {
+
+/// The mountain, 40 m across about the origin and up to 9 m high: woods, a winding trail up to the ridge, and a
+/// fortress wall along the ridge. Its mesh is on the object "Mountain".
+Bytes TrailMountainGlb();
+
+/// A place's marker: a post with a round red head, 1 m tall, standing on the origin. Its mesh is on "Marker".
+Bytes TrailMarkerGlb();
+
+/// Where the trail climbs the ridge, on the ground, for a point of the map (x and z in metres).
+float TrailMountainHeight(float x, float z);
+
+/// A label: the text in white bold type on a dark rounded plate, 64 pixels high, set with the system's CJK face.
+Bytes LabelPng(const std::u32string& text);
+
+/// A vertical leader line, white fading upwards.
+Bytes LeaderLinePng();
+
+/// A round badge with a star, in colour when earned and grey when not.
+Bytes StampPng(Color color, bool earned);
+
+/// A tutorial card: a coloured panel with a numbered title in the given language.
+Bytes TutorialPng(const std::u32string& title, Color color);
+
+/// The printed trail sign that the hub's image tracking looks for: a carved board with a mountain and an arrow.
+Bytes TrailSignPng();
+
+}  // namespace quorva::samples
