@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "tests/support/console/console_player.h"
+
+namespace quorva {
+namespace {
+
+using namespace testing;
+
+constexpr const char* kBridge = "[Bugarksan Manager]";
+constexpr int kSecond = 30;
+
+/// Woods and trail of the map; the simulated room has nothing this green.
+int MapPixels(const Image& image) {
+  return static_cast<int>(
+      std::ranges::count_if(image.Pixels(), [](Pixel p) { return p.g > p.r + 25 && p.g > p.b + 15; }));
+}
+int Share(int pixels, const Image& image) { return pixels * 100 / (image.Width() * image.Height()); }
+
+/// The real player on the sample hub, with the test as the host's trail screens.
+class TrailHubConsole : public Test {
+ protected:
+  TrailHubConsole() {
+    host.Send({{"answer", "OnGetSystemLanguage"}, {"value", "kr"}});
+    host.Call("UnityBaseStreamStart", "develop");
+    host.Wait("OnBaseStreamComplete");
+  }
+
+  void Enter(const std::string& id) {
+    const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
+    const Json node =
+        *std::ranges::find_if(menu["NodeDataset"].AsArray(), [&](const Json& one) { return one["id"] == id; });
+    for (const auto& [call, answer] : {std::pair("ContentQELDownload", "OnQELDownloadSuccess"),
+                                       {"ContentNodeSelect", "OnContentEnterStreamComplete"},
+                                       {"ContentNodeEventSelect", "OnNodeEventSuccess"}}) {
+      host.Call(call, node.Dump());
+      host.Wait(answer);
+    }
+  }
+  void Trail(const std::string& method, const std::string& argument = "") {
+    host.Send({{"call", method}, {"object", kBridge}, {"arg", argument}});
+  }
+  /// The arguments of the trail's latest call of that name, which must have come.
+  Json::Array TrailCall(const std::string& method) {
+    for (auto call = host.callbacks.rbegin(); call != host.callbacks.rend(); ++call) {
+      if ((*call)["callback"] == method && (*call)["class"] == "com.tolmek.brontal.fenlow.BugakInterfaceBridge") {
+        return (*call)["args"].AsArray();
+      }
+    }
+    ADD_FAILURE() << "no call " << method;
+    return {};
+  }
+  Image Picture(const std::string& name) {
+    host.Send({{"screenshot", name}});
+    return DecodeImage(ReadFile(name));
+  }
+
+  test::ConsolePlayer host;
+};
+
+TEST_F(TrailHubConsole, ShowsTheMapFliesTheIntroAndGoesToEachPlace) {
+  const int room = MapPixels(Picture("trail_hub_room.png"));
+  Enter("trail");
+  host.Step(5);
+
+  const Json::Array tutorials = TrailCall("setTutorialTexture");
+  ASSERT_EQ(tutorials.size(), 2u);
+  EXPECT_TRUE(tutorials[1].AsBool());
+  ASSERT_EQ(tutorials[0].AsArray().size(), 2u);
+  for (const char* method : {"setStampOnImage", "setStampOffImage", "setNativeUISounds"}) {
+    const Json::Array paths = TrailCall(method)[0].AsArray();
+    EXPECT_EQ(paths.size(), 2u) << method;
+    for (const Json& path : paths) EXPECT_TRUE(std::filesystem::is_regular_file(path.AsString())) << path.AsString();
+  }
+  for (const Json& path : tutorials[0].AsArray()) {
+    EXPECT_THAT(path.AsString(), HasSubstr("tuto_kr_"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(path.AsString()));
+  }
+  const Image map = Picture("trail_hub_map.png");
+  EXPECT_GT(Share(MapPixels(map), map), 25);
+  EXPECT_LT(Share(room, map), 5);
+
+  Trail("OnMapIntroReady");
+  host.Step(4 * kSecond);
+  Picture("trail_hub_intro.png");
+  EXPECT_THAT(host.TakeCallbacks(), Not(Contains("onMapIntroComplete()")));
+  host.Wait("onMapIntroComplete", 60);
+  EXPECT_THAT(host.Inspect("[Current Content MAP BGM]"), SizeIs(1));
+
+  for (const char* place : {"gate", "pine", "pavilion", "summit"}) {
+    Trail("OnMapLocationSelect", place);
+    host.Step(2 * kSecond);
+    Picture(std::string("trail_hub_") + place + ".png");
+    const Json pin = host.Inspect(std::string(1, static_cast<char>(std::toupper(place[0]))) + (place + 1) + "Pin")[0];
+    EXPECT_NEAR(pin["scale"].AsArray()[0].AsDouble(), 1.5, 1e-3) << place;
+  }
+
+  Trail("OnStartImageTracking");
+  host.Step(3);
+  const Image camera = Picture("trail_hub_tracking.png");
+  EXPECT_LT(Share(MapPixels(camera), camera), 5);
+  Trail("OnStopImageTracking");
+  host.Step(3);
+  const Image back = Picture("trail_hub_back.png");
+  EXPECT_GT(Share(MapPixels(back), back), 25);
+
+  Trail("OnFinishContent");
+  host.Step(3);
+  const Image finished = Picture("trail_hub_finished.png");
+  EXPECT_LT(Share(MapPixels(finished), finished), 5);
+  EXPECT_THAT(host.Inspect("[Current Content MAP BGM]"), IsEmpty());
+  EXPECT_EQ(host.Quit(), 0);
+}
+
+}  // namespace
+}  // namespace quorva
