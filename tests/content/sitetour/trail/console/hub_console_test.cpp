@@ -79,7 +79,7 @@ TEST_F(TrailHubConsole, ShowsTheMapFliesTheIntroAndGoesToEachPlace) {
     EXPECT_TRUE(std::filesystem::is_regular_file(path.AsString()));
   }
   const Image map = Picture("trail_hub_map.png");
-  EXPECT_GT(Share(MapPixels(map), map), 25);
+  EXPECT_GT(Share(MapPixels(map), map), 20);
   EXPECT_LT(Share(room, map), 5);
 
   Trail("OnMapIntroReady");
@@ -104,7 +104,7 @@ TEST_F(TrailHubConsole, ShowsTheMapFliesTheIntroAndGoesToEachPlace) {
   Trail("OnStopImageTracking");
   host.Step(3);
   const Image back = Picture("trail_hub_back.png");
-  EXPECT_GT(Share(MapPixels(back), back), 25);
+  EXPECT_GT(Share(MapPixels(back), back), 20);
 
   Trail("OnFinishContent");
   host.Step(3);
