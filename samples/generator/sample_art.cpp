@@ -14,6 +14,7 @@
 #include "samples/models/sample_models.h"
 #include "samples/models/trail.h"
 #include "samples/sounds/sample_sounds.h"
+#include "samples/sounds/speech.h"
 
 namespace quorva::samples {
 namespace {
@@ -127,7 +128,17 @@ Bundle::Files TrailArt() {
       {"art/trail/tap.wav", EncodeWav(TapSound())},
       {"art/trail/stamp.wav", EncodeWav(StampSound())},
       {"art/trail/map_tune.wav", EncodeWav(MapTuneSound())},
+      {"art/trail/tiger_cub.glb", TigerCubGlb()},
   };
+  // What the guide says at each spot of the narration point, spoken at build time.
+  const std::vector<std::pair<const char*, const char*>> narrations = {
+      {"gate", "창의문은 한양도성의 네 소문 가운데 하나로, 북서쪽을 지키던 문입니다. 옛 모습이 잘 남아 있어요."},
+      {"wall", "능선을 따라 이어진 성곽은 한양도성입니다. 태조 때 처음 쌓았고, 세종 때 돌로 다시 쌓았어요."},
+      {"pine", "이 소나무 숲은 오랫동안 사람의 출입이 막혀 있어서, 키 큰 소나무들이 잘 자랐답니다."},
+  };
+  for (const auto& [spot, words] : narrations) {
+    files.emplace(fmt::format("art/trail/nar_{}.wav", spot), EncodeWav(Speak(words, "ko")));
+  }
   for (const Place& place : places) {
     files.emplace(fmt::format("art/trail/label_{}_kr.png", place.type), LabelPng(place.korean));
     files.emplace(fmt::format("art/trail/label_{}_en.png", place.type), LabelPng(place.english));

@@ -3,6 +3,7 @@
 #include "samples/models/motions.h"
 #include "samples/models/paint.h"
 #include "samples/models/sample_models.h"
+#include "samples/models/trail.h"
 
 namespace quorva::samples {
 namespace {
@@ -146,5 +147,28 @@ const Model& Puppy() {
 }
 
 Bytes PuppyGlb() { return WriteGlb(Puppy()); }
+
+Bytes TigerCubGlb() {
+  constexpr Motion kGuideMotions[] = {
+      {"Intro", 1.2f, Land}, {"Idle", 4, Idle}, {"Outro", 3.2f, Wave}, {"Intro_End", 16, Sit}, {"End", 1.3f, Jump}};
+  Model model{.meshName = "Body", .skeleton = PuppySkeleton(), .blendShapes = {kBlinkShape, kMouthShape}};
+  Coat coat = PuppyCoat();
+  coat.base = Rgb(0xe8862c);
+  coat.light = Rgb(0xfff6e8);
+  coat.dark = Rgb(0x2a1a12);
+  // Stripes across the back and flanks: inside where the wave is high, in metres from its edge.
+  coat.darkMarkings = [](Vec3 p) {
+    const float wave = std::sin(p.z * 95 + std::abs(p.x) * 30 + std::sin(p.y * 40) * 1.2f);
+    return (0.55f - wave) / 95 + std::max(0.0f, 0.2f - p.y) * 0.3f;
+  };
+  model.Add(coat.ToFinish(), coat.Paint(PuppyBody().Cast(0.006f, 3200, kPuppySoftness)));
+  AddEars(model, coat);
+  AddEyes(model, PuppyBody(), {0.047f, 0.367f}, 0.0175f);
+  AddNoseAndBrows(model, coat);
+  AddMouth(model, coat);
+  AddPads(model);
+  for (const Motion& motion : kGuideMotions) model.clips.push_back(Bake(model.skeleton, motion));
+  return WriteGlb(model);
+}
 
 }  // namespace quorva::samples

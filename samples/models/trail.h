@@ -12,6 +12,10 @@ namespace quorva::samples {
 /// fortress wall along the ridge. Its mesh is on the object "Mountain".
 Bytes TrailMountainGlb();
 
+/// The trail's guide, a tiger cub of the puppy's build, 0.45 m tall. Clips: "Intro" (landing), "Idle", "Outro" (a
+/// wave), "Intro_End" (16 s sitting) and "End" (a jump).
+Bytes TigerCubGlb();
+
 /// A place's marker: a post with a round red head, 1 m tall, standing on the origin. Its mesh is on "Marker".
 Bytes TrailMarkerGlb();
 

@@ -10,6 +10,8 @@
 #include "content/sitetour/trail/hub/bugaksan_content_manager.h"
 #include "content/sitetour/trail/hub/map_location_manager.h"
 #include "content/sitetour/trail/intro/bugaksan_intro_manager.h"
+#include "content/sitetour/trail/narration/ar_narration_content_manager.h"
+#include "content/sitetour/trail/narration/world_spot_ui_controller.h"
 #include "platform/reflect/type_builder.h"
 #include "platform/render/camera.h"
 #include "shell/resources/content_sound_manager.h"
@@ -24,6 +26,7 @@ void RegisterTypes() {
   Register<GameSystem, Game_Entity, Com_ScoreProperty>();
   Register<AnimationEventController, AnimationEventCaller>();
   Register<BugaksanIntroManager, BugaksanCharacterDataVOPProperty>();
+  Register<ARNarrationContentManager, NARSoundEventController, WorldSpotUIController, Bug_SpotUIPropertyData>();
   Register<BugaksanContentManager, BugakMapContent, MapLocationManager, MapPinchZoom, LocationTextBillboard>();
 }
 
