@@ -1,0 +1,86 @@
+#include "tests/content/sitetour/trail/console/trail_console.h"
+
+namespace quorva {
+namespace {
+
+using namespace testing;
+
+class TrailNarrationConsole : public TrailConsole {
+ protected:
+  TrailNarrationConsole() {
+    for (const auto& [id, text] :
+         std::vector<std::pair<const char*, const char*>>{{"spot_gate", "창의문"},
+                                                          {"spot_gate_sub", "북서쪽을 지키던 문"},
+                                                          {"spot_gate_desc", "창의문 설명"},
+                                                          {"spot_wall", "한양도성"},
+                                                          {"spot_wall_sub", "능선을 따라 이어진 성곽"},
+                                                          {"spot_wall_desc", "한양도성 설명"},
+                                                          {"spot_pine", "소나무 숲"},
+                                                          {"spot_pine_sub", "오래 지켜 온 숲"},
+                                                          {"spot_pine_desc", "소나무 숲 설명"}}) {
+      host.Send({{"answer", "OnGetGlobalText"}, {"arg", id}, {"value", text}});
+    }
+  }
+
+  /// The names on the buttons of the spots, by the order of the package: gate, wall, pine. A button's position is
+  /// its bottom; the name stands 64 to 116 units of a 1920-unit screen above it.
+  std::vector<Vec2> Buttons(int screenHeight) {
+    std::vector<Vec2> buttons;
+    for (const Json& button : host.Inspect("SpotButton")) {
+      const Json::Array& at = button["position"].AsArray();
+      buttons.emplace_back(at[0].AsDouble(), at[1].AsDouble() + 90.0 * screenHeight / 1920);
+    }
+    return buttons;
+  }
+  void Tap(Vec2 at) {
+    host.Touch({at});
+    host.Step(2);
+    host.Touch({});
+    host.Step(1);
+  }
+  std::vector<std::string> Sounds() {
+    std::vector<std::string> names;
+    for (const Json& sound : host.Inspect("_Sound")) names.push_back(sound["name"].AsString());
+    return names;
+  }
+};
+
+TEST_F(TrailNarrationConsole, TheGuideLandsOffersThreeSpotsAndATappedOnesNarrationCompletesTheContent) {
+  Enter("trail-nar");
+  host.Wait("onImageTrackingSuccess", 60);
+  EXPECT_THAT(host.Inspect("SpotButton"), IsEmpty());
+  host.Step(8 * kSecond);
+  const Image screen = Picture("trail_narration_spots.png");
+  const std::vector<Vec2> buttons = Buttons(screen.Height());
+  ASSERT_EQ(buttons.size(), 3u);
+  for (const Vec2& button : buttons) {  // Over the room, in its upper half.
+    EXPECT_GT(button.x, 0);
+    EXPECT_LT(button.x, screen.Width());
+    EXPECT_GT(button.y, screen.Height() / 2);
+    EXPECT_LT(button.y, screen.Height());
+  }
+
+  Tap(buttons[0]);
+  EXPECT_THAT(host.TakeCallbacks(), Contains("onSetActiveDescription(true,창의문 설명)"));
+  host.Step(kSecond);
+  EXPECT_THAT(Sounds(), ElementsAre("nar_gate_Sound"));
+  Picture("trail_narration_gate.png");
+
+  Tap(buttons[1]);
+  EXPECT_THAT(host.TakeCallbacks(), Contains("onSetActiveDescription(true,한양도성 설명)"));
+  host.Step(kSecond);
+  EXPECT_THAT(Sounds(), ElementsAre("nar_wall_Sound"));
+  Picture("trail_narration_wall.png");
+  EXPECT_THAT(host.TakeCallbacks(), Not(Contains(HasSubstr("onCompleteContent"))));
+
+  host.Wait("onCompleteContent", 60);
+  EXPECT_THAT(host.TakeCallbacks(), Contains("onCompleteContent(FNW-NAR,0)"));
+  EXPECT_THAT(Sounds(), IsEmpty());
+
+  Tap(Buttons(screen.Height())[1]);
+  EXPECT_THAT(host.TakeCallbacks(), Contains("onSetActiveDescription(false,한양도성 설명)"));
+  EXPECT_EQ(host.Quit(), 0);
+}
+
+}  // namespace
+}  // namespace quorva
