@@ -5,6 +5,7 @@
 #include "content/sitetour/trail/animation/animation_event_controller.h"
 #include "content/sitetour/trail/base/bugaksan_ar_content_manager.h"
 #include "content/sitetour/trail/bridge/bugaksan_manager.h"
+#include "content/sitetour/trail/bridge/renewal_manager.h"
 #include "content/sitetour/trail/game/game_system.h"
 #include "content/sitetour/trail/hub/bugak_map_content.h"
 #include "content/sitetour/trail/hub/bugaksan_content_manager.h"
@@ -22,7 +23,7 @@ namespace quorva::trail {
 void RegisterTypes() {
   // The music hangs under the bridge, which lives for the whole run, so that it plays on from content to content.
   shell::ContentSoundManager::musicParent = [] { return BugaksanManager::Instance()->GetTransform(); };
-  Register<BugaksanManager>();
+  Register<BugaksanManager, renewal::RenewalManager>();
   Register<GameSystem, Game_Entity, Com_ScoreProperty>();
   Register<AnimationEventController, AnimationEventCaller>();
   Register<BugaksanIntroManager, BugaksanCharacterDataVOPProperty>();

@@ -1,4 +1,5 @@
 #include "ar/tracking/image_targets.h"
+#include "content/sitetour/trail/bridge/renewal_manager.h"
 #include "platform/base/clock.h"
 #include "platform/host/host_calls.h"
 #include "platform/input/input_feed.h"
@@ -150,6 +151,19 @@ TEST_F(TrailBridge, FlagsAndSwitchesLiveInTheSettingsStore) {
     EXPECT_EQ(ar::QuorvaARImagePlaneManager::IsActiveAnchorTest, on) << value;
   }
   EXPECT_EQ(Settings::GetString("BugaksanTestMode"), "");
+}
+
+TEST_F(TrailBridge, TheSecondBridgeTellsTheHostAlikeAndSharesTheFlags) {
+  const Ref<renewal::RenewalManager> second = renewal::RenewalManager::Instance();
+  EXPECT_EQ(second->Owner()->Name(), "quorva.trail.renewal.RenewalManager");
+  EXPECT_EQ(renewal::RenewalManager::Instance(), second);
+  second->OnStartContent("FNW");
+  second->OnCompleteContent("FNW-UFO", 3);
+  EXPECT_THAT(TakeCalls(), ElementsAre("onStartContent(FNW)", "onCompleteContent(FNW-UFO,3)"));
+  second->OnSetContentTest("y");
+  EXPECT_TRUE(BugaksanManager::IsActiveContentTest());
+  Host("OnCloseContentTutorial", "FNW-SEF");
+  EXPECT_TRUE(renewal::RenewalManager::GetTutorialCompleted("FNW-SEF"));
 }
 
 TEST_F(TrailBridge, ZAndXSetTheTimeScale) {

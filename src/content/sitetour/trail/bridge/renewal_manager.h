@@ -1,0 +1,78 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/host/java.h"
+#include "platform/scene/behaviour.h"
+#include "platform/scene/scene.h"
+
+namespace quorva::trail::renewal {
+
+/// A component of which the scene has one: the first that wakes, or one made on first use on an object of its own
+/// that outlives scene loads.
+template <class T>
+class Singleton : public Behaviour {
+ public:
+  static Ref<T> Instance() {
+    if (!instance_) {
+      const Ref<SceneObject> object = SceneObject::Create(std::string(T::kTypeName));
+      object->SetPersistent(true);
+      instance_ = object->AddComponent<T>();
+    }
+    return instance_;
+  }
+
+ protected:
+  void Awake() override {
+    if (!instance_) instance_ = Scene::Current().Find<T>(Inactive::Include);
+  }
+  void OnDestroy() override {
+    if (instance_.Get() == this) instance_ = nullptr;
+  }
+
+ private:
+  static inline Ref<T> instance_;
+};
+
+/// The same notifications to the host and the same flags as `BugaksanManager`, without its callbacks.
+class RenewalManager final : public Singleton<RenewalManager> {
+ public:
+  static constexpr const char* kTypeName = "quorva.trail.renewal.RenewalManager";
+
+  static bool GetTutorialCompleted(const std::string& type);
+  static void SetTutorialCompleted(const std::string& type);
+  static bool IsActiveOffsetTest();
+  static bool IsActiveAnchorTest();
+  static bool IsActiveContentTest();
+
+  void OnOpenContentTutorial(const std::string& type);
+  void OnCompleteContent(const std::string& type, int score);
+  void SetTutorialTexture(const std::vector<std::string>& paths, bool isMain);
+  void OnStartContent(const std::string& type);
+  void OnIntroComplete(const std::string& type, const std::string& subData);
+  void OnImageTrackingSuccess(const std::string& type);
+  void OnImageTrackingRedo(const std::string& type);
+  void SetStampOnImage(const std::vector<std::string>& paths);
+  void SetStampOffImage(const std::vector<std::string>& paths);
+  void SetNativeUISounds(const std::vector<std::string>& paths);
+  void GetDonwnloadPath();
+  void OnSetActiveDescription(bool isActive, const std::string& description);
+  void OnMapIntroComplete();
+
+  void OnSetOffsetTest(const std::string& value);
+  void OnSetAnchorTest(const std::string& value);
+  void OnSetContentTest(const std::string& value);
+  void OnGetDownloadPath(const std::string&) {}
+
+ private:
+  template <class... Arguments>
+  void CallHost(const char* method, const Arguments&... arguments);
+
+  JavaObject wrapper;
+
+  QUORVA_DESCRIBE(RenewalManager, Behaviour,
+                  Methods(OnSetOffsetTest, OnSetAnchorTest, OnSetContentTest, OnGetDownloadPath));
+};
+
+}  // namespace quorva::trail::renewal
