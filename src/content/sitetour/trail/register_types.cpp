@@ -13,8 +13,12 @@
 #include "content/sitetour/trail/intro/bugaksan_intro_manager.h"
 #include "content/sitetour/trail/narration/ar_narration_content_manager.h"
 #include "content/sitetour/trail/narration/world_spot_ui_controller.h"
+#include "content/sitetour/trail/tuning/anchor_offset_controller.h"
 #include "platform/reflect/type_builder.h"
 #include "platform/render/camera.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "shell/resources/content_sound_manager.h"
 #include "shell/resources/content_ui_resource_manager.h"
 
@@ -28,6 +32,7 @@ void RegisterTypes() {
   Register<AnimationEventController, AnimationEventCaller>();
   Register<BugaksanIntroManager, BugaksanCharacterDataVOPProperty>();
   Register<ARNarrationContentManager, NARSoundEventController, WorldSpotUIController, Bug_SpotUIPropertyData>();
+  Register<AnchorOffsetController>();
   Register<BugaksanContentManager, BugakMapContent, MapLocationManager, MapPinchZoom, LocationTextBillboard>();
 }
 
