@@ -40,7 +40,10 @@ class TrailTuning : public TrailTest {
                    {"name": "S", "components": [{"$type": "Text"}]}]})");
     return Get<AnchorOffsetController>("Panel");
   }
-  void Placed() { Bus::ImmediateSendEventMessage(C_ARPlaneSpawn::Cb_ARPlaneSpawn, sign->Owner()); }
+  void Placed() {
+    Bus::SendEventMessage(C_ARPlaneSpawn::Cb_ARPlaneSpawn, sign->Owner());
+    Step(3);
+  }
 
   Ref<Transform> sign;
   Ref<Transform> clip;

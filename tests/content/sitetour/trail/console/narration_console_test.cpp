@@ -1,4 +1,5 @@
 #include "tests/content/sitetour/trail/console/trail_console.h"
+#include "tests/support/temp_folder.h"
 
 namespace quorva {
 namespace {
@@ -79,6 +80,41 @@ TEST_F(TrailNarrationConsole, TheGuideLandsOffersThreeSpotsAndATappedOnesNarrati
 
   Tap(Buttons(screen.Height())[1]);
   EXPECT_THAT(host.TakeCallbacks(), Contains("onSetActiveDescription(false,한양도성 설명)"));
+  EXPECT_EQ(host.Quit(), 0);
+}
+
+TEST_F(TrailNarrationConsole, InOffsetTestModeThePanelNudgesTheGuideAndSavesIntoTheHostsFolder) {
+  Enter("trail");  // The bridge is there once a trail content is.
+  Trail("OnSetOffsetTest", "y");
+  Trail("OnFinishContent");
+  Enter("trail-nar");
+  host.Wait("onGetDownloadPath");
+  const test::TempFolder downloads;
+  Trail("OnGetDownloadPath", downloads.Path().string());
+  host.Step(5 * kSecond);
+  const Image before = Picture("trail_tuning_before.png");
+  const auto guideHeight = [&] { return host.Inspect("GuidePreset(Clone)")[0]["position"].AsArray()[1].AsDouble(); };
+  const double start = guideHeight();
+
+  const Json::Array up = host.Inspect("YUp")[0]["position"].AsArray();  // Its left edge, half-way up.
+  host.Touch(
+      {{static_cast<float>(up[0].AsDouble()) + 10.0f * before.Height() / 640, static_cast<float>(up[1].AsDouble())}});
+  host.Step(30);
+  host.Touch({});
+  host.Step(2);
+  Picture("trail_tuning_after.png");
+  EXPECT_NEAR(guideHeight() - start, 0.3, 1e-3);
+
+  const Json::Array save = host.Inspect("OffsetSave")[0]["position"].AsArray();  // Its top left.
+  Tap({static_cast<float>(save[0].AsDouble()) + 20.0f * before.Height() / 640,
+       static_cast<float>(save[1].AsDouble()) - 15.0f * before.Height() / 640});
+  const Json saved = Json::Parse(ReadTextFile(downloads.Path() / "FNW-NAR_AnchorOffsetData.json"));
+  const Json& guide = saved["offsetInfos"].AsArray().at(0);
+  EXPECT_EQ(guide["name"], "GuidePreset(Clone)");
+  EXPECT_NEAR(guide["position"]["y"].AsDouble(), 0.3, 1e-3);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : guide.AsObject()) keys.push_back(key);
+  EXPECT_THAT(keys, ElementsAre("name", "position", "eulerAngles", "scale"));
   EXPECT_EQ(host.Quit(), 0);
 }
 
