@@ -1,6 +1,7 @@
 #include "content/sitetour/trail/narration/ar_narration_content_manager.h"
 #include "content/sitetour/trail/narration/world_spot_ui_controller.h"
 #include "core/util/util_functions.h"
+#include "platform/animation/register_types.h"
 #include "platform/tween/register_types.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"
@@ -115,6 +116,70 @@ TEST_F(TrailSpots, TheAnchorsGoWithTheContent) {
   Destroy(spots->Owner());
   Step();
   EXPECT_FALSE(SceneObject::Find("A"));
+}
+
+}  // namespace
+}  // namespace quorva::trail
+
+namespace quorva::trail {
+namespace {
+
+/// The guide plays "Outro" (1 s) and then "Intro_End" (1 s); the spots would be shown half a second into the outro.
+class TrailNarration : public TrailTest {
+ protected:
+  TrailNarration() {
+    RegisterAnimationTypes();
+    RegisterTweenTypes();
+    shell::RegisterTypes();
+    for (const char* clip : {"Outro", "Intro_End"}) {
+      AddResource(std::string(clip) + ".json", R"({"$type": "AnimationClip", "curves": [{"path": "", "property":
+        "localPosition", "keys": [[0, 0, 0, 0], [1, 0, 1, 0]]}]})");
+    }
+    AddResource("guide.json", R"({"$type": "AnimatorController", "states": [
+        {"name": "Outro", "clip": "Outro", "transitions": [{"to": "End", "exitTime": 1, "duration": 0}]},
+        {"name": "End", "clip": "Intro_End"}]})");
+    AddResource("preset.json", R"({"name": "Preset", "components": [{"$type": "AnimationEventController"}]})");
+    AddResource("record.json", R"({"$type": "BugaksanCharacterDataVOPProperty", "m_VOPTag": "Bug_Char_Preset",
+        "m_VOPData": {"animatorController": "guide", "animPresetPrefab": "preset", "destroyTime": 0.5}})");
+    AddResource("marker.json", R"({"name": "Marker", "components": [{"$type": "RectTransform"}], "children": [
+        {"name": "Line", "components": [{"$type": "RectTransform"}]},
+        {"name": "Btn", "components": [{"$type": "RectTransform"}, {"$type": "Button"}], "children": [
+          {"name": "Spot", "components": [{"$type": "RectTransform"}]},
+          {"name": "NameText", "components": [{"$type": "RectTransform"}, {"$type": "Text"}]},
+          {"name": "SubText", "components": [{"$type": "RectTransform"}, {"$type": "Text"}]}]}]})");
+    AddResource("spots.json", R"({"$type": "Bug_SpotUIPropertyData", "m_VOPTag": "Bug_Spot_UI", "m_VOPData": {
+        "spotBtnPrefab": "marker", "spotInfos": [{"nameId": "A"}]}})");
+    Spawn(R"({"name": "Content", "components": [
+        {"$type": "BugaksanIntroManager", "arContentManager": "Content"},
+        {"$type": "ARNarrationContentManager", "CONTENT_TYPE": "FNW-NAR", "spotUIController": "Spots"}],
+      "children": [{"name": "Spots", "components": [{"$type": "RectTransform"}, {"$type": "WorldSpotUIController"}]}]})");
+    SetAnchor(true);
+  }
+
+  void Enter() {
+    const auto model = TemplateObject("Bug_Char_Model", R"({"name": "Guide", "components": [{"$type": "Animator"}]})");
+    SendNode("FNW-NAR", "n", {},
+             {model, Resources::Require<core::IVOPDataProperty>("record"),
+              Resources::Require<core::IVOPDataProperty>("spots")});
+    Named("Preset(Clone)")->SetActive(true);  // As the plane spawner does.
+    TakeCalls();
+  }
+};
+
+TEST_F(TrailNarration, TheOutroShowsTheSpotsAndAnEndClipCompletesTheContent) {
+  Enter();
+  StepSeconds(0.7f);
+  EXPECT_EQ(Get("Spots")->ChildCount(), 1);
+  StepSeconds(1.5f);
+  EXPECT_THAT(TakeCalls(), ElementsAre("onCompleteContent(FNW-NAR,0)"));
+}
+
+TEST_F(TrailNarration, InContentTestModeNoSpotsShowAndNothingIsReported) {
+  Bridge()->OnSetContentTest("y");
+  Enter();
+  StepSeconds(2.2f);
+  EXPECT_EQ(Get("Spots")->ChildCount(), 0);
+  EXPECT_THAT(TakeCalls(), IsEmpty());
 }
 
 }  // namespace
