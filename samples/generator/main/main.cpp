@@ -15,6 +15,7 @@
 #include "samples/sounds/sample_sounds.h"
 #include "samples/video/balloon_clip.h"
 #include "samples/video/face_video_art.h"
+#include "samples/video/trail_video.h"
 
 int main(int argc, char** argv) try {
   using namespace quorva;
@@ -30,6 +31,7 @@ int main(int argc, char** argv) try {
   files.merge(samples::PlaybackRecording(source / "playback/walk_device.json"));
   WriteFile(resources / "giant/whoosh.wav", EncodeWav(samples::WhooshSound()));
   files.merge(samples::FaceVideoFiles(output / "scratch"));
+  files.emplace("art/trail/ridge_dawn.mp4", samples::TrailVideoMp4());
   std::filesystem::remove_all(output / "products");
   const samples::Products products = samples::PublishPackages(files, output / "products");
   CopyFile(source / "texts/global_text.csv", output / "products/global_text.csv");

@@ -14,6 +14,7 @@
 #include "content/sitetour/trail/narration/ar_narration_content_manager.h"
 #include "content/sitetour/trail/narration/world_spot_ui_controller.h"
 #include "content/sitetour/trail/tuning/anchor_offset_controller.h"
+#include "content/sitetour/trail/video/bugaksan_video_content_manager.h"
 #include "platform/reflect/type_builder.h"
 #include "platform/render/camera.h"
 #include "platform/ui/input_field.h"
@@ -32,7 +33,7 @@ void RegisterTypes() {
   Register<AnimationEventController, AnimationEventCaller>();
   Register<BugaksanIntroManager, BugaksanCharacterDataVOPProperty>();
   Register<ARNarrationContentManager, NARSoundEventController, WorldSpotUIController, Bug_SpotUIPropertyData>();
-  Register<AnchorOffsetController>();
+  Register<AnchorOffsetController, BugaksanVideoContentManager>();
   Register<BugaksanContentManager, BugakMapContent, MapLocationManager, MapPinchZoom, LocationTextBillboard>();
 }
 

@@ -13,7 +13,8 @@ namespace quorva::trail {
 /// A node belongs to the content when the node's type contains `CONTENT_TYPE`.
 ///
 /// Its intro manager calls `OnIntroStart`, then `OnIntroComplete` and `ARContentStart`, after this one's
-/// `ContentStart`: in a template the intro manager comes first, so that this one hears the start before it.
+/// `ContentStart`. Both hear the start at the same importance, and the bus turns equals round at every join, so a
+/// template orders the two for what else joins beside them; each trail template is checked so end to end.
 class BugaksanARContentManager : public core::QuorvaARVOPBehavior {
  public:
   virtual void OnIntroStart(Ref<SceneObject> /*introChar*/) {}

@@ -48,6 +48,10 @@ class TrailNarrationConsole : public TrailConsole {
 
 TEST_F(TrailNarrationConsole, TheGuideLandsOffersThreeSpotsAndATappedOnesNarrationCompletesTheContent) {
   Enter("trail-nar");
+  const std::vector<std::string> started = host.TakeCallbacks();
+  const auto start = std::ranges::find(started, "onStartContent(FNW-NAR)");
+  EXPECT_NE(start, started.end());
+  EXPECT_NE(std::find(start, started.end(), "onIntroComplete(FNW-NAR,)"), started.end());  // After the start.
   host.Wait("onImageTrackingSuccess", 60);
   EXPECT_THAT(host.Inspect("SpotButton"), IsEmpty());
   host.Step(8 * kSecond);
@@ -115,6 +119,22 @@ TEST_F(TrailNarrationConsole, InOffsetTestModeThePanelNudgesTheGuideAndSavesInto
   std::vector<std::string> keys;
   for (const auto& [key, value] : guide.AsObject()) keys.push_back(key);
   EXPECT_THAT(keys, ElementsAre("name", "position", "eulerAngles", "scale"));
+  EXPECT_EQ(host.Quit(), 0);
+}
+
+TEST_F(TrailConsole, TheVideoSceneHandsTheHostItsPackagedFileAfterTheStart) {
+  Enter("trail-vid");
+  host.Step(2);
+  const std::vector<std::string> calls = host.TakeCallbacks();
+  const auto start = std::ranges::find(calls, "onStartContent(FNW-VID)");
+  ASSERT_NE(start, calls.end());
+  const auto intro =
+      std::find_if(start, calls.end(), [](const std::string& call) { return call.starts_with("onIntroComplete("); });
+  ASSERT_NE(intro, calls.end());
+  const Json::Array arguments = TrailCall("onIntroComplete");
+  EXPECT_EQ(arguments.at(0), "FNW-VID");
+  EXPECT_THAT(arguments.at(1).AsString(), EndsWith("ridge_dawn.mp4"));
+  EXPECT_GT(std::filesystem::file_size(arguments.at(1).AsString()), 10'000u);
   EXPECT_EQ(host.Quit(), 0);
 }
 
