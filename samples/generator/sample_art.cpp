@@ -64,7 +64,6 @@ Bundle::Files SampleArt() {
       {"art/sparkle.wav", EncodeWav(SparkleSound())},
       {"art/pop.wav", EncodeWav(PopSound())},
       {"art/beat_loop.wav", EncodeWav(BeatLoopSound())},
-  Bundle::Files files = {
       {"art/puppy.glb", PuppyGlb()},
       {"art/elephant.glb", ElephantGlb()},
       {"art/ball.glb", BallGlb()},

@@ -195,6 +195,9 @@ Sound WhooshSound() {
   Mix(sound, 0, 0.8f, [noise = RandomSource(4), air = Resonator()](float moment) mutable {
     return air.Ring(noise.Range(-1.0f, 1.0f), Lerp(300, 2400, moment), 600) * Arch(moment);
   });
+  return Normalized(sound);
+}
+
 Sound TapSound() {
   Sound sound{kRate};
   Mix(sound, 0, 0.09f, [noise = RandomSource(3), wood = Resonator()](float moment) mutable {
