@@ -88,6 +88,7 @@ Bundle::Files SampleArt() {
       {"art/trumpet.wav", EncodeWav(TrumpetSound())},
   };
   AddPalaceArt(files);
+  files.merge(TrailArt());
   return files;
 }
 
@@ -97,8 +98,6 @@ Bundle::Files GiantArt(const std::filesystem::path& assets) {
   Bytes bytes = ReadFile(video);
   std::filesystem::remove(video);
   return {{"giant_cat/cat_motions.mp4", std::move(bytes)}};
-  files.merge(TrailArt());
-  return files;
 }
 
 Bundle::Files TrailArt() {
