@@ -85,6 +85,7 @@ TEST_F(CameraEffects, AShakeMovesThePictureAndEndsAtTheMiddleEvenWhenItIsCutOff)
 }
 
 TEST_F(CameraEffects, BeatsComeOnlyFromAKernelsSpectrum) {
+  SpectrumKernel::spects.clear();  // What a kernel of an earlier test measured.
   Spawn(R"({"name": "Beats", "components": [{"$type": "SpectrumEvent", "audioSensibility": 0, "cooltime": 0.5,
       "onBeat": [{"target": "Counter", "method": "SetActive", "argument": true}]}],
       "children": [{"name": "Counter", "active": false}]})");

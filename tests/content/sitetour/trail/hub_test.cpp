@@ -36,6 +36,9 @@ constexpr const char* kMap = R"({"name": "Map", "components": [
 class TrailHub : public TrailTest {
  protected:
   TrailHub() {
+    // A run of the player remembers these; each test is a run of its own.
+    BugakMapContent::hasPlayedIntro = false;
+    MapLocationManager::lastSelectedLocationType.clear();
     RegisterTweenTypes();
     Spawn(
         R"({"name": "ContentParent", "children": [{"name": "Hub", "components": [{"$type": "BugaksanContentManager"}]}]})");
