@@ -35,12 +35,14 @@ if(QUORVA_THREAD_SANITIZE)
   add_link_options(-fsanitize=thread)
 endif()
 
-# Paths are hashed relative to the checkout, so that all checkouts on a machine share one cache.
+# Paths are hashed relative to the checkout, so that all checkouts on a machine share one cache. The cache keeps
+# its check for headers changed while a file compiles: without it, a header saved mid-build stores an object under
+# the new header's hash, and every later build of any checkout gets the old object.
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER
       env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+      CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
 endif()
 
 find_package(PkgConfig REQUIRED)
