@@ -6,6 +6,7 @@
 #include "capture/register_types.h"
 #include "content/animals/register_types.h"
 #include "content/face/register_types.h"
+#include "content/sitetour/games/register_types.h"
 #include "content/sitetour/palacemap/register_types.h"
 #include "content/sitetour/trail/register_types.h"
 #include "content/volumetric/giant/register_types.h"
@@ -47,6 +48,7 @@ void RegisterTypes() {
   giant::RegisterTypes();
   playback::RegisterTypes();
   trail::RegisterTypes();
+  games::RegisterTypes();
   hosttest::RegisterTypes();
 }
 
