@@ -6,6 +6,7 @@
 #include "capture/register_types.h"
 #include "content/animals/register_types.h"
 #include "content/face/register_types.h"
+#include "content/sitetour/games/dog/register_types.h"
 #include "content/sitetour/games/register_types.h"
 #include "content/sitetour/palacemap/register_types.h"
 #include "content/sitetour/trail/register_types.h"
@@ -49,6 +50,7 @@ void RegisterTypes() {
   playback::RegisterTypes();
   trail::RegisterTypes();
   games::RegisterTypes();
+  games::RegisterDogTypes();
   hosttest::RegisterTypes();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/reflect/type_builder.h"
 #include "platform/storage/files.h"
 #include "samples/face_model/video_tables.h"
+#include "samples/generator/dog_art.h"
 #include "samples/generator/face_video_files.h"
 #include "samples/generator/sample_art.h"
 #include "samples/generator/sample_menu.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) try {
   files.merge(samples::SampleArt());
   files.merge(samples::SitePackage());
   files.merge(samples::ShooterArt(resources));
+  files.merge(samples::DogArt());
   files.merge(samples::GiantArt(source / "../assets"));
   files.merge(samples::PlaybackRecording(source / "playback/walk_device.json"));
   WriteFile(resources / "giant/whoosh.wav", EncodeWav(samples::WhooshSound()));
