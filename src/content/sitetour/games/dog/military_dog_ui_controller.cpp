@@ -61,7 +61,13 @@ void MilitaryDogUIController::StartGauging() {
   SetActiveGuidePopup(true);
   gaugeBgWidth = gaugeBG ? gaugeBG->Owner()->GetComponent<RectTransform>()->Size().x - 16 : 0;
   isStart = true;
-  StartTask(MovePoint());
+  pointMove.Stop();
+  pointMove = StartTask(MovePoint());
+}
+
+void MilitaryDogUIController::HaltGauging() {
+  isStart = false;
+  pointMove.Stop();
 }
 
 Task MilitaryDogUIController::MovePoint() {
@@ -83,7 +89,7 @@ void MilitaryDogUIController::StopGauging() {
   onCompleteGauging.Emit(success);
   PlayGaugeEffect(success);
   SetActiveGuidePopup(!success);
-  isStart = false;
+  HaltGauging();
 }
 
 void MilitaryDogUIController::SetActiveGuidePopup(bool isActive) {

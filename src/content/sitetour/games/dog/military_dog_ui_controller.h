@@ -20,7 +20,7 @@ class MilitaryDogUIController final : public BugaksanGameUIController {
   /// Judges where the point stands and stops it; nothing while it stands or the game is paused.
   void StopGauging();
   /// Stops the point without judging, paused or not.
-  void HaltGauging() { isStart = false; }
+  void HaltGauging();
   /// Grows the zone's image to `uiWidth`; a stop counts within `successWidth`.
   void SetGaugeImage(float uiWidth, float successWidth);
   void SetActiveGuidePopup(bool isActive);
@@ -53,6 +53,7 @@ class MilitaryDogUIController final : public BugaksanGameUIController {
   Task MovePoint();
 
   bool isStart = false;
+  TaskHandle pointMove;  ///< One at a time, even when a stop and a start fall in one frame.
   float gaugeBgWidth = 0;
   float successArea = 0;
   float timer = 0;  ///< Of the swing, across takes.
