@@ -22,6 +22,15 @@ int PawPixels(const Image& image) {
   return CountPixels(
       image, [](Pixel p) { return std::abs(p.r - 138) < 14 && std::abs(p.g - 75) < 14 && std::abs(p.b - 42) < 14; });
 }
+/// The simulated user's sweater and skin.
+int SweaterPixels(const Image& image) {
+  return CountPixels(
+      image, [](Pixel p) { return std::abs(p.r - 85) < 12 && std::abs(p.g - 132) < 12 && std::abs(p.b - 169) < 12; });
+}
+int SkinPixels(const Image& image) {
+  return CountPixels(
+      image, [](Pixel p) { return std::abs(p.r - 223) < 12 && std::abs(p.g - 176) < 12 && std::abs(p.b - 147) < 12; });
+}
 /// Sparkles are pale yellow and white; bubbles a cold white.
 int SparklePixels(const Image& image) {
   return CountPixels(image, [](Pixel p) { return p.r > 240 && p.g > 230 && p.b > 140 && p.b < 235; });
@@ -133,13 +142,21 @@ TEST_F(SampleMasks, TheFoxFollowsTheHeadAndPlaysAnEffectForEachExpression) {
   EXPECT_THAT(host.Errors(), Each(HasSubstr("OnChangeTrackingState")));
 }
 
-TEST_F(SampleMasks, APhotoShowsThePawFrame) {
+// The user stands where the device file puts the face even before any script has moved it, so the photo of an
+// unscripted phone holds the user and the mask on it, as the screen does, and the paw frame.
+TEST_F(SampleMasks, APhotoShowsTheUserWearingTheMaskAndThePawFrame) {
   Select("fox-mask");
   host.Step(kSecond);
+  const Image screen = host.Screenshot();
   host.Call("PhotoCapture");
   const Image photo = DecodeImage(ReadFile(host.Wait("OnEndPhotoCapture").front().AsString()));
   WriteFile(std::filesystem::path(PICTURE_FOLDER) / "fox_photo.png", EncodePng(photo));
+  ASSERT_EQ(photo.Width(), screen.Width());
   EXPECT_GT(PawPixels(photo), 300);
+  EXPECT_GT(FurPixels(photo), 50000);
+  EXPECT_NEAR(FurPixels(photo), FurPixels(screen), FurPixels(screen) / 20) << "the mask where the screen shows it";
+  EXPECT_GT(SweaterPixels(photo), 100000);
+  EXPECT_GT(SkinPixels(photo), 5000) << "the user's neck below the mask";
 }
 
 TEST_F(SampleMasks, MasksComeAndGoInAnyOrderAndLeaveThePictureAsTheCameraGivesIt) {
