@@ -189,9 +189,11 @@ Bytes SpeechBubblePng(const std::u32string& text, SequenceAnimal animal) {
     }
   }
   Font& font = Font::Get(FontStyle::Bold);
-  const int pixelSize = text.size() > 6 ? 72 : 96;
-  float width = 0;
-  for (const char32_t character : text) width += font.Advance(character) * pixelSize;
+  float ems = 0;
+  for (const char32_t character : text) ems += font.Advance(character);
+  // As large as fits 380 pixels of the bubble's width.
+  const int pixelSize = std::min(96, static_cast<int>(380 / std::max(ems, 1.0f)));
+  const float width = ems * pixelSize;
   float pen = 256 - width / 2;
   const int baseline = 220 + pixelSize * 35 / 100;
   for (const char32_t character : text) {
