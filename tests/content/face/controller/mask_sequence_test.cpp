@@ -177,7 +177,7 @@ TEST_F(MaskSequence, AOneMaskSequenceBlinksAndEachOffCancelsWithoutANode) {
   Step(kStep + 1);
   EXPECT_EQ(Shown(), "");
   ASSERT_EQ(heard->Count(C_Native::Cb_ToggleNodeCancel), 1);
-  EXPECT_THAT(heard->Last(C_Native::Cb_ToggleNodeCancel)[0].Or<std::string>(), IsEmpty());
+  EXPECT_FALSE(heard->Last(C_Native::Cb_ToggleNodeCancel)[0].Is<std::string>()) << "no node";
   Step(kStep + 1);
   EXPECT_EQ(Shown(), "panda");
   EXPECT_EQ(heard->Count(C_Native::Cb_ToggleNodeCancel), 1);
