@@ -31,6 +31,17 @@ int SkinPixels(const Image& image) {
   return CountPixels(
       image, [](Pixel p) { return std::abs(p.r - 223) < 12 && std::abs(p.g - 176) < 12 && std::abs(p.b - 147) < 12; });
 }
+/// The user's skin where the mask should cover it: above the chin.
+int FaceSkinPixels(const Image& image) {
+  int count = 0;
+  for (int y = image.Height() * 38 / 100; y < image.Height() * 64 / 100; ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      const Pixel p = image.At(x, y);
+      count += std::abs(p.r - 223) < 22 && std::abs(p.g - 176) < 22 && std::abs(p.b - 147) < 22;
+    }
+  }
+  return count;
+}
 /// Sparkles are pale yellow and white; bubbles a cold white.
 int SparklePixels(const Image& image) {
   return CountPixels(image, [](Pixel p) { return p.r > 240 && p.g > 230 && p.b > 140 && p.b < 235; });
@@ -114,6 +125,7 @@ TEST_F(SampleMasks, TheFoxFollowsTheHeadAndPlaysAnEffectForEachExpression) {
   const Image turned = host.Screenshot();
   WriteFile(std::filesystem::path(PICTURE_FOLDER) / "fox_turned.png", EncodePng(turned));
   EXPECT_GT(FurPixels(turned), 20000);
+  EXPECT_LT(FaceSkinPixels(turned), 8000) << "the mask covers the face, which the camera shows where it is tracked";
 
   host.Step(kSecond * 13 / 10);  // 3.6 s, neutral and frontal.
   const Image neutral = host.Screenshot();
