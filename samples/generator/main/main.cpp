@@ -9,6 +9,7 @@
 #include "samples/generator/sample_menu.h"
 #include "samples/generator/sample_playback.h"
 #include "samples/generator/sample_recording.h"
+#include "samples/generator/sequence_mask_art.h"
 #include "samples/generator/shooter_art.h"
 #include "samples/generator/site_package.h"
 #include "samples/models/face_masks.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) try {
   files.merge(samples::SitePackage());
   files.merge(samples::ShooterArt(resources));
   files.merge(samples::DogArt());
+  files.merge(samples::SequenceMaskArt());
   files.merge(samples::GiantArt(source / "../assets"));
   files.merge(samples::PlaybackRecording(source / "playback/walk_device.json"));
   WriteFile(resources / "giant/whoosh.wav", EncodeWav(samples::WhooshSound()));
