@@ -1,4 +1,5 @@
 #include "content/animals/register_types.h"
+#include "content/face/aquarium/animal_path_controller.h"
 #include "content/face/aquarium/aqua_animal_animation_controller.h"
 #include "content/face/aquarium/aqua_animal_manager.h"
 #include "content/face/aquarium/aqua_animal_move_controller.h"
@@ -14,6 +15,7 @@
 #include "platform/assets/resources.h"
 #include "platform/audio/register_types.h"
 #include "platform/base/text.h"
+#include "platform/input/input_feed.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/tween/register_types.h"
@@ -404,6 +406,55 @@ TEST_F(SeaAnimal, TheStateParameterChangesOnlyWithTheStateAndStaysZeroForAnInter
   Spawn(kFish);
   EXPECT_EQ(std::ranges::count(clip->Events(), std::string("End_InteractionAnim"), &AnimationEvent::functionName), 1)
       << "a shared clip keeps one end event";
+}
+
+TEST_F(SeaAnimal, TheKeyboardTestSendsItRoundACirclingPath) {
+  animals::RegisterTypes();
+  Spawn(R"({"name": "Test", "components": [{"$type": "PathTestController", "PathTarget": "Ring", "RotatePath": "Ring"}],
+      "children": [{"name": "Centre", "position": [0, 0, 0.3], "children": [{"name": "Ring",
+      "components": [{"$type": "RotatePath", "Radius": 0.1, "factor": 90}]}]}]})");
+  Get<PathTestController>("Test")->Animal = fish;
+  const Ref<Transform> ring = Named("Ring")->GetTransform();
+  Step(2);
+  const Vec3 waiting = ring->Position();
+  InputFeed::PressKey(Key::Q);
+  ASSERT_TRUE(StepUntil([&] { return fish->MoveController->MoveState() == EAquaAnimalMoveState::Path; }, 30));
+  Step(2);
+  EXPECT_GT(Distance(ring->Position(), waiting), 0.001f) << "the path starts once the animal is on it";
+  EXPECT_LT(Distance(fish->GetTransform()->Position(), ring->Position()), 0.01f);
+
+  InputFeed::PressKey(Key::W);
+  Step(2);
+  const Vec3 paused = ring->Position();
+  Step(5);
+  EXPECT_THAT(ring->Position(), Near(paused, 1e-6f));
+}
+
+TEST_F(SeaAnimal, ThePlainSteeringReachesItsTargetsAndPutsAnInteractionFirst) {
+  Spawn(R"({"name": "Diver", "components": [{"$type": "AquaAnimalMoveController", "minSpeed": 0.5, "maxSpeed": 1,
+      "RotateSpeed": 20, "diffThreshold": 0.05}]})");
+  Spawn(R"({"name": "Rock", "position": [0.4, 0, 0.2]})");
+  const auto diver = Get<AquaAnimalMoveController>("Diver");
+  int atPath = 0;
+  int atRock = 0;
+  diver->onPathTargetReached = [&] { ++atPath; };
+  diver->Start_Move(target);
+  ASSERT_TRUE(StepUntil([&] { return atPath > 0; }, 30));
+  EXPECT_LT(Distance(Get("Diver")->Position(), target->Position()), 0.05f);
+  EXPECT_GE(diver->CurrentSpeed(), 0.5f);
+  EXPECT_LE(diver->CurrentSpeed(), 1);
+
+  int backAtPath = 0;
+  diver->Set_InteractionTarget(
+      Get("Rock"), [&] { ++atRock; }, [&] { ++backAtPath; });
+  ASSERT_TRUE(StepUntil([&] { return atRock > 0; }, 30));
+  EXPECT_LT(Distance(Get("Diver")->Position(), Get("Rock")->Position()), 0.05f);
+  diver->End_Interaction();
+  ASSERT_TRUE(StepUntil([&] { return backAtPath > 0; }, 30));
+  StepSeconds(1);
+  EXPECT_EQ(atRock, 1);
+  EXPECT_EQ(backAtPath, 1) << "each reached-callback runs once";
+  EXPECT_EQ(atPath, 1);
 }
 
 }  // namespace
