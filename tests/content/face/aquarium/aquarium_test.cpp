@@ -13,9 +13,12 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/assets/resources.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_source.h"
 #include "platform/audio/register_types.h"
 #include "platform/base/text.h"
 #include "platform/input/input_feed.h"
+#include "platform/media/sound.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/tween/register_types.h"
@@ -82,6 +85,10 @@ class AquariumScene : public test::SessionTest {
     heard.emplace(std::initializer_list<core::EventAddress>{
         C_AQW::Cb_ChangedEffectState, C_Native::Cb_OnContentActivate, C_ContentEvent::Req_CommonSpawnARSetting,
         C_ContentEvent::Cb_CreateARFaceMask});
+    for (const char* sound : {"on.wav", "off.wav", "loop.wav"}) {
+      const Bytes wav = EncodeWav(Sound{24000, 1, std::vector<float>(24000, 0.1f)});
+      AddResource(sound, std::string_view(reinterpret_cast<const char*>(wav.data()), wav.size()));
+    }
     AddResource("fish.json", kFish);
     AddResource("bare_fish.json", R"({"name": "BareFish", "children": [{"name": "Model"}]})");
     AddResource("water.json", Water(8));
@@ -122,7 +129,8 @@ class AquariumScene : public test::SessionTest {
              "maxMoveSpeed": 0.009, "minMoveSpeed": 0.003, "defaultMoveSpeed": 0.005, "decelerationDistance": 0.05,
              "accelerationDistance": 0.05, "referenceAngle": 20})"},
         {"AquaEnvironmentObjectVOPProperty", fmt::format(R"("AquaEnvironment", "m_VOPData": {{"pathObjPrefab": "{}",
-             "waterEffetPrefab": "{}"}})",
+             "waterEffetPrefab": "{}", "waterEffSoundsData": {{"onSound": "on.wav", "offSound": "off.wav",
+             "loopSound": "loop.wav"}}}})",
                                                          package.path, package.water)},
         {"AquaFaceObjVOPProperty", R"("AquaFace", "m_VOPData": {"waterGlasses": "goggles.json"})"}};
     Bus::ImmediateSendEventMessage(C_ContentEvent::Cb_ContentReady, type, "n");
@@ -155,6 +163,14 @@ class AquariumScene : public test::SessionTest {
     }
   }
 
+  /// The clip that the water plays, and whether it loops.
+  std::string Sounding() {
+    const Ref<AudioSource> audio = Get<AudioSource>("Content");
+    if (!audio->Clip()) return "no clip";
+    if (!audio->IsPlaying()) return "silent";
+    return audio->Clip()->Name() + (audio->loop ? " looping" : "");
+  }
+
   float SurfaceY() { return effect->EffectObject()->GetTransform()->Child(2)->LocalPosition().y; }
   Color FogColor() {
     return effect->EffectObject()->GetTransform()->Child(7)->GetComponent<MeshRenderer>()->OwnMaterial()->GetColor(
@@ -173,10 +189,13 @@ TEST_F(AquariumScene, TheWaterRisesAndFallsAndTellsEachStateOnce) {
   const float lowest = SurfaceY();
   Step(3);
   EXPECT_EQ(LastState(), "10");
+  EXPECT_THAT(Sounding(), HasSubstr("on"));
   StepSeconds(1);
   EXPECT_EQ(FogColor().a, 0) << "no fog until half height";
   StepSeconds(5.2f);
   EXPECT_EQ(LastState(), "11");
+  EXPECT_THAT(Sounding(), HasSubstr("loop")) << "the standing water";
+  EXPECT_THAT(Sounding(), EndsWith(" looping"));
   EXPECT_NEAR(FogColor().a, 0x60 / 255.0f, 0.01f) << "the authored fog, 3 s after half height";
   const float top = SurfaceY();
   EXPECT_GT(top, lowest + 0.1f);
@@ -187,6 +206,7 @@ TEST_F(AquariumScene, TheWaterRisesAndFallsAndTellsEachStateOnce) {
   EXPECT_EQ(SurfaceY(), top);
   Toggle("ctn-tog", false);
   EXPECT_EQ(LastState(), "00");
+  EXPECT_THAT(Sounding(), AllOf(HasSubstr("off"), Not(EndsWith(" looping"))));
   StepSeconds(3);
   const float halfway = SurfaceY();
   EXPECT_LT(halfway, top);
