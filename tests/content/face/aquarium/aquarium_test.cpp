@@ -259,6 +259,12 @@ TEST_F(AquariumScene, TheGogglesAreAMaskWhoseFirstChildCarriesTheFaceAnchor) {
   const Vec3 face = Named("FaceAttachment")->GetTransform()->Position();
   EXPECT_THAT(Named("FaceAnchor")->GetTransform()->Position(), Near(face + Vec3(pivot.x, 0, pivot.z), 1e-4f));
   EXPECT_LT(Dot(Named("FaceAnchor")->GetTransform()->Forward(), face), -0.99f * Length(face)) << "it faces the camera";
+
+  ASSERT_TRUE(Exists("Water(Clone)") && Exists("GyroAnchor"));
+  Destroy(Named("Content"));
+  Step(2);
+  EXPECT_FALSE(Exists("Water(Clone)")) << "the water goes with its controller";
+  EXPECT_FALSE(Exists("GyroAnchor"));
 }
 
 TEST_F(AquariumScene, TheFishSpawnsHiddenWithItsMoveRecordAndComesBelowTheFaceWhenTheWaterIsUp) {
