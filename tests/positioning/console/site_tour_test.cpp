@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "platform/media/image.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
@@ -159,6 +161,11 @@ TEST_F(SiteTour, RoundsOfEnterAndCloseLeaveNothingBehind) {
     host.Wait("OnContentOutStreamComplete");
     host.Step(15);
     if (round == 1) afterFirst = Holdings();
+  }
+  // A transfer or a worker may still be ending its thread: what stays is a leak.
+  for (int tries = 0; tries < 50 && Holdings() != afterFirst; ++tries) {
+    host.Step(3);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   EXPECT_EQ(Holdings(), afterFirst);
 }
