@@ -160,7 +160,10 @@ TEST_F(SiteTour, RoundsOfEnterAndCloseLeaveNothingBehind) {
     host.Call("NativeTessikEvent", "close");
     host.Wait("OnContentOutStreamComplete");
     host.Step(15);
-    if (round == 1) afterFirst = Holdings();
+    if (round == 1) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      afterFirst = Holdings();
+    }
   }
   // A transfer or a worker may still be ending its thread: what stays is a leak.
   for (int tries = 0; tries < 50 && Holdings() != afterFirst; ++tries) {
