@@ -10,6 +10,7 @@
 #include "content/sitetour/trail/register_types.h"
 #include "content/volumetric/giant/register_types.h"
 #include "content/volumetric/playback/register_types.h"
+#include "content/volumetric/register_types.h"
 #include "core/register_types.h"
 #include "face/effects/register_types.h"
 #include "face/engine/register_types.h"
@@ -46,6 +47,7 @@ void RegisterTypes() {
   palacemap::RegisterTypes();
   giant::RegisterTypes();
   playback::RegisterTypes();
+  volumetric::RegisterContentTypes();
   trail::RegisterTypes();
   hosttest::RegisterTypes();
 }

@@ -1,0 +1,9 @@
+#include "content/volumetric/register_types.h"
+
+#include "platform/reflect/type_builder.h"
+
+namespace quorva::volumetric {
+
+void RegisterContentTypes() {}
+
+}  // namespace quorva::volumetric
