@@ -28,6 +28,7 @@ int main(int argc, char** argv) try {
   files.merge(samples::SampleArt());
   files.merge(samples::SitePackage());
   files.merge(samples::GiantArt(source / "../assets"));
+  files.merge(samples::PerformerArt());
   files.merge(samples::PlaybackRecording(source / "playback/walk_device.json"));
   WriteFile(resources / "giant/whoosh.wav", EncodeWav(samples::WhooshSound()));
   files.merge(samples::FaceVideoFiles(output / "scratch"));
@@ -39,6 +40,9 @@ int main(int argc, char** argv) try {
   samples::RecordRoomWalk(output / "products" / samples::kRoomWalkRecording);
   samples::WritePerformerFile(output / "products/volumetric/performer.mp4");
   samples::WritePerformerStream(output / "products/volumetric/performer", "performer");
+  samples::WritePerformerStream(output / "products/volumetric/dance", "dance", samples::DanceTake());
+  // The volumetric test tools open "Test.mp4" among the shipped streaming assets.
+  samples::WritePerformerFile(output / "../StreamingAssets/Test.mp4", samples::WaveTake());
   samples::WriteVolumetricPictures(resources / "VolumetricAssets");
 
   auto menu = ParseJson<shell::NativeNodeInfoDataset>(ReadTextFile(source / "packages/menu.json"), "menu.json");
