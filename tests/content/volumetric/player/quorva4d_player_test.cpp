@@ -12,6 +12,7 @@
 #include "platform/audio/register_types.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/register_types.h"
+#include "platform/reflect/type_builder.h"
 #include "platform/render/graphics.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_filter.h"
@@ -64,10 +65,11 @@ class PlayerStage : public PhoneTest {
   }
 
   static std::filesystem::path Take(int frames) {
+    static const TempFolder folder;  // The takes are made once a run, and go with it.
     static std::map<int, std::filesystem::path> written;
     auto& path = written[frames];
     if (path.empty()) {
-      path = std::filesystem::temp_directory_path() / fmt::format("quorva_player_take_{}_{}.mp4", frames, ::getpid());
+      path = folder.Path() / fmt::format("take_{}.mp4", frames);
       samples::WritePerformerFile(path, {.frameCount = frames});
     }
     return path;
@@ -285,6 +287,74 @@ TEST_F(PlayerStage, TheFilterPlaysTheDecodedSoundAndAllocatesNothing) {
   std::ranges::fill(block, 1.0f);
   source->filter(block, 2);
   EXPECT_TRUE(std::ranges::all_of(block, [](float sample) { return sample == 0; }));
+}
+
+/// Counts the hooks that its player calls.
+struct HookCounts : volumetric::Quorva4D_Interface {
+  void FrameUpdate() override { ++frames; }
+  void Play() override { ++plays; }
+  void Pause() override { ++pauses; }
+  void Stop() override { ++stops; }
+  void Rewind() override { ++rewinds; }
+  void Start_Stream() override { ++starts; }
+  void Ended_Stream() override { ++ends; }
+  void Open() override { ++opens; }
+  void Close() override { ++closes; }
+  int frames = 0, plays = 0, pauses = 0, stops = 0, rewinds = 0, starts = 0, ends = 0, opens = 0, closes = 0;
+};
+
+/// A component beside the player that takes its hooks.
+class HookListener final : public Behaviour, public HookCounts {
+  QUORVA_DESCRIBE(HookListener, Behaviour);
+};
+
+/// A player of its own kind, whose hooks come through an adapter, as a performer's do.
+class HookedPlayer final : public Quorva4D_Player {
+ public:
+  HookCounts hooks;
+
+ private:
+  volumetric::Quorva4D_Interface* PlayerHooks() override { return &hooks; }
+  QUORVA_DESCRIBE(HookedPlayer, Quorva4D_Player);
+};
+
+TEST_F(PlayerStage, HooksReachAComponentBesideThePlayerOrASubclassAdapter) {
+  Register<HookListener, HookedPlayer>();
+  const Ref<SceneObject> beside = Spawn(R"({"name": "Beside", "components": [{"$type": "MeshFilter"},
+      {"$type": "MeshRenderer"}, {"$type": "BoxCollider"}, {"$type": "HookListener"},
+      {"$type": "Quorva4D_Player", "Settings": {"engineAudio": false}}]})");
+  const Ref<SceneObject> own = Spawn(R"({"name": "Own", "components": [{"$type": "MeshFilter"},
+      {"$type": "MeshRenderer"}, {"$type": "BoxCollider"}, {"$type": "HookedPlayer", "Settings": {"engineAudio": false}}]})");
+  const auto check = [&](Ref<Quorva4D_Player> played, const HookCounts& counts) {
+    int ends = 0;
+    played->OnEndOfStreamNotify.Connect([&](Ref<Quorva4D_Player>) { ++ends; });
+    ASSERT_EQ(played->Open(Take(30).string()), 0);
+    ASSERT_TRUE(played->Play());
+    StepSeconds(1.5f);  // Once round the looping take, and on.
+    EXPECT_TRUE(played->Stop());
+    EXPECT_TRUE(played->Close());
+    EXPECT_EQ(counts.plays, 1);
+    EXPECT_EQ(counts.pauses, 1);
+    EXPECT_EQ(counts.rewinds, 1);
+    EXPECT_EQ(counts.stops, 1);
+    EXPECT_EQ(counts.closes, 1);
+    EXPECT_EQ(counts.opens, 0);
+    EXPECT_GT(counts.frames, 30);
+    EXPECT_GE(counts.ends, 1);
+    EXPECT_EQ(counts.ends, ends);
+    EXPECT_EQ(counts.starts, counts.ends + 1);  // Each end of the take, and the take's first moving frame.
+  };
+  check(beside->GetComponent<Quorva4D_Player>(), *beside->GetComponent<HookListener>());
+  check(own->GetComponent<HookedPlayer>(), own->GetComponent<HookedPlayer>()->hooks);
+}
+
+TEST_F(PlayerStage, DisplayFramePausesOnTheFirstFrameAtOrPastTheOneAsked) {
+  ASSERT_EQ(player->Open(Take(60).string()), 0);
+  player->DisplayFrame(20);
+  StepSeconds(1.5f);
+  EXPECT_FALSE(player->IsPlaying());
+  EXPECT_GE(player->GetFrame(), 20u);
+  EXPECT_LE(player->GetFrame(), 21u);
 }
 
 TEST(Quorva4DPlayer, RoundsCapacitiesUpAndCutsTheEndToATenth) {
