@@ -81,10 +81,9 @@ Task OpenInBackground(Ref<Quorva4D_Player> self, std::uint64_t serial, Action on
 }
 
 Quorva4D_Player::Quorva4D_Player() = default;
-Quorva4D_Player::~Quorva4D_Player() {
-  // What the platform player still holds is released with it; nothing here outlives the component.
-  isInstanceDisposed = true;
-}
+Quorva4D_Player::~Quorva4D_Player() { Dispose(false); }
+
+void Quorva4D_Player::Dispose(bool /*disposing*/) { isInstanceDisposed = true; }
 
 std::uint32_t Quorva4D_Player::Roundup(std::uint32_t x, std::uint32_t multiple) {
   if (multiple == 0 || x % multiple == 0) return x;
@@ -107,6 +106,8 @@ void Quorva4D_Player::Awake() {
     material = meshRenderer->OwnMaterial();
     if (material) material->SetMainTexture(nullptr);
   }
+  // A phone's player needs an object on the platform's side, made once per process under this lock; ours does not.
+  const std::lock_guard lock(javaPluginLock);
 }
 
 void Quorva4D_Player::OnEnable() {

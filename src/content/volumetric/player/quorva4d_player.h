@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ class Quorva4D_Player : public Behaviour, public core::IVolumetricPlayer {
  public:
   Quorva4D_Player();
   ~Quorva4D_Player() override;
+
+  /// Only marks the component disposed; the player object goes with `Cleanup`.
+  void Dispose() { Dispose(true); }
 
   // --- Opening and closing ---
   /// Blocks until open; 0 on success, else the platform player's result (3 when no player object can be made).
@@ -185,6 +189,7 @@ class Quorva4D_Player : public Behaviour, public core::IVolumetricPlayer {
   virtual void HandleOnOpenAsyncError(const std::string& url, int errorCode);
   virtual void HandleOnSetStartTime(int captureDurationMs, int& startTimeMs);
   virtual void HandleOnRender();
+  virtual void Dispose(bool disposing);
 
   /// The hooks of a subclass, whose own names are taken by the operations above. None by default.
   virtual Quorva4D_Interface* PlayerHooks() { return nullptr; }
@@ -231,6 +236,8 @@ class Quorva4D_Player : public Behaviour, public core::IVolumetricPlayer {
   bool wasPlaying = false;
   bool onAppPause = false;
   bool isInstanceDisposed = false;
+  /// Guards the making of the platform's side of the player, which on this platform has nothing to make.
+  static inline std::mutex javaPluginLock;
   std::uint64_t openSerial_ = 0;  ///< Moves on with every open, close and the end, so that a late result is dropped.
   bool opening_ = false;          ///< An asynchronous open runs.
   bool captureOpen_ = false;

@@ -119,6 +119,21 @@ TEST_F(StreamingPlayer, AStreamOpensInItsOwnCacheFolderAndPlays) {
   EXPECT_GE(segments, 1);
 }
 
+TEST_F(StreamingPlayer, BackFromTheBackgroundAStreamReopensAsynchronouslyAndPlaysOn) {
+  player->Url = cloud.Url() + "/volumetric/dance/dance.m3u8";
+  player->OpenAsync({}, true);
+  ASSERT_TRUE(StepUntil([&] { return player->GetFrame() > 10; }));
+  int reopened = 0;
+  player->OnOpenNotify.Connect([&](Ref<Quorva4D_Player>, const std::string&) { ++reopened; });
+  scene->SetPaused(true);
+  EXPECT_FALSE(player->IsPlaying());
+  scene->SetPaused(false);
+  EXPECT_EQ(reopened, 0);  // The open runs on a worker.
+  ASSERT_TRUE(StepUntil([&] { return reopened == 1 && player->IsPlaying(); }));
+  const std::uint32_t frame = player->GetFrame();
+  ASSERT_TRUE(StepUntil([&] { return player->GetFrame() > frame + 5; }));
+}
+
 TEST_F(StreamingPlayer, APlaylistNamedLikeAFolderStepOrASettingStreamsWithoutACache) {
   Settings::SetString("language", "kr");
   for (const char* name : {"...m3u8", "language.m3u8"}) {
