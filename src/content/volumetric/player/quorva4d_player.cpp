@@ -1,5 +1,6 @@
 #include "content/volumetric/player/quorva4d_player.h"
 
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -34,10 +35,10 @@ constexpr std::uint32_t kTriangleStep = 6;
 constexpr int kCaptureSampleRate = 48000;
 constexpr const char* kOpenError = "VolumetricPlayer::Open Error: unable to OpenCapture()";
 
-/// The thread on which a player last woke.
-std::thread::id mainThread;
+/// The thread on which a player last woke; an opening worker reads it.
+std::atomic<std::thread::id> mainThread;
 
-bool IsOnMainThread() { return std::this_thread::get_id() == mainThread; }
+bool IsOnMainThread() { return std::this_thread::get_id() == mainThread.load(); }
 
 bool HasExtent(double minX, double minY, double minZ, double maxX, double maxY, double maxZ) {
   return maxX - minX > 0 || maxY - minY > 0 || maxZ - minZ > 0;
@@ -100,7 +101,7 @@ void Quorva4D_Player::Awake() {
       break;
     }
   }
-  mainThread = std::this_thread::get_id();
+  mainThread.store(std::this_thread::get_id());
   TakeParts();
   if (meshRenderer) {
     material = meshRenderer->OwnMaterial();

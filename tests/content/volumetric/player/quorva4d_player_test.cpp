@@ -27,11 +27,18 @@
 #include "tests/support/pixels/pixels.h"
 
 namespace {
-/// Counts the allocations of this program while it is set, for the mixer's filter.
+/// Counts the allocations of this program while it is set, for the mixer's filter. The address sanitizer keeps its
+/// own allocator, so there the count is not taken.
 std::atomic<bool> countingAllocations = false;
 std::atomic<int> allocations = 0;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kCountsAllocations = false;
+#else
+constexpr bool kCountsAllocations = true;
+#endif
 }  // namespace
 
+#if !defined(__SANITIZE_ADDRESS__)
 void* operator new(std::size_t size) {
   if (countingAllocations) ++allocations;
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
@@ -39,6 +46,7 @@ void* operator new(std::size_t size) {
 }
 void operator delete(void* memory) noexcept { std::free(memory); }
 void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#endif
 
 namespace quorva::test {
 namespace {
@@ -215,6 +223,14 @@ TEST_F(PlayerStage, AnOpenInFlightIsDroppedWhenClosedOrReopened) {
   EXPECT_EQ(failed, 0);
   EXPECT_EQ(player->GetFileInfo().frameCount, 90u);
   EXPECT_TRUE(player->IsPlaying());
+
+  // A performer destroyed while it opens hears nothing more of it.
+  player->Url = Take(60).string();
+  player->OpenAsync([&] { completed += 100; }, true);
+  Destroy(Named("Performer"));
+  Step(30);
+  EXPECT_EQ(completed, 1);
+  EXPECT_EQ(failed, 0);
 }
 
 TEST_F(PlayerStage, AnOpenOnAnInactiveObjectDrawsOnceItIsActive) {
@@ -276,7 +292,9 @@ TEST_F(PlayerStage, TheFilterPlaysTheDecodedSoundAndAllocatesNothing) {
   countingAllocations = true;
   source->filter(block, 2);
   countingAllocations = false;
-  EXPECT_EQ(allocations.load(), 0);
+  if (kCountsAllocations) {
+    EXPECT_EQ(allocations.load(), 0);
+  }
   float heard = 0;
   for (std::size_t i = 0; i < 2048; ++i) heard = std::max(heard, std::abs(block[i]));
   EXPECT_GT(heard, 0.01f);
