@@ -9,6 +9,7 @@
 #include "content/sitetour/palacemap/register_types.h"
 #include "content/sitetour/trail/register_types.h"
 #include "content/volumetric/giant/register_types.h"
+#include "content/volumetric/performer_contents.h"
 #include "content/volumetric/playback/register_types.h"
 #include "content/volumetric/register_types.h"
 #include "core/register_types.h"
@@ -48,6 +49,7 @@ void RegisterTypes() {
   giant::RegisterTypes();
   playback::RegisterTypes();
   volumetric::RegisterContentTypes();
+  volumetric::RegisterPerformerContents();
   trail::RegisterTypes();
   hosttest::RegisterTypes();
 }
