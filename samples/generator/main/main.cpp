@@ -9,6 +9,7 @@
 #include "samples/generator/sample_playback.h"
 #include "samples/generator/sample_recording.h"
 #include "samples/generator/site_package.h"
+#include "samples/generator/volumetric_packages.h"
 #include "samples/models/face_masks.h"
 #include "samples/performer/performer.h"
 #include "samples/performer/volumetric_pictures.h"
@@ -27,6 +28,7 @@ int main(int argc, char** argv) try {
   Bundle::Files files = samples::ReadBundleFiles(source / "packages");
   files.merge(samples::SampleArt());
   files.merge(samples::SitePackage());
+  files.merge(samples::VolumetricPackages());
   files.merge(samples::GiantArt(source / "../assets"));
   files.merge(samples::PerformerArt());
   files.merge(samples::PlaybackRecording(source / "playback/walk_device.json"));
