@@ -4,7 +4,6 @@
 
 #include "platform/reflect/json.h"
 #include "platform/storage/files.h"
-#include "platform/storage/guid.h"
 #include "samples/models/paint.h"
 #include "samples/models/volumetric_props.h"
 #include "samples/performer/performer.h"
@@ -14,13 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWaveFrames = 180;   ///< Six seconds.
-constexpr int kDanceFrames = 300;  ///< Ten seconds.
-
-/// The claps of the dance, in seconds: one on each bar's downbeat of its tune.
-constexpr std::array kClaps = {1.0f, 3.0f, 5.0f, 7.0f, 9.0f};
-/// The waves of the wave take, in seconds, when its hand is up.
-constexpr std::array kWaves = {0.6f, 2.6f, 4.4f};
+/// Moments of the wave take, in seconds, all while its hand is up.
+constexpr std::array kWaves = {0.8f, 2.4f, 4.0f};
 
 Json Vector(Vec3 v) { return Json::Array{Json(v.x), Json(v.y), Json(v.z)}; }
 
@@ -33,45 +27,12 @@ Json Property(const char* type, const char* tag, Json data) {
   return Json::Object({{"$type", type}, {"m_VOPTag", tag}, {"m_VOPData", std::move(data)}});
 }
 
-PerformerTake WaveTake() { return {.frameCount = kWaveFrames}; }
-PerformerTake DanceTake() { return {.frameCount = kDanceFrames}; }
+float Seconds(const PerformerTake& take) { return static_cast<float>(take.frameCount) / take.frameRate; }
 
-Bytes TakeFile(const PerformerTake& take) {
-  const fs::path path = fs::temp_directory_path() / (NewGuid() + ".mp4");
-  WritePerformerFile(path, take);
-  Bytes bytes = ReadFile(path);
-  fs::remove(path);
-  return bytes;
-}
-
-/// Where the performer's right hand is in each frame, in metres: the tip of the arm on its right (+x), followed from
-/// frame to frame among the vertices near where it was.
-std::vector<Vec3> RightHandPath(const PerformerTake& take) {
-  constexpr float kReach = 130, kShoulderY = 1150;  // Millimetres.
+/// Where the ball sits in each frame, in metres: in the right hand's palm.
+std::vector<Vec3> BallPath(const PerformerTake& take) {
   std::vector<Vec3> path;
-  Vec3 hand(430, 820, 20);
-  BakePerformer(take, [&](const volumetric::FrameMesh& mesh, const Image&, int) {
-    const Vec3 shoulder(160, kShoulderY, 0);
-    std::vector<Vec3> near;
-    for (const Vec3& p : mesh.positions) {
-      if (p.x > 0 && Distance(p, hand) < kReach) near.push_back(p);
-    }
-    if (near.empty()) {
-      for (const Vec3& p : mesh.positions) {
-        if (p.x > 0 && p.y > 500) near.push_back(p);
-      }
-    }
-    // Of those, the ones farthest from the shoulder are the hand's.
-    const std::size_t keep = std::min<std::size_t>(near.size(), 40);
-    std::partial_sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(keep), near.end(),
-                      [&](Vec3 a, Vec3 b) { return Distance(a, shoulder) > Distance(b, shoulder); });
-    Vec3 sum(0);
-    for (std::size_t i = 0; i < keep; ++i) sum += near[i];
-    if (keep > 0) hand = sum / static_cast<float>(keep);
-    // The ball sits in the palm, a little beyond the fingers' middle.
-    const Vec3 out = Normalized(hand - shoulder);
-    path.push_back((hand + out * 45.0f) / 1000.0f);
-  });
+  for (const Vec3& hand : PerformerRightHand(take)) path.push_back(hand / 1000.0f);
   return path;
 }
 
@@ -187,16 +148,18 @@ Json Sparkles() {
 
 }  // namespace
 
-Bundle::Files VolumetricPackages() {
+Bundle::Files VolumetricPackages(const Bundle::Files& art) {
   Bundle::Files files;
-  const Bytes wave = TakeFile(WaveTake());
+  const Bytes& wave = art.at("art/performer/wave.mp4");
+  std::vector<float> claps;
+  for (const double clap : PerformerClaps(DanceTake())) claps.push_back(static_cast<float>(clap));
 
   files["art/volumetric/podium_rose.glb"] = PodiumGlb(Rgb(0xe86a92));
   files["art/volumetric/podium_teal.glb"] = PodiumGlb(Rgb(0x2bb3a6));
   files["art/volumetric/podium_lights.glb"] = PodiumLightsGlb(Rgb(0xffe36e), Rgb(0xff7ab8));
   files["art/volumetric/house.glb"] = HouseGlb();
-  files["art/volumetric/ball_wave.glb"] = HeldBallGlb(RightHandPath(WaveTake()));
-  files["art/volumetric/ball_dance.glb"] = HeldBallGlb(RightHandPath(DanceTake()));
+  files["art/volumetric/ball_wave.glb"] = HeldBallGlb(BallPath(WaveTake()));
+  files["art/volumetric/ball_dance.glb"] = HeldBallGlb(BallPath(DanceTake()));
 
   // The wave, on its rose podium.
   files["dancer/dancer_1_wave.mp4"] = wave;
@@ -209,7 +172,7 @@ Bundle::Files VolumetricPackages() {
                         {"bgmList", Json::Array{Json::Object({{"key", "bgm"}, {"cilp", "art/beat_loop.wav"}})}}})));
   Add(files, "dancer/hearts.json",
       Sequence("Hearts", "common/hearts.json", kWaves, {0.35f, 1.35f, 0.1f}, "dancer/hearts_timeline.json"));
-  Add(files, "dancer/hearts_timeline.json", SequenceTimeline("Hearts", kWaves, 1.6f, kWaveFrames / 30.0f));
+  Add(files, "dancer/hearts_timeline.json", SequenceTimeline("Hearts", kWaves, 1.6f, Seconds(WaveTake())));
   Add(files, "dancer/dancer_3_vfx.vop.json",
       Property("Quorva4D_VFX_VOP_Property", "VFX",
                Json::Object({{"timeLine", "dancer/hearts.json"}, {"key", "bgm"}, {"stageAnimationKey", "Spin"}})));
@@ -224,7 +187,7 @@ Bundle::Files VolumetricPackages() {
       Property("Quorva4D_Material_VOP_Property", "Material", Json::Object({{"material", Hologram()}})));
 
   // The dance, on its teal podium, with sparkles on its claps.
-  files["dancer_dance/dance_1_dance.mp4"] = TakeFile(DanceTake());
+  files["dancer_dance/dance_1_dance.mp4"] = art.at("art/performer/dance.mp4");
   Add(files, "dancer_dance/stage.json",
       StageTemplate("art/volumetric/podium_teal.glb", "dancer_dance/stage_animator.json"));
   Add(files, "dancer_dance/stage_animator.json", StageAnimator(2));
@@ -235,9 +198,9 @@ Bundle::Files VolumetricPackages() {
                         {"bgmList", Json::Array{Json::Object({{"key", "bgm"}, {"cilp", "art/beat_loop.wav"}})}}})));
   Add(files, "dancer_dance/sparkles.json", Sparkles());
   Add(files, "dancer_dance/clap_sparkles.json",
-      Sequence("Sparkles", "dancer_dance/sparkles.json", kClaps, {0, 1.25f, 0.25f},
+      Sequence("Sparkles", "dancer_dance/sparkles.json", claps, {0, 1.25f, 0.25f},
                "dancer_dance/sparkles_timeline.json"));
-  Add(files, "dancer_dance/sparkles_timeline.json", SequenceTimeline("Sparkles", kClaps, 0.9f, kDanceFrames / 30.0f));
+  Add(files, "dancer_dance/sparkles_timeline.json", SequenceTimeline("Sparkles", claps, 0.9f, Seconds(DanceTake())));
   Add(files, "dancer_dance/dance_3_vfx.vop.json",
       Property("Quorva4D_VFX_VOP_Property", "VFX",
                Json::Object(
@@ -262,6 +225,9 @@ Bundle::Files VolumetricPackages() {
   Add(files, "dancer_info/info_3_size.vop.json",
       Property("Quorva4D_VideoInfoProperty", "VideoInfo",
                Json::Object({{"ObjectSize", Json::Array{0.0006, 0.0016}}, {"ObjectDefaultSize", 0.0012}})));
+
+  // A package whose video is an ordinary one, not a capture.
+  files["dancer_broken/broken_1_video.mp4"] = art.at("giant_cat/cat_motions.mp4");
 
   // The house, whose performer its template authors.
   Add(files, "house/house.json", Json::Object({{"name", "House"}, {"template", "art/volumetric/house.glb"}}));

@@ -9,7 +9,9 @@ namespace quorva::samples {
 ///   animation, the ball in its right hand, and the hologram last;
 /// - "dancer_dance": the dance, a teal podium, sparkles on its claps, and the ball's clip for that take;
 /// - "dancer_info": a video, a stage and the size record, for the manager's content;
+/// - "dancer_broken": a "Video" that is an ordinary video, not a capture;
 /// - "house": a small house open at the front.
-Bundle::Files VolumetricPackages();
+/// `art` holds the performer's takes.
+Bundle::Files VolumetricPackages(const Bundle::Files& art);
 
 }  // namespace quorva::samples

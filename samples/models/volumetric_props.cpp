@@ -33,11 +33,11 @@ Color Darker(Color color, float factor) { return {color.r * factor, color.g * fa
 
 Bytes PodiumGlb(Color top) {
   Model model{.meshName = "Podium"};
-  const Field base = [](Vec3 p) { return RoundCylinder(p, kPodiumRadius, 0, kPodiumHeight * 0.6f, 0.012f); };
-  const Field plate = [](Vec3 p) {
-    return RoundCylinder(p, kPodiumRadius * 0.9f, kPodiumHeight * 0.5f, kPodiumHeight, 0.01f);
+  const Field base = [](Vec3 p) {
+    return RoundCylinder(p, kPodiumRadius, -kPodiumHeight, -kPodiumHeight * 0.4f, 0.012f);
   };
-  const Bounds bounds = Bounds::FromMinMax(Vec3(-0.5f, -0.02f, -0.5f), Vec3(0.5f, 0.12f, 0.5f));
+  const Field plate = [](Vec3 p) { return RoundCylinder(p, kPodiumRadius * 0.9f, -kPodiumHeight * 0.5f, 0, 0.01f); };
+  const Bounds bounds = Bounds::FromMinMax(Vec3(-0.5f, -0.1f, -0.5f), Vec3(0.5f, 0.02f, 0.5f));
   model.Add({.name = "Rim", .color = Darker(top, 0.55f), .roughness = 0.5f}, Polygonize(base, bounds, 0.008f, 3000));
   model.Add({.name = "Top", .color = top, .roughness = 0.35f}, Polygonize(plate, bounds, 0.008f, 3000));
   return WriteGlb(model);

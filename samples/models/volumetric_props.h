@@ -9,7 +9,8 @@
 /// The props of the volumetric performer's packages. They stand on the origin, in metres.
 namespace quorva::samples {
 
-/// A round podium, 0.9 m across and 0.08 m high, in `top`'s colour with a darker rim. Its mesh is "Podium".
+/// A round podium, 0.9 m across and 0.08 m high, in `top`'s colour with a darker rim. Its top is at the origin,
+/// where a performer's feet are, so that it stands as deep in the floor as it is high. Its mesh is "Podium".
 Bytes PodiumGlb(Color top);
 
 /// Sixteen bulbs on a ring around the podium's rim, in two colours by turns, glowing whatever the light; turning

@@ -28,9 +28,9 @@ int main(int argc, char** argv) try {
   Bundle::Files files = samples::ReadBundleFiles(source / "packages");
   files.merge(samples::SampleArt());
   files.merge(samples::SitePackage());
-  files.merge(samples::VolumetricPackages());
   files.merge(samples::GiantArt(source / "../assets"));
   files.merge(samples::PerformerArt());
+  files.merge(samples::VolumetricPackages(files));
   files.merge(samples::PlaybackRecording(source / "playback/walk_device.json"));
   WriteFile(resources / "giant/whoosh.wav", EncodeWav(samples::WhooshSound()));
   files.merge(samples::FaceVideoFiles(output / "scratch"));
