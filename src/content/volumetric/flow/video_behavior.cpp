@@ -139,6 +139,8 @@ void Quorva4D_VideoBehavior::OpenVideo(const std::string& url, Action completion
   }
   Bus::SendEventMessage(C_Native::Cb_OnShowProgress);
   current4DVideoObj->Url = url;
+  // An open that a close or a newer open cancelled reports nothing, so its handler would still be connected.
+  current4DVideoObj->OnOpenAsyncErrorNotify.Disconnect(this, &Quorva4D_VideoBehavior::OnStreamingOpenError);
   current4DVideoObj->OnOpenAsyncErrorNotify.Connect(this, &Quorva4D_VideoBehavior::OnStreamingOpenError);
   const Ref<QuorvaAR4DCustom> performer = current4DVideoObj;
   current4DVideoObj->OpenAsync(Action(this,

@@ -21,6 +21,7 @@ namespace quorva::test {
 namespace {
 
 using namespace volumetric;
+using testing::Each;
 using Bus = core::MessageCustomer_Base;
 using core::C_ARPlaneSpawn;
 using core::C_Native;
@@ -184,6 +185,27 @@ TEST_F(VolumetricContents, TheVideoBehaviourWaitsForItsSpawnPlaysOnlyWhenHeardAn
   Bus::SendEventMessage(C_Native::Cb_ApplicationPause, std::string("n"));
   Step(2);
   EXPECT_TRUE(performer->IsPlaying());
+}
+
+TEST_F(VolumetricContents, AStreamReopenedWhileItOpensFailsOnceForItsNode) {
+  Spawn(R"({"name": "Content", "components": [{"$type": "Quorva4D_VideoBehavior", "isImmediatelySpawn": false,
+    "useManipulator": false, "Video_Prefab": "performer"}]})");
+  heard_.emplace(std::initializer_list<core::EventAddress>{C_Native::Cb_NodeEventFail, C_Native::Cb_OnShowProgress,
+                                                           C_Native::Cb_NodeEventSuccess});
+  // Nothing listens there, so each open fails at once with a network error.
+  Bus::ImmediateSendEventMessage(core::C_ContentEvent::Cb_ContentStart, "4DP", "stream", "http://127.0.0.1:9/a.m3u8");
+  Get<Quorva4D_VideoBehavior>("Content")->StartVideoSpawn();
+  // The companions' answer comes before the first open has ended: it closes, which cancels it, and opens anew.
+  Bus::ImmediateSendEventMessage(C_QUORVA4D::Cb_VideoPlay, true, std::string("http://127.0.0.1:9/b.m3u8"));
+  ASSERT_TRUE(StepUntil([&] { return heard().Count(C_Native::Cb_NodeEventFail) > 0; }, 20));
+  StepSeconds(1);
+  EXPECT_EQ(heard().Count(C_Native::Cb_OnShowProgress), 2);
+  EXPECT_EQ(heard().Count(C_Native::Cb_NodeEventFail), 1) << "the cancelled open reports nothing";
+  EXPECT_EQ(heard().Count(C_Native::Cb_NodeEventSuccess), 0);
+  EXPECT_EQ(heard().Last(C_Native::Cb_NodeEventFail)[0].As<std::string>(), "stream");
+  EXPECT_THAT(log.Errors(), Each(testing::AnyOf(testing::HasSubstr("OnStreamingOpenError - StreamingNetworkError"),
+                                                testing::HasSubstr("unable to OpenCapture()"))));
+  log.Clear();
 }
 
 TEST_F(VolumetricContents, TheControllerMovesAPerformerOrAnyObjectAndStopsWhatMovedItBefore) {
