@@ -5,6 +5,7 @@
 #include "ar/tracking/register_types.h"
 #include "capture/register_types.h"
 #include "content/animals/register_types.h"
+#include "content/face/aquarium/register_types.h"
 #include "content/face/register_types.h"
 #include "content/sitetour/palacemap/register_types.h"
 #include "content/sitetour/trail/register_types.h"
@@ -44,6 +45,7 @@ void RegisterTypes() {
   face::RegisterMaskTypes();
   animals::RegisterTypes();
   face::RegisterContentTypes();
+  aquarium::RegisterTypes();
   positioning::RegisterTypes();
   palacemap::RegisterTypes();
   giant::RegisterTypes();

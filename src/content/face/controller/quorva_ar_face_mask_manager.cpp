@@ -1,5 +1,6 @@
 #include "content/face/controller/quorva_ar_face_mask_manager.h"
 
+#include "content/face/controller/aqua_face_obj_vop.h"
 #include "content/face/controller/face_channels.h"
 #include "core/logging/dev_tool.h"
 
@@ -15,6 +16,8 @@ constexpr std::string_view kResources = "QuorvaARFaceMaskResourceManager";
 std::string TextOrEmpty(Arguments args, std::size_t index) {
   return index < args.size() ? args[index].Or<std::string>() : std::string();
 }
+
+Value NodeOrNone(const std::string& nodeId) { return nodeId.empty() ? Value() : Value(nodeId); }
 
 }  // namespace
 
@@ -33,6 +36,7 @@ void QuorvaARFaceMaskManager::SubscriptionBaseEventMessage(core::MessageCustomer
 
 void QuorvaARFaceMaskManager::ContentMainVOPConvert(const std::string&, const std::string&,
                                                     const AssetRef<core::IVOPDataProperty>& vop) {
+  if (vop && vop->VOPTag == "AquaFace") return AquaFaceConvert(*vop);
   if (!vop || vop->VOPTag != "ARMaskVOP") return;
   const std::string key = vop->VOPName;
   selectedVOPKey = key;
@@ -45,6 +49,20 @@ void QuorvaARFaceMaskManager::ContentMainVOPConvert(const std::string&, const st
   const ARFaceMaskVOPData& record = d_FaceMaskData[key] = ARFaceMaskVOPData(instance, property->CategoryInfo());
   record.MaskDisable();
   Bus::SendEventMessage(C_Native::Cb_OnContentActivate);
+  Bus::SendEventMessage(C_ContentEvent::Cb_CreateARFaceMask, instance);
+}
+
+void QuorvaARFaceMaskManager::AquaFaceConvert(const core::IVOPDataProperty& vop) {
+  const std::string key = vop.VOPName;
+  selectedVOPKey = key;
+  if (d_FaceMaskData.contains(key)) return;
+  const std::optional<AquaFaceObjVOP> property = vop.VOPData().To<AquaFaceObjVOP>();
+  if (!property || !property->waterGlasses) {
+    return core::DevTool::SystemErrorLog(kResources, "{} has no goggles template", key);
+  }
+  const Ref<SceneObject> instance = Instantiate(property->waterGlasses, arMaskParent);
+  const ARFaceMaskVOPData& record = d_FaceMaskData[key] = ARFaceMaskVOPData(instance, "WaterGlass");
+  record.MaskDisable();
   Bus::SendEventMessage(C_ContentEvent::Cb_CreateARFaceMask, instance);
 }
 
@@ -73,7 +91,8 @@ void QuorvaARFaceMaskManager::ARMaskSelect(const std::string& nodeId, const std:
     const std::string shownKey = shown->second;
     d_SelectedFaceMaskCategory.erase(shown);
     if (const auto record = d_FaceMaskData.find(shownKey); record != d_FaceMaskData.end()) record->second.MaskDisable();
-    if (shownKey == maskKey) return Bus::SendEventMessage(C_Native::Cb_ToggleNodeCancel, nodeId);
+    // Without a node (the mask sequence, the test buttons), the host hears of none.
+    if (shownKey == maskKey) return Bus::SendEventMessage(C_Native::Cb_ToggleNodeCancel, NodeOrNone(nodeId));
   }
   found->second.MaskEnable();
   d_SelectedFaceMaskCategory[category] = maskKey;
