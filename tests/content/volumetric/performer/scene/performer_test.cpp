@@ -219,6 +219,12 @@ TEST_F(ManagerContent, APerformerMadeAgainAfterItWasLostStandsOnItsStageAgain) {
   EXPECT_EQ(first->GetUrl(), Take().string());
   ASSERT_TRUE(first->CurrentStage());
 
+  EXPECT_TRUE(first->IsPlaying()) << "made while the listener is heard, it plays";
+  Bus::ImmediateSendEventMessage(core::C_Native::Cb_ContentSoundOff);
+  EXPECT_FALSE(first->IsPlaying());
+  Bus::ImmediateSendEventMessage(core::C_Native::Cb_ContentSoundOn);
+  EXPECT_TRUE(first->IsPlaying());
+
   // The performer goes with its anchor; the next anchor brings a new one, which must get the stage again.
   Destroy(first->Owner());
   Step();
