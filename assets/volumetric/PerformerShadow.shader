@@ -7,5 +7,5 @@
 @fragment
 void main() {
   float r = length(vUv - vec2(0.5)) * 2.0;
-  oColor = vec4(_Color.rgb, _Color.a * 0.6 * (1.0 - smoothstep(0.35, 1.0, r)));
+  oColor = vec4(_Color.rgb, _Color.a * 0.8 * (1.0 - smoothstep(0.2, 1.0, r)));
 }
