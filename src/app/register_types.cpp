@@ -7,6 +7,8 @@
 #include "content/animals/register_types.h"
 #include "content/face/aquarium/register_types.h"
 #include "content/face/register_types.h"
+#include "content/sitetour/games/dog/register_types.h"
+#include "content/sitetour/games/register_types.h"
 #include "content/sitetour/palacemap/register_types.h"
 #include "content/sitetour/trail/register_types.h"
 #include "content/volumetric/giant/register_types.h"
@@ -53,6 +55,8 @@ void RegisterTypes() {
   volumetric::RegisterContentTypes();
   volumetric::RegisterPerformerContents();
   trail::RegisterTypes();
+  games::RegisterTypes();
+  games::RegisterDogTypes();
   hosttest::RegisterTypes();
 }
 

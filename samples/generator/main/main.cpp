@@ -4,12 +4,14 @@
 #include "platform/storage/files.h"
 #include "samples/face_model/video_tables.h"
 #include "samples/generator/aquarium_art.h"
+#include "samples/generator/dog_art.h"
 #include "samples/generator/face_video_files.h"
 #include "samples/generator/sample_art.h"
 #include "samples/generator/sample_menu.h"
 #include "samples/generator/sample_playback.h"
 #include "samples/generator/sample_recording.h"
 #include "samples/generator/sequence_mask_art.h"
+#include "samples/generator/shooter_art.h"
 #include "samples/generator/site_package.h"
 #include "samples/generator/volumetric_packages.h"
 #include "samples/models/face_masks.h"
@@ -31,6 +33,8 @@ int main(int argc, char** argv) try {
   files.merge(samples::SampleArt());
   files.merge(samples::AquariumArt());
   files.merge(samples::SitePackage());
+  files.merge(samples::ShooterArt(resources));
+  files.merge(samples::DogArt());
   files.merge(samples::SequenceMaskArt());
   files.merge(samples::GiantArt(source / "../assets"));
   files.merge(samples::PerformerArt());

@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "tests/support/console/console_player.h"
+
+namespace quorva {
+namespace {
+
+using namespace testing;
+
+constexpr int kSecond = 60;  // Frames, at the shooter's own frame time.
+constexpr const char* kBridge = "[Bugarksan Manager]";
+
+/// The real player on the sample shooter at 60 frames a second (and the console's fixed seed), with the test as the
+/// host's trail screens and a thumb on the fire button while the phone sweeps round.
+class ShooterConsole : public Test {
+ protected:
+  ShooterConsole() : host({"--frame-time", "0.016666668"}) {
+    host.Send({{"answer", "OnGetSystemLanguage"}, {"value", "en"}});
+    host.Call("UnityBaseStreamStart", "develop");
+    host.Wait("OnBaseStreamComplete");
+  }
+
+  void Enter(const std::string& id) {
+    const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
+    const Json node =
+        *std::ranges::find_if(menu["NodeDataset"].AsArray(), [&](const Json& one) { return one["id"] == id; });
+    for (const auto& [call, answer] : {std::pair("ContentQELDownload", "OnQELDownloadSuccess"),
+                                       {"ContentNodeSelect", "OnContentEnterStreamComplete"},
+                                       {"ContentNodeEventSelect", "OnNodeEventSuccess"}}) {
+      host.Call(call, node.Dump());
+      host.Wait(answer);
+    }
+  }
+  void Trail(const std::string& method, const std::string& argument = "") {
+    host.Send({{"call", method}, {"object", kBridge}, {"arg", argument}});
+  }
+  Image Picture(const std::string& name) {
+    host.Send({{"screenshot", name}});
+    return DecodeImage(ReadFile(name));
+  }
+  int Count(const std::string& name) { return static_cast<int>(host.Inspect(name).size()); }
+  int Enemies() { return Count("Saucer") + Count("Interceptor") + Count("Orb") + Count("Carrier"); }
+  Vec3 PositionOf(const std::string& name) {
+    const Json::Array at = host.Inspect(name).at(0)["position"].AsArray();
+    return {at[0].AsDouble(), at[1].AsDouble(), at[2].AsDouble()};
+  }
+  /// The phone turns from side to side, a little above the horizon, every three seconds.
+  void Sweep() {
+    Json::Array path;
+    for (int i = 0; i < 60; ++i) {
+      constexpr std::array kYaw = {0, 30, -30, 15, -15};
+      constexpr std::array kPitch = {-12, -18, -8, -15, -10};
+      path.push_back(Json::Object({{"time", 1.5 + 3 * i},
+                                   {"position", Json::Array{0, 1.2, 0}},
+                                   {"rotation", Json::Array{kPitch[i % 5], kYaw[i % 5], 0}}}));
+    }
+    host.Send({{"device", Json::Object({{"camera", Json::Object({{"path", path}})}})}});
+  }
+  /// The screen's pixels of its bottom right quarter, where the fire button is: touch has y up.
+  void HoldFire(bool held) {
+    if (held) return host.Touch({{585, 190}});
+    host.Touch({});
+  }
+  std::vector<std::string> Completions() {
+    std::vector<std::string> completions;
+    for (const std::string& call : host.TakeCallbacks()) {
+      if (call.starts_with("onCompleteContent")) completions.push_back(call);
+    }
+    return completions;
+  }
+
+  test::ConsolePlayer host;
+};
+
+TEST_F(ShooterConsole, AFirstGameWaitsForTheTutorialFightsWavesAndTheBossAndReportsItsScoreOncePerGame) {
+  Enter("trail-ufo");
+  EXPECT_THAT(host.TakeCallbacks(), Contains("onOpenContentTutorial(FNW-UFO)"));
+  host.Step(3 * kSecond);
+  EXPECT_EQ(Count("Minigun"), 0);  // Nothing moves until the host closes its tutorial.
+  EXPECT_EQ(Enemies(), 0);
+
+  Trail("OnCloseContentTutorial", "FNW-UFO");
+  host.Step(kSecond);
+  ASSERT_EQ(Count("Minigun"), 1);
+  EXPECT_THAT(host.Inspect("Minigun")[0]["path"].AsString(), HasSubstr("ARCamera/Minigun"));
+  Sweep();
+  host.Step(3 * kSecond);
+  const Image first = Picture("shooter_wave.png");
+  EXPECT_GT(Enemies(), 0);
+  EXPECT_EQ(Count("NormalPortal"), 1);
+
+  HoldFire(true);
+  bool bossSeen = false;
+  bool broodSeen = false;
+  std::vector<std::string> completions;
+  for (int second = 0; second < 150 && completions.empty(); ++second) {
+    host.Step(kSecond);
+    if (!bossSeen && Count("Carrier") > 0) {
+      bossSeen = true;
+      host.Step(2 * kSecond);
+      Picture("shooter_boss.png");
+    }
+    if (bossSeen && !broodSeen && Count("Brood") > 0) {
+      broodSeen = true;
+      Picture("shooter_brood.png");
+    }
+    completions = Completions();
+  }
+  ASSERT_THAT(completions, SizeIs(1));
+  EXPECT_TRUE(bossSeen);
+  EXPECT_TRUE(broodSeen);
+  Picture("shooter_over.png");
+  const std::string score = completions[0].substr(std::string("onCompleteContent(FNW-UFO,").size());
+  EXPECT_GT(std::stoi(score), 0);
+  host.Step(2 * kSecond);
+  EXPECT_THAT(Completions(), IsEmpty());  // The game over repeats every frame; the host hears it once.
+
+  Trail("OnRetryContent");
+  host.Step(2);
+  EXPECT_LE(Enemies(), Count("Brood"));  // The spawner's enemies are gone; a boss's released brood may stay.
+  host.Step(4 * kSecond);
+  Picture("shooter_retry.png");
+  EXPECT_GT(Enemies(), 0);
+  std::vector<std::string> again;
+  for (int second = 0; second < 150 && again.empty(); ++second) {
+    host.Step(kSecond);
+    again = Completions();
+  }
+  EXPECT_THAT(again, SizeIs(1));  // A retried game reports its end too.
+  HoldFire(false);
+  EXPECT_EQ(host.Quit(), 0);
+}
+
+TEST_F(ShooterConsole, ThePauseToggleFreezesTheEnemiesAndALaterVisitStartsAtOnce) {
+  Enter("trail-ufo");
+  Trail("OnCloseContentTutorial", "FNW-UFO");
+  host.Step(4 * kSecond);  // The phone stays on the floor, so that the anchor stays.
+  ASSERT_GT(Count("Saucer"), 0);
+  const std::string saucer = host.Inspect("Saucer")[0]["name"].AsString();
+  const Json::Array toggle = host.Inspect("PauseToggle")[0]["position"].AsArray();  // Its top right corner.
+  const Vec2 tap{static_cast<float>(toggle[0].AsDouble()) - 30, static_cast<float>(toggle[1].AsDouble()) - 30};
+  host.Touch({tap});
+  host.Step(2);
+  host.Touch({});
+  host.Step(2);
+  const Vec3 frozen = PositionOf(saucer);
+  host.Step(2 * kSecond);
+  EXPECT_EQ(PositionOf(saucer), frozen);
+  Picture("shooter_paused.png");
+  host.Touch({tap});
+  host.Step(2);
+  host.Touch({});
+  host.Step(kSecond);
+  EXPECT_NE(PositionOf(saucer), frozen);
+
+  Trail("OnFinishContent");
+  host.Step(kSecond);
+  host.TakeCallbacks();
+  Enter("trail-ufo");
+  host.Step(kSecond);
+  EXPECT_THAT(host.TakeCallbacks(), Not(Contains("onOpenContentTutorial(FNW-UFO)")));
+  EXPECT_EQ(Count("Minigun"), 1);
+  EXPECT_EQ(host.Quit(), 0);
+}
+
+}  // namespace
+}  // namespace quorva
