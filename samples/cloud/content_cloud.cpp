@@ -131,4 +131,8 @@ ContentCloud::ContentCloud(fs::path products, std::string key) {
   Route("/content/getFileList", [](const ServerRequest&) { return Gallery("fileList"); });
 }
 
+std::string ContentCloud::CompleteMetaInfo(const std::string& metaInfo) const {
+  return metaInfo.starts_with("/volumetric/") ? Url() + metaInfo : metaInfo;
+}
+
 }  // namespace quorva::samples

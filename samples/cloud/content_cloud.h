@@ -22,6 +22,10 @@ class ContentCloud final : public LocalServer {
  public:
   /// With a `key`, it refuses every request that brings another.
   explicit ContentCloud(std::filesystem::path products, std::string key = {});
+
+  /// A node's meta information that names one of its volumetric files by path ("/volumetric/...") as an address of
+  /// this cloud; any other as it is.
+  std::string CompleteMetaInfo(const std::string& metaInfo) const;
 };
 
 }  // namespace quorva::samples

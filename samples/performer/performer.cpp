@@ -1,11 +1,14 @@
 #include "samples/performer/performer.h"
 
+#include <unistd.h>
+
 #include <array>
 #include <cmath>
 
 #include "platform/math/rotation.h"
 #include "platform/math/scalar.h"
 #include "platform/media/volumetric/volumetric_writer.h"
+#include "platform/storage/files.h"
 #include "samples/models/model.h"
 #include "samples/models/paint.h"
 #include "samples/models/sculpture.h"
@@ -143,7 +146,7 @@ struct DancePose {
   std::vector<Quat> turns;
 };
 
-DancePose Dance(const Skeleton& skeleton, float t) {
+DancePose OnTheSpot(const Skeleton& skeleton, float t) {
   const float sway = std::sin(2 * kPi * t / (2 * kBeat));  // Side to side over two beats.
   const float bounce = 0.5f + 0.5f * std::cos(2 * kPi * t / kBeat);
   DancePose pose{{0.05f * sway, -0.035f * (1 - bounce), 0}, std::vector<Quat>(skeleton.Bones().size(), Quat())};
@@ -167,6 +170,82 @@ DancePose Dance(const Skeleton& skeleton, float t) {
     turn(Sided("foot", side), {-10 * step, 0, 0});
   }
   return pose;
+}
+
+float SmoothStep(float from, float to, float t) {
+  const float x = Clamp01((t - from) / (to - from));
+  return x * x * (3 - 2 * x);
+}
+
+/// The right hand high, its forearm swinging twice a second, while the head nods and the body sways a little.
+DancePose Wave(const Skeleton& skeleton, float t) {
+  const float sway = std::sin(2 * kPi * t / (4 * kBeat));
+  DancePose pose{{0.02f * sway, 0, 0}, std::vector<Quat>(skeleton.Bones().size(), Quat())};
+  const auto turn = [&](const std::string& bone, Vec3 degrees) { pose.turns[skeleton.IndexOf(bone)] = Euler(degrees); };
+  const float raised = SmoothStep(0, 0.6f, t);  // The hand goes up in the first moments.
+  const float swing = std::sin(2 * kPi * 2 * t);
+  turn("hips", {0, 5 * sway, 3 * sway});
+  turn("chest", {0, -4 * sway, -2 * sway});
+  turn("neck", {8 * std::max(0.0f, std::sin(2 * kPi * t)), 0, 0});
+  turn("head", {12 * std::max(0.0f, std::sin(2 * kPi * t)), 0, -6 * raised});
+  for (const Side& side : kSides) {
+    const bool waving = side.sign < 0;
+    if (waving) {
+      turn(Sided("upperArm", side), {-10 * raised, 0, side.sign * (25 + 115 * raised)});
+      turn(Sided("foreArm", side), {0, 0, side.sign * raised * (40 + 25 * swing)});
+      turn(Sided("hand", side), {0, 0, side.sign * 15 * raised * swing});
+    } else {
+      turn(Sided("upperArm", side), {0, 0, side.sign * (-18 + 3 * sway)});
+      turn(Sided("foreArm", side), {0, 0, side.sign * 8});
+    }
+    turn(Sided("thigh", side), {-3 * std::max(0.0f, side.sign * sway), 0, 0});
+    turn(Sided("shin", side), {6 * std::max(0.0f, side.sign * sway), 0, 0});
+  }
+  return pose;
+}
+
+/// Claps every second, but not while it turns round.
+constexpr std::array<double, 6> kClaps = {1, 2, 3, 7, 8, 9};
+
+/// Steps from side to side, turns round once between the fourth and the sixth second, and claps in front of its
+/// chest.
+DancePose Steps(const Skeleton& skeleton, float t) {
+  const float across = std::sin(2 * kPi * t / (4 * kBeat));
+  const float bounce = 0.5f + 0.5f * std::cos(2 * kPi * t / kBeat);
+  DancePose pose{{0.12f * across, -0.03f * (1 - bounce), 0}, std::vector<Quat>(skeleton.Bones().size(), Quat())};
+  const auto turn = [&](const std::string& bone, Vec3 degrees) { pose.turns[skeleton.IndexOf(bone)] = Euler(degrees); };
+  float clap = 0;
+  for (const double at : kClaps) clap = std::max(clap, std::exp(-Square((t - static_cast<float>(at)) / 0.15f)));
+  const float round = 360 * SmoothStep(4, 6, t);
+  turn("hips", {0, round + 12 * std::sin(2 * kPi * t / (2 * kBeat)), 4 * across});
+  turn("chest", {0, -6 * std::sin(2 * kPi * t / (2 * kBeat)), -3 * across});
+  turn("head", {-6 * (1 - bounce), 0, 5 * across});
+  for (const Side& side : kSides) {
+    // Level with the shoulders at a clap, and swung forward until the hands meet; held out while turning.
+    const float out = SmoothStep(3.6f, 4.2f, t) * (1 - SmoothStep(5.8f, 6.4f, t));
+    const float lift = 35 + 23.7f * std::max(clap, out);
+    const float forward = (50 + 56 * clap) * (1 - out);
+    turn(Sided("upperArm", side), {0, -side.sign * forward, side.sign * lift});
+    turn(Sided("foreArm", side), {0, 0, side.sign * 9.3f});
+    const float step = std::max(0.0f, side.sign * std::sin(2 * kPi * t / (2 * kBeat)));
+    const float bend = 1 - bounce;
+    turn(Sided("thigh", side), {-(10 * bend + 30 * step), 0, 0});
+    turn(Sided("shin", side), {20 * bend + 50 * step, 0, 0});
+    turn(Sided("foot", side), {-8 * step, 0, 0});
+  }
+  return pose;
+}
+
+DancePose Move(const PerformerTake& take, const Skeleton& skeleton, float t) {
+  switch (take.motion) {
+    case PerformerMotion::Wave:
+      return Wave(skeleton, t);
+    case PerformerMotion::Dance:
+      return Steps(skeleton, t);
+    case PerformerMotion::OnTheSpot:
+      break;
+  }
+  return OnTheSpot(skeleton, t);
 }
 
 /// Where each bone's rest space lies at this pose.
@@ -233,8 +312,8 @@ struct Dancer {
     face = SculptFace(skeleton);
   }
 
-  volumetric::FrameMesh Pose(float t, int charts) const {
-    const std::vector<quorva::Pose> placed = Place(skeleton, Dance(skeleton, t));
+  /// The mesh, standing on the floor, and how far it was raised to stand there (millimetres).
+  volumetric::FrameMesh Pose(const std::vector<quorva::Pose>& placed, int charts, float* raised = nullptr) const {
     volumetric::FrameMesh mesh;
     AppendSkinned(mesh, body, skeleton, placed, charts);
     for (const Surface& piece : face) AppendSkinned(mesh, piece, skeleton, placed, charts);
@@ -242,6 +321,7 @@ struct Dancer {
     float lowest = mesh.positions.front().y;
     for (const Vec3& position : mesh.positions) lowest = std::min(lowest, position.y);
     for (Vec3& position : mesh.positions) position.y -= lowest;
+    if (raised) *raised = -lowest;
     return mesh;
   }
 
@@ -282,7 +362,8 @@ void BakePerformer(
   for (int i = 0; i < take.frameCount; ++i) {
     const float t = static_cast<float>(i) / take.frameRate;
     const Dancer& dancer = 2 * i < take.frameCount ? plain : grown;
-    frame(dancer.Pose(t, std::max(take.charts, 1)), PaintTexture(take.textureSide, t), i);
+    const std::vector<Pose> placed = Place(dancer.skeleton, Move(take, dancer.skeleton, t));
+    frame(dancer.Pose(placed, std::max(take.charts, 1)), PaintTexture(take.textureSide, t), i);
   }
 }
 
@@ -313,8 +394,64 @@ std::vector<float> PerformerTune(const PerformerTake& take) {
       pluck(note * kBeat / 2, kBeat * 1.5, kMiddleC / 2 * std::exp2(bass / 12.0), 0.3f, -0.3f);
     }
   }
+  // Each clap a burst of noise, a little brighter on the first sample, dying away in a tenth of a second.
+  std::uint32_t noise = 0x9e3779b9u;
+  for (const double at : PerformerClaps(take)) {
+    const auto first = static_cast<std::size_t>(at * kSampleRate);
+    for (std::size_t i = 0; i < kSampleRate / 10 && first + i < frames; ++i) {
+      noise = noise * 1664525u + 1013904223u;
+      const float white = static_cast<float>(noise >> 8) / static_cast<float>(1 << 24) * 2 - 1;
+      const float value = 0.6f * white * std::exp(-40.0f * static_cast<float>(i) / kSampleRate);
+      samples[2 * (first + i)] += value;
+      samples[2 * (first + i) + 1] += value;
+    }
+  }
   for (float& sample : samples) sample = std::clamp(sample, -1.0f, 1.0f);
   return samples;
+}
+
+PerformerTake WaveTake() { return {.frameCount = 180, .motion = PerformerMotion::Wave}; }
+
+PerformerTake DanceTake() { return {.frameCount = 300, .motion = PerformerMotion::Dance}; }
+
+std::vector<double> PerformerClaps(const PerformerTake& take) {
+  if (take.motion != PerformerMotion::Dance) return {};
+  const double length = static_cast<double>(take.frameCount) / take.frameRate;
+  std::vector<double> claps;
+  for (const double at : kClaps) {
+    if (at < length) claps.push_back(at);
+  }
+  return claps;
+}
+
+std::vector<Vec3> PerformerRightHand(const PerformerTake& take) {
+  const Dancer plain(take.triangles);
+  const Dancer grown(take.grownTriangles);
+  const int hand = plain.skeleton.IndexOf("handRight");
+  const Vec3 wrist = plain.skeleton.Bones()[hand].position;
+  const Vec3 centre = Mirror({0.45f, 0.76f, 0.025f}, kSides[1]);  // The hand's egg, as sculpted.
+  std::vector<Vec3> path;
+  for (int i = 0; i < take.frameCount; ++i) {
+    const float t = static_cast<float>(i) / take.frameRate;
+    const Dancer& dancer = 2 * i < take.frameCount ? plain : grown;
+    const std::vector<Pose> placed = Place(dancer.skeleton, Move(take, dancer.skeleton, t));
+    float raised = 0;
+    dancer.Pose(placed, 1, &raised);
+    path.push_back(placed[hand] * (centre - wrist) * kMillimetres + Vec3(0, raised, 0));
+  }
+  return path;
+}
+
+std::map<std::string, Bytes> PerformerArt() {
+  std::map<std::string, Bytes> art;
+  for (const auto& [name, take] : {std::pair("wave", WaveTake()), std::pair("dance", DanceTake())}) {
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / fmt::format("quorva_{}_{}.mp4", name, static_cast<int>(::getpid()));
+    WritePerformerFile(file, take);
+    art.emplace(fmt::format("art/performer/{}.mp4", name), ReadFile(file));
+    std::filesystem::remove(file);
+  }
+  return art;
 }
 
 void WritePerformerFile(const std::filesystem::path& path, const PerformerTake& take) {

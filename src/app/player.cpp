@@ -18,6 +18,7 @@
 #include "positioning/client/configs.h"
 #include "samples/cloud/content_cloud.h"
 #include "samples/positioning/positioning_server.h"
+#include "shell/bridge/native_node_info.h"
 #include "shell/server/brontal_server_controller.h"
 #include "simulator/phone.h"
 
@@ -71,6 +72,7 @@ Player::Player(const Options& options) {
 }
 
 Player::~Player() {
+  shell::NativeNodeInfo::CompleteMetaInfo = nullptr;
   speaker_.reset();
   scene_.reset();
   packages::OrvantBrowser::Shutdown();
@@ -81,6 +83,9 @@ void Player::ConnectToCloud(std::string address) {
   if (address.empty()) {
     sampleCloud_ = std::make_unique<samples::ContentCloud>(InstallationPath() / "samples/products");
     address = sampleCloud_->Url();
+    shell::NativeNodeInfo::CompleteMetaInfo = [cloud = sampleCloud_.get()](const std::string& metaInfo) {
+      return cloud->CompleteMetaInfo(metaInfo);
+    };
   }
   for (const auto type : EnumValues<packages::ServerType>()) {
     packages::OrvantCloudConnection::SetDefaultAddress(type, address);

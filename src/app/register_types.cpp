@@ -12,7 +12,9 @@
 #include "content/sitetour/palacemap/register_types.h"
 #include "content/sitetour/trail/register_types.h"
 #include "content/volumetric/giant/register_types.h"
+#include "content/volumetric/performer_contents.h"
 #include "content/volumetric/playback/register_types.h"
+#include "content/volumetric/register_types.h"
 #include "core/register_types.h"
 #include "face/effects/register_types.h"
 #include "face/engine/register_types.h"
@@ -50,6 +52,8 @@ void RegisterTypes() {
   palacemap::RegisterTypes();
   giant::RegisterTypes();
   playback::RegisterTypes();
+  volumetric::RegisterContentTypes();
+  volumetric::RegisterPerformerContents();
   trail::RegisterTypes();
   games::RegisterTypes();
   games::RegisterDogTypes();

@@ -13,6 +13,7 @@
 #include "samples/generator/sequence_mask_art.h"
 #include "samples/generator/shooter_art.h"
 #include "samples/generator/site_package.h"
+#include "samples/generator/volumetric_packages.h"
 #include "samples/models/face_masks.h"
 #include "samples/performer/performer.h"
 #include "samples/performer/volumetric_pictures.h"
@@ -36,6 +37,8 @@ int main(int argc, char** argv) try {
   files.merge(samples::DogArt());
   files.merge(samples::SequenceMaskArt());
   files.merge(samples::GiantArt(source / "../assets"));
+  files.merge(samples::PerformerArt());
+  files.merge(samples::VolumetricPackages(files));
   files.merge(samples::PlaybackRecording(source / "playback/walk_device.json"));
   WriteFile(resources / "giant/whoosh.wav", EncodeWav(samples::WhooshSound()));
   files.merge(samples::FaceVideoFiles(output / "scratch"));
@@ -47,6 +50,9 @@ int main(int argc, char** argv) try {
   samples::RecordRoomWalk(output / "products" / samples::kRoomWalkRecording);
   samples::WritePerformerFile(output / "products/volumetric/performer.mp4");
   samples::WritePerformerStream(output / "products/volumetric/performer", "performer");
+  samples::WritePerformerStream(output / "products/volumetric/dance", "dance", samples::DanceTake());
+  // The volumetric test tools open "Test.mp4" among the shipped streaming assets.
+  samples::WritePerformerFile(output / "../StreamingAssets/Test.mp4", samples::WaveTake());
   samples::WriteVolumetricPictures(resources / "VolumetricAssets");
 
   auto menu = ParseJson<shell::NativeNodeInfoDataset>(ReadTextFile(source / "packages/menu.json"), "menu.json");

@@ -59,6 +59,11 @@ QUORVA_ENUM(C_Photography, None, Cb_EndPhotoCapture, Cb_EndStartRecording, Cb_Su
 QUORVA_ENUM(C_MSK, None, Req_RegistFaceUpdate, Req_UnRegistFaceUpdate, Req_U_GetCurrentIsTracking, Cb_OnMaskCreate,
             Cb_OnTrackongStateChange);
 
+/// Spawning a volumetric performer and changing its video, between the video behaviour and its companions. Owner:
+/// `Quorva4D_VideoBehavior`. `Cb_Change4DObject` also comes from a player whose frames stall after a resume.
+QUORVA_ENUM(C_QUORVA4D, None, Cb_Spawn, Cb_SpawnTweeingAnimation, Cb_Change4DObject, Cb_ChangeAnimation, Cb_VideoPlay,
+            Req_U_CurrentStageKey, Req_SetAnimationFadeIn);
+
 }  // namespace Channel
 
 /// How much of its own interface the host shows; the argument of `Cb_SetNativeUIStatus`.

@@ -4,7 +4,7 @@ namespace quorva {
 
 Bounds Bounds::Transformed(const Mat4& matrix) const {
   const Mat3 reach(glm::abs(Vec3(matrix[0])), glm::abs(Vec3(matrix[1])), glm::abs(Vec3(matrix[2])));
-  return {TransformPoint(matrix, center), reach * size};
+  return {TransformPoint(matrix, center), reach * glm::abs(size)};
 }
 
 std::optional<float> Plane::Raycast(const Ray& ray) const {

@@ -51,6 +51,7 @@ void Camera::Render() {
   Draw(calls, target);
   CallEnabled<CameraListener>(*this, [](CameraListener& listener) { listener.OnPostRender(); });
   ApplyImageEffects(target);
+  RenderSystem::Get().cameraRendered.Emit(Ref<Camera>(this));
 }
 
 void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<const CommandBuffer> buffer) {

@@ -17,6 +17,7 @@ MeshData& Mesh::Edit() {
 }
 
 const Bounds& Mesh::LocalBounds() const {
+  if (setBounds_) return *setBounds_;
   if (!bounds_) bounds_ = data_.ComputeBounds();
   return *bounds_;
 }

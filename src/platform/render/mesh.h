@@ -23,7 +23,11 @@ class Mesh final : public Asset {
   /// Counts the calls of `Edit`, so that what is derived from the mesh can tell when it is stale.
   uint64_t Revision() const { return revision_; }
 
+  /// The box around the vertices, or the one set in its place.
   const Bounds& LocalBounds() const;
+  /// Stands for the computed box, through every change of the vertices, until it is set back to none. Its size
+  /// may be negative on an axis; culling then takes that axis as its magnitude.
+  void SetBounds(std::optional<Bounds> bounds) { setBounds_ = bounds; }
   /// -1 if there is no such shape.
   int BlendShapeIndex(std::string_view name) const;
 
@@ -38,6 +42,7 @@ class Mesh final : public Asset {
   MeshData data_;
   uint64_t revision_ = 0;
   mutable std::optional<Bounds> bounds_;
+  std::optional<Bounds> setBounds_;
   mutable std::optional<bool> valid_;
   bool uploaded_ = false;
   gl::Geometry geometry_;

@@ -25,6 +25,7 @@ AssetRef<Material> RenderSystem::PlainMaterial(const std::string& shaderName) {
 
 void RenderSystem::Shutdown() {
   plainMaterials_.clear();
+  cameraRendered.Clear();
   lighting = {};
   globals = {};
   screen = nullptr;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/base/ordered_map.h"
+#include "platform/base/signal.h"
 #include "platform/render/lighting.h"
 #include "platform/render/material.h"
 #include "platform/render/render_texture.h"
@@ -50,6 +51,8 @@ class RenderSystem final : public SceneSystem {
   Lighting lighting;
   ShaderValues globals;
   AssetRef<RenderTexture> screen;
+  /// After any camera has rendered, its image effects included.
+  Signal<Ref<Camera>> cameraRendered;
 
  private:
   void Shutdown() override;

@@ -29,6 +29,13 @@ std::optional<Record> Parse(std::string_view json, std::string_view category) {
   }
 }
 
+/// A node from the host, with its meta information completed.
+std::optional<NativeNodeInfo> ParseNode(std::string_view json) {
+  std::optional<NativeNodeInfo> node = Parse<NativeNodeInfo>(json, "NativeManager");
+  if (node && NativeNodeInfo::CompleteMetaInfo) node->metaInfo = NativeNodeInfo::CompleteMetaInfo(node->metaInfo);
+  return node;
+}
+
 std::optional<int> ParsePixels(const std::string& text) {
   const std::optional<int> pixels = ParseNumber<int>(text);
   if (!pixels) LogError("\"{}\" is not a number of pixels", text);
@@ -68,12 +75,12 @@ void NativeBridge::ContentQELSizeCheck(Text json) {
 
 void NativeBridge::ContentNodeSelect(Text json) {
   MethodLog(__func__);
-  if (const auto node = Parse<NativeNodeInfo>(json, "NativeManager")) Flow().ARContent_NodeSelect(*node);
+  if (const auto node = ParseNode(json)) Flow().ARContent_NodeSelect(*node);
 }
 
 void NativeBridge::ContentQELDownload(Text json) {
   MethodLog(__func__);
-  if (const auto node = Parse<NativeNodeInfo>(json, "NativeManager")) Flow().ARContent_QELDownload(*node);
+  if (const auto node = ParseNode(json)) Flow().ARContent_QELDownload(*node);
 }
 
 void NativeBridge::ContentQELDownloadProgress(Text idAndProgress) {
@@ -86,7 +93,7 @@ void NativeBridge::ContentQELDownloadProgress(Text idAndProgress) {
 
 void NativeBridge::ContentNodeEventSelect(Text json) {
   MethodLog(__func__);
-  std::optional<NativeNodeInfo> node = Parse<NativeNodeInfo>(json, "NativeManager");
+  std::optional<NativeNodeInfo> node = ParseNode(json);
   if (!node) return;
   if (node->id.ends_with('p')) std::erase(node->id, 'p');  // The host marks a node's preview so.
   Flow().ARContent_NodeEventSelect(*node);

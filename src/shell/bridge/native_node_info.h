@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,10 @@ struct QELDataset {
 };
 
 struct NativeNodeInfo {
+  /// Completes the meta information of each node that the host selects, where the place that the player runs in
+  /// knows more than the host: the local content cloud gives its streams its own address. None leaves it as it is.
+  static inline std::function<std::string(const std::string& metaInfo)> CompleteMetaInfo;
+
   /// A node this deep, and not of a content's type, may be a sub node of the running content.
   static constexpr int kSubNodeDepth = 5;
 

@@ -276,3 +276,75 @@ TEST_F(Performer, SixMaterialModesDrawSixDifferentPictures) {
 
 }  // namespace
 }  // namespace quorva::test
+
+namespace quorva::test {
+namespace {
+
+TEST(PerformerTakes, TheWaveRaisesTheRightHandAndTheDanceClapsWithItsTune) {
+  const samples::PerformerTake wave = samples::WaveTake();
+  const samples::PerformerTake dance = samples::DanceTake();
+  EXPECT_EQ(wave.frameCount, 180);
+  EXPECT_EQ(dance.frameCount, 300);
+  EXPECT_TRUE(samples::PerformerClaps(wave).empty());
+
+  // Waving, the right hand is above the head and swings from side to side.
+  const std::vector<Vec3> waving = samples::PerformerRightHand(wave);
+  float left = 1e9f;
+  float right = -1e9f;
+  for (std::size_t i = 30; i < waving.size(); ++i) {
+    EXPECT_GT(waving[i].y, 1500) << i;
+    left = std::min(left, waving[i].x);
+    right = std::max(right, waving[i].x);
+  }
+  EXPECT_GT(right - left, 100);
+
+  // Dancing, the hands meet in front of the chest at each clap and are apart half a second later.
+  const std::vector<double> claps = samples::PerformerClaps(dance);
+  ASSERT_EQ(claps.size(), 6u);
+  const std::vector<Vec3> hand = samples::PerformerRightHand(dance);
+  for (const double at : claps) {
+    const auto frame = static_cast<std::size_t>(at * dance.frameRate);
+    EXPECT_LT(std::abs(hand[frame].x), 80) << at;
+    EXPECT_GT(hand[frame].z, 250) << at;
+    EXPECT_GT(std::abs(hand[frame + 15].x), 150) << at;
+  }
+
+  // The tune is loudest right at the claps.
+  const std::vector<float> tune = samples::PerformerTune(dance);
+  const auto loudness = [&](double from) {
+    double sum = 0;
+    const auto first = static_cast<std::size_t>(from * 48000);
+    for (std::size_t i = first; i < first + 2400; ++i) sum += tune[2 * i] * tune[2 * i];
+    return sum;
+  };
+  for (const double at : claps) EXPECT_GT(loudness(at), 2 * loudness(at - 0.3)) << at;
+}
+
+TEST_F(Performer, BothTakesPlayWithSound) {
+  LoadStage();
+  StepUntilPlane();
+  ChangePhone(R"({"camera": {"position": [0, 1.0, -0.9], "rotation": [15, 0, 0]}})");
+  for (const samples::PerformerTake& take : {samples::WaveTake(), samples::DanceTake()}) {
+    const std::string name = take.motion == samples::PerformerMotion::Wave ? "wave" : "dance";
+    const std::filesystem::path file = dataFolder / (name + ".mp4");
+    samples::WritePerformerFile(file, take);
+    ASSERT_EQ(player->Open(file.string(), settings), volumetric::Result::Success);
+    volumetric::FileInfo info;
+    ASSERT_TRUE(player->GetFileInfo(info));
+    EXPECT_EQ(info.frameCount, static_cast<std::uint32_t>(take.frameCount));
+    EXPECT_TRUE(info.hasAudio);
+    EXPECT_NEAR(static_cast<double>(info.duration) / 1e7, take.frameCount / 30.0, 0.05);
+    // Two seconds in: the hand up, or the second clap.
+    Stage stage(player, Named("Performer"));
+    ASSERT_TRUE(player->Play());
+    for (int step = 0; step <= 60; ++step) {
+      stage.Update();
+      Step();
+    }
+    EXPECT_GT(Picture(Graphics::Screenshot()).Count({255, 210, 63, 255}, 40), 2000) << name;
+    Graphics::SaveScreenshot(std::filesystem::path(PICTURE_FOLDER) / fmt::format("performer_{}.png", name));
+  }
+}
+
+}  // namespace
+}  // namespace quorva::test

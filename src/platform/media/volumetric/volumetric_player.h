@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/assets/asset.h"
+#include "platform/reflect/describe.h"
 
 namespace quorva {
 class Mesh;
@@ -64,6 +65,11 @@ struct OpenSettings {
   /// The caller takes the sound with `CopyAudioBuffer`. Otherwise the player plays it itself, through the scene's
   /// mixer, from the place that `SetAudio3DPosition` gives.
   bool engineAudio = true;
+
+  QUORVA_DESCRIBE(OpenSettings, void,
+                  Fields(audioDisabled, autoLooping, playbackRate, startTimeMs, hrtfMinGain, hrtfMaxGain,
+                         hrtfGainDistance, hrtfCutOffDistance, streamingCacheDirectory, audioBufferSize,
+                         requestedSampleRate, engineAudio));
 };
 
 struct FileInfo {

@@ -1,0 +1,23 @@
+// The performer as it was captured, faded as a whole by _Value (0 hidden, 1 shown) and dissolved in speckles by
+// _Progress, from none at 0 to all of it at 1. It glows faintly at its rim, so that it reads as a projection.
+@queue 3000
+@texture _MainTex
+@color _Color 1 1 1 1
+@color _RimColor 0.55 0.85 1 1
+@float _RimPower 3
+@float _Value 1
+@float _Progress 1
+
+@pass blend=Alpha cull=Back depthWrite=true
+@fragment
+float Speckle(vec3 p) {
+  vec3 cell = floor(p * 200.0);
+  return fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
+}
+
+void main() {
+  if (Speckle(vPosition) >= _Progress) discard;
+  float facing = abs(dot(normalize(vNormal), normalize(uCameraPosition - vPosition)));
+  vec3 color = (MainTexel() * _Color).rgb + _RimColor.rgb * pow(1.0 - facing, _RimPower) * 0.35;
+  oColor = vec4(color, clamp(_Value, 0.0, 1.0));
+}
