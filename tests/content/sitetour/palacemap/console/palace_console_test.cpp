@@ -19,6 +19,8 @@ constexpr Vec2 kBanner(360, 470);
 constexpr Vec2 kViewerClose(668, 1230);
 constexpr Vec2 kInfoClose(672, 697);
 constexpr Vec2 kFloor(40, 860);  // off the panels and the model
+constexpr Vec2 kPondPin(435, 532);
+constexpr float kViewerRow = 640;
 constexpr float kTabRow = 1117;
 constexpr float kTabX[] = {98, 272, 446, 620};
 
@@ -79,6 +81,50 @@ class PalaceMap : public TestWithParam<const char*> {
       if (object["name"] == name) return object["position"].AsArray()[1].AsFloat();
     }
     return -1;
+  }
+
+  /// A finger drawn a third of a second across the screen's width at that height, leftward for a positive sign.
+  void Swipe(float y, float sign = 1) {
+    for (int frame = 0; frame <= 10; ++frame) {
+      host.Touch({Vec2(360 + sign * (240 - 48.0f * frame), y)});
+      host.Step(1);
+    }
+    host.Touch({});
+    host.Step(kSecond);
+  }
+
+  /// The screen positions of the active objects of that name under `piece`.
+  std::vector<Vec2> Positions(const std::string& name, const std::string& piece) {
+    std::vector<Vec2> positions;
+    for (const Json& object : host.Inspect(name)) {
+      if (!object["active"].AsBool() || object["name"] != name) continue;
+      if (object["path"].AsString().find(piece) == std::string::npos) continue;
+      const Json::Array& at = object["position"].AsArray();
+      positions.emplace_back(at[0].AsFloat(), at[1].AsFloat());
+    }
+    return positions;
+  }
+
+  /// Which of the panels of that name under `piece` rests in the middle of the screen, counting hidden ones.
+  int Centred(const std::string& name, const std::string& piece) {
+    int index = 0;
+    for (const Json& object : host.Inspect(name)) {
+      if (object["name"] != name || object["path"].AsString().find(piece) == std::string::npos) continue;
+      if (std::abs(object["position"].AsArray()[0].AsFloat() - 360) < 2) return index;
+      ++index;
+    }
+    return -1;
+  }
+
+  /// Which page dot under `piece` shows its selected look; -1 for none or several.
+  int DotOn(const std::string& piece) {
+    int on = -1, index = 0;
+    for (const Json& object : host.Inspect("On")) {
+      if (object["name"] != "On" || object["path"].AsString().find(piece) == std::string::npos) continue;
+      if (object["scale"].AsArray()[0].AsFloat() > 0.3f) on = on == -1 ? index : -2;
+      ++index;
+    }
+    return on < 0 ? -1 : on;
   }
 
   void Picture(const std::string& what) {
@@ -168,6 +214,54 @@ TEST_P(PalaceMap, ALostAnchorResetsAndTheNextOneBringsAFreshMap) {
   Tap(kHallPin);
   host.Step(kSecond);
   EXPECT_THAT(UiStatus(), ElementsAre("ST"));
+}
+
+TEST_P(PalaceMap, SwipesPageTheBannersAndTheViewerWithTheirDots) {
+  Placed();
+  Tap(kHallPin);
+  host.Step(kSecond);
+  EXPECT_EQ(Centred("BannerTemplate(Clone)", "StripTemplate(Clone)"), 0);
+  EXPECT_EQ(DotOn("BannerDots"), 0);
+
+  Swipe(kBanner.y);
+  EXPECT_EQ(Centred("BannerTemplate(Clone)", "StripTemplate(Clone)"), 1);
+  EXPECT_EQ(DotOn("BannerDots"), 1);
+  Picture("info_swiped");
+
+  Tap(kBanner);  // the second banner opens the viewer on itself
+  host.Step(kSecond);
+  EXPECT_EQ(Centred("PageTemplate(Clone)", "ViewerContent"), 1);
+  EXPECT_EQ(DotOn("ViewerDots"), 1);
+  Swipe(kViewerRow);
+  EXPECT_EQ(Centred("PageTemplate(Clone)", "ViewerContent"), 2);
+  EXPECT_EQ(DotOn("ViewerDots"), 2);
+  Picture("viewer_swiped");
+  Swipe(kViewerRow, -1);
+  EXPECT_EQ(Centred("PageTemplate(Clone)", "ViewerContent"), 1);
+  EXPECT_EQ(DotOn("ViewerDots"), 1);
+}
+
+TEST_P(PalaceMap, APhotoPinOpensItsGridAndAPhotoOpensTheViewerOnIt) {
+  Placed();
+  Tap({kTabX[0], kTabRow});
+  host.Step(kSecond);
+  EXPECT_GE(ActiveUnder("Guardian", "/PhotoPins/"), 1);  // the figure beside one photo pin
+  host.TakeCallbacks();
+  Tap(kPondPin);
+  host.Step(kSecond);
+  EXPECT_THAT(UiStatus(), ElementsAre("ST"));
+  EXPECT_GT(ScreenY("PhotoPanel"), 200);
+  const std::vector<Vec2> photos = Positions("PhotoThumbTemplate(Clone)", "/Gallery/");
+  ASSERT_EQ(photos.size(), 3u);
+  Picture("photo_panel");
+
+  Tap(photos[2]);
+  host.Step(kSecond);
+  EXPECT_TRUE(Active("ViewerTop"));
+  EXPECT_EQ(ActiveUnder("PageTemplate(Clone)", "ViewerContent"), 2);  // the third and its neighbour
+  EXPECT_EQ(Centred("PageTemplate(Clone)", "ViewerContent"), 2);
+  EXPECT_EQ(DotOn("ViewerDots"), 2);
+  Picture("photo_viewer");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PalaceMap, Values("kr", "en"));
