@@ -92,6 +92,33 @@ TEST_F(PalaceMap, PutsThePersonBetweenTheReferences) {
   EXPECT_THAT(Get("Person")->LocalPosition(), Near(Vec3(0.4f, 0.1f, -0.4f), 0.005f));
 }
 
+TEST_F(PalaceMap, TheCheckVariantMapsItsFixedPointBetweenTheBoxesAndMarksTheirCorners) {
+  EXPECT_DOUBLE_EQ(PalaceARMapPersonPosTest::CutToMicroDegrees(0.0012344), 1234);
+  Spawn(R"({"name": "Map", "components": [{"$type": "PalaceARMapPersonPosTest",
+      "worldPosList": [{"x": 126.976, "z": 37.565}, {"x": 126.974, "z": 37.566}],
+      "unityPosList": ["N1", "N2"], "cornerTemplate": "Corner", "people": "Person"}],
+    "children": [{"name": "N1", "position": [0.2, 0, 0.6]}, {"name": "N2", "position": [1.0, 0, 0.1]},
+                 {"name": "Person"}, {"name": "Corner", "active": false}]})");
+  Step();
+  // The map's box runs from its origin to (1, 0.6); the point lies 692 of 2000 and 287 of 1000 micro-degrees in.
+  EXPECT_THAT(Get("Person")->LocalPosition(), Near(Vec3(0.346f, 0.1f, 0.1722f), 1e-4f));
+  std::vector<Vec3> corners;
+  for (const Ref<Transform> node : scene->FindAll<Transform>()) {
+    if (node->Owner()->Name() == "Corner(Clone)") corners.push_back(node->Position());
+  }
+  EXPECT_THAT(corners, testing::UnorderedElementsAre(Near(Vec3(126.974f, 0, 37.565f), 1e-3f),
+                                                     Near(Vec3(126.976f, 0, 37.566f), 1e-3f), Near(Vec3(0), 1e-4f),
+                                                     Near(Vec3(1, 0, 0.6f), 1e-4f)));
+
+  // Without references it logs and leaves its person where it is.
+  Spawn(
+      R"({"components": [{"$type": "PalaceARMapPersonPosTest", "people": "Person"}], "children": [{"name": "Person"}]})");
+  Step();
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("PalaceARMapPersonPosTest needs reference coordinates, map nodes and a person"));
+  EXPECT_THAT(Get("Person")->LocalPosition(), Near(Vec3(0.346f, 0.1f, 0.1722f), 1e-4f));
+}
+
 TEST(PersonPosition, RoundsToWholeMicroDegreesHalvesToEven) {
   EXPECT_EQ(PalaceARMapPersonPos::Rounded(0.0000025), 2);
   EXPECT_EQ(PalaceARMapPersonPos::Rounded(0.0000035), 4);
