@@ -4,6 +4,7 @@
 #include <set>
 
 #include "content/volumetric/giant/giant_ar_manager.h"
+#include "content/volumetric/giant/giant_ar_ui.h"
 #include "content/volumetric/giant/giant_manipulation.h"
 #include "content/volumetric/giant/giant_texts.h"
 #include "content/volumetric/giant/hq_ar_property.h"
@@ -310,9 +311,9 @@ class GiantARManagerTest : public HQARPropertyTest {
         {"$type": "MeshFilter", "mesh": "builtin/quad"}, {"$type": "MeshRenderer"}, {"$type": "VideoSurface"}]}]})");
     Destroy(Named("Content"));
     Step();
-    manager =
-        Spawn(R"({"name": "Content2", "components": [{"$type": "GiantARManager", "Prefab_Object": "giant_prefab"}]})")
-            ->GetComponent<GiantARManager>();
+    manager = Spawn(R"({"name": "Content2", "components": [{"$type": "GiantARManager", "Prefab_Object": "giant_prefab"},
+                                                      {"$type": "GiantARUIManager"}]})")
+                  ->GetComponent<GiantARManager>();
     const auto video = MakeAsset<core::VOPDataDefaultProperty<std::string>>();
     video->VOPTag = "Video";
     video->m_VOPData = clip_.string();
@@ -324,8 +325,16 @@ class GiantARManagerTest : public HQARPropertyTest {
                         .m_MinDistance = 1,
                         .m_GiantDefaultScale = 2,
                         .m_GiantMaxScale = 3};
+    const auto ments = MakeAsset<GiantARMentProperty>();
+    ments->VOPTag = "Persona";
+    GiantARPersona english{.m_language = Elanguage::en, .m_giantID = "CAT"};
+    for (const char* id : {"sleepy", "playful", "proud"}) {
+      english.m_PersonaData.push_back({id, std::vector<std::string>(7, std::string(id) + " ment")});
+    }
+    ments->m_VOPData = {english};
     for (const AssetRef<core::IVOPDataProperty>& object :
-         {AssetRef<core::IVOPDataProperty>(video), AssetRef<core::IVOPDataProperty>(frame)}) {
+         {AssetRef<core::IVOPDataProperty>(video), AssetRef<core::IVOPDataProperty>(frame),
+          AssetRef<core::IVOPDataProperty>(ments)}) {
       core::MessageCustomer_Base::ImmediateSendEventMessage(core::C_ContentEvent::Cb_MainVOPConvert, "GAR", "cat",
                                                             object);
     }
@@ -364,6 +373,19 @@ TEST_F(GiantARManagerTest, TapsPlayTheFiveMotionsOnceEachAndNoneWhileOneRuns) {
     played.insert(motion);
     test::Tap(onTheView);
     EXPECT_EQ(Video()->CurrentMotionIndex, motion) << "a tap during a motion does nothing";
+  }
+  EXPECT_EQ(played, (std::set<int>{2, 3, 4, 5, 6}));
+
+  // The sixth tap starts a new order of the five under the next persona.
+  const Ref<GiantARUIManager> ui = manager->GetComponent<GiantARUIManager>();
+  const int persona = ui->m_CurrentPersona;
+  ASSERT_GE(persona, 0);
+  played.clear();
+  for (int tap = 0; tap < 5; ++tap) {
+    ASSERT_TRUE(StepUntil([&] { return Video()->isIdle; }));
+    test::Tap(onTheView);
+    played.insert(Video()->CurrentMotionIndex);
+    EXPECT_EQ(ui->m_CurrentPersona, (persona + 1) % 3) << tap;
   }
   EXPECT_EQ(played, (std::set<int>{2, 3, 4, 5, 6}));
   TakeErrors();
