@@ -32,9 +32,20 @@ class PalaceMap : public TestWithParam<const char*> {
     host.Call("UnityBaseStreamStart", "develop");
     host.Wait("OnBaseStreamComplete");
     host.Call("SetNativeTopUIArea", "120");
+  }
+
+  /// Enters the palace node, with only those of its package's objects when some are named.
+  void Select(const std::vector<std::string>& objects = {}) {
+    selected_ = true;
     const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
-    const Json node =
-        *std::ranges::find_if(menu["NodeDataset"].AsArray(), [](const Json& n) { return n["id"] == "palace"; });
+    Json node = *std::ranges::find_if(menu["NodeDataset"].AsArray(), [](const Json& n) { return n["id"] == "palace"; });
+    if (!objects.empty()) {
+      Json::Array wanted;
+      for (const std::string& name : objects) wanted.push_back(Json::Object({{"vopName", name}}));
+      Json package = node["qelList"].AsArray().front();
+      package.Set("myVopList", wanted);
+      node.Set("qelList", Json::Array{package});
+    }
     for (const auto& [call, answer] : {std::pair("ContentQELDownload", "OnQELDownloadSuccess"),
                                        {"ContentNodeSelect", "OnContentEnterStreamComplete"},
                                        {"ContentNodeEventSelect", "OnNodeEventSuccess"}}) {
@@ -134,11 +145,15 @@ class PalaceMap : public TestWithParam<const char*> {
 
   /// From the anchor to the end of the set-up.
   void Placed() {
+    if (!selected_) Select();
     host.Wait("OnContentActivate");
     host.Step(4 * kSecond + 20);
   }
 
   test::ConsolePlayer host;
+
+ private:
+  bool selected_ = false;
 };
 
 TEST_P(PalaceMap, StandsOnTheFloorWithItsPinsTabsAndPanels) {
@@ -262,6 +277,29 @@ TEST_P(PalaceMap, APhotoPinOpensItsGridAndAPhotoOpensTheViewerOnIt) {
   EXPECT_EQ(Centred("PageTemplate(Clone)", "ViewerContent"), 2);
   EXPECT_EQ(DotOn("ViewerDots"), 2);
   Picture("photo_viewer");
+}
+
+TEST_P(PalaceMap, WithoutItsCourseRecordTheMapSaysSoAndTheTabsStillWork) {
+  Select({"palace_map.vop", "info_1_gate.vop", "info_2_hall.vop", "info_3_rear.vop", "info_4_pavilion.vop",
+          "info_5_pines.vop", "photo_1_pond.vop", "photo_2_steps.vop", "amenities.vop"});
+  Placed();
+  EXPECT_THAT(host.Errors(), Contains(HasSubstr("there is no course record: no pin can be built")));
+  EXPECT_TRUE(Active("TabBar"));
+  EXPECT_EQ(ActiveUnder("Pin(Clone)", "/InfoPins/"), 0);  // the pin template is the course record's
+  Tap({kTabX[0], kTabRow});
+  host.Step(kSecond);
+  EXPECT_TRUE(Active("PhotoTabSelected"));
+  EXPECT_FALSE(Active("InfoTabSelected"));
+  for (const float x : kTabX) {
+    Tap({x, kTabRow});
+    host.Step(kSecond);
+  }
+  host.TakeCallbacks();
+  Tap(kHallPin);
+  host.Step(kSecond);
+  EXPECT_THAT(UiStatus(), IsEmpty());
+  Picture("no_course");
+  EXPECT_EQ(host.Quit(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PalaceMap, Values("kr", "en"));
