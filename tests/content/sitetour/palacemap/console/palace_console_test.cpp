@@ -164,6 +164,19 @@ TEST_P(PalaceMap, StandsOnTheFloorWithItsPinsTabsAndPanels) {
   EXPECT_TRUE(Active("PlayerIcon"));                       // the phone's fix lies inside the palace's box
   Picture("map");
 
+  // The photo tab's rim: the map's red for a Korean host, the tab's own violet otherwise.
+  const Image screen = host.Screenshot();
+  int red = 0, violet = 0;
+  for (int y = 130; y < 200; ++y) {
+    for (int x = 10; x < 190; ++x) {
+      const Pixel p = screen.At(x, y);
+      red += p.r > 150 && p.g < 80 && p.b < 80;
+      violet += p.b > p.r + 20 && p.r > p.g + 15;
+    }
+  }
+  EXPECT_GT(GetParam() == std::string("kr") ? red : violet, 100);
+  EXPECT_EQ(GetParam() == std::string("kr") ? violet : red, 0);
+
   host.TakeCallbacks();
   Tap(kHallPin);
   host.Step(kSecond);
