@@ -20,6 +20,10 @@ constexpr Vec2 kViewerClose(668, 1230);
 constexpr Vec2 kInfoClose(672, 697);
 constexpr Vec2 kFloor(40, 860);  // off the panels and the model
 constexpr Vec2 kPondPin(435, 532);
+constexpr Vec2 kSecondStep(150, 413);
+constexpr Vec2 kSecondCourseTab(533, 588);
+constexpr Vec2 kLawn(110, 600);        // the palace's ground, clear of pins
+constexpr Vec2 kFloorBelow(360, 150);  // the room's floor before the palace
 constexpr float kViewerRow = 640;
 constexpr float kTabRow = 1117;
 constexpr float kTabX[] = {98, 272, 446, 620};
@@ -141,6 +145,25 @@ class PalaceMap : public TestWithParam<const char*> {
   void Picture(const std::string& what) {
     host.Send({{"screenshot",
                 (std::filesystem::current_path() / fmt::format("palace_{}_{}.png", GetParam(), what)).string()}});
+  }
+
+  /// The placed model, as the console sees it.
+  Json Model() {
+    for (const Json& object : host.Inspect("ARMap_Object")) {
+      if (object["name"].AsString().starts_with("ARMap_Object")) return object;
+    }
+    return Json::Object({});
+  }
+
+  void Drag(Vec2 from, Vec2 to) {
+    host.Touch({from});
+    host.Step(3);
+    for (int frame = 1; frame <= 10; ++frame) {
+      host.Touch({Lerp(from, to, frame / 10.0f)});
+      host.Step(1);
+    }
+    host.Touch({});
+    host.Step(kSecond);
   }
 
   /// From the anchor to the end of the set-up.
@@ -313,6 +336,49 @@ TEST_P(PalaceMap, WithoutItsCourseRecordTheMapSaysSoAndTheTabsStillWork) {
   EXPECT_THAT(UiStatus(), IsEmpty());
   Picture("no_course");
   EXPECT_EQ(host.Quit(), 0);
+}
+
+TEST_P(PalaceMap, TheSecondCourseKeepsThePanelAndAStepOpensItsStop) {
+  Placed();
+  Tap({kTabX[3], kTabRow});
+  host.Step(2 * kSecond);
+  const float panel = ScreenY("CoursePanel");
+  Tap(kSecondCourseTab);
+  host.Step(2 * kSecond);
+  EXPECT_EQ(ActiveUnder("StepTemplate(Clone)", "CourseSteps"), 2);
+  EXPECT_NEAR(ScreenY("CoursePanel"), panel, 1);
+  Picture("course_second");
+
+  host.TakeCallbacks();
+  Tap(kSecondStep);
+  host.Step(kSecond);
+  EXPECT_GT(ScreenY("InfoPanel"), 200);  // the stop's panel
+  Picture("course_step");
+}
+
+TEST_P(PalaceMap, OneFingerBesideTurnsOneOnTheGroundMovesAndTwoScale) {
+  Placed();
+  const Json before = Model();
+  Drag(kFloorBelow, kFloorBelow + Vec2(200, 0));
+  const Json turned = Model();
+  EXPECT_GT(std::abs(turned["eulerAngles"].AsArray()[1].AsFloat() - before["eulerAngles"].AsArray()[1].AsFloat()), 5);
+  EXPECT_THAT(turned["position"].AsArray()[0].AsFloat(), FloatNear(before["position"].AsArray()[0].AsFloat(), 1e-3f));
+
+  Drag(kLawn, kLawn + Vec2(120, 0));
+  const Json moved = Model();
+  EXPECT_GT(std::abs(moved["position"].AsArray()[0].AsFloat() - turned["position"].AsArray()[0].AsFloat()), 0.05f);
+  EXPECT_FLOAT_EQ(moved["position"].AsArray()[1].AsFloat(), turned["position"].AsArray()[1].AsFloat());
+
+  host.Touch({{260, 360}, {460, 360}});
+  host.Step(3);
+  for (int frame = 1; frame <= 10; ++frame) {
+    host.Touch({{260 - 10.0f * frame, 360}, {460 + 10.0f * frame, 360}});
+    host.Step(1);
+  }
+  host.Touch({});
+  host.Step(kSecond);
+  EXPECT_GT(Model()["scale"].AsArray()[0].AsFloat(), moved["scale"].AsArray()[0].AsFloat() * 1.1f);
+  Picture("manipulated");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PalaceMap, Values("kr", "en"));
