@@ -341,7 +341,15 @@ TEST_P(PalaceMap, WithoutItsCourseRecordTheMapSaysSoAndTheTabsStillWork) {
 TEST_P(PalaceMap, TheSecondCourseKeepsThePanelAndAStepOpensItsStop) {
   Placed();
   Tap({kTabX[3], kTabRow});
-  host.Step(2 * kSecond);
+  host.Step(kSecond / 2);
+  Picture("route_half");
+  const Image drawing = host.Screenshot();  // the route's orange over the paths
+  EXPECT_GT(
+      std::ranges::count_if(drawing.Pixels(), [](Pixel p) { return p.r > 230 && p.g > 90 && p.g < 130 && p.b < 80; }),
+      150);
+  host.Step(kSecond);
+  Picture("route_whole");
+  host.Step(kSecond / 2);
   const float panel = ScreenY("CoursePanel");
   Tap(kSecondCourseTab);
   host.Step(2 * kSecond);
