@@ -185,6 +185,7 @@ TEST_P(PalaceMap, StandsOnTheFloorWithItsPinsTabsAndPanels) {
   EXPECT_EQ(ActiveUnder("Pin(Clone)", "/InfoPins/"), 4);
   EXPECT_EQ(ActiveUnder("Pin(Clone)", "/PhotoPins/"), 0);  // their parent is hidden
   EXPECT_TRUE(Active("PlayerIcon"));                       // the phone's fix lies inside the palace's box
+  EXPECT_EQ(ActiveUnder("Marker", "/Person/"), 1);
   Picture("map");
 
   // The photo tab's rim: the map's red for a Korean host, the tab's own violet otherwise.
@@ -387,6 +388,14 @@ TEST_P(PalaceMap, OneFingerBesideTurnsOneOnTheGroundMovesAndTwoScale) {
   host.Step(kSecond);
   EXPECT_GT(Model()["scale"].AsArray()[0].AsFloat(), moved["scale"].AsArray()[0].AsFloat() * 1.1f);
   Picture("manipulated");
+}
+
+TEST_P(PalaceMap, WithLocationOffNeitherThePersonNorItsIconShows) {
+  host.Send({{"device", Json::Object({{"location", Json::Object({{"enabled", false}})}})}});
+  Placed();
+  EXPECT_FALSE(Active("PlayerIcon"));
+  EXPECT_EQ(ActiveUnder("Marker", "/Person/"), 0);
+  EXPECT_EQ(ActiveUnder("Pin(Clone)", "/InfoPins/"), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PalaceMap, Values("kr", "en"));
