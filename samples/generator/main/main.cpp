@@ -15,6 +15,7 @@
 #include "samples/generator/site_package.h"
 #include "samples/generator/volumetric_packages.h"
 #include "samples/models/face_masks.h"
+#include "samples/models/palace_art.h"
 #include "samples/performer/performer.h"
 #include "samples/performer/volumetric_pictures.h"
 #include "samples/sounds/sample_sounds.h"
@@ -66,6 +67,15 @@ int main(int argc, char** argv) try {
   WriteFile(resources / "face/real_face_mask.png", samples::RealFaceMaskPng());
   WriteFile(resources / "face/video_guide.png", samples::VideoGuidePng());
   WriteFile(resources / "face/video_sparkle.png", samples::VideoSparklePng());
+  // The palace map's tab backgrounds: one look for a Korean host, and one for each tab otherwise.
+  for (const bool on : {false, true}) {
+    const char* const look = on ? "on" : "off";
+    WriteFile(resources / fmt::format("palace/tab_kr_{}.png", look), samples::TabPng(0xb8262a, on));
+    const unsigned tabColours[] = {0x7d5ba6, 0xb8262a, 0x2e8b57, 0x2f6fc4};  // photo, guide, amenities, courses
+    for (int k = 0; k < 4; ++k) {
+      WriteFile(resources / fmt::format("palace/tab_en_{}_{}.png", k, look), samples::TabPng(tabColours[k], on));
+    }
+  }
   const samples::GrownFace grown = samples::MakeGrownFace();
   WriteFile(resources / "face/real_face_grown.glb", samples::GrownFaceGlb(grown));
   WriteFile(resources / "face/real_face_mesh.json",

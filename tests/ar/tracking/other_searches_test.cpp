@@ -1,4 +1,5 @@
 #include "ar/tracking/cloud_anchors.h"
+#include "ar/tracking/giant_spawn_distance.h"
 #include "ar/tracking/image_targets.h"
 #include "platform/assets/resources.h"
 #include "platform/render/mesh_filter.h"
@@ -92,6 +93,21 @@ TEST_F(SearchTest, TheCrossVendorControllerAnchorsOnAFeatheredPlane) {
   const Ref<ar::ARRaycastMangerController> rays = Named("Manager")->AddComponent<ar::ARRaycastMangerController>();
   Step();
   EXPECT_TRUE(rays->PlaneOf(rays->Raycast(Ray(kFloorAhead + kUp, -kUp), HitFlags::PlaneWithinPolygon).value()));
+}
+
+TEST_F(SearchTest, TheCrossVendorGiantControllerAnchorsBeyondTheAimedPoint) {
+  const std::pair<std::optional<float>, float> table[] = {{std::nullopt, 1}, {2.5f, 2.5f}};  // hook, metres beyond
+  for (const auto& [hook, beyond] : table) {
+    ar::GiantSpawnDistance = [hook] { return hook; };
+    Restart(R"({"ARCameraType": "ARFoundation"})");
+    EnterSearch("QuorvaARPlaneManager", "Giant_ARFoundationPlaneController");
+    StepUntilAnchor();
+    Step(3);
+    EXPECT_THAT(Anchor()->GetTransform()->Position(), Near(kFloorAhead + kForward * beyond, 0.01f)) << beyond;
+    DestroyImmediate(Named("Manager"));
+    Step();
+  }
+  ar::GiantSpawnDistance = nullptr;
 }
 
 TEST_F(SearchTest, TheCrossVendorImageControllerWaitsForAnImage) {

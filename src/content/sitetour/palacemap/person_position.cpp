@@ -3,8 +3,10 @@
 #include <cfenv>
 #include <cmath>
 
+#include "platform/base/log.h"
 #include "platform/device/location.h"
 #include "platform/device/permissions.h"
+#include "platform/scene/instantiate.h"
 
 namespace quorva::palacemap {
 namespace {
@@ -107,6 +109,59 @@ void PalaceARMapPersonPos::Test(Vec3 X1, Vec3 X2, Vec3 X3, Vec3 X4) {
   const Vec2 V = Vec2(X3) - P;
   const Vec3 at = unityPos2->LocalPosition();
   finalPos->SetLocalPosition({at.x + V.x * m / g, 0.1f, at.z + V.y * m / g});
+}
+
+double PalaceARMapPersonPosTest::CutToMicroDegrees(double degrees) {
+  double value = PalaceARMapPersonPos::Rounded(degrees) / kMicro;
+  for (int step = 0; step < 6; ++step) value = PalaceARMapPersonPos::Rounded(value * 10) / kMicro;
+  return value;
+}
+
+void PalaceARMapPersonPosTest::Start() {
+  if (worldPosList.empty() || unityPosList.empty() || !people) {
+    LogError("PalaceARMapPersonPosTest needs reference coordinates, map nodes and a person");
+    return;
+  }
+  double lonMin = worldPosList[0].x, lonMax = lonMin, latMin = worldPosList[0].z, latMax = latMin;
+  for (const ARWorldPos& place : worldPosList) {
+    lonMin = std::min(lonMin, place.x);
+    lonMax = std::max(lonMax, place.x);
+    latMin = std::min(latMin, place.z);
+    latMax = std::max(latMax, place.z);
+  }
+  Vec2 mapMin(0), mapMax(0);
+  for (const Ref<Transform>& node : unityPosList) {
+    if (!node) continue;
+    const Vec3 at = node->LocalPosition();
+    mapMin = glm::min(mapMin, Vec2(at.x, at.z));
+    mapMax = glm::max(mapMax, Vec2(at.x, at.z));
+  }
+  MarkCorner(Vec3(static_cast<float>(lonMin), 0, static_cast<float>(latMin)), {});
+  MarkCorner(Vec3(static_cast<float>(lonMax), 0, static_cast<float>(latMax)), {});
+  MarkCorner(Vec3(mapMin.x, 0, mapMin.y), people->Parent());
+  MarkCorner(Vec3(mapMax.x, 0, mapMax.y), people->Parent());
+
+  // A box without width along an axis puts the person on its near edge.
+  const auto fraction = [](double offset, double size) {
+    const double cutSize = CutToMicroDegrees(size);
+    return cutSize > 0 ? CutToMicroDegrees(offset) / cutSize : 0.0;
+  };
+  const double u = fraction(kTestPoint[0] - lonMin, lonMax - lonMin);
+  const double v = fraction(kTestPoint[1] - latMin, latMax - latMin);
+  const Vec2 size = mapMax - mapMin;
+  people->SetLocalPosition(
+      {mapMin.x + static_cast<float>(u) * size.x, 0.1f, mapMin.y + static_cast<float>(v) * size.y});
+}
+
+void PalaceARMapPersonPosTest::MarkCorner(Vec3 position, Ref<Transform> parent) {
+  if (!cornerTemplate) return;
+  const Ref<SceneObject> corner = Instantiate(cornerTemplate, parent);
+  corner->SetActive(true);
+  if (parent) {
+    corner->GetTransform()->SetLocalPosition(position);
+  } else {
+    corner->GetTransform()->SetPosition(position);
+  }
 }
 
 }  // namespace quorva::palacemap

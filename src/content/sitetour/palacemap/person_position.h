@@ -61,4 +61,34 @@ class PalaceARMapPersonPos final : public Behaviour {
                   Fields(pos1Double, pos2Double, unityPos1, unityPos2, finalPos, testPeopleDouble, gps));
 };
 
+/// A place on the Earth laid on the world's ground plane: x is the longitude, z the latitude.
+struct ARWorldPos {
+  double x = 0;
+  double z = 0;
+
+  QUORVA_DESCRIBE(ARWorldPos, void, Fields(x, z));
+};
+
+/// A check of a map's reference data that a scene may carry: on its first frame it places `people` at a fixed
+/// point, mapped linearly from the box of `worldPosList` onto the box of `unityPosList` (whose local x and z span it
+/// from the origin), and marks the corners of both boxes with copies of `cornerTemplate`.
+class PalaceARMapPersonPosTest final : public Behaviour {
+ public:
+  static constexpr GeoPoint kTestPoint{126.974692, 37.565287};
+
+  /// Cut to six decimals, then raised to whole micro-degrees a decimal at a time.
+  static double CutToMicroDegrees(double degrees);
+
+  std::vector<ARWorldPos> worldPosList;
+  std::vector<Ref<Transform>> unityPosList;  ///< They share `people`'s parent.
+  Ref<SceneObject> cornerTemplate;
+  Ref<Transform> people;
+
+ private:
+  void Start() override;
+  void MarkCorner(Vec3 position, Ref<Transform> parent);
+
+  QUORVA_DESCRIBE(PalaceARMapPersonPosTest, Behaviour, Fields(worldPosList, unityPosList, cornerTemplate, people));
+};
+
 }  // namespace quorva::palacemap

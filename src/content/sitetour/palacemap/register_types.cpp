@@ -20,7 +20,7 @@ void RegisterTypes() {
   Register<PalaceARMapPoint, PalaceARMapSpritePoint, PalcePointManager, PalaceARMapPointManager, PaginationItem>();
   Register<ARMapTabsOnOff, ARMapTabsContentsMove, OnOff, ARMapSwiperNumber, ARMapPaginationLineItem,
            ARMapItemInspectUIProperty, ARMapInspectScreenController, ContentListUI, ARThumbNailProperty>();
-  Register<GPS, PalaceARMapPersonPos>();
+  Register<GPS, PalaceARMapPersonPos, ARWorldPos, PalaceARMapPersonPosTest>();
   Register<LineRendererController, LineRendererSample, ARPlaceManipulatorManager, PositionReset,
            LineRenderer_control>();
 }

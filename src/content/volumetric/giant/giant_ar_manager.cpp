@@ -45,6 +45,13 @@ void GiantARManager::SubscriptionBaseEventMessage(core::MessageCustomer_Base& cu
   QuorvaARVOPBehavior::SubscriptionBaseEventMessage(customer);
   customer.Subscription_EventMessage(C_ARPlaneTracking::Cb_AnchorCreated, this, &GiantARManager::GiantAnimalSpawn);
   customer.Subscription_EventMessage(C_ARPlaneTracking::Cb_ARStatusAnchorDestroy, this, &GiantARManager::ContentsInit);
+  // The giant's own mute follows the switch too: one set while the sound was off would otherwise silence it for good.
+  customer.Subscription_EventMessage(C_Native::Cb_ContentSoundOn, this, &GiantARManager::FollowSoundSwitch);
+  customer.Subscription_EventMessage(C_Native::Cb_ContentSoundOff, this, &GiantARManager::FollowSoundSwitch);
+}
+
+void GiantARManager::FollowSoundSwitch() {
+  if (m_HQARProperty) m_HQARProperty->SetMuteFromListener();
 }
 
 // What the record says.

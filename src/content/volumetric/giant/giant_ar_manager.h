@@ -62,6 +62,7 @@ class GiantARManager final : public core::QuorvaARVOPBehavior {
   void ContentStart(const std::string& nodeType, const std::string& nodeId, const std::string& metaInfo) override;
   void ARObjectDestory(const std::string& nodeId) override;
 
+  void FollowSoundSwitch();
   void ContentsSpawn_internal(Ref<Transform> anchor);
   /// False when no giant with a video came of it; the popup then says why.
   bool Start_GiantArVideo_internal(Ref<Transform> _spawnPoint);

@@ -21,6 +21,8 @@ class HQARProperty final : public Behaviour {
   void CloseAllVideo();
   /// Mutes and pauses the player.
   void Pause();
+  /// Muted while the listener's volume, which the host's sound switch sets, is 0.
+  void SetMuteFromListener();
   /// Seconds; 0 without a player.
   float GetDurationOfCurrentVideo() const;
 
@@ -53,7 +55,6 @@ class HQARProperty final : public Behaviour {
   void WatchSegment();
   void BackToIdle();
   double Progress() const;
-  void SetMuteFromListener();
   Task StartTimeCheckWhenPlaying();
   Task ShowSurfaceAtFrameEnd();
 

@@ -7,6 +7,7 @@
 #include "content/sitetour/palacemap/register_types.h"
 #include "content/sitetour/palacemap/route_lines.h"
 #include "core/register_types.h"
+#include "platform/assets/resources.h"
 #include "platform/physics/register_types.h"
 #include "tests/support/near.h"
 #include "tests/support/scene/scene_test.h"
@@ -15,7 +16,9 @@ namespace quorva::palacemap {
 namespace {
 
 using namespace test;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class PalaceMap : public SceneTest {
@@ -92,6 +95,33 @@ TEST_F(PalaceMap, PutsThePersonBetweenTheReferences) {
   EXPECT_THAT(Get("Person")->LocalPosition(), Near(Vec3(0.4f, 0.1f, -0.4f), 0.005f));
 }
 
+TEST_F(PalaceMap, TheCheckVariantMapsItsFixedPointBetweenTheBoxesAndMarksTheirCorners) {
+  EXPECT_DOUBLE_EQ(PalaceARMapPersonPosTest::CutToMicroDegrees(0.0012344), 1234);
+  Spawn(R"({"name": "Map", "components": [{"$type": "PalaceARMapPersonPosTest",
+      "worldPosList": [{"x": 126.976, "z": 37.565}, {"x": 126.974, "z": 37.566}],
+      "unityPosList": ["N1", "N2"], "cornerTemplate": "Corner", "people": "Person"}],
+    "children": [{"name": "N1", "position": [0.2, 0, 0.6]}, {"name": "N2", "position": [1.0, 0, 0.1]},
+                 {"name": "Person"}, {"name": "Corner", "active": false}]})");
+  Step();
+  // The map's box runs from its origin to (1, 0.6); the point lies 692 of 2000 and 287 of 1000 micro-degrees in.
+  EXPECT_THAT(Get("Person")->LocalPosition(), Near(Vec3(0.346f, 0.1f, 0.1722f), 1e-4f));
+  std::vector<Vec3> corners;
+  for (const Ref<Transform> node : scene->FindAll<Transform>()) {
+    if (node->Owner()->Name() == "Corner(Clone)") corners.push_back(node->Position());
+  }
+  EXPECT_THAT(corners, testing::UnorderedElementsAre(Near(Vec3(126.974f, 0, 37.565f), 1e-3f),
+                                                     Near(Vec3(126.976f, 0, 37.566f), 1e-3f), Near(Vec3(0), 1e-4f),
+                                                     Near(Vec3(1, 0, 0.6f), 1e-4f)));
+
+  // Without references it logs and leaves its person where it is.
+  Spawn(
+      R"({"components": [{"$type": "PalaceARMapPersonPosTest", "people": "Person"}], "children": [{"name": "Person"}]})");
+  Step();
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("PalaceARMapPersonPosTest needs reference coordinates, map nodes and a person"));
+  EXPECT_THAT(Get("Person")->LocalPosition(), Near(Vec3(0.346f, 0.1f, 0.1722f), 1e-4f));
+}
+
 TEST(PersonPosition, RoundsToWholeMicroDegreesHalvesToEven) {
   EXPECT_EQ(PalaceARMapPersonPos::Rounded(0.0000025), 2);
   EXPECT_EQ(PalaceARMapPersonPos::Rounded(0.0000035), 4);
@@ -145,6 +175,59 @@ TEST_F(PalaceMap, RegistersPinsOncePerNameAndSelectsByName) {
   pin("Gate");
   EXPECT_THAT(TakeErrors(), IsEmpty());
   EXPECT_EQ(registry->pointDic.size(), 1u);
+}
+
+/// The contents manager over a map's pin parents, with a tab bar of four tabs, two texts and its panels.
+constexpr std::string_view kContents = R"({"name": "Contents", "components": [{"$type": "ARMapContentsManager",
+    "mainTabOnOff": "Bar", "infoTitleArea_kr": "Title", "infoTextArea": "Body", "infoPinMove": "InfoMove",
+    "coursePinMove": "CourseMove", "photoPinMove": "PhotoMove", "galleryAreaBanner": "Strip", "viewportRT": "Viewport"}],
+  "children": [
+    {"name": "Bar", "components": [{"$type": "ARMapTabsOnOff", "tabs": ["T0", "S0", "T1", "S1", "T2", "S2", "T3", "S3"]}],
+     "children": [
+       {"name": "H0", "children": [{"name": "T0", "children": [{"name": "L0", "components": [{"$type": "Text"}]}]}, {"name": "S0"}]},
+       {"name": "H1", "children": [{"name": "T1", "children": [{"name": "L1", "components": [{"$type": "Text"}]}]}, {"name": "S1"}]},
+       {"name": "H2", "children": [{"name": "T2", "children": [{"name": "L2", "components": [{"$type": "Text"}]}]}, {"name": "S2"}]},
+       {"name": "H3", "children": [{"name": "T3", "children": [{"name": "L3", "components": [{"$type": "Text"}]}]}, {"name": "S3"}]}]},
+    {"name": "Title", "components": [{"$type": "Text"}]}, {"name": "Body", "components": [{"$type": "Text", "fontSize": 30}]},
+    {"name": "InfoMove", "components": [{"$type": "ARMapTabsContentsMove"}]},
+    {"name": "CourseMove", "components": [{"$type": "ARMapTabsContentsMove"}]},
+    {"name": "PhotoMove", "components": [{"$type": "ARMapTabsContentsMove"}]},
+    {"name": "Viewport", "components": [{"$type": "RectTransform"}]},
+    {"name": "Strip", "active": false, "components": [{"$type": "RectTransform"}]}]})";
+
+TEST_F(PalaceMap, ShortListsAndUnknownStopsAreLoggedAndTheRestIsBuilt) {
+  AddResource("pin.json", R"({"name": "Pin", "layer": "UI", "components": [
+      {"$type": "PalaceARMapSpritePoint", "fontTMP": "Label"}, {"$type": "SphereCollider", "radius": 0.05}],
+    "children": [{"name": "Label", "components": [{"$type": "WorldText"}]}]})");
+  Spawn(kPoints);
+  const Ref<ARMapContentsManager> contents = Spawn(kContents)->GetComponent<ARMapContentsManager>();
+  ARMapUIVopData data;
+  data.InfoList = {{.names_kr = "Gate", .infoTexts = "The way in", .isInfo = true},
+                   {.names_kr = "Hall", .isCourse = true, .isInfo = true}};
+  data.Course = ARMapCourseInfo{.contentsNames = {{.tabNames = "Walk", .contentsNameList = {"Pond", "Tower"}}},
+                                .pinObject = Resources::Require<Template>("pin"),
+                                .tabTextList = {{.tabTitle = "Photo"}, {.tabTitle = "Guide"}},
+                                .areaInfoFontSizes = {}};
+  contents->SetUIData(data);
+  contents->Init();
+  contents->CourseTabFunction(0);
+  const std::vector<std::string> errors = TakeErrors();
+  for (const char* expected : {"areaInfoFontSizes has no entry 0 (it has 0)", "tabTextList has no entry 2 (it has 2)",
+                               "tabTextList has no entry 3 (it has 2)", "no record is a stop of course 0"}) {
+    EXPECT_THAT(errors, Contains(HasSubstr(expected)));
+  }
+
+  // The two tabs that have texts show them, and both buildings have pins that open their panel.
+  EXPECT_EQ(Get<Text>("L0")->text, "Photo");
+  EXPECT_EQ(Get<Text>("L1")->text, "Guide");
+  EXPECT_EQ(Get<Text>("L2")->text, "");
+  EXPECT_FLOAT_EQ(Get<Text>("Body")->fontSize, 30);
+  EXPECT_EQ(Get("Info")->ChildCount(), 2);
+  EXPECT_EQ(Get("Course")->ChildCount(), 0);
+  PalaceARMapPointManager::Instance()->Registry(PalaceARMapType::AnnouncementBuilding)->SelectPointWithName("Gate");
+  EXPECT_EQ(Get<Text>("Title")->text, "Gate");
+  EXPECT_EQ(Get<Text>("Body")->text, "The way in");
+  TakeErrors();
 }
 
 TEST_F(PalaceMap, ASecondPointManagerGoesAndStaysOut) {

@@ -4,14 +4,17 @@
 #include <set>
 
 #include "content/volumetric/giant/giant_ar_manager.h"
+#include "content/volumetric/giant/giant_ar_ui.h"
 #include "content/volumetric/giant/giant_manipulation.h"
 #include "content/volumetric/giant/giant_texts.h"
 #include "content/volumetric/giant/hq_ar_property.h"
 #include "content/volumetric/giant/register_types.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_output.h"
 #include "platform/media/mp4_writer.h"
 #include "platform/render/register_types.h"
 #include "platform/video/register_types.h"
+#include "shell/bridge/native_event_warpper.h"
 #include "tests/support/bus/bus_recorder.h"
 #include "tests/support/near.h"
 #include "tests/support/scene/scene_test.h"
@@ -161,10 +164,16 @@ class HQARPropertyTest : public test::SceneTest {
     clip_ = dataFolder.Path() / "clip.mp4";
     Mp4Writer writer(clip_, {.width = 64, .height = 32, .frameRate = 30, .keyFrameInterval = 0.3},
                      Mp4Writer::WhenBehind::Wait);
+    constexpr int kPerFrame = AudioOutput::kSampleRate / 30;
     for (int i = 0; i < kSeconds * 30; ++i) {
       const auto shade = static_cast<std::uint8_t>(i % 256);
-      writer.CommitFrame(Image(64, 32, {shade, shade, shade, 255}),
-                         std::chrono::nanoseconds(std::int64_t{1'000'000'000} * i / 30));
+      const std::chrono::nanoseconds at(std::int64_t{1'000'000'000} * i / 30);
+      writer.CommitFrame(Image(64, 32, {shade, shade, shade, 255}), at);
+      std::vector<float> tone;  // a steady 400 Hz hum in both ears
+      for (int k = 0; k < kPerFrame; ++k) {
+        tone.insert(tone.end(), 2, 0.5f * std::sin(2 * kPi * 400 * (i * kPerFrame + k) / AudioOutput::kSampleRate));
+      }
+      writer.CommitSamples(std::move(tone), at);
     }
     writer.Finish();
   }
@@ -247,6 +256,51 @@ TEST_F(HQARPropertyTest, APauseMutesItAndTheResumeTakesTheMuteFromTheSoundSwitch
   TakeErrors();
 }
 
+/// Takes what the mixer gives the speaker, at the pace of the frame clock.
+class Speaker final : public AudioOutput {
+ public:
+  std::size_t FramesWanted() override {
+    wanted_ += kSampleRate / 30;
+    return wanted_ - given_;
+  }
+  void Play(std::span<const float> block) override {
+    given_ += block.size() / kChannelCount;
+    for (const float sample : block) peak_ = std::max(peak_, std::abs(sample));
+  }
+  /// The loudest sample since the last look.
+  float TakePeak() { return std::exchange(peak_, 0.0f); }
+
+ private:
+  std::size_t wanted_ = 0;
+  std::size_t given_ = 0;
+  float peak_ = 0;
+};
+
+TEST_F(HQARPropertyTest, TheSoundSwitchAndTheBackgroundReachTheMix) {
+  Speaker speaker;
+  property->First_ani({});
+  ASSERT_TRUE(StepUntil([&] { return property->mp1->IsPlaying(); }));
+  const auto heard = [&] {
+    Step(10);
+    speaker.TakePeak();  // what was queued before the change
+    Step(10);
+    return speaker.TakePeak() > 0.1f;
+  };
+  EXPECT_TRUE(heard());
+  shell::NativeEventWarpper::ContentSoundOff();
+  EXPECT_FALSE(heard());
+  EXPECT_TRUE(property->mp1->IsPlaying()) << "the switch silences, it does not stop";
+  shell::NativeEventWarpper::ContentSoundOn();
+  EXPECT_TRUE(heard());
+
+  scene->SetPaused(true);  // the application goes to the background, and comes back
+  Step(5);
+  scene->SetPaused(false);
+  EXPECT_TRUE(property->mp1->IsPlaying());
+  EXPECT_TRUE(heard());
+  TakeErrors();
+}
+
 /// The content manager on the clip, with an anchor from the plane tracking and the giant's template.
 class GiantARManagerTest : public HQARPropertyTest {
  protected:
@@ -257,9 +311,9 @@ class GiantARManagerTest : public HQARPropertyTest {
         {"$type": "MeshFilter", "mesh": "builtin/quad"}, {"$type": "MeshRenderer"}, {"$type": "VideoSurface"}]}]})");
     Destroy(Named("Content"));
     Step();
-    manager =
-        Spawn(R"({"name": "Content2", "components": [{"$type": "GiantARManager", "Prefab_Object": "giant_prefab"}]})")
-            ->GetComponent<GiantARManager>();
+    manager = Spawn(R"({"name": "Content2", "components": [{"$type": "GiantARManager", "Prefab_Object": "giant_prefab"},
+                                                      {"$type": "GiantARUIManager"}]})")
+                  ->GetComponent<GiantARManager>();
     const auto video = MakeAsset<core::VOPDataDefaultProperty<std::string>>();
     video->VOPTag = "Video";
     video->m_VOPData = clip_.string();
@@ -271,8 +325,16 @@ class GiantARManagerTest : public HQARPropertyTest {
                         .m_MinDistance = 1,
                         .m_GiantDefaultScale = 2,
                         .m_GiantMaxScale = 3};
+    const auto ments = MakeAsset<GiantARMentProperty>();
+    ments->VOPTag = "Persona";
+    GiantARPersona english{.m_language = Elanguage::en, .m_giantID = "CAT"};
+    for (const char* id : {"sleepy", "playful", "proud"}) {
+      english.m_PersonaData.push_back({id, std::vector<std::string>(7, std::string(id) + " ment")});
+    }
+    ments->m_VOPData = {english};
     for (const AssetRef<core::IVOPDataProperty>& object :
-         {AssetRef<core::IVOPDataProperty>(video), AssetRef<core::IVOPDataProperty>(frame)}) {
+         {AssetRef<core::IVOPDataProperty>(video), AssetRef<core::IVOPDataProperty>(frame),
+          AssetRef<core::IVOPDataProperty>(ments)}) {
       core::MessageCustomer_Base::ImmediateSendEventMessage(core::C_ContentEvent::Cb_MainVOPConvert, "GAR", "cat",
                                                             object);
     }
@@ -313,6 +375,38 @@ TEST_F(GiantARManagerTest, TapsPlayTheFiveMotionsOnceEachAndNoneWhileOneRuns) {
     EXPECT_EQ(Video()->CurrentMotionIndex, motion) << "a tap during a motion does nothing";
   }
   EXPECT_EQ(played, (std::set<int>{2, 3, 4, 5, 6}));
+
+  // The sixth tap starts a new order of the five under the next persona.
+  const Ref<GiantARUIManager> ui = manager->GetComponent<GiantARUIManager>();
+  const int persona = ui->m_CurrentPersona;
+  ASSERT_GE(persona, 0);
+  played.clear();
+  for (int tap = 0; tap < 5; ++tap) {
+    ASSERT_TRUE(StepUntil([&] { return Video()->isIdle; }));
+    test::Tap(onTheView);
+    played.insert(Video()->CurrentMotionIndex);
+    EXPECT_EQ(ui->m_CurrentPersona, (persona + 1) % 3) << tap;
+  }
+  EXPECT_EQ(played, (std::set<int>{2, 3, 4, 5, 6}));
+  TakeErrors();
+}
+
+TEST_F(GiantARManagerTest, TheSoundSwitchAlsoLiftsAMuteTakenWhileTheSoundWasOff) {
+  Speaker speaker;
+  core::MessageCustomer_Base::ImmediateSendEventMessage(core::C_ARPlaneTracking::Cb_AnchorCreated,
+                                                        anchor->GetTransform());
+  ASSERT_TRUE(StepUntil([&] { return Video()->mp1->IsPlaying(); }));
+  shell::NativeEventWarpper::ContentSoundOff();
+  scene->SetPaused(true);  // switched off, then to the background and back: the resume mutes the giant itself
+  scene->SetPaused(false);
+  EXPECT_TRUE(Video()->mp1->IsMuted());
+  shell::NativeEventWarpper::ContentSoundOn();
+  Step(2);  // the switch's notice is queued for the frame after next
+  EXPECT_FALSE(Video()->mp1->IsMuted());
+  Step(10);
+  speaker.TakePeak();
+  Step(10);
+  EXPECT_GT(speaker.TakePeak(), 0.1f);
   TakeErrors();
 }
 

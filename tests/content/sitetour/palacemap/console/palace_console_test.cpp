@@ -19,6 +19,12 @@ constexpr Vec2 kBanner(360, 470);
 constexpr Vec2 kViewerClose(668, 1230);
 constexpr Vec2 kInfoClose(672, 697);
 constexpr Vec2 kFloor(40, 860);  // off the panels and the model
+constexpr Vec2 kPondPin(435, 532);
+constexpr Vec2 kSecondStep(150, 413);
+constexpr Vec2 kSecondCourseTab(533, 588);
+constexpr Vec2 kLawn(110, 600);        // the palace's ground, clear of pins
+constexpr Vec2 kFloorBelow(360, 150);  // the room's floor before the palace
+constexpr float kViewerRow = 640;
 constexpr float kTabRow = 1117;
 constexpr float kTabX[] = {98, 272, 446, 620};
 
@@ -30,9 +36,20 @@ class PalaceMap : public TestWithParam<const char*> {
     host.Call("UnityBaseStreamStart", "develop");
     host.Wait("OnBaseStreamComplete");
     host.Call("SetNativeTopUIArea", "120");
+  }
+
+  /// Enters the palace node, with only those of its package's objects when some are named.
+  void Select(const std::vector<std::string>& objects = {}) {
+    selected_ = true;
     const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
-    const Json node =
-        *std::ranges::find_if(menu["NodeDataset"].AsArray(), [](const Json& n) { return n["id"] == "palace"; });
+    Json node = *std::ranges::find_if(menu["NodeDataset"].AsArray(), [](const Json& n) { return n["id"] == "palace"; });
+    if (!objects.empty()) {
+      Json::Array wanted;
+      for (const std::string& name : objects) wanted.push_back(Json::Object({{"vopName", name}}));
+      Json package = node["qelList"].AsArray().front();
+      package.Set("myVopList", wanted);
+      node.Set("qelList", Json::Array{package});
+    }
     for (const auto& [call, answer] : {std::pair("ContentQELDownload", "OnQELDownloadSuccess"),
                                        {"ContentNodeSelect", "OnContentEnterStreamComplete"},
                                        {"ContentNodeEventSelect", "OnNodeEventSuccess"}}) {
@@ -81,18 +98,85 @@ class PalaceMap : public TestWithParam<const char*> {
     return -1;
   }
 
+  /// A finger drawn a third of a second across the screen's width at that height, leftward for a positive sign.
+  void Swipe(float y, float sign = 1) {
+    for (int frame = 0; frame <= 10; ++frame) {
+      host.Touch({Vec2(360 + sign * (240 - 48.0f * frame), y)});
+      host.Step(1);
+    }
+    host.Touch({});
+    host.Step(kSecond);
+  }
+
+  /// The screen positions of the active objects of that name under `piece`.
+  std::vector<Vec2> Positions(const std::string& name, const std::string& piece) {
+    std::vector<Vec2> positions;
+    for (const Json& object : host.Inspect(name)) {
+      if (!object["active"].AsBool() || object["name"] != name) continue;
+      if (object["path"].AsString().find(piece) == std::string::npos) continue;
+      const Json::Array& at = object["position"].AsArray();
+      positions.emplace_back(at[0].AsFloat(), at[1].AsFloat());
+    }
+    return positions;
+  }
+
+  /// Which of the panels of that name under `piece` rests in the middle of the screen, counting hidden ones.
+  int Centred(const std::string& name, const std::string& piece) {
+    int index = 0;
+    for (const Json& object : host.Inspect(name)) {
+      if (object["name"] != name || object["path"].AsString().find(piece) == std::string::npos) continue;
+      if (std::abs(object["position"].AsArray()[0].AsFloat() - 360) < 2) return index;
+      ++index;
+    }
+    return -1;
+  }
+
+  /// Which page dot under `piece` shows its selected look; -1 for none or several.
+  int DotOn(const std::string& piece) {
+    int on = -1, index = 0;
+    for (const Json& object : host.Inspect("On")) {
+      if (object["name"] != "On" || object["path"].AsString().find(piece) == std::string::npos) continue;
+      if (object["scale"].AsArray()[0].AsFloat() > 0.3f) on = on == -1 ? index : -2;
+      ++index;
+    }
+    return on < 0 ? -1 : on;
+  }
+
   void Picture(const std::string& what) {
     host.Send({{"screenshot",
                 (std::filesystem::current_path() / fmt::format("palace_{}_{}.png", GetParam(), what)).string()}});
   }
 
+  /// The placed model, as the console sees it.
+  Json Model() {
+    for (const Json& object : host.Inspect("ARMap_Object")) {
+      if (object["name"].AsString().starts_with("ARMap_Object")) return object;
+    }
+    return Json::Object({});
+  }
+
+  void Drag(Vec2 from, Vec2 to) {
+    host.Touch({from});
+    host.Step(3);
+    for (int frame = 1; frame <= 10; ++frame) {
+      host.Touch({Lerp(from, to, frame / 10.0f)});
+      host.Step(1);
+    }
+    host.Touch({});
+    host.Step(kSecond);
+  }
+
   /// From the anchor to the end of the set-up.
   void Placed() {
+    if (!selected_) Select();
     host.Wait("OnContentActivate");
     host.Step(4 * kSecond + 20);
   }
 
   test::ConsolePlayer host;
+
+ private:
+  bool selected_ = false;
 };
 
 TEST_P(PalaceMap, StandsOnTheFloorWithItsPinsTabsAndPanels) {
@@ -101,7 +185,21 @@ TEST_P(PalaceMap, StandsOnTheFloorWithItsPinsTabsAndPanels) {
   EXPECT_EQ(ActiveUnder("Pin(Clone)", "/InfoPins/"), 4);
   EXPECT_EQ(ActiveUnder("Pin(Clone)", "/PhotoPins/"), 0);  // their parent is hidden
   EXPECT_TRUE(Active("PlayerIcon"));                       // the phone's fix lies inside the palace's box
+  EXPECT_EQ(ActiveUnder("Marker", "/Person/"), 1);
   Picture("map");
+
+  // The photo tab's rim: the map's red for a Korean host, the tab's own violet otherwise.
+  const Image screen = host.Screenshot();
+  int red = 0, violet = 0;
+  for (int y = 130; y < 200; ++y) {
+    for (int x = 10; x < 190; ++x) {
+      const Pixel p = screen.At(x, y);
+      red += p.r > 150 && p.g < 80 && p.b < 80;
+      violet += p.b > p.r + 20 && p.r > p.g + 15;
+    }
+  }
+  EXPECT_GT(GetParam() == std::string("kr") ? red : violet, 100);
+  EXPECT_EQ(GetParam() == std::string("kr") ? violet : red, 0);
 
   host.TakeCallbacks();
   Tap(kHallPin);
@@ -168,6 +266,136 @@ TEST_P(PalaceMap, ALostAnchorResetsAndTheNextOneBringsAFreshMap) {
   Tap(kHallPin);
   host.Step(kSecond);
   EXPECT_THAT(UiStatus(), ElementsAre("ST"));
+}
+
+TEST_P(PalaceMap, SwipesPageTheBannersAndTheViewerWithTheirDots) {
+  Placed();
+  Tap(kHallPin);
+  host.Step(kSecond);
+  EXPECT_EQ(Centred("BannerTemplate(Clone)", "StripTemplate(Clone)"), 0);
+  EXPECT_EQ(DotOn("BannerDots"), 0);
+
+  Swipe(kBanner.y);
+  EXPECT_EQ(Centred("BannerTemplate(Clone)", "StripTemplate(Clone)"), 1);
+  EXPECT_EQ(DotOn("BannerDots"), 1);
+  Picture("info_swiped");
+
+  Tap(kBanner);  // the second banner opens the viewer on itself
+  host.Step(kSecond);
+  EXPECT_EQ(Centred("PageTemplate(Clone)", "ViewerContent"), 1);
+  EXPECT_EQ(DotOn("ViewerDots"), 1);
+  Swipe(kViewerRow);
+  EXPECT_EQ(Centred("PageTemplate(Clone)", "ViewerContent"), 2);
+  EXPECT_EQ(DotOn("ViewerDots"), 2);
+  Picture("viewer_swiped");
+  Swipe(kViewerRow, -1);
+  EXPECT_EQ(Centred("PageTemplate(Clone)", "ViewerContent"), 1);
+  EXPECT_EQ(DotOn("ViewerDots"), 1);
+}
+
+TEST_P(PalaceMap, APhotoPinOpensItsGridAndAPhotoOpensTheViewerOnIt) {
+  Placed();
+  Tap({kTabX[0], kTabRow});
+  host.Step(kSecond);
+  EXPECT_GE(ActiveUnder("Guardian", "/PhotoPins/"), 1);  // the figure beside one photo pin
+  host.TakeCallbacks();
+  Tap(kPondPin);
+  host.Step(kSecond);
+  EXPECT_THAT(UiStatus(), ElementsAre("ST"));
+  EXPECT_GT(ScreenY("PhotoPanel"), 200);
+  const std::vector<Vec2> photos = Positions("PhotoThumbTemplate(Clone)", "/Gallery/");
+  ASSERT_EQ(photos.size(), 3u);
+  Picture("photo_panel");
+
+  Tap(photos[2]);
+  host.Step(kSecond);
+  EXPECT_TRUE(Active("ViewerTop"));
+  EXPECT_EQ(ActiveUnder("PageTemplate(Clone)", "ViewerContent"), 2);  // the third and its neighbour
+  EXPECT_EQ(Centred("PageTemplate(Clone)", "ViewerContent"), 2);
+  EXPECT_EQ(DotOn("ViewerDots"), 2);
+  Picture("photo_viewer");
+}
+
+TEST_P(PalaceMap, WithoutItsCourseRecordTheMapSaysSoAndTheTabsStillWork) {
+  Select({"palace_map.vop", "info_1_gate.vop", "info_2_hall.vop", "info_3_rear.vop", "info_4_pavilion.vop",
+          "info_5_pines.vop", "photo_1_pond.vop", "photo_2_steps.vop", "amenities.vop"});
+  Placed();
+  EXPECT_THAT(host.Errors(), Contains(HasSubstr("there is no course record: no pin can be built")));
+  EXPECT_TRUE(Active("TabBar"));
+  EXPECT_EQ(ActiveUnder("Pin(Clone)", "/InfoPins/"), 0);  // the pin template is the course record's
+  Tap({kTabX[0], kTabRow});
+  host.Step(kSecond);
+  EXPECT_TRUE(Active("PhotoTabSelected"));
+  EXPECT_FALSE(Active("InfoTabSelected"));
+  for (const float x : kTabX) {
+    Tap({x, kTabRow});
+    host.Step(kSecond);
+  }
+  host.TakeCallbacks();
+  Tap(kHallPin);
+  host.Step(kSecond);
+  EXPECT_THAT(UiStatus(), IsEmpty());
+  Picture("no_course");
+  EXPECT_EQ(host.Quit(), 0);
+}
+
+TEST_P(PalaceMap, TheSecondCourseKeepsThePanelAndAStepOpensItsStop) {
+  Placed();
+  Tap({kTabX[3], kTabRow});
+  host.Step(kSecond / 2);
+  Picture("route_half");
+  const Image drawing = host.Screenshot();  // the route's orange over the paths
+  EXPECT_GT(
+      std::ranges::count_if(drawing.Pixels(), [](Pixel p) { return p.r > 230 && p.g > 90 && p.g < 130 && p.b < 80; }),
+      150);
+  host.Step(kSecond);
+  Picture("route_whole");
+  host.Step(kSecond / 2);
+  const float panel = ScreenY("CoursePanel");
+  Tap(kSecondCourseTab);
+  host.Step(2 * kSecond);
+  EXPECT_EQ(ActiveUnder("StepTemplate(Clone)", "CourseSteps"), 2);
+  EXPECT_NEAR(ScreenY("CoursePanel"), panel, 1);
+  Picture("course_second");
+
+  host.TakeCallbacks();
+  Tap(kSecondStep);
+  host.Step(kSecond);
+  EXPECT_GT(ScreenY("InfoPanel"), 200);  // the stop's panel
+  Picture("course_step");
+}
+
+TEST_P(PalaceMap, OneFingerBesideTurnsOneOnTheGroundMovesAndTwoScale) {
+  Placed();
+  const Json before = Model();
+  Drag(kFloorBelow, kFloorBelow + Vec2(200, 0));
+  const Json turned = Model();
+  EXPECT_GT(std::abs(turned["eulerAngles"].AsArray()[1].AsFloat() - before["eulerAngles"].AsArray()[1].AsFloat()), 5);
+  EXPECT_THAT(turned["position"].AsArray()[0].AsFloat(), FloatNear(before["position"].AsArray()[0].AsFloat(), 1e-3f));
+
+  Drag(kLawn, kLawn + Vec2(120, 0));
+  const Json moved = Model();
+  EXPECT_GT(std::abs(moved["position"].AsArray()[0].AsFloat() - turned["position"].AsArray()[0].AsFloat()), 0.05f);
+  EXPECT_FLOAT_EQ(moved["position"].AsArray()[1].AsFloat(), turned["position"].AsArray()[1].AsFloat());
+
+  host.Touch({{260, 360}, {460, 360}});
+  host.Step(3);
+  for (int frame = 1; frame <= 10; ++frame) {
+    host.Touch({{260 - 10.0f * frame, 360}, {460 + 10.0f * frame, 360}});
+    host.Step(1);
+  }
+  host.Touch({});
+  host.Step(kSecond);
+  EXPECT_GT(Model()["scale"].AsArray()[0].AsFloat(), moved["scale"].AsArray()[0].AsFloat() * 1.1f);
+  Picture("manipulated");
+}
+
+TEST_P(PalaceMap, WithLocationOffNeitherThePersonNorItsIconShows) {
+  host.Send({{"device", Json::Object({{"location", Json::Object({{"enabled", false}})}})}});
+  Placed();
+  EXPECT_FALSE(Active("PlayerIcon"));
+  EXPECT_EQ(ActiveUnder("Marker", "/Person/"), 0);
+  EXPECT_EQ(ActiveUnder("Pin(Clone)", "/InfoPins/"), 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PalaceMap, Values("kr", "en"));

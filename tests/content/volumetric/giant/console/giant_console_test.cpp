@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/media/sound.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "tests/support/console/console_player.h"
@@ -177,6 +178,30 @@ TEST_F(SampleGiant, AMissingVideoShowsTheContentsOwnErrorPopup) {
   EXPECT_FALSE(IsActive("Popup"));
   EXPECT_THAT(host.Errors(), Contains(HasSubstr("[GiantAR] HQARProperty Video Error")));
   for (const std::string& callback : host.TakeCallbacks()) EXPECT_THAT(callback, Not(HasSubstr("OnShowNativePopup")));
+}
+
+TEST_F(SampleGiant, ARecordingCarriesTheMicrophoneAndNotTheCatsSound) {
+  Select();
+  host.Wait("OnContentActivate");
+  LookAtTheCat();
+  host.Step(kSecond);
+  // Each run hears the simulated microphone at another loudness; the cat's sound is the same in both.
+  for (const float volume : {0.02f, 0.2f}) {
+    host.Send({{"device", Json::Object({{"microphone", Json::Object({{"volume", volume}})}})}});
+    host.Call("StartRecording", "");
+    host.Wait("OnEndStartRecording");
+    host.Step(kSecond);
+    Tap({180, 320});  // a tap motion, with its meow, during the recording
+    host.Step(3 * kSecond);
+    host.Call("StopRecording");
+    const Json::Array path = host.Wait("OnSuccessStopRecording");
+    const Sound sound = DecodeSound(ReadFile(path.at(0).AsString()));
+    float peak = 0;
+    for (const float sample : sound.samples) peak = std::max(peak, std::abs(sample));
+    EXPECT_GT(sound.Duration(), 3);
+    EXPECT_NEAR(peak, volume, 0.3f * volume) << "the recording's sound is the microphone's tone";
+    host.Step(kSecond);
+  }
 }
 
 }  // namespace
