@@ -7,6 +7,7 @@
 #include "content/animals/register_types.h"
 #include "content/face/aquarium/register_types.h"
 #include "content/face/register_types.h"
+#include "content/face/stickers/register_types.h"
 #include "content/sitetour/palacemap/register_types.h"
 #include "content/sitetour/trail/register_types.h"
 #include "content/volumetric/giant/register_types.h"
@@ -44,6 +45,7 @@ void RegisterTypes() {
   animals::RegisterTypes();
   face::RegisterContentTypes();
   aquarium::RegisterTypes();
+  face::RegisterStickerTypes();
   positioning::RegisterTypes();
   palacemap::RegisterTypes();
   giant::RegisterTypes();

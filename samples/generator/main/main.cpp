@@ -11,6 +11,7 @@
 #include "samples/generator/sample_recording.h"
 #include "samples/generator/sequence_mask_art.h"
 #include "samples/generator/site_package.h"
+#include "samples/generator/sticker_art.h"
 #include "samples/models/face_masks.h"
 #include "samples/performer/performer.h"
 #include "samples/performer/volumetric_pictures.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) try {
   files.merge(samples::AquariumArt());
   files.merge(samples::SitePackage());
   files.merge(samples::SequenceMaskArt());
+  files.merge(samples::StickerArt());
   files.merge(samples::GiantArt(source / "../assets"));
   files.merge(samples::PlaybackRecording(source / "playback/walk_device.json"));
   WriteFile(resources / "giant/whoosh.wav", EncodeWav(samples::WhooshSound()));
@@ -39,6 +41,7 @@ int main(int argc, char** argv) try {
   std::filesystem::remove_all(output / "products");
   const samples::Products products = samples::PublishPackages(files, output / "products");
   CopyFile(source / "texts/global_text.csv", output / "products/global_text.csv");
+  samples::WriteStickerThumbnails(output / "products");
   samples::BalloonClip::Write(output / "products/balloon.mp4");
   samples::RecordRoomWalk(output / "products" / samples::kRoomWalkRecording);
   samples::WritePerformerFile(output / "products/volumetric/performer.mp4");

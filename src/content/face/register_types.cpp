@@ -31,6 +31,7 @@ void RegisterContentTypes() {
   Register<SphereTag, LandmarksTag, TestSummer>();
   Register<ARVideoContentManager, ARVideoController, ARVideoManager, CallibrationViaPixelSize>();
   Register<RealFaceMeshFilter, RealFaceMeshSetter>();
+  Register<PreviousLifeDialoguePropertyData>();
 }
 
 }  // namespace quorva::face
