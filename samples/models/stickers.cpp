@@ -37,7 +37,7 @@ Surface Turned(const Pose& pose, const std::vector<Vec2>& profile) {
 }
 
 /// Where a hat rests: on the top of the head, a little behind the forehead's top, leaning back.
-const Pose kCrownOfHead{{0, 0.004f, 0.04f}, Euler(-14, 0, 0)};
+const Pose kCrownOfHead{{0, -0.012f, 0.045f}, Euler(-14, 0, 0)};
 
 void Blend(Pixel& pixel, Color color, float alpha) {
   const Color32 c = Color32::From(color);
@@ -208,26 +208,26 @@ Bytes WizardHatGlb() {
 Bytes SpeechBubblePng(const std::u32string& first, const std::u32string& second, unsigned rim) {
   constexpr int kSide = 512;
   Image image(kSide, kSide);
-  const Vec2 centre(256, 96);
-  const Vec2 half(230, 70);
+  // Below the face, clear of the hats, with its tail up toward the mouth.
+  const Vec2 centre(256, 436);
+  const Vec2 half(236, 60);
+  const float tailTop = 330;
+  const float tailFoot = centre.y - half.y + 8;
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
       const Vec2 point(x + 0.5f, y + 0.5f);
       float outside = RoundedBox(point, centre, half, 36);
-      // The tail, down and to the right, toward the face.
-      if (point.y > centre.y + half.y - 8 && point.y < 210) {
-        const float t = (point.y - (centre.y + half.y - 8)) / (210 - (centre.y + half.y - 8));
-        const float middle = 330 + 40 * t;
-        const float width = 30 * (1 - t);
-        outside = std::min(outside, std::abs(point.x - middle) - width);
+      if (point.y > tailTop && point.y < tailFoot) {
+        const float t = (tailFoot - point.y) / (tailFoot - tailTop);
+        outside = std::min(outside, std::abs(point.x - (330 - 30 * t)) - 26 * (1 - t));
       }
       if (outside < 1) Blend(image.At(x, y), Rgb(rim), Clamp01(1 - outside));
       if (outside < -7) Blend(image.At(x, y), Color::White(), Clamp01(-7 - outside));
     }
   }
   const Color ink = Rgb(0x222222);
-  SetText(image, first, 40, 256, 84, ink);
-  SetText(image, second, 40, 256, 136, ink);
+  SetText(image, first, 38, 256, 426, ink);
+  SetText(image, second, 38, 256, 474, ink);
   return EncodePng(image);
 }
 
