@@ -43,6 +43,7 @@ class PreviousLife : public test::StickerContent {
  protected:
   PreviousLife() : StickerContent(kContent) {
     Register<Language>();
+    Language::code = "en";
     Spawn(R"({"name": "Host", "components": [{"$type": "Language"}]})");
     for (const char* life : {"king", "chef", "pirate"}) {
       AddSticker(life, {"ForeheadCenter"});
@@ -107,7 +108,6 @@ TEST_F(PreviousLife, TheRouletteShowsEachStickerInOrderWithItsDialogueAQuarterSe
   Language::code = "kr";
   StepSeconds(0.3f);
   EXPECT_EQ(Picture()->Name(), "pirate_kr");
-  Language::code = "en";
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
