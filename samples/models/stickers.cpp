@@ -244,43 +244,4 @@ Bytes StickerThumbnailPng(const std::u32string& label, unsigned tile) {
   return EncodePng(image);
 }
 
-Bytes TextLabelPng() {
-  return PaintPng(128, 64, [](Vec2 uv) {
-    const float outside = RoundedBox(uv * Vec2(128, 64), {64, 32}, {62, 30}, 24);
-    return Color::White().WithAlpha(0.92f * Clamp01(1 - outside));
-  });
-}
-
-Bytes CloseButtonPng() {
-  return PaintPng(64, [](Vec2 uv) {
-    const Vec2 p = (uv - 0.5f) * 64.0f;
-    const float disc = Length(p) - 30;
-    const float cross = std::min(std::abs(p.x - p.y), std::abs(p.x + p.y)) / 1.4142f - 3.5f;
-    const Color color = cross < 0 && Length(p) < 17 ? Color::White() : Rgb(0xe53935);
-    return color.WithAlpha(Clamp01(1 - disc));
-  });
-}
-
-Bytes ResizeHandlePng() {
-  return PaintPng(64, [](Vec2 uv) {
-    const Vec2 p = (uv - 0.5f) * 64.0f;
-    const float disc = Length(p) - 30;
-    const bool arrow = std::abs(p.x + p.y) < 4 && std::abs(p.x - p.y) < 30;
-    return (arrow ? Color::White() : Rgb(0x1e88e5)).WithAlpha(Clamp01(1 - disc));
-  });
-}
-
-Bytes TextButtonPng() {
-  constexpr int kSide = 96;
-  Image image(kSide, kSide);
-  for (int y = 0; y < kSide; ++y) {
-    for (int x = 0; x < kSide; ++x) {
-      const float outside = Length(Vec2(x + 0.5f, y + 0.5f) - Vec2(48)) - 44;
-      if (outside < 1) Blend(image.At(x, y), Rgb(0x263238), 0.85f * Clamp01(1 - outside));
-    }
-  }
-  SetText(image, U"T", 60, 48, 70, Color::White());
-  return EncodePng(image);
-}
-
 }  // namespace quorva::samples

@@ -31,10 +31,4 @@ Bytes SpeechBubblePng(const std::u32string& first, const std::u32string& second,
 /// A list picture, 128 x 128: `label` in white on a round tile of `tile`.
 Bytes StickerThumbnailPng(const std::u32string& label, unsigned tile);
 
-/// The text sticker's parts: a rounded white label, a red close button, a blue resize handle, and the "T" button.
-Bytes TextLabelPng();
-Bytes CloseButtonPng();
-Bytes ResizeHandlePng();
-Bytes TextButtonPng();
-
 }  // namespace quorva::samples

@@ -26,7 +26,11 @@ bool IsEarPink(Pixel p) { return p.r > 220 && p.g > 130 && p.g < 190 && p.b > 16
 bool IsMoustacheBrown(Pixel p) { return p.r < 90 && p.r > 35 && p.g < 60 && p.b < 40 && p.r > p.b + 15; }
 bool IsTieRed(Pixel p) { return p.r > 170 && p.g < 80 && p.b > 60 && p.b < 130; }
 bool IsWizardBlue(Pixel p) { return p.b > 120 && p.r < 80 && p.g < 90; }
+bool IsCloseRed(Pixel p) { return p.r > 200 && p.g < 80 && p.b < 80; }
 bool IsBubbleWhite(Pixel p) { return p.r > 245 && p.g > 245 && p.b > 245; }
+
+/// The photo's pixels that fit.
+int CountInPhoto(const std::string& path, auto fits) { return Count(DecodeImage(ReadFile(path)), fits); }
 
 /// The bubble's white, in the lower half of the picture, clear of the hats.
 int BubbleBelowTheFace(const Image& image) {
@@ -40,7 +44,8 @@ int BubbleBelowTheFace(const Image& image) {
 /// The real player on the sample stickers, as a host drives it, on the front camera.
 class SampleStickers : public Test {
  protected:
-  SampleStickers() {
+  explicit SampleStickers(const std::string& screen = "360x640")
+      : host({"--screen", screen, "--data", data.Path().string()}) {
     host.Call("UnityBaseStreamStart", "develop");
     host.Wait("OnBaseStreamComplete");
     // The host's tree holds each sticker as a sub node of the sticker content.
@@ -60,6 +65,17 @@ class SampleStickers : public Test {
     }
     host.Step(6);
   }
+
+  /// A tap, or a drag through the points, in pixels from the bottom left.
+  void Touch(const std::vector<Vec2>& path) {
+    for (const Vec2& point : path) {
+      host.Send({{"touch", Json::Parse(fmt::format(R"([{{"id": 0, "x": {}, "y": {}}}])", point.x, point.y))}});
+      host.Step(2);
+    }
+    host.Send({{"touch", Json::Array()}});
+    host.Step(3);
+  }
+  float StickerHeight() { return Position("TextSticker(Clone)").y; }
 
   void Phone(const std::string& json) {
     host.Send({{"device", Json::Parse(json)}});
@@ -98,7 +114,7 @@ class SampleStickers : public Test {
   }
 
   test::TempFolder data;
-  test::ConsolePlayer host{{"--screen", "360x640", "--data", data.Path().string()}};
+  test::ConsolePlayer host;
 };
 
 TEST_F(SampleStickers, EachStickerSitsWhereItsCodesSayFollowsTheHeadAndReplacesTheLast) {
@@ -169,6 +185,51 @@ TEST_F(SampleStickers, ABrokenStickerIsLoggedAndTheNextOneEntersNormally) {
   Select("sticker-moustache", true);
   EXPECT_TRUE(Find("Moustache"));
   EXPECT_FALSE(Find("Ears"));
+}
+
+/// At the canvas's own size, where a screen point and a local offset are of one scale.
+class SampleTextSticker : public SampleStickers {
+ protected:
+  SampleTextSticker() : SampleStickers("720x1280") {}
+};
+
+TEST_F(SampleTextSticker, TakesTheHostsTextAndStaysInsideTheMargins) {
+  Select("stickers");
+  host.TakeCallbacks();
+  Touch({{650, 640}});  // The "T" button, at the right edge.
+  EXPECT_THAT(host.TakeCallbacks(), ElementsAre("OnEditTextInput(null)")) << "without a text";
+  host.Call("SetEditTextInput", "안녕하세요 반가워요 친구들");
+  host.Step(6);
+  Touch({{360, 640}});
+  EXPECT_THAT(host.TakeCallbacks(), ElementsAre("OnEditTextInput(안녕하세요 반가워요\n 친구들)"))
+      << "a tap reopens the editor on its text, broken after the tenth character";
+  const Image shown = host.Screenshot();
+  EXPECT_GT(Count(shown, IsCloseRed), 1200);
+
+  // Dragged down, it stops at the margin, which the bottom bar raises in the full screen mode.
+  host.Call("SetSquareScreen");
+  host.Step(3);
+  Touch({{360, 640}, {360, 560}, {360, 400}, {360, 200}, {360, 0}});
+  const float squareBottom = StickerHeight();
+  host.Call("SetFullScreen");
+  host.Step(3);
+  const float fullBottom = StickerHeight();
+  EXPECT_NEAR(squareBottom, -512, 1) << "80% of the half height of the 1280 high view";
+  EXPECT_GT(fullBottom, squareBottom + 100) << "moved up onto the higher margin";
+  Touch({{360, fullBottom + 640}, {360, 400}, {360, 200}, {360, 0}});
+  EXPECT_NEAR(StickerHeight(), fullBottom, 1);
+  host.Call("SetSquareScreen");
+  host.Step(3);
+  EXPECT_NEAR(StickerHeight(), fullBottom, 1) << "a lower margin leaves it where it is";
+
+  // The photo shows the text without its buttons, which then come back.
+  host.Call("PhotoCapture");
+  const std::string path = host.Wait("OnEndPhotoCapture").at(0).AsString();
+  EXPECT_LT(CountInPhoto(path, IsCloseRed), 20);
+  EXPECT_GT(CountInPhoto(path, [](Pixel p) { return p.r > 245 && p.g > 245 && p.b > 245; }), 20000) << "the label";
+  host.Step(3);
+  EXPECT_GT(Count(host.Screenshot(), IsCloseRed), 1200);
+  EXPECT_THAT(host.Errors(), IsEmpty());
 }
 
 TEST_F(SampleStickers, ThePreviousLivesTakeTurnsWithBubblesInTheHostsLanguage) {
