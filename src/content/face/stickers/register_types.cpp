@@ -1,7 +1,9 @@
 #include "content/face/stickers/register_types.h"
 
 #include "content/face/stickers/ar_core_face_tracking_controller.h"
+#include "content/face/stickers/face_tracking_item_ui.h"
 #include "content/face/stickers/face_tracking_item_ui_manager.h"
+#include "content/face/stickers/face_tracking_ui_manager.h"
 #include "content/face/stickers/load_face_tracking_button_data.h"
 #include "content/face/stickers/previous_life_controller.h"
 #include "content/face/stickers/sticker_records.h"
@@ -17,6 +19,8 @@ void RegisterStickerTypes() {
   Register<FaceTrackingManager, FaceTrackingFunc, FaceTrackingFunc_PreviousLife, FaceTrackingFuncController,
            FaceTrackingFuncController_PreviousLife, FaceTrackingItemUIManager>();
   Register<LoadFaceTrackingButtonData, LoadFaceTrackingButtonData_PreviousLife, StickerTestButton>();
+  Register<FaceTrackingStickerItemInfo, FaceTrackingStickerItemChildInfo, StickerItemListUI, FaceTrackingUIManager,
+           FaceTrackingManagingInfo, FaceTrackingManagingInfo_PreviousLife, FaceTrackingThumbnailRequest>();
 }
 
 }  // namespace quorva::face
