@@ -69,8 +69,30 @@ class FaceTrackingUIManager : public Behaviour {
                   Methods(OnCategoryClick, SetContentMode, OnCameraMode));
 };
 
+/// What a panel offers of its selected items. Nothing calls it yet.
+class IFaceTrackingManager : public Behaviour {
+ public:
+  virtual void UpdateFaceTrackingInfo(const Callback<void(StickerType, Ref<SceneObject>)>& actionForUpdate) = 0;
+  virtual bool GetQELLoadSuccess() const = 0;
+  virtual void SetQELLoadSuccess(bool loaded) = 0;
+  virtual const Action& GetBeforeStickerSelect() const = 0;
+  virtual void SetBeforeStickerSelect(Action action) = 0;
+  /// The panel as the class that the caller expects; throws for another.
+  template <class T>
+  Ref<T> ChangeType() {
+    const Ref<T> panel = Ref<IFaceTrackingManager>(this).As<T>();
+    if (!panel) Fail("invalid cast of {} to {}", Type().name, SimpleName(typeid(T)));
+    return panel;
+  }
+  virtual bool CheckStickerTypeCorrect(StickerType type) const = 0;
+  virtual bool CheckIsLocalTest() const = 0;
+
+ private:
+  QUORVA_DESCRIBE(IFaceTrackingManager, Behaviour);
+};
+
 /// The panel's own rule of selected items, kept in the sticker manager's `faceTrackingManagingInfoDictionary`.
-class FaceTrackingManagingInfo : public Behaviour {
+class FaceTrackingManagingInfo : public IFaceTrackingManager {
  public:
   void OnStickerMode();
   void CancelStickerMode() { SetCameraMode(); }
@@ -81,11 +103,13 @@ class FaceTrackingManagingInfo : public Behaviour {
   virtual void SetCameraMode();
   void DestroySticker(Ref<Transform> item);
   /// Visits the selected items by kind, up to the first empty list; hands on those of hair bands and face paint.
-  void UpdateFaceTrackingInfo(const Callback<void(StickerType, Ref<SceneObject>)>& actionForUpdate);
-  bool CheckStickerTypeCorrect(StickerType type) const;
-  bool CheckIsLocalTest() const { return bLocalTest; }
-  bool GetQELLoadSuccess() const { return bCheckQELLoadingSuccess; }
-  void SetQELLoadSuccess(bool loaded) { bCheckQELLoadingSuccess = loaded; }
+  void UpdateFaceTrackingInfo(const Callback<void(StickerType, Ref<SceneObject>)>& actionForUpdate) override;
+  bool CheckStickerTypeCorrect(StickerType type) const override;
+  bool CheckIsLocalTest() const override { return bLocalTest; }
+  bool GetQELLoadSuccess() const override { return bCheckQELLoadingSuccess; }
+  void SetQELLoadSuccess(bool loaded) override { bCheckQELLoadingSuccess = loaded; }
+  const Action& GetBeforeStickerSelect() const override { return BeforeStickerSelect; }
+  void SetBeforeStickerSelect(Action action) override { BeforeStickerSelect = std::move(action); }
   bool IsStickerMode() const { return isStickerMode; }
 
   Action BeforeStickerSelect;
@@ -115,7 +139,7 @@ class FaceTrackingManagingInfo : public Behaviour {
   std::vector<Ref<IFaceTrackingItemUIInfo>> faceTrackingItemUIInfos;
 
  private:
-  QUORVA_DESCRIBE(FaceTrackingManagingInfo, Behaviour,
+  QUORVA_DESCRIBE(FaceTrackingManagingInfo, IFaceTrackingManager,
                   Fields(faceTrackingManager, stickerUI, cameraUI, faceAttachment, isStickerMode, bLocalTest,
                          stickerTypes, stickerTypesForController),
                   Methods(OnStickerMode, CancelStickerMode, OnCategoryClick));

@@ -190,6 +190,12 @@ TEST_F(PanelItems, StickersStackOtherKindsReplaceAndTheLifeCycleKeepsOne) {
   lives->StopRotateRegion();
   EXPECT_THAT(SelectedKeys(StickerType::Sticker), ElementsAre("l2"));
   EXPECT_EQ(lives->SelectStickerPos(), 0);
+
+  EXPECT_EQ(Ref<IFaceTrackingManager>(lives)->ChangeType<FaceTrackingManagingInfo_PreviousLife>(), lives);
+  EXPECT_THROW(Ref<IFaceTrackingManager>(info)->ChangeType<FaceTrackingManagingInfo_PreviousLife>(), std::exception);
+  const auto item = Get<FaceTrackingStickerItemInfo>("l0");
+  EXPECT_EQ(Ref<GetItemUIClassType>(item)->GetClass<FaceTrackingStickerItemInfo>(), item);
+  EXPECT_THROW(Ref<GetItemUIClassType>(item)->GetClass<FaceTrackingStickerItemChildInfo>(), std::exception);
 }
 
 }  // namespace
