@@ -31,7 +31,6 @@ void RegisterContentTypes() {
   Register<SphereTag, LandmarksTag, TestSummer>();
   Register<ARVideoContentManager, ARVideoController, ARVideoManager, CallibrationViaPixelSize>();
   Register<RealFaceMeshFilter, RealFaceMeshSetter>();
-  Register<PreviousLifeDialoguePropertyData>();
 }
 
 }  // namespace quorva::face
