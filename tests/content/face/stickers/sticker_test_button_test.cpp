@@ -55,7 +55,7 @@ TEST_F(TestButtons, OneButtonForEachMaskSelectsItByTheMaskManagersRule) {
   Step(2);
   EXPECT_FALSE(Shown("cat")) << "a second click hides the shown one";
   EXPECT_EQ(Cancels(), 1);
-  EXPECT_EQ(LastCancel(), "") << "without a node id";
+  EXPECT_TRUE(heard->Last(core::C_Native::Cb_ToggleNodeCancel)[0].IsNull()) << "without a node id";
 }
 
 }  // namespace
