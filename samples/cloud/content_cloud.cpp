@@ -104,6 +104,15 @@ ServerAnswer VolumetricFile(const fs::path& products, const ServerRequest& reque
   return answer;
 }
 
+/// A product's list picture: "/thumbnails/<product id>.png" under products/thumbnails.
+ServerAnswer Thumbnail(const fs::path& products, const ServerRequest& request) {
+  const std::string name = request.path.substr(std::string_view("/thumbnails/").size());
+  if (!IsSafePathComponent(name) || !name.ends_with(".png")) return {.status = 404};
+  ServerAnswer answer = ServerAnswer::File(products / "thumbnails" / name);
+  answer.contentType = "image/png";
+  return answer;
+}
+
 /// The gallery of the content server, which here is empty.
 ServerAnswer Gallery(const char* listName) {
   const Json result = Json::Object({{"code", "ZDQ_0000"}, {"message", ""}});
@@ -124,6 +133,7 @@ ContentCloud::ContentCloud(fs::path products, std::string key) {
   serve("/api/app/product/file.do", ProductFile);
 
   Route("/volumetric/*", [=](const ServerRequest& request) { return VolumetricFile(products, request); });
+  Route("/thumbnails/*", [=](const ServerRequest& request) { return Thumbnail(products, request); });
   Route("/content/menuTreeQel", [=](const ServerRequest&) { return MenuTree(products); });
   Route("/content/resourceDownload",
         [=](const ServerRequest&) { return ServerAnswer::File(products / "global_text.csv"); });

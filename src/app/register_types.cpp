@@ -7,6 +7,7 @@
 #include "content/animals/register_types.h"
 #include "content/face/aquarium/register_types.h"
 #include "content/face/register_types.h"
+#include "content/face/stickers/register_types.h"
 #include "content/sitetour/games/dog/register_types.h"
 #include "content/sitetour/games/register_types.h"
 #include "content/sitetour/palacemap/register_types.h"
@@ -48,6 +49,7 @@ void RegisterTypes() {
   animals::RegisterTypes();
   face::RegisterContentTypes();
   aquarium::RegisterTypes();
+  face::RegisterStickerTypes();
   positioning::RegisterTypes();
   palacemap::RegisterTypes();
   giant::RegisterTypes();

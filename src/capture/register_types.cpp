@@ -5,9 +5,11 @@
 #include "capture/ui/aspect_ratio_manager.h"
 #include "capture/ui/bottom_ui_controller.h"
 #include "capture/ui/camera_record_animation.h"
+#include "capture/ui/edit_text_manager.h"
 #include "capture/ui/multi_image_button.h"
 #include "capture/ui/photographing_setting_data.h"
 #include "capture/ui/square_clip_image.h"
+#include "capture/ui/touch_drag_position.h"
 #include "core/register_types.h"
 #include "platform/reflect/type_builder.h"
 #include "platform/ui/register_types.h"
@@ -22,6 +24,7 @@ void RegisterTypes() {
   Register<PhotographingController, PhotographingPBORecordingHelper>();
   Register<AspectRatioManager, BottomUIController, CameraRecordAnimation, MultiImageButton, MultiImageButtonException,
            MultiImageButtonInclude, PhotographingSettingData, SquareClipImage>();
+  Register<EditTextManager, TextContainer, TouchDragPosition>();
 }
 
 }  // namespace quorva::capture

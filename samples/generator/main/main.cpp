@@ -13,6 +13,7 @@
 #include "samples/generator/sequence_mask_art.h"
 #include "samples/generator/shooter_art.h"
 #include "samples/generator/site_package.h"
+#include "samples/generator/sticker_art.h"
 #include "samples/generator/volumetric_packages.h"
 #include "samples/models/face_masks.h"
 #include "samples/models/palace_art.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) try {
   files.merge(samples::ShooterArt(resources));
   files.merge(samples::DogArt());
   files.merge(samples::SequenceMaskArt());
+  files.merge(samples::StickerArt());
   files.merge(samples::GiantArt(source / "../assets"));
   files.merge(samples::PerformerArt());
   files.merge(samples::VolumetricPackages(files));
@@ -47,6 +49,7 @@ int main(int argc, char** argv) try {
   std::filesystem::remove_all(output / "products");
   const samples::Products products = samples::PublishPackages(files, output / "products");
   CopyFile(source / "texts/global_text.csv", output / "products/global_text.csv");
+  samples::WriteStickerThumbnails(output / "products");
   samples::BalloonClip::Write(output / "products/balloon.mp4");
   samples::RecordRoomWalk(output / "products" / samples::kRoomWalkRecording);
   samples::WritePerformerFile(output / "products/volumetric/performer.mp4");

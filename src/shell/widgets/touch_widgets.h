@@ -40,6 +40,8 @@ class TouchDragScale final : public Behaviour, public PressHandler, public DragH
   void OnDrag(const PointerEvent& event) override;
 
   Signal<Vec2> OnDragSizeDelta;
+  /// The rectangle that it resizes.
+  Ref<RectTransform> Target() const { return TargetRectTransform; }
 
  private:
   void Awake() override;

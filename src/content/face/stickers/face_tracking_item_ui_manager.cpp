@@ -1,0 +1,59 @@
+#include "content/face/stickers/face_tracking_item_ui_manager.h"
+
+#include "core/behaviour/memory_release_controller.h"
+#include "platform/base/log.h"
+#include "platform/scene/scene.h"
+
+namespace quorva::face {
+namespace {
+
+Ref<FaceTrackingItemUIManager> stored;
+
+}  // namespace
+
+Ref<FaceTrackingItemUIManager> FaceTrackingItemUIManager::Instance() {
+  if (!stored) stored = Scene::Current().Find<FaceTrackingItemUIManager>();
+  if (!stored) LogError("There is no Data About FaceTrackingItemUIManager. Please Check about it");
+  return stored;
+}
+
+void FaceTrackingItemUIManager::OnDestroy() { core::MemoryReleaseController::ReferenceRelease(this); }
+
+void FaceTrackingItemUIManager::AddDicAction(StickerType stickerType, CreateAction createAction,
+                                             DeleteAction deleteAction, AlreadySelectFunc alreadySelectFunc,
+                                             SameTypeAction sameTypeCheckAction, DeleteAllAction deleteAllDicAction) {
+  if (faceTrackingManager) {
+    (void)faceTrackingManager->facetrackingStickerDictionary[stickerType];
+    (void)faceTrackingManager->facetrackingButtonDataDictionary[stickerType];
+  }
+  createActions.TryAdd(stickerType, std::move(createAction));
+  deleteActions.TryAdd(stickerType, std::move(deleteAction));
+  alreadySelectFuncs.TryAdd(stickerType, std::move(alreadySelectFunc));
+  sameTypeActions.TryAdd(stickerType, std::move(sameTypeCheckAction));
+  deleteAllActions.TryAdd(stickerType, std::move(deleteAllDicAction));
+}
+
+void FaceTrackingItemUIManager::SelectButtonFunc(StickerType stickerType, const std::string& nodeId,
+                                                 Shared<FaceTrackingButtonData> item) {
+  if (const CreateAction* const action = createActions.Find(stickerType)) (*action)(item, nodeId);
+}
+
+void FaceTrackingItemUIManager::UnSelectButtonFunc(StickerType stickerType, Shared<FaceTrackingButtonData> item) {
+  if (const DeleteAction* const action = deleteActions.Find(stickerType)) (*action)(item);
+}
+
+bool FaceTrackingItemUIManager::IsStickerAlreadySelectedFunc(StickerType stickerType, const std::string& key,
+                                                             const Action& action) {
+  const AlreadySelectFunc* const test = alreadySelectFuncs.Find(stickerType);
+  return test && (*test)(stickerType, key, action);
+}
+
+void FaceTrackingItemUIManager::SameTypeCheckFunc(StickerType stickerType, Shared<FaceTrackingButtonData> item) {
+  if (const SameTypeAction* const action = sameTypeActions.Find(stickerType)) (*action)(item);
+}
+
+void FaceTrackingItemUIManager::DeleteAllDictionaryData(StickerType stickerType) {
+  if (const DeleteAllAction* const action = deleteAllActions.Find(stickerType)) (*action)(stickerType);
+}
+
+}  // namespace quorva::face

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+
+#include "content/face/stickers/face_tracking_manager.h"
+
+namespace quorva::face {
+
+/// The handlers of each kind of sticker: what a pick, a removal, the already-selected test, a same-kind pick and a
+/// removal of all do. The first registration of a kind wins.
+class FaceTrackingItemUIManager final : public Behaviour {
+ public:
+  using CreateAction = Callback<void(Shared<FaceTrackingButtonData>, const std::string&)>;
+  using DeleteAction = Callback<void(Shared<FaceTrackingButtonData>)>;
+  using AlreadySelectFunc = Callback<bool(StickerType, const std::string&, const Action&)>;
+  using SameTypeAction = Callback<void(Shared<FaceTrackingButtonData>)>;
+  using DeleteAllAction = Callback<void(StickerType)>;
+
+  /// The scene's one manager, found on first use; none, with an error, if there is none.
+  static Ref<FaceTrackingItemUIManager> Instance();
+
+  void AddDicAction(StickerType stickerType, CreateAction createAction, DeleteAction deleteAction,
+                    AlreadySelectFunc alreadySelectFunc, SameTypeAction sameTypeCheckAction,
+                    DeleteAllAction deleteAllDicAction);
+  void SelectButtonFunc(StickerType stickerType, const std::string& nodeId, Shared<FaceTrackingButtonData> item);
+  void UnSelectButtonFunc(StickerType stickerType, Shared<FaceTrackingButtonData> item);
+  bool IsStickerAlreadySelectedFunc(StickerType stickerType, const std::string& key, const Action& action);
+  void SameTypeCheckFunc(StickerType stickerType, Shared<FaceTrackingButtonData> item);
+  void DeleteAllDictionaryData(StickerType stickerType);
+
+  Ref<FaceTrackingManager> faceTrackingManager;
+
+ private:
+  void OnDestroy() override;
+
+  OrderedMap<StickerType, CreateAction> createActions;
+  OrderedMap<StickerType, DeleteAction> deleteActions;
+  OrderedMap<StickerType, AlreadySelectFunc> alreadySelectFuncs;
+  OrderedMap<StickerType, SameTypeAction> sameTypeActions;
+  OrderedMap<StickerType, DeleteAllAction> deleteAllActions;
+
+  QUORVA_DESCRIBE(FaceTrackingItemUIManager, Behaviour, Fields(faceTrackingManager));
+};
+
+}  // namespace quorva::face
