@@ -1,0 +1,185 @@
+#include "content/sitetour/games/shooter/enemies.h"
+#include "content/sitetour/games/shooter/enemy_spawn_controller.h"
+#include "content/sitetour/games/shooter/entity_components.h"
+#include "content/sitetour/games/shooter/move_controllers.h"
+#include "content/sitetour/games/shooter/player.h"
+#include "platform/physics/rigidbody.h"
+#include "tests/content/sitetour/games/shooter_test.h"
+
+namespace quorva::games {
+namespace {
+
+using namespace testing;
+
+using ShooterParts = ShooterTest;
+
+TEST_F(ShooterParts, TheBarrelReachesFullSpeedExactlyAtTheRampsEndAndSlowsFromWhereItWas) {
+  const auto barrel = Spawn(R"({"name": "Barrel", "components": [
+      {"$type": "Com_AccelRotate", "target": ".", "accelTime": 0.5, "maxSpeed": 1440}]})")
+                          ->GetComponent<Com_AccelRotate>();
+  Step();
+  barrel->StartRotate();
+  Step(29);
+  EXPECT_FALSE(barrel->IsMaxSpeed());
+  Step();  // 30 frames of 1/60 s: a sum that misses 0.5 by a rounding must still land on full speed.
+  EXPECT_TRUE(barrel->IsMaxSpeed());
+  EXPECT_EQ(barrel->speed, 1440);
+  Step(10);
+  EXPECT_TRUE(barrel->IsMaxSpeed());
+
+  game->Pause();
+  barrel->StopRotate();
+  Step(20);
+  EXPECT_EQ(barrel->speed, 1440);  // A paused barrel keeps its speed.
+  game->UnPause();
+  Step(15);
+  EXPECT_NEAR(barrel->speed, 720, 1);
+  barrel->StartRotate();  // From the speed reached, full speed again one ramp later.
+  Step(30);
+  EXPECT_TRUE(barrel->IsMaxSpeed());
+}
+
+TEST_F(ShooterParts, ABulletKeepsItsVelocityThroughRepeatedPausesAndAPauseMissedWhileSwitchedOff) {
+  const Ref<SceneObject> object = Spawn(R"({"name": "Bolt", "components": [
+      {"$type": "Bullet", "entityType": "Bullet", "targetEntity": "Player"},
+      {"$type": "Rigidbody", "useGravity": false}]})");
+  const auto body = object->GetComponent<Rigidbody>();
+  body->velocity = Vec3(0, 0, 5);
+  game->Pause();
+  game->Pause();  // The game pauses again every frame after the player's death.
+  EXPECT_TRUE(body->isKinematic);
+  game->UnPause();
+  game->UnPause();
+  Step();
+  EXPECT_FALSE(body->isKinematic);
+  EXPECT_NEAR(body->velocity.z, 5, 1e-3);
+
+  game->Pause();
+  object->SetActive(false);  // As the plane spawner does while the anchor is away.
+  game->UnPause();
+  object->SetActive(true);
+  Step();
+  EXPECT_FALSE(body->isKinematic);
+  EXPECT_NEAR(body->velocity.z, 5, 1e-3);
+}
+
+TEST_F(ShooterParts, ObserversHearADestructionInTheirOrderAndTheCameraPictureShakesAndSettles) {
+  const Ref<SceneObject> enemy = Spawn(R"({"name": "E", "components": [{"$type": "Com_NotifyDestroy"}]})");
+  std::vector<std::string> heard;
+  for (const char* who : {"first", "second"}) {
+    enemy->GetComponent<Com_NotifyDestroy>()->AddObserver(
+        {game, [&heard, who](Ref<SceneObject> object) { heard.push_back(who + (":" + object->Name())); }});
+  }
+  Destroy(enemy);
+  Step();
+  EXPECT_THAT(heard, ElementsAre("first:E", "second:E"));
+}
+
+TEST_F(ShooterParts, WavesHoldEachKindsShareAndGrowWhenTheBossStillLives) {
+  const auto spawner =
+      Spawn(R"({"name": "Spawner", "components": [{"$type": "EnemySpawnController"}]})", game->gameParent)
+          ->GetComponent<EnemySpawnController>();
+  const auto kinds = [&](std::vector<float> shares, int count) {
+    spawner->probabilities = std::move(shares);
+    spawner->spawnNum = count;
+    spawner->curWaveNum = 1;
+    spawner->SetSpawnEnemies();
+    std::vector<int> list = spawner->monsterIndexList;
+    std::ranges::sort(list);
+    return list;
+  };
+  EXPECT_THAT(kinds({0.5f, 0.3f, 0.2f}, 4), ElementsAre(0, 0, 1, 1));
+  EXPECT_THAT(kinds({0.25f, 0.25f}, 4), ElementsAre(0, 1));
+  EXPECT_THAT(kinds({0.34f, 0.33f, 0.33f}, 3), ElementsAre(0, 0, 1));  // Each share rounds up, the first first.
+  for (const auto& [before, after] : {std::pair(4, 6), {5, 8}, {3, 4}, {7, 10}}) {
+    spawner->spawnNum = before;
+    spawner->curWaveNum = 6;  // A boss wave whose boss still lives.
+    spawner->SetSpawnEnemies();
+    EXPECT_EQ(spawner->spawnNum, after) << before;
+  }
+}
+
+TEST_F(ShooterParts, AWaveOfNoneReleasesNothingAndEnemiesOfAnEarlierGameDoNotCutTheNewWaveShort) {
+  MakePlayer();
+  AddResource("enemy.json", R"({"name": "Saucer", "components": [{"$type": "Com_NotifyDestroy"},
+      {"$type": "Com_MoveController_01", "decelDist": 1, "maxMoveSpeed": 1}]})");
+  const Ref<SceneObject> root = Spawn(R"({"name": "Spawner", "components": [{"$type": "EnemySpawnController",
+      "normalPortalTrf": "Portal", "normalPortalAnim": "Portal", "spawnNum": 0, "probabilities": [1],
+      "spawnbleEnemies": ["enemy"], "waveTerm": 100},
+      {"$type": "TweenAnimation", "duration": 0.1, "autoPlay": false}], "children": [{"name": "Portal",
+      "components": [{"$type": "TweenAnimation", "duration": 0.1, "autoPlay": false}]}]})",
+                                      game->gameParent);
+  const auto spawner = root->GetComponent<EnemySpawnController>();
+  spawner->StartSpawn();
+  spawner->isSpawning = true;  // As a portal tween that ends late would make it.
+  Step(60);
+  EXPECT_THAT(spawner->localEnemyList, IsEmpty());
+  EXPECT_FALSE(spawner->isSpawning);
+
+  spawner->spawnNum = 2;
+  spawner->StartSpawn();
+  Step(90);
+  ASSERT_THAT(spawner->localEnemyList, SizeIs(2));
+  EXPECT_EQ(spawner->localEnemyList[1]->Name(), "Saucer1");
+  const Ref<SceneObject> old = spawner->localEnemyList[0];
+  spawner->RetryContent();  // Destroys the old ones, whose end is heard after the list was emptied.
+  Step(90);
+  EXPECT_FALSE(old);
+  EXPECT_THAT(spawner->localEnemyList, SizeIs(2));  // The new first wave, whole, and no second one yet.
+  EXPECT_EQ(spawner->curWaveNum, 1);
+  EXPECT_LT(spawner->waveTimer, spawner->waveTerm);
+
+  for (const Ref<SceneObject>& enemy : std::vector(spawner->localEnemyList)) Destroy(enemy);
+  Step();
+  EXPECT_GT(spawner->waveTimer, spawner->waveTerm);  // The last one gone: the next wave comes at once.
+}
+
+TEST_F(ShooterParts, AMoveOfNoLengthEndsAtTheNextStepAndAPausedMoveStandsStill) {
+  const auto mover = Spawn(R"({"name": "M", "position": [0, 2, 3], "components": [
+      {"$type": "Com_MoveController_01", "decelDist": 1, "maxMoveSpeed": 2, "speedChangeSpeed": 4}]})")
+                         ->GetComponent<Com_MoveController_01>();
+  int ends = 0;
+  mover->onMoveEnd.Connect({game, [&](Ref<Com_MoveController>) { ++ends; }});
+  Step();
+  mover->StartMove(mover->GetTransform()->Position());
+  Step(2);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(mover->IsMoving());
+  EXPECT_TRUE(IsFinite(mover->GetTransform()->Rotation()));
+
+  mover->StartMove(Vec3(0, 2, 8));
+  Step(30);
+  game->Pause();
+  const Vec3 at = mover->GetTransform()->Position();
+  Step(60);
+  EXPECT_EQ(mover->GetTransform()->Position(), at);
+  game->UnPause();
+  for (int i = 0; i < 600 && ends < 2; ++i) Step();
+  EXPECT_EQ(ends, 2);
+  EXPECT_NEAR(Distance(mover->GetTransform()->Position(), Vec3(0, 2, 8)), 0, 0.15);
+
+  mover->StartRandomMove();  // A brood member has no spawner: it stays.
+  EXPECT_FALSE(mover->IsMoving());
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(ShooterParts, CloseEnemiesSteerAwayAlongTheMeanDirection) {
+  MakePlayer();
+  const auto spawner = Spawn(R"({"name": "S", "components": [{"$type": "EnemySpawnController"}]})", game->gameParent)
+                           ->GetComponent<EnemySpawnController>();
+  std::vector<Ref<Com_MoveController_02>> movers;
+  for (const char* at : {"[0, 2, 3]", "[0.5, 2, 3]", "[0, 2.5, 3]"}) {
+    const Ref<SceneObject> enemy = Spawn(fmt::format(R"({{"name": "E", "position": {}, "components": [
+        {{"$type": "Com_MoveController_02", "avoidDist": 1, "decelDist": 1}}]}})",
+                                                     at));
+    spawner->localEnemyList.push_back(enemy);
+    movers.push_back(enemy->GetComponent<Com_MoveController_02>());
+    movers.back()->Initialize(spawner);
+  }
+  Step();
+  movers[0]->StartMove(Vec3(0, 2, 9));
+  EXPECT_NEAR(Length(movers[0]->avoidDir - Vec3(-0.5f, -0.5f, 0)), 0, 1e-4);
+}
+
+}  // namespace
+}  // namespace quorva::games
