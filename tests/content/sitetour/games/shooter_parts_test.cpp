@@ -183,3 +183,47 @@ TEST_F(ShooterParts, CloseEnemiesSteerAwayAlongTheMeanDirection) {
 
 }  // namespace
 }  // namespace quorva::games
+
+namespace quorva::games {
+namespace {
+
+TEST_F(ShooterParts, TheBossFinishesEveryPhaseWhenAMemberOfItsBroodDiesOnTheWay) {
+  MakePlayer();
+  AddResource("brood.json", R"({"name": "Brood", "components": [
+      {"$type": "Enemy_Entity", "entityType": "Enemy"},
+      {"$type": "Com_MoveController_02", "maxMoveSpeed": 2, "speedChangeSpeed": 8, "decelDist": 0.5,
+       "accelTime": 0.2, "rotateSpeed": 720, "minRotSpeed": 720, "MaxRotSpeed": 720}]})");
+  const Ref<SceneObject> root = Spawn(R"({"name": "Boss", "position": [0, 3, 6], "components": [
+      {"$type": "Enemy_Carrier", "entityType": "Enemy", "spawnTargetEnemy": "brood", "spawnPosList": ["Hatch"],
+       "injectionTerm": 0.1, "maxEnemyNum": 4, "moveRadius": 4, "moveIncreaseAngle": 30},
+      {"$type": "Com_MoveController_03", "maxMoveSpeed": 8, "speedChangeSpeed": 40, "decelDist": 0.4,
+       "accelTime": 0.1, "rotateSpeed": 720, "minRotSpeed": 720, "MaxRotSpeed": 720}],
+      "children": [{"name": "Body"}, {"name": "Hatch", "position": [0, -0.3, 0],
+                    "children": [{"name": "Out", "position": [0, -0.8, 0]}]}]})",
+                                      game->gameParent);
+  const auto boss = root->GetComponent<Enemy_Carrier>();
+  boss->Init(Vec3(0, 3, 4));
+  const auto runUntil = [&](auto done) {
+    for (int i = 0; i < 1200 && !done(); ++i) Step();
+    return done();
+  };
+  ASSERT_TRUE(runUntil([&] { return boss->state == eState::Attack && boss->LiveBrood() == 4; }));
+  // One member is out; the next dies on its way out of the hatch, in the middle of the phase.
+  const auto inFlight = [&] {
+    for (const Ref<Enemy_Entity>& member : root->GetComponentsInChildren<Enemy_Entity>(Inactive::Skip)) {
+      if (member != boss) return member;
+    }
+    return Ref<Enemy_Entity>();
+  };
+  ASSERT_TRUE(runUntil([&] {
+    return game->gameParent->GetComponentsInChildren<Enemy_Entity>(Inactive::Skip).size() >= 3 && inFlight();
+  }));
+  inFlight()->AddDamage(1000);
+  EXPECT_TRUE(runUntil([&] { return boss->state == eState::Move; }));  // Release done: it circles.
+  EXPECT_EQ(boss->LiveBrood(), 3);
+  EXPECT_TRUE(runUntil([&] { return boss->state == eState::Attack; }));  // Retrieved, and releasing again.
+  EXPECT_TRUE(runUntil([&] { return boss->state == eState::Move; }));
+}
+
+}  // namespace
+}  // namespace quorva::games
