@@ -1,12 +1,14 @@
 #include "samples/positioning/positioning_server.h"
 
 #include <grpcpp/grpcpp.h>
+#include <grpcpp/support/server_interceptor.h>
 
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include "platform/base/error.h"
 #include "platform/reflect/json.h"
@@ -42,7 +44,7 @@ struct Decided {
     if (!answer.offset.empty() && answer.offset.size() != 3)
       Fail("positioning answer: the offset is [east, north, up]");
     if (answer.offset.size() == 3) offset = {answer.offset[0], answer.offset[1], answer.offset[2]};
-    if (fault != "" && fault != "unavailable" && fault != "noFilter" && fault != "empty") {
+    if (fault != "" && fault != "unavailable" && fault != "noFilter" && fault != "empty" && fault != "unparsable") {
       Fail("positioning answer: fault has no \"{}\"", fault);
     }
   }
@@ -107,6 +109,58 @@ std::vector<PositioningAnswer> ReadAnswers(const std::filesystem::path& file) {
 
 std::vector<PositioningAnswer> SampleAnswers() { return ReadAnswers(QUORVA_SAMPLE_ANSWERS); }
 
+namespace {
+
+/// The calls whose answer goes out as bytes that no message parses from.
+class Garbled final {
+ public:
+  void Mark(const grpc::ServerContextBase* call) {
+    const std::lock_guard lock(mutex_);
+    calls_.insert(call);
+  }
+  bool Take(const grpc::ServerContextBase* call) {
+    const std::lock_guard lock(mutex_);
+    return calls_.erase(call) > 0;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::set<const grpc::ServerContextBase*> calls_;
+};
+
+/// Replaces a marked call's encoded answer just before it is sent: a field numbered 0 of wire type 7 ends any parse.
+class GarblingInterceptor final : public grpc::experimental::Interceptor {
+ public:
+  GarblingInterceptor(Garbled& garbled, grpc::experimental::ServerRpcInfo* info) : garbled_(garbled), info_(info) {}
+
+  void Intercept(grpc::experimental::InterceptorBatchMethods* methods) override {
+    if (methods->QueryInterceptionHookPoint(grpc::experimental::InterceptionHookPoints::PRE_SEND_MESSAGE) &&
+        garbled_.Take(info_->server_context())) {
+      static constexpr char kGarbage[] = "\x07\xff\xff\xff";
+      grpc::Slice slice(kGarbage, sizeof kGarbage - 1);
+      *methods->GetSerializedSendMessage() = grpc::ByteBuffer(&slice, 1);
+    }
+    methods->Proceed();
+  }
+
+ private:
+  Garbled& garbled_;
+  grpc::experimental::ServerRpcInfo* info_;
+};
+
+class GarblingFactory final : public grpc::experimental::ServerInterceptorFactoryInterface {
+ public:
+  explicit GarblingFactory(Garbled& garbled) : garbled_(garbled) {}
+  grpc::experimental::Interceptor* CreateServerInterceptor(grpc::experimental::ServerRpcInfo* info) override {
+    return new GarblingInterceptor(garbled_, info);
+  }
+
+ private:
+  Garbled& garbled_;
+};
+
+}  // namespace
+
 class PositioningServer::Service final : public vpresult::LocationService::Service {
  public:
   Service(Site site, std::vector<PositioningAnswer> script, const std::optional<ServerTls>& tls)
@@ -121,6 +175,9 @@ class PositioningServer::Service final : public vpresult::LocationService::Servi
       builder.AddListeningPort("127.0.0.1:443", grpc::SslServerCredentials(options), &securePort);
     }
     builder.RegisterService(this);
+    std::vector<std::unique_ptr<grpc::experimental::ServerInterceptorFactoryInterface>> interceptors;
+    interceptors.push_back(std::make_unique<GarblingFactory>(garbled_));
+    builder.experimental().SetInterceptorCreators(std::move(interceptors));
     server_ = builder.BuildAndStart();
     if (!server_ || port == 0) Fail("The positioning server cannot listen on 127.0.0.1");
     if (tls && securePort != 443) Fail("The positioning server cannot listen on 127.0.0.1:443");
@@ -148,6 +205,7 @@ class PositioningServer::Service final : public vpresult::LocationService::Servi
     if (answer.fault == "empty") return grpc::Status::OK;
     Fill(*response->mutable_stvpresulttrackingmode(), answer, *frame);
     if (answer.fault == "noFilter") response->mutable_stvpresulttrackingmode()->clear_stgpsrotdrkf();
+    if (answer.fault == "unparsable") garbled_.Mark(context);
     return grpc::Status::OK;
   }
 
@@ -274,6 +332,7 @@ class PositioningServer::Service final : public vpresult::LocationService::Servi
   int requests_ = 0;
   std::optional<std::pair<glm::dvec3, std::uint64_t>> last_;
   SeenRequest seen_;
+  Garbled garbled_;
   std::string address_;
   std::unique_ptr<grpc::Server> server_;
 };

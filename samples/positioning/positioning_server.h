@@ -18,7 +18,8 @@ struct PositioningAnswer {
   std::string poseError = "OK";  ///< The pose estimation's error status.
   float delay = 0;               ///< Seconds before it answers: past the caller's deadline, too late.
   std::vector<double> offset;    ///< Metres east, north and up by which the answered poses are off; none: exact.
-  /// "" answers; "unavailable" refuses with that status; "noFilter" leaves the filters out; "empty" answers nothing.
+  /// "" answers; "unavailable" refuses with that status; "noFilter" leaves the filters out; "empty" answers nothing;
+  /// "unparsable" answers bytes that do not parse as an answer.
   std::string fault;
 
   QUORVA_DESCRIBE(PositioningAnswer, void, Fields(status, precision, poseError, delay, offset, fault));

@@ -62,6 +62,8 @@ const MeshData& User::Face() {
 
 std::uint64_t User::Revision() {
   Face();
+  // A script may turn or move the head while its expression holds.
+  if (const Pose pose = HeadPose(); std::exchange(lookedAt_, pose) != pose) ++revision_;
   return revision_;
 }
 

@@ -45,6 +45,7 @@ class User final {
   FaceSettings settings_;
   Stance start_;
   std::vector<Stance> stances_;  ///< One for each key of the script.
+  Pose lookedAt_;                ///< The head's pose when `Revision` was last asked.
   double elapsed_ = 0;
   MeshData rest_;
   MeshData face_;

@@ -232,5 +232,16 @@ TEST_F(Recording, QuittingInItsMiddleLeavesNoFile) {
   EXPECT_FALSE(microphone->IsRunning());
 }
 
+TEST_F(Recording, APhotoDuringItLeavesTheInterfaceHiddenUntilItEnds) {
+  Record(0.5f);
+  TakeEvents();
+  Announce(Req_PhotoCapture);
+  Await(Cb_EndPhotoCapture);
+  StepSeconds(0.7f);
+  EXPECT_THAT(TakeEvents(), ElementsAre("UIElementHide", "EndPhotoCapture"));
+  StopAndRead();
+  EXPECT_THAT(TakeEvents(), ElementsAre("SuccessStopRecording", "UIElementShow"));
+}
+
 }  // namespace
 }  // namespace quorva::test

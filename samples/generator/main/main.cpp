@@ -8,6 +8,7 @@
 #include "samples/generator/sample_menu.h"
 #include "samples/generator/sample_playback.h"
 #include "samples/generator/sample_recording.h"
+#include "samples/generator/sequence_mask_art.h"
 #include "samples/generator/shooter_art.h"
 #include "samples/generator/site_package.h"
 #include "samples/models/face_masks.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) try {
   Bundle::Files files = samples::ReadBundleFiles(source / "packages");
   files.merge(samples::SampleArt());
   files.merge(samples::SitePackage());
+  files.merge(samples::SequenceMaskArt());
   files.merge(samples::ShooterArt(resources));
   files.merge(samples::GiantArt(source / "../assets"));
   files.merge(samples::PlaybackRecording(source / "playback/walk_device.json"));

@@ -64,8 +64,8 @@ void PhotographyEventManager::SubscriptionBaseEventMessage(core::MessageCustomer
   on(Req_EnablePhotography, &Self::EnablePhotographyManager);
   on(Req_DisablePhotography, &Self::DisablePhotographyManager);
   on(Req_AddNewSubCamera, &Self::AddSubCamera);
-  for (const auto outcome :
-       {Cb_EndPhotoCapture, Cb_SuccessStopRecording, Cb_SuccessCancelRecording, Cb_FailStopRecording}) {
+  on(Cb_EndPhotoCapture, &Self::PhotoEnded);
+  for (const auto outcome : {Cb_SuccessStopRecording, Cb_SuccessCancelRecording, Cb_FailStopRecording}) {
     on(outcome, &Self::UIElementShow);
   }
   on(Cb_SetStickerFrame, &Self::SetStickerFrameTexture);
@@ -129,6 +129,11 @@ void PhotographyEventManager::StartRecording(Arguments args) {
 }
 
 void PhotographyEventManager::UIElementShow() { Announce(C_Photography::Cb_UIElementShow); }
+
+void PhotographyEventManager::PhotoEnded() {
+  // A photo taken during a recording leaves the interface hidden: the recording's end brings it back.
+  if (!photographingMgr->isRecording()) UIElementShow();
+}
 
 void PhotographyEventManager::SetFullScreen() {
   photographingResolutionController->OnResolutionBtnClick(core::CameraResolutionMode::FullScreen);

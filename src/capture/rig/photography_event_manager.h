@@ -29,6 +29,7 @@ class PhotographyEventManager final : public core::QuorvaARBehavior {
   void StopRecording() { photographingMgr->Stop_Recording(); }
   void CancelRecording() { photographingMgr->Cancel_Recording(); }
   void UIElementShow();
+  void PhotoEnded();
 
   void SetFullScreen();
   void SetSquareScreen();

@@ -4,11 +4,13 @@
 #include "content/face/controller/face_content_controller_for_ar_core.h"
 #include "content/face/controller/face_content_controller_for_ar_foundation.h"
 #include "content/face/controller/face_content_face_mesh_filter.h"
+#include "content/face/controller/face_content_random_component.h"
 #include "content/face/controller/face_mask_records.h"
 #include "content/face/controller/quorva_ar_face_bridge.h"
 #include "content/face/controller/quorva_ar_face_mask_manager.h"
 #include "content/face/controller/screen_quads.h"
 #include "content/face/controller/test_components.h"
+#include "content/face/dialogue/previous_life_dialogue_property.h"
 #include "content/face/video/ar_video_content_manager.h"
 #include "content/face/video/ar_video_controller.h"
 #include "content/face/video/ar_video_manager.h"
@@ -22,6 +24,8 @@ void RegisterContentTypes() {
   Register<ARFaceMaskPropertyData, FaceContentControllerForARCore, FaceContentControllerForARFoundation>();
   Register<FaceContentController, FaceContentRegion, ARCoreAugmentedFaceMeshFilter>();
   Register<QuorvaARFaceBridge, QuorvaARFaceMaskManager>();
+  Register<FaceContent_RandomComponent, FaceContent_SequenceProperty, FaceContent_DialogueProperty>();
+  Register<PreviousLifeDialoguePropertyData>();
   Register<FaceContentFullScreenQuad, FaceContentFullScreenQuadManager, FaceContentFaceMeshFilter>();
   Register<SphereTag, LandmarksTag, TestSummer>();
   Register<ARVideoContentManager, ARVideoController, ARVideoManager, CallibrationViaPixelSize>();

@@ -154,7 +154,20 @@ AssetRef<Asset> Document::Create(const Json& json, const std::type_info& otherwi
 }
 
 void Document::Fill(Asset& asset, const Json& json) {
-  if (auto* const tree = dynamic_cast<Template*>(&asset)) return tree->Adopt(TreeReader(*this).Read(json));
+  if (auto* const tree = dynamic_cast<Template*>(&asset)) {
+    // The layers that the file names first are the template's, and go back when it goes or if reading fails; so do
+    // those of a template it starts from, for as long as its copy uses them.
+    LayerLease layers;
+    Ref<SceneObject> root;
+    {
+      const LayerLease::Scope scope(layers);
+      root = TreeReader(*this).Read(json);
+    }
+    for (const auto part : root->GetComponentsInChildren<Transform>(Inactive::Include)) {
+      layers.Hold(part->Owner()->Layer());
+    }
+    return tree->Adopt(root, std::move(layers));
+  }
   Reflected::Of(asset).Read(json, *this);
 }
 

@@ -4,8 +4,9 @@
 
 namespace quorva {
 
-void Template::Adopt(Ref<SceneObject> root) {
+void Template::Adopt(Ref<SceneObject> root, LayerLease layers) {
   DestroyImmediate(std::exchange(root_, root));
+  layers_ = std::move(layers);
   SetName(root->Name());
 }
 

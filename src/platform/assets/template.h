@@ -4,6 +4,7 @@
 
 #include "platform/assets/asset.h"
 #include "platform/scene/instantiate.h"
+#include "platform/scene/layer_lease.h"
 
 namespace quorva {
 
@@ -34,14 +35,19 @@ class Template : public Asset {
   explicit Template(Ref<SceneObject> root) { Adopt(root); }
   ~Template() override { DestroyImmediate(root_); }
 
-  void Adopt(Ref<SceneObject> root);
+  /// Takes over a dormant root, and the layers that its file named first, which it gives back when it goes.
+  void Adopt(Ref<SceneObject> root, LayerLease layers = {});
   Ref<SceneObject> Root() const { return root_; }
 
  protected:
-  void OnDestroy() override { DestroyImmediate(root_); }
+  void OnDestroy() override {
+    DestroyImmediate(root_);
+    layers_.Release();
+  }
 
  private:
   Ref<SceneObject> root_;
+  LayerLease layers_;
 
   QUORVA_DESCRIBE(Template, Asset);
 };

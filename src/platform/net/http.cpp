@@ -1,11 +1,15 @@
 #include "platform/net/http.h"
 
 #include <curl/curl.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include "platform/base/error.h"
@@ -20,6 +24,7 @@ constexpr long kReceiveBufferSize = 512 * 1024;
 constexpr int kPollMilliseconds = 100;
 constexpr char kTimedOut[] = "Request timeout";
 constexpr char kAborted[] = "Request aborted";
+constexpr char kThreadName[] = "quorva-http";  ///< The loop's, as the system lists it.
 
 std::atomic<bool> networkReachable = true;
 
@@ -53,46 +58,18 @@ float Fraction(curl_off_t done, curl_off_t total) {
 
 }  // namespace
 
-/// Everything but the atomics belongs to the thread until `done` is set.
+/// One request. Everything but the atomics belongs to the loop's thread until `done` is set.
 class HttpTransfer::Worker final {
  public:
-  explicit Worker(HttpRequest request) : request_(std::move(request)), thread_([this] { Run(); }) {}
-  ~Worker() { Stop(); }
-
-  void Stop() {
-    if (!thread_.joinable()) return;
-    stopRequested_ = true;
-    curl_multi_wakeup(multi_.get());
-    thread_.join();
-  }
-
-  std::atomic<bool> done = false;
-  std::atomic<float> downloaded = 0;
-  std::atomic<float> uploaded = 0;
-  HttpResponse response;
-
- private:
   using Clock = std::chrono::steady_clock;
 
-  void Run() {
-    try {
-      Configure();
-      Perform();
-      if (file_) file_->Commit();
-    } catch (const FileError& error) {
-      response.diskFull = error.IsDiskFull();
-      response.error = response.diskFull ? "The disk is full" : "Cannot write the download";
-    } catch (const std::exception& error) {
-      response.error = error.what();
-    }
-    file_.reset();
-    Describe();
-    done = true;
-  }
+  explicit Worker(HttpRequest request) : request_(std::move(request)) {}
 
-  void Set(CURLoption option, auto value) { curl_easy_setopt(easy_.get(), option, value); }
+  CURL* Easy() const { return easy_.get(); }
 
+  /// Sets the request up; throws for one that cannot be sent.
   void Configure() {
+    if (!easy_) Fail("The HTTP client cannot start");
     if (BreaksLine(request_.url)) Fail("Malformed URL");
     Set(CURLOPT_URL, request_.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, kProtocols);
@@ -117,7 +94,43 @@ class HttpTransfer::Worker final {
       Set(CURLOPT_LOW_SPEED_LIMIT, HttpRequest::kLowestRate);
       Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::ceil(request_.timeout)));
     }
+    waitingSince_ = Clock::now();
   }
+
+  /// Why the loop must end it now, if it must.
+  const char* Overdue() const {
+    if (stopRequested) return kAborted;
+    const std::chrono::duration<double> waited = Clock::now() - waitingSince_;
+    if (request_.timeout > 0 && waited.count() > request_.timeout) return kTimedOut;
+    return nullptr;
+  }
+
+  /// Ends it with libcurl's result, or with a failure of our own.
+  void Finish(std::optional<CURLcode> result, const char* failure = nullptr) {
+    try {
+      if (failure) Fail("{}", failure);
+      if (receiveFailure_) std::rethrow_exception(receiveFailure_);
+      if (result) Judge(*result);
+      if (file_) file_->Commit();
+    } catch (const FileError& error) {
+      response.diskFull = error.IsDiskFull();
+      response.error = response.diskFull ? "The disk is full" : "Cannot write the download";
+    } catch (const std::exception& error) {
+      response.error = error.what();
+    }
+    file_.reset();
+    Describe();
+    done.store(true, std::memory_order_release);
+  }
+
+  std::atomic<bool> done = false;
+  std::atomic<bool> stopRequested = false;
+  std::atomic<float> downloaded = 0;
+  std::atomic<float> uploaded = 0;
+  HttpResponse response;
+
+ private:
+  void Set(CURLoption option, auto value) { curl_easy_setopt(easy_.get(), option, value); }
 
   void SetHeaders() {
     for (const auto& [name, value] : request_.headers) {
@@ -143,21 +156,6 @@ class HttpTransfer::Worker final {
     Set(CURLOPT_MIMEPOST, multipart_.get());
   }
 
-  void Perform() {
-    curl_multi_add_handle(multi_.get(), easy_.get());
-    for (int running = 1;;) {
-      if (stopRequested_) Fail(kAborted);
-      if (curl_multi_perform(multi_.get(), &running) != CURLM_OK) Fail("The HTTP client failed");
-      if (!running) break;
-      const std::chrono::duration<double> waited = Clock::now() - waitingSince_;
-      if (request_.timeout > 0 && waited.count() > request_.timeout) Fail(kTimedOut);
-      curl_multi_poll(multi_.get(), nullptr, 0, kPollMilliseconds, nullptr);
-    }
-    if (receiveFailure_) std::rethrow_exception(receiveFailure_);
-    int queued = 0;
-    Judge(curl_multi_info_read(multi_.get(), &queued)->data.result);
-  }
-
   /// libcurl's fixed texts are used, as its detailed ones may quote the URL.
   void Judge(CURLcode result) {
     if (result == CURLE_OPERATION_TIMEDOUT) Fail(kTimedOut);
@@ -171,13 +169,12 @@ class HttpTransfer::Worker final {
     const char* finalUrl = Info<char*>(CURLINFO_EFFECTIVE_URL);
     response.finalUrl = finalUrl && *finalUrl ? finalUrl : request_.url;
     if (const char* type = Info<char*>(CURLINFO_CONTENT_TYPE)) response.contentType = type;
-    curl_multi_remove_handle(multi_.get(), easy_.get());
   }
 
   template <class T>
   T Info(CURLINFO info) const {
     T value{};
-    curl_easy_getinfo(easy_.get(), info, &value);
+    if (easy_) curl_easy_getinfo(easy_.get(), info, &value);
     return value;
   }
 
@@ -203,32 +200,146 @@ class HttpTransfer::Worker final {
   }
 
   const HttpRequest request_;
-  Handle<CURLM, curl_multi_cleanup> multi_{NewMulti()};
   Handle<curl_slist, curl_slist_free_all> headers_;
   Handle<curl_mime, curl_mime_free> multipart_;
   Handle<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
   std::optional<FileWriter> file_;
   std::exception_ptr receiveFailure_;
   Clock::time_point waitingSince_ = Clock::now();
-  std::atomic<bool> stopRequested_ = false;
+};
+
+/// Moves the bytes of every transfer, on one thread, through one libcurl multi handle. It starts with the first
+/// transfer and lives for as long as any transfer's owner holds it.
+class HttpTransfer::Loop final {
+ public:
+  static std::shared_ptr<Loop> Shared() {
+    static std::mutex mutex;
+    static std::weak_ptr<Loop> current;
+    const std::lock_guard lock(mutex);
+    std::shared_ptr<Loop> loop = current.lock();
+    if (!loop) current = loop = std::make_shared<Loop>();
+    return loop;
+  }
+
+  Loop() : thread_([this] { Run(); }) {}
+  Loop(const Loop&) = delete;
+
+  ~Loop() {
+    {
+      const std::lock_guard lock(mutex_);
+      quit_ = true;
+    }
+    curl_multi_wakeup(multi_.get());
+    thread_.join();
+  }
+
+  void Add(std::shared_ptr<Worker> transfer) {
+    {
+      const std::lock_guard lock(mutex_);
+      arriving_.push_back(std::move(transfer));
+    }
+    curl_multi_wakeup(multi_.get());
+  }
+
+  /// Ends the transfer, unless it has ended, before it returns.
+  void Abort(Worker& transfer) {
+    if (transfer.done.load(std::memory_order_acquire)) return;
+    transfer.stopRequested = true;
+    curl_multi_wakeup(multi_.get());
+    std::unique_lock lock(mutex_);
+    ended_.wait(lock, [&] { return transfer.done.load(std::memory_order_acquire); });
+  }
+
+ private:
+  void Run() {
+    pthread_setname_np(pthread_self(), kThreadName);
+    for (;;) {
+      std::vector<std::shared_ptr<Worker>> arrived;
+      {
+        const std::lock_guard lock(mutex_);
+        if (quit_) break;
+        arrived.swap(arriving_);
+      }
+      for (auto& transfer : arrived) Start(std::move(transfer));
+      for (auto it = running_.begin(); it != running_.end();) {
+        const char* const overdue = it->second->Overdue();
+        it = overdue ? End(it, std::nullopt, overdue) : std::next(it);
+      }
+      int running = 0;
+      if (curl_multi_perform(multi_.get(), &running) != CURLM_OK) {
+        while (!running_.empty()) End(running_.begin(), std::nullopt, "The HTTP client failed");
+      }
+      int queued = 0;
+      while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &queued)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        if (const auto it = running_.find(message->easy_handle); it != running_.end()) {
+          End(it, message->data.result);
+        }
+      }
+      curl_multi_poll(multi_.get(), nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    while (!running_.empty()) End(running_.begin(), std::nullopt, kAborted);
+  }
+
+  void Start(std::shared_ptr<Worker> transfer) {
+    try {
+      transfer->Configure();
+    } catch (const std::exception& error) {
+      transfer->Finish(std::nullopt, error.what());
+      return Ended();
+    }
+    curl_multi_add_handle(multi_.get(), transfer->Easy());
+    running_.emplace(transfer->Easy(), std::move(transfer));
+  }
+
+  using Running = std::map<CURL*, std::shared_ptr<Worker>>;
+
+  Running::iterator End(Running::iterator it, std::optional<CURLcode> result, const char* failure = nullptr) {
+    curl_multi_remove_handle(multi_.get(), it->first);
+    it->second->Finish(result, failure);
+    const auto next = running_.erase(it);
+    Ended();
+    return next;
+  }
+
+  /// Wakes those who wait for an abort. The lock orders the notice after their test.
+  void Ended() {
+    { const std::lock_guard lock(mutex_); }
+    ended_.notify_all();
+  }
+
+  Handle<CURLM, curl_multi_cleanup> multi_{NewMulti()};
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  bool quit_ = false;
+  std::vector<std::shared_ptr<Worker>> arriving_;
+  Running running_;  ///< The loop's own.
   std::thread thread_;
 };
 
-HttpTransfer::HttpTransfer(HttpRequest request) : worker_(std::make_unique<Worker>(std::move(request))) {}
+struct HttpTransfer::State {
+  std::shared_ptr<Loop> loop = Loop::Shared();
+  std::shared_ptr<Worker> worker;
+};
 
-HttpTransfer::~HttpTransfer() = default;
+HttpTransfer::HttpTransfer(HttpRequest request)
+    : state_(std::make_unique<State>(State{.worker = std::make_shared<Worker>(std::move(request))})) {
+  state_->loop->Add(state_->worker);
+}
 
-bool HttpTransfer::IsDone() const { return worker_->done; }
+HttpTransfer::~HttpTransfer() { Abort(); }
 
-float HttpTransfer::DownloadProgress() const { return worker_->downloaded; }
+bool HttpTransfer::IsDone() const { return state_->worker->done.load(std::memory_order_acquire); }
 
-float HttpTransfer::UploadProgress() const { return worker_->uploaded; }
+float HttpTransfer::DownloadProgress() const { return state_->worker->downloaded; }
 
-void HttpTransfer::Abort() { worker_->Stop(); }
+float HttpTransfer::UploadProgress() const { return state_->worker->uploaded; }
+
+void HttpTransfer::Abort() { state_->loop->Abort(*state_->worker); }
 
 const HttpResponse& HttpTransfer::Response() const {
   if (!IsDone()) Fail("The request has no response yet");
-  return worker_->response;
+  return state_->worker->response;
 }
 
 std::string UrlEncode(std::string_view text) {

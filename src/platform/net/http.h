@@ -47,7 +47,8 @@ struct HttpResponse {
   std::string body;
 };
 
-/// A request under way. The bytes move on a thread of its own, and its owner polls once a frame:
+/// A request under way. The bytes of every request move on one thread of the HTTP client, and its owner polls once a
+/// frame:
 ///
 ///     HttpTransfer transfer({.url = url, .timeout = 10});
 ///     while (!transfer.IsDone()) co_await NextFrame();
@@ -71,7 +72,9 @@ class HttpTransfer final {
 
  private:
   class Worker;
-  std::unique_ptr<Worker> worker_;
+  class Loop;
+  struct State;
+  std::unique_ptr<State> state_;
 };
 
 /// Percent-encodes every byte but letters, digits and "-._~", as a query value needs.

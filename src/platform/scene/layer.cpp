@@ -1,20 +1,85 @@
 #include "platform/scene/layer.h"
 
 #include <algorithm>
+#include <array>
+
+#include "platform/scene/layer_lease.h"
 
 namespace quorva {
+namespace {
+
+constexpr int kFirstNamedLayer = 8;
+
+/// A named layer: kept for good once the player's own code has asked for it, else for as long as a lease holds it.
+struct NamedLayer {
+  std::string name;  ///< Empty: free.
+  bool forGood = false;
+  int holds = 0;
+};
+
+std::array<NamedLayer, kLayerCount>& Layers() {
+  static std::array<NamedLayer, kLayerCount> layers;
+  return layers;
+}
+
+thread_local LayerLease* currentLease = nullptr;
+
+}  // namespace
 
 int LayerNamed(std::string_view name) {
-  constexpr int kFirstNamedLayer = 8;
-  static std::vector<std::string> names;
   if (name == "Default") return kDefaultLayer;
   if (name == "UI") return kUiLayer;
 
-  const int layer = kFirstNamedLayer + static_cast<int>(std::ranges::find(names, name) - names.begin());
-  if (layer == kLayerCount) Fail("no layer is free for \"{}\"", name);
-  if (layer == kFirstNamedLayer + std::ssize(names)) names.emplace_back(name);
+  auto& layers = Layers();
+  const auto begin = layers.begin() + kFirstNamedLayer;
+  auto found = std::find_if(begin, layers.end(), [&](const NamedLayer& layer) { return layer.name == name; });
+  if (found == layers.end()) {
+    found = std::find_if(begin, layers.end(), [](const NamedLayer& layer) { return layer.name.empty(); });
+    if (found == layers.end()) Fail("no layer is free for \"{}\"", name);
+    found->name = name;
+    found->forGood = false;
+    found->holds = 0;
+  }
+  const int layer = static_cast<int>(found - layers.begin());
+  if (currentLease) {
+    currentLease->Hold(layer);
+  } else {
+    found->forGood = true;
+  }
   return layer;
 }
+
+int FreeLayerCount() {
+  return static_cast<int>(std::ranges::count_if(Layers().begin() + kFirstNamedLayer, Layers().end(),
+                                                [](const NamedLayer& layer) { return layer.name.empty(); }));
+}
+
+LayerLease& LayerLease::operator=(LayerLease&& other) noexcept {
+  if (this != &other) {
+    Release();
+    layers_ = std::exchange(other.layers_, {});
+  }
+  return *this;
+}
+
+void LayerLease::Hold(int layer) {
+  if (layer < kFirstNamedLayer || layer >= kLayerCount) return;
+  NamedLayer& named = Layers()[static_cast<std::size_t>(layer)];
+  if (named.name.empty() || named.forGood || std::ranges::find(layers_, layer) != layers_.end()) return;
+  ++named.holds;
+  layers_.push_back(layer);
+}
+
+void LayerLease::Release() {
+  for (const int layer : std::exchange(layers_, {})) {
+    NamedLayer& named = Layers()[static_cast<std::size_t>(layer)];
+    if (--named.holds == 0 && !named.forGood) named.name.clear();
+  }
+}
+
+LayerLease::Scope::Scope(LayerLease& lease) : outer_(std::exchange(currentLease, &lease)) {}
+
+LayerLease::Scope::~Scope() { currentLease = outer_; }
 
 void Codec<LayerMask>::Read(LayerMask& mask, const Json& json, ReadContext& context) {
   if (json.IsNumber()) {

@@ -7,6 +7,7 @@
 #include "positioning/client/content/tessik_quorva4d_manager.h"
 #include "positioning/client/content/tessik_records.h"
 #include "positioning/client/debug_aids.h"
+#include "positioning/client/demo.h"
 #include "positioning/client/device_sensors.h"
 #include "positioning/client/vps_main.h"
 
@@ -14,7 +15,7 @@ namespace quorva::positioning {
 
 void RegisterTypes() {
   Register<VPSMain, TessikEventManager, TessikContentManager, TessikQuorva4DManager, ArObject, MiniMapController>();
-  Register<LoggingButtonController, UIManager, GPSManager, GyroManager>();
+  Register<LoggingButtonController, UIManager, GPSManager, GyroManager, Demo>();
   Register<TessikMeshMapVOPProperty, TessikObjectVOPProperty, TessikBillboardVOPProperty, TessikMinimapVOPProperty>();
 }
 

@@ -22,6 +22,26 @@ int PawPixels(const Image& image) {
   return CountPixels(
       image, [](Pixel p) { return std::abs(p.r - 138) < 14 && std::abs(p.g - 75) < 14 && std::abs(p.b - 42) < 14; });
 }
+/// The simulated user's sweater and skin.
+int SweaterPixels(const Image& image) {
+  return CountPixels(
+      image, [](Pixel p) { return std::abs(p.r - 85) < 12 && std::abs(p.g - 132) < 12 && std::abs(p.b - 169) < 12; });
+}
+int SkinPixels(const Image& image) {
+  return CountPixels(
+      image, [](Pixel p) { return std::abs(p.r - 223) < 12 && std::abs(p.g - 176) < 12 && std::abs(p.b - 147) < 12; });
+}
+/// The user's skin where the mask should cover it: above the chin.
+int FaceSkinPixels(const Image& image) {
+  int count = 0;
+  for (int y = image.Height() * 38 / 100; y < image.Height() * 64 / 100; ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      const Pixel p = image.At(x, y);
+      count += std::abs(p.r - 223) < 22 && std::abs(p.g - 176) < 22 && std::abs(p.b - 147) < 22;
+    }
+  }
+  return count;
+}
 /// Sparkles are pale yellow and white; bubbles a cold white.
 int SparklePixels(const Image& image) {
   return CountPixels(image, [](Pixel p) { return p.r > 240 && p.g > 230 && p.b > 140 && p.b < 235; });
@@ -105,6 +125,7 @@ TEST_F(SampleMasks, TheFoxFollowsTheHeadAndPlaysAnEffectForEachExpression) {
   const Image turned = host.Screenshot();
   WriteFile(std::filesystem::path(PICTURE_FOLDER) / "fox_turned.png", EncodePng(turned));
   EXPECT_GT(FurPixels(turned), 20000);
+  EXPECT_LT(FaceSkinPixels(turned), 8000) << "the mask covers the face, which the camera shows where it is tracked";
 
   host.Step(kSecond * 13 / 10);  // 3.6 s, neutral and frontal.
   const Image neutral = host.Screenshot();
@@ -133,13 +154,21 @@ TEST_F(SampleMasks, TheFoxFollowsTheHeadAndPlaysAnEffectForEachExpression) {
   EXPECT_THAT(host.Errors(), Each(HasSubstr("OnChangeTrackingState")));
 }
 
-TEST_F(SampleMasks, APhotoShowsThePawFrame) {
+// The user stands where the device file puts the face even before any script has moved it, so the photo of an
+// unscripted phone holds the user and the mask on it, as the screen does, and the paw frame.
+TEST_F(SampleMasks, APhotoShowsTheUserWearingTheMaskAndThePawFrame) {
   Select("fox-mask");
   host.Step(kSecond);
+  const Image screen = host.Screenshot();
   host.Call("PhotoCapture");
   const Image photo = DecodeImage(ReadFile(host.Wait("OnEndPhotoCapture").front().AsString()));
   WriteFile(std::filesystem::path(PICTURE_FOLDER) / "fox_photo.png", EncodePng(photo));
+  ASSERT_EQ(photo.Width(), screen.Width());
   EXPECT_GT(PawPixels(photo), 300);
+  EXPECT_GT(FurPixels(photo), 50000);
+  EXPECT_NEAR(FurPixels(photo), FurPixels(screen), FurPixels(screen) / 20) << "the mask where the screen shows it";
+  EXPECT_GT(SweaterPixels(photo), 100000);
+  EXPECT_GT(SkinPixels(photo), 5000) << "the user's neck below the mask";
 }
 
 TEST_F(SampleMasks, MasksComeAndGoInAnyOrderAndLeaveThePictureAsTheCameraGivesIt) {

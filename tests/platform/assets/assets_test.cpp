@@ -3,6 +3,7 @@
 #include "platform/reflect/type_builder.h"
 #include "platform/scene/event.h"
 #include "platform/scene/layer.h"
+#include "platform/scene/layer_lease.h"
 #include "platform/storage/files.h"
 #include "tests/support/scene/scene_test.h"
 
@@ -184,6 +185,36 @@ TEST_F(Assets, ABundleInflatesOnlyTheEntriesThatAreRead) {
   EXPECT_EQ(bundle->LoadNamed<Recipe>("cake")->eggs, 2);
   EXPECT_THAT([&] { bundle->ReadBytes("zeros.bin"); }, testing::ThrowsMessage<Error>(HasSubstr("packed size")));
   EXPECT_EQ(bundle->ReadBytes("absent"), std::nullopt);
+}
+
+TEST_F(Assets, ATemplatesOwnLayersGoBackWithItAndOneThatAsksTooManyTakesNone) {
+  const auto names = [](std::string_view stem, int count) {
+    std::string children;
+    for (int i = 0; i < count; ++i) children += fmt::format(R"({}{{"layer": "{}{}"}})", i ? ", " : "", stem, i);
+    return fmt::format(R"({{"children": [{}]}})", children);
+  };
+  const int free = FreeLayerCount();
+  ASSERT_GT(free, 2);
+  AddResource("greedy.json", names("Greedy", free + 1));
+  EXPECT_FALSE(Resources::Load<Template>("greedy"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no layer is free")));
+  EXPECT_EQ(FreeLayerCount(), free);
+
+  // Two templates share a name; it stays while either holds it, and a copy made from one holds its base's layers.
+  AddResource("first.json", names("Own", free - 1));
+  AddResource("second.json", R"({"template": "first", "children": [{"layer": "Own0"}]})");
+  {
+    auto first = Resources::Require<Template>("first");
+    const int layer = first->Root()->GetTransform()->Child(0)->Owner()->Layer();
+    EXPECT_EQ(FreeLayerCount(), 1);
+    auto second = Resources::Require<Template>("second");
+    first = nullptr;
+    Resources::UnloadUnused();
+    EXPECT_EQ(FreeLayerCount(), 1);
+    EXPECT_EQ(LayerNamed("Own0"), layer) << "still held by the copy";
+  }
+  Resources::UnloadUnused();
+  EXPECT_EQ(FreeLayerCount(), free - 1) << "the player's own code asked for Own0: it stays for good";
 }
 
 }  // namespace

@@ -132,5 +132,33 @@ TEST_F(HttpTest, AbortingEndsARunningTransferAtOnce) {
   EXPECT_TRUE(std::filesystem::is_empty(temp.Path()));
 }
 
+TEST_F(HttpTest, TransfersShareOneThreadAndEachEndsOnItsOwn) {
+  // The client's threads, by the name that the system lists.
+  const auto threads = [] {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+      count += ReadTextFile(task.path() / "comm") == "quorva-http\n";
+    }
+    return count;
+  };
+  EXPECT_EQ(threads(), 0);
+  std::vector<std::unique_ptr<HttpTransfer>> stalled;
+  for (int i = 0; i < 6; ++i) stalled.push_back(std::make_unique<HttpTransfer>(HttpRequest{.url = base + "/stall"}));
+  for (const auto& transfer : stalled) {
+    while (transfer->DownloadProgress() == 0) std::this_thread::sleep_for(1ms);
+  }
+  EXPECT_EQ(threads(), 1) << "however many transfers run";
+
+  // While they stall, another comes and goes; aborting one leaves the others running.
+  const HttpResponse other = Fetch({.url = base + "/echo?word=hi"});
+  EXPECT_EQ(other.error, "");
+  EXPECT_EQ(other.status, 200);
+  stalled[2]->Abort();
+  EXPECT_THAT(stalled[2]->Response().error, HasSubstr("aborted"));
+  EXPECT_FALSE(stalled[3]->IsDone());
+  stalled.clear();
+  EXPECT_EQ(threads(), 0) << "the client's thread ends with its last transfer";
+}
+
 }  // namespace
 }  // namespace quorva

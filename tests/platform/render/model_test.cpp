@@ -1,7 +1,10 @@
 
+#include <set>
+
 #include "platform/base/text.h"
 #include "platform/render/model_clip.h"
 #include "platform/render/skinned_mesh_renderer.h"
+#include "platform/storage/files.h"
 #include "tests/platform/render/render_fixture.h"
 
 namespace quorva::test {
@@ -182,6 +185,55 @@ TEST_F(Models, ABrokenOneIsLoggedAndAbsent) {
     EXPECT_FALSE(Resources::Load<Template>("models/cut.glb"));
     EXPECT_EQ(TakeErrors().size(), 1u);
   }
+}
+
+/// Models that other loaders keep as broken input: each loads, or is refused with a line in the log, and nothing
+/// else happens (the sanitizer build watches for the rest).
+TEST_F(Models, BrokenModelsFromElsewhereAreRefusedCleanly) {
+  const std::filesystem::path root = "/usr/share/assimp/models";
+  ASSERT_TRUE(std::filesystem::is_directory(root)) << "the package assimp-testmodels is not installed";
+  const char* const folders[] = {"glTF/IncorrectVertexArrays",
+                                 "glTF2/BoxBadNormals-glTF-Binary",
+                                 "glTF2/BoxWithInfinites-glTF-Binary",
+                                 "glTF2/IncorrectVertexArrays",
+                                 "glTF2/IndexOutOfRange",
+                                 "glTF2/MissingBin",
+                                 "glTF2/RecursiveNodes",
+                                 "glTF2/SchemaFailures",
+                                 "glTF2/TestNoRootNode",
+                                 "glTF2/wrongTypes",
+                                 "glTF2/draco"};
+  // What would read outside its buffers, or loop, or stand for nothing: these must be refused.
+  const std::set<std::string> mustRefuse = {"BoxWithInfinites.glb", "AllIndicesOutOfRange.gltf", "IndexOutOfRange.gltf",
+                                            "BoxTextured.gltf",     "RecursiveNodes.gltf",       "sceneWrongType.gltf",
+                                            "2CylinderEngine.gltf"};
+  int models = 0;
+  for (const char* folder : folders) {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(root / folder)) files.push_back(entry.path());
+    std::ranges::sort(files);
+    const std::string at = fmt::format("broken/{}/", models);
+    for (const std::filesystem::path& file : files) {
+      AddResource(at + file.filename().string(), AsText(ReadFile(file)));
+    }
+    for (const std::filesystem::path& file : files) {
+      if (file.extension() != ".gltf" && file.extension() != ".glb") continue;
+      ++models;
+      const std::string path = at + file.filename().string();
+      const bool loaded = static_cast<bool>(Resources::Load<Template>(path));
+      const std::vector<std::string> errors = TakeErrors();
+      EXPECT_FALSE(loaded && mustRefuse.contains(file.filename().string())) << file;
+      if (!loaded) {
+        EXPECT_EQ(errors.size(), 1u) << file;
+      } else {
+        Destroy(Spawn(fmt::format(R"({{"template": "{}"}})", path)));
+        Step();
+      }
+    }
+  }
+  EXPECT_EQ(models, 18);
+  // The loader is whole afterwards.
+  EXPECT_TRUE(SpawnFlag());
 }
 
 }  // namespace

@@ -108,12 +108,15 @@ TEST_F(ClientTest, FailuresReachTheOwnerWithTheirCodesAndTheClientGoesOn) {
     EXPECT_EQ(events->errors[0].code, code) << fault;
     EXPECT_EQ(events->errors[0].printType, printType) << fault;
   }
-  // An empty answer reaches only the log.
-  server->Tell({{.fault = "empty"}});
-  events->errors.clear();
-  Send(*client);
-  EXPECT_TRUE(events->errors.empty());
-  EXPECT_TRUE(log.Contains("[tessik_sample] getLocationPoseAsync Response is null"));
+  // An empty answer, and one that does not parse (which the call's library gives as empty), reach only the log.
+  for (const char* fault : {"empty", "unparsable"}) {
+    server->Tell({{.fault = fault}});
+    events->errors.clear();
+    const int nulls = log.Count("[tessik_sample] getLocationPoseAsync Response is null");
+    Send(*client);
+    EXPECT_TRUE(events->errors.empty()) << fault;
+    EXPECT_EQ(log.Count("[tessik_sample] getLocationPoseAsync Response is null"), nulls + 1) << fault;
+  }
 
   // A server that has gone leaves the channel not ready: each request reports that, and starts reconnecting.
   server.reset();

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/media/image.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "tests/support/console/console_player.h"
@@ -34,6 +35,31 @@ class SiteTour : public Test {
 
   int Count(const std::vector<std::string>& callbacks, const std::string& text) {
     return static_cast<int>(std::ranges::count(callbacks, text));
+  }
+
+  /// How many pixels of two pictures of one size differ clearly, within a rectangle of fractions of the screen.
+  static int Differing(const Image& a, const Image& b, float x0 = 0, float y0 = 0, float x1 = 1, float y1 = 1) {
+    int count = 0;
+    for (int y = int(y0 * a.Height()); y < int(y1 * a.Height()); ++y) {
+      for (int x = int(x0 * a.Width()); x < int(x1 * a.Width()); ++x) {
+        const Pixel p = a.At(x, y), q = b.At(x, y);
+        if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++count;
+      }
+    }
+    return count;
+  }
+
+  /// Scene objects, threads and open files of the player's process.
+  std::string Holdings() {
+    const auto entries = [&](const char* what) {
+      const std::filesystem::path folder = fmt::format("/proc/{}/{}", host.process.Id(), what);
+      return std::distance(std::filesystem::directory_iterator(folder), {});
+    };
+    return fmt::format("{} objects, {} threads, {} files", host.Inspect("").size(), entries("task"), entries("fd"));
+  }
+
+  void Save(const Image& image, const std::string& name) {
+    WriteFile(std::filesystem::temp_directory_path() / ("site-tour-" + name + ".png"), EncodePng(image));
   }
 
   test::ConsolePlayer host;
@@ -75,6 +101,66 @@ TEST_F(SiteTour, TheSiteComesIntoPlaceOverTheRoomAndGoesWithClose) {
   host.Step(60);
   EXPECT_EQ(Count(host.TakeCallbacks(), "OnSetNativeTessikEvent(precision_2)"), 0);
   EXPECT_THAT(host.Errors(), ElementsAre(HasSubstr("Minimap load"), HasSubstr("ARContent_ARCameraStart")));
+}
+
+}  // namespace
+}  // namespace quorva
+
+namespace quorva {
+namespace {
+
+TEST_F(SiteTour, TheMinimapShowsThePhonesPlaceAndHeadingAndFarObjectsHide) {
+  Enter();
+  host.Step(150);
+  const Image room = host.Screenshot();
+
+  host.Call("NativeTessikEvent", "minimap");
+  host.Step(30);
+  const Image north = host.Screenshot();
+  // The phone turns a quarter to the right where it stands.
+  host.Send({{"device", Json::Object({{"camera", Json::Object({{"rotation", Json::Array{38.66, 90, 0}}})}})}});
+  host.Step(30);
+  const Image east = host.Screenshot();
+  host.Send({{"device", Json::Object({{"camera", Json::Object({{"rotation", Json::Array{38.66, 0, 0}}})}})}});
+  host.Step(30);
+  const Image back = host.Screenshot();
+  Save(north, "minimap-north");
+  Save(east, "minimap-east");
+
+  // The panel slides up over the room's lower part; turning the phone turns the marker on the plan, and turning back
+  // shows the first picture of the panel again.
+  EXPECT_GT(Differing(room, north, 0, 0.5f, 1, 1), north.Width() * north.Height() / 20);
+  EXPECT_GT(Differing(north, east, 0, 0.5f, 1, 1), 20);
+  EXPECT_LT(Differing(north, back, 0, 0.6f, 1, 1), Differing(north, east, 0, 0.6f, 1, 1) / 4);
+
+  host.Call("NativeTessikEvent", "camera");
+  host.Step(30);
+  const Image down = host.Screenshot();
+  EXPECT_LT(Differing(room, down, 0, 0.6f, 1, 1), Differing(room, north, 0, 0.6f, 1, 1) / 4);
+
+  // Objects more than a metre away hide within a second: the lantern on the table, 2.4 m off, leaves the picture.
+  host.Send({{"device", Json::Object({{"camera", Json::Object({{"rotation", Json::Array{18, 52, 0}}})}})}});
+  host.Step(30);
+  const Image lantern = host.Screenshot();
+  host.Call("NativeTessikEvent", "arobject_false_1_90");
+  host.Step(30);
+  const Image hidden = host.Screenshot();
+  Save(lantern, "arobject-far");
+  Save(hidden, "arobject-near");
+  EXPECT_GT(Differing(lantern, hidden), 500);
+}
+
+TEST_F(SiteTour, RoundsOfEnterAndCloseLeaveNothingBehind) {
+  std::string afterFirst;
+  for (int round = 1; round <= 20; ++round) {
+    Enter();
+    host.Step(45);
+    host.Call("NativeTessikEvent", "close");
+    host.Wait("OnContentOutStreamComplete");
+    host.Step(15);
+    if (round == 1) afterFirst = Holdings();
+  }
+  EXPECT_EQ(Holdings(), afterFirst);
 }
 
 }  // namespace

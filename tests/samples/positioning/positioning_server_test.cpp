@@ -168,10 +168,16 @@ TEST_F(PositioningServerTest, AnswersTooLateAndRefusesARequestWithoutAFramePose)
   EXPECT_EQ(empty.error_code(), grpc::StatusCode::INVALID_ARGUMENT);
   EXPECT_THAT(empty.error_message(), HasSubstr("frame pose"));
 
+  // An answer garbled on its way out does not parse; an empty one does.
+  server.Tell({{.fault = "unparsable"}, {.fault = "empty"}});
+  EXPECT_FALSE(caller.Ask(RequestFromPhone(1'000'000), answer).ok());
+  EXPECT_TRUE(caller.Ask(RequestFromPhone(1'000'000), answer).ok());
+  EXPECT_EQ(answer.ByteSizeLong(), 0u);
+
   server.Tell({{.delay = 30}});
   EXPECT_EQ(caller.Ask(RequestFromPhone(1'000'000), answer, 0.3).error_code(), grpc::StatusCode::DEADLINE_EXCEEDED);
   EXPECT_EQ(caller.Ask(RequestFromPhone(1'000'000), answer, 0.3).error_code(), grpc::StatusCode::DEADLINE_EXCEEDED);
-  EXPECT_EQ(server.Requests(), 3);
+  EXPECT_EQ(server.Requests(), 5);
 }
 
 TEST(PositioningServerProgram, PrintsItsLoopbackAddressAndServesUntilItsInputEnds) {

@@ -14,7 +14,9 @@ std::vector<std::uint32_t> TriangleList(const std::vector<int>& indices) {
   return triangles;
 }
 
-void ARCoreAugmentedFaceMeshFilter::Awake() {
+// A hidden mask follows the face too, before its components have woken.
+void ARCoreAugmentedFaceMeshFilter::MakeMesh() {
+  if (m_Mesh) return;
   m_Mesh = MakeAsset<Mesh>();
   GetComponent<MeshFilter>()->SetSharedMesh(m_Mesh);
 }
@@ -26,6 +28,7 @@ void ARCoreAugmentedFaceMeshFilter::SetPosition(Vec3 position, Quat rotation) {
 
 void ARCoreAugmentedFaceMeshFilter::_UpdateMesh(const std::vector<Vec3>& vertices, const std::vector<Vec3>* normals,
                                                 const std::vector<Vec2>& uvs, const std::vector<int>& indices) {
+  MakeMesh();
   MeshData& mesh = m_Mesh->Edit();
   mesh.Clear();
   mesh.vertices = vertices;

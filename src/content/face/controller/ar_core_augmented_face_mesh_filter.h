@@ -19,7 +19,8 @@ class ARCoreAugmentedFaceMeshFilter final : public Behaviour {
   AssetRef<Mesh> MeshOf() const { return m_Mesh; }
 
  private:
-  void Awake() override;
+  void Awake() override { MakeMesh(); }
+  void MakeMesh();
 
   AssetRef<Mesh> m_Mesh;
 

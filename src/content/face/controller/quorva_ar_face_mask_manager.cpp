@@ -16,6 +16,8 @@ std::string TextOrEmpty(Arguments args, std::size_t index) {
   return index < args.size() ? args[index].Or<std::string>() : std::string();
 }
 
+Value NodeOrNone(const std::string& nodeId) { return nodeId.empty() ? Value() : Value(nodeId); }
+
 }  // namespace
 
 void QuorvaARFaceMaskManager::Awake() {
@@ -73,7 +75,8 @@ void QuorvaARFaceMaskManager::ARMaskSelect(const std::string& nodeId, const std:
     const std::string shownKey = shown->second;
     d_SelectedFaceMaskCategory.erase(shown);
     if (const auto record = d_FaceMaskData.find(shownKey); record != d_FaceMaskData.end()) record->second.MaskDisable();
-    if (shownKey == maskKey) return Bus::SendEventMessage(C_Native::Cb_ToggleNodeCancel, nodeId);
+    // Without a node (the mask sequence, the test buttons), the host hears of none.
+    if (shownKey == maskKey) return Bus::SendEventMessage(C_Native::Cb_ToggleNodeCancel, NodeOrNone(nodeId));
   }
   found->second.MaskEnable();
   d_SelectedFaceMaskCategory[category] = maskKey;
