@@ -227,3 +227,61 @@ TEST_F(ShooterParts, TheBossFinishesEveryPhaseWhenAMemberOfItsBroodDiesOnTheWay)
 
 }  // namespace
 }  // namespace quorva::games
+
+namespace quorva::games {
+namespace {
+
+TEST_F(ShooterParts, ASlideHeldByAPauseEndsExactlyAtItsGoalAndALifeTimeRunsOutInUnpausedSeconds) {
+  const Ref<SceneObject> door = Spawn(R"({"name": "Hatch", "components": [
+      {"$type": "TargetFindMove", "duration": 0.5, "moveDistance": [0, 0, 2], "targetName": "Lid"}],
+      "children": [{"name": "Frame", "children": [{"name": "Lid", "position": [1, 0, 0]}]}]})");
+  door->GetComponent<TargetFindMove>()->MoveStart();
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("MoveStart!")));
+  Step(15);
+  game->Pause();
+  const Ref<Transform> lid = Named("Lid")->GetTransform();
+  const Vec3 halfWay = lid->LocalPosition();
+  EXPECT_GT(halfWay.z, 0.5f);
+  EXPECT_LT(halfWay.z, 1.5f);
+  Step(30);
+  EXPECT_EQ(lid->LocalPosition(), halfWay);
+  game->UnPause();
+  Step(30);
+  EXPECT_EQ(lid->LocalPosition(), Vec3(1, 0, 2));
+
+  const auto bolt = Spawn(R"({"name": "Bolt", "components": [
+      {"$type": "Game_Entity", "healthProperty": {"curHealth": 30, "maxHealth": 30}}, {"$type": "Com_LifeTimeCycle"}]})")
+                        ->GetComponent<Game_Entity>();
+  Step(60 * 10);
+  game->Pause();
+  Step(60 * 10);
+  game->UnPause();
+  EXPECT_NEAR(bolt->healthProperty.curHealth, 20, 0.1);
+  Step(60 * 20 + 2);
+  EXPECT_EQ(bolt->healthProperty.curHealth, 0);
+}
+
+TEST_F(ShooterParts, TheCentreRayReportsOnlyChangesOfWhetherItMeetsATarget) {
+  camera->GetTransform()->SetRotation(Quat());
+  const auto player = Spawn(R"({"name": "Sight", "components": [{"$type": "Com_CheckRaytarget"}]})")
+                          ->GetComponent<Com_CheckRaytarget>();
+  std::vector<bool> states;
+  player->onRaycastHitState.Connect({game, [&](bool hit) { states.push_back(hit); }});
+  const auto enemy = [&](const char* at) {
+    return Spawn(fmt::format(R"({{"name": "Enemy", "layer": "Bugaksan_Enemy", "position": {}, "components": [
+        {{"$type": "Game_Entity", "entityType": "Enemy"}}, {{"$type": "SphereCollider", "radius": 0.5}}]}})",
+                             at));
+  };
+  Step(2);
+  const Ref<SceneObject> first = enemy("[0, 1.5, 5]");
+  Step(2);
+  const Ref<SceneObject> second = enemy("[0, 1.5, 3]");  // Another target, nearer: no change.
+  Step(2);
+  Destroy(first);
+  Destroy(second);
+  Step(2);
+  EXPECT_THAT(states, ElementsAre(true, false));
+}
+
+}  // namespace
+}  // namespace quorva::games
