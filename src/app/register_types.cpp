@@ -5,6 +5,7 @@
 #include "ar/tracking/register_types.h"
 #include "capture/register_types.h"
 #include "content/animals/register_types.h"
+#include "content/face/aquarium/register_types.h"
 #include "content/face/register_types.h"
 #include "content/sitetour/games/register_types.h"
 #include "content/sitetour/palacemap/register_types.h"
@@ -43,6 +44,7 @@ void RegisterTypes() {
   face::RegisterMaskTypes();
   animals::RegisterTypes();
   face::RegisterContentTypes();
+  aquarium::RegisterTypes();
   positioning::RegisterTypes();
   palacemap::RegisterTypes();
   giant::RegisterTypes();

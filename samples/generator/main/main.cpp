@@ -3,6 +3,7 @@
 #include "platform/reflect/type_builder.h"
 #include "platform/storage/files.h"
 #include "samples/face_model/video_tables.h"
+#include "samples/generator/aquarium_art.h"
 #include "samples/generator/face_video_files.h"
 #include "samples/generator/sample_art.h"
 #include "samples/generator/sample_menu.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) try {
 
   Bundle::Files files = samples::ReadBundleFiles(source / "packages");
   files.merge(samples::SampleArt());
+  files.merge(samples::AquariumArt());
   files.merge(samples::SitePackage());
   files.merge(samples::SequenceMaskArt());
   files.merge(samples::ShooterArt(resources));

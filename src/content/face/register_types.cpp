@@ -1,5 +1,6 @@
 #include "content/face/register_types.h"
 
+#include "content/face/controller/aqua_face_obj_vop.h"
 #include "content/face/controller/face_content_controller.h"
 #include "content/face/controller/face_content_controller_for_ar_core.h"
 #include "content/face/controller/face_content_controller_for_ar_foundation.h"
@@ -23,7 +24,7 @@ namespace quorva::face {
 void RegisterContentTypes() {
   Register<ARFaceMaskPropertyData, FaceContentControllerForARCore, FaceContentControllerForARFoundation>();
   Register<FaceContentController, FaceContentRegion, ARCoreAugmentedFaceMeshFilter>();
-  Register<QuorvaARFaceBridge, QuorvaARFaceMaskManager>();
+  Register<QuorvaARFaceBridge, QuorvaARFaceMaskManager, AquaFaceObjVOPProperty>();
   Register<FaceContent_RandomComponent, FaceContent_SequenceProperty, FaceContent_DialogueProperty>();
   Register<PreviousLifeDialoguePropertyData>();
   Register<FaceContentFullScreenQuad, FaceContentFullScreenQuadManager, FaceContentFaceMeshFilter>();

@@ -80,7 +80,15 @@ Tween PathTween::Built() {
   const Ref<Transform> transform = GetTransform();
   const auto begin = [self = Ref<PathTween>(this), transform]() -> Tween::Apply {
     const PathShape shape(transform->LocalPosition(), self->waypoints, self->pathType);
-    return [transform, shape](float progress) { transform->SetLocalPosition(shape.At(progress)); };
+    return [transform, shape, orient = self->orientToPath](float progress) {
+      const Vec3 here = shape.At(progress);
+      transform->SetLocalPosition(here);
+      if (!orient) return;
+      // The way ahead, or at the end the way it came.
+      constexpr float kLook = 0.002f;
+      const Vec3 way = progress + kLook <= 1 ? shape.At(progress + kLook) - here : here - shape.At(progress - kLook);
+      if (Length(way) > 1e-6f) transform->SetLocalRotation(LookRotation(way, kUp));
+    };
   };
   tween_ = Tween(transform, duration, begin).SetEase(ease).KeepAlive();
   return tween_.OnComplete({this, [this] { onComplete.Emit(); }});

@@ -44,7 +44,8 @@ class PathTween final : public Behaviour {
   float duration = 1;           ///< Seconds.
   Ease ease = kDefaultEase;
   PathType pathType = PathType::Linear;
-  bool autoPlay = true;  ///< On its first frame.
+  bool orientToPath = false;  ///< Faces along its way, with its parent's y as up.
+  bool autoPlay = true;       ///< On its first frame.
   Event<> onComplete;
 
  private:
@@ -55,7 +56,7 @@ class PathTween final : public Behaviour {
 
   Tween tween_;
 
-  QUORVA_DESCRIBE(PathTween, Behaviour, Fields(waypoints, duration, ease, pathType, autoPlay, onComplete),
+  QUORVA_DESCRIBE(PathTween, Behaviour, Fields(waypoints, duration, ease, pathType, orientToPath, autoPlay, onComplete),
                   Methods(Play, Pause, Rewind, Restart, Complete, Kill));
 };
 

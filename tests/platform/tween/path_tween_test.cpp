@@ -148,5 +148,17 @@ TEST_F(PathTweenTest, RestartingEveryTweenTakesEachBackToItsStartAndItsDelay) {
   EXPECT_THAT(badge->LocalScale(), Near(Vec3(2), 1e-4f));
 }
 
+TEST_F(PathTweenTest, ARiderFacesAlongItsWayWithItsParentsUp) {
+  path->orientToPath = true;
+  path->Play();
+  StepSeconds(1);
+  EXPECT_LT(Angle(camera->Forward(), kRight), 0.1f) << "along x";
+  EXPECT_LT(Angle(camera->Up(), kUp), 0.1f);
+  StepSeconds(5);
+  EXPECT_LT(Angle(camera->Forward(), kUp), 0.1f) << "up the second leg";
+  StepSeconds(1.1f);
+  EXPECT_LT(Angle(camera->Forward(), kUp), 0.1f) << "at the end, the way it came";
+}
+
 }  // namespace
 }  // namespace quorva::test

@@ -1,5 +1,6 @@
 #include "content/face/controller/quorva_ar_face_mask_manager.h"
 
+#include "content/face/controller/aqua_face_obj_vop.h"
 #include "content/face/controller/face_channels.h"
 #include "core/logging/dev_tool.h"
 
@@ -35,6 +36,7 @@ void QuorvaARFaceMaskManager::SubscriptionBaseEventMessage(core::MessageCustomer
 
 void QuorvaARFaceMaskManager::ContentMainVOPConvert(const std::string&, const std::string&,
                                                     const AssetRef<core::IVOPDataProperty>& vop) {
+  if (vop && vop->VOPTag == "AquaFace") return AquaFaceConvert(*vop);
   if (!vop || vop->VOPTag != "ARMaskVOP") return;
   const std::string key = vop->VOPName;
   selectedVOPKey = key;
@@ -47,6 +49,20 @@ void QuorvaARFaceMaskManager::ContentMainVOPConvert(const std::string&, const st
   const ARFaceMaskVOPData& record = d_FaceMaskData[key] = ARFaceMaskVOPData(instance, property->CategoryInfo());
   record.MaskDisable();
   Bus::SendEventMessage(C_Native::Cb_OnContentActivate);
+  Bus::SendEventMessage(C_ContentEvent::Cb_CreateARFaceMask, instance);
+}
+
+void QuorvaARFaceMaskManager::AquaFaceConvert(const core::IVOPDataProperty& vop) {
+  const std::string key = vop.VOPName;
+  selectedVOPKey = key;
+  if (d_FaceMaskData.contains(key)) return;
+  const std::optional<AquaFaceObjVOP> property = vop.VOPData().To<AquaFaceObjVOP>();
+  if (!property || !property->waterGlasses) {
+    return core::DevTool::SystemErrorLog(kResources, "{} has no goggles template", key);
+  }
+  const Ref<SceneObject> instance = Instantiate(property->waterGlasses, arMaskParent);
+  const ARFaceMaskVOPData& record = d_FaceMaskData[key] = ARFaceMaskVOPData(instance, "WaterGlass");
+  record.MaskDisable();
   Bus::SendEventMessage(C_ContentEvent::Cb_CreateARFaceMask, instance);
 }
 

@@ -32,6 +32,8 @@ class QuorvaARFaceMaskManager final : public core::QuorvaARVOPBehavior {
   void ContentStart(const std::string& nodeType, const std::string& nodeId, const std::string& metaInfo) override;
   void ARObjectDestory(const std::string& nodeId) override;
 
+  /// The aquarium's goggles: a mask of the category "WaterGlass", announced only as a created mask.
+  void AquaFaceConvert(const core::IVOPDataProperty& vop);
   void ARFaceMaskEnable(Arguments args);
   void MultipleARFaceMaskEnable(Arguments args);
 
