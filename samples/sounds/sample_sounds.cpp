@@ -231,4 +231,43 @@ Sound MapTuneSound() {
   return Normalized(sound);
 }
 
+Sound CatchSound() {
+  Sound sound{kRate};
+  float start = 0;
+  for (const float hertz : {784.0f, 987.8f, 1318.5f}) {
+    Mix(sound, start, 0.4f, Chime(hertz));
+    start += 0.09f;
+  }
+  return Normalized(sound);
+}
+
+Sound MissSound() {
+  Sound sound{kRate};
+  Mix(sound, 0, 0.28f, [tone = Oscillator()](float moment) mutable {
+    return tone.Saw(Lerp(330, 300, moment)) * 0.6f * Envelope(moment, 0.03f);
+  });
+  Mix(sound, 0.26f, 0.5f, [tone = Oscillator()](float moment) mutable {
+    return tone.Saw(Lerp(260, 200, moment)) * 0.6f * Envelope(moment, 0.03f);
+  });
+  return Normalized(sound);
+}
+
+Sound FanfareSound() {
+  Sound sound{kRate};
+  const std::pair<float, float> notes[] = {{0, 523.25f}, {0.15f, 659.25f}, {0.3f, 783.99f}, {0.5f, 1046.5f}};
+  for (const auto& [start, hertz] : notes) {
+    Mix(sound, start, start < 0.5f ? 0.3f : 1.1f, [=, brass = Oscillator(), body = Oscillator()](float moment) mutable {
+      return (0.5f * brass.Saw(hertz) + body.Sine(hertz)) * Envelope(moment, 0.04f);
+    });
+  }
+  return Normalized(sound);
+}
+
+Sound DogBarkSound() {
+  Sound sound{kRate};
+  Mix(sound, 0.05f, 0.22f, Bark(300));
+  Mix(sound, 0.42f, 0.26f, Bark(330));
+  return Normalized(sound);
+}
+
 }  // namespace quorva::samples

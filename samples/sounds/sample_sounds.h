@@ -24,4 +24,9 @@ Sound TapSound();      ///< A short wooden knock, for the host's buttons.
 Sound StampSound();    ///< A bright two-note chime, for a stamp earned.
 Sound MapTuneSound();  ///< Eight seconds of a calm pentatonic melody over a drone, which loops.
 
+Sound CatchSound();    ///< A rising three-note chime, for a disc caught.
+Sound MissSound();     ///< Two falling, buzzing notes, for a disc missed.
+Sound FanfareSound();  ///< A short major fanfare, 1.6 s, for a practice completed.
+Sound DogBarkSound();  ///< Two barks of a big dog.
+
 }  // namespace quorva::samples

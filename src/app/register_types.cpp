@@ -7,6 +7,7 @@
 #include "content/animals/register_types.h"
 #include "content/face/aquarium/register_types.h"
 #include "content/face/register_types.h"
+#include "content/sitetour/games/dog/register_types.h"
 #include "content/sitetour/games/register_types.h"
 #include "content/sitetour/palacemap/register_types.h"
 #include "content/sitetour/trail/register_types.h"
@@ -51,6 +52,7 @@ void RegisterTypes() {
   playback::RegisterTypes();
   trail::RegisterTypes();
   games::RegisterTypes();
+  games::RegisterDogTypes();
   hosttest::RegisterTypes();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/storage/files.h"
 #include "samples/face_model/video_tables.h"
 #include "samples/generator/aquarium_art.h"
+#include "samples/generator/dog_art.h"
 #include "samples/generator/face_video_files.h"
 #include "samples/generator/sample_art.h"
 #include "samples/generator/sample_menu.h"
@@ -31,8 +32,9 @@ int main(int argc, char** argv) try {
   files.merge(samples::SampleArt());
   files.merge(samples::AquariumArt());
   files.merge(samples::SitePackage());
-  files.merge(samples::SequenceMaskArt());
   files.merge(samples::ShooterArt(resources));
+  files.merge(samples::DogArt());
+  files.merge(samples::SequenceMaskArt());
   files.merge(samples::GiantArt(source / "../assets"));
   files.merge(samples::PlaybackRecording(source / "playback/walk_device.json"));
   WriteFile(resources / "giant/whoosh.wav", EncodeWav(samples::WhooshSound()));

@@ -11,12 +11,13 @@ namespace quorva {
 struct ModelClip;
 
 /// A mark in a clip. When an animator passes it, every component of the animator's object that has a described method
-/// of that name is called, with `stringParameter` if the method takes a text.
+/// of that name is called, with `stringParameter` if the method takes a text. Only if none takes it, one that takes an
+/// integer gets `intParameter`.
 struct AnimationEvent {
   std::string functionName;
   float time = 0;  ///< Seconds. One at 0 fires on entry and on each loop; one at the length or later, at the end.
   std::string stringParameter;
-  int intParameter = 0;  ///< Is not passed; it lets those who add events tell theirs apart.
+  int intParameter = 0;  ///< Also lets those who add events tell theirs apart.
 
   QUORVA_DESCRIBE(AnimationEvent, void, Fields(functionName, time, stringParameter, intParameter));
 };

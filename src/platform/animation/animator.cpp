@@ -33,7 +33,10 @@ void Animator::Advance(float seconds) {
   mixer_->Write();
 
   for (const AnimationEvent& event : events) {
-    if (IsAlive()) Owner()->SendMessage(event.functionName, event.stringParameter);
+    // A method that takes no text gets the mark's integer.
+    if (IsAlive() && !Owner()->SendMessage(event.functionName, event.stringParameter)) {
+      Owner()->SendMessage(event.functionName, event.intParameter);
+    }
   }
 }
 

@@ -16,11 +16,12 @@ using testing::HasSubstr;
 class EventEar final : public Behaviour {
  public:
   void Hear(std::string text) { heard.push_back(text); }
+  void Count(int number) { heard.push_back(std::to_string(number)); }
   void Vanish() { DestroyImmediate(Owner()); }
 
   std::vector<std::string> heard;
 
-  QUORVA_DESCRIBE(EventEar, Behaviour, Methods(Hear, Vanish));
+  QUORVA_DESCRIBE(EventEar, Behaviour, Methods(Hear, Count, Vanish));
 };
 
 class AnimatorTest : public SceneTest {
@@ -89,6 +90,15 @@ TEST_F(AnimatorTest, LoopsAtItsSpeedWithEventsOnEveryLoop) {
   Step(40);
   EXPECT_THAT(Arm(), Near(Vec3(1, 0, 0)));
   EXPECT_THAT(Heard(), ElementsAre());
+}
+
+TEST_F(AnimatorTest, AMarkGivesItsTextToAMethodThatTakesTextAndElseItsInteger) {
+  slide->AddEvent({"Hear", 0, "text", 7});
+  slide->AddEvent({"Count", 0, "", 7});
+  slide->AddEvent({"Count", 0.5f, "not a number", 1});
+  animator->SetInteger("State", 2);
+  Step(16);
+  EXPECT_THAT(Heard(), ElementsAre("text", "7", "1"));
 }
 
 TEST_F(AnimatorTest, AnOverriddenClipEndsWithItsEventAndDoesNotBeginAgainWhileFadingOut) {

@@ -1,0 +1,87 @@
+#include "content/sitetour/games/dog/disc_move_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/sitetour/games/dog/dog_types.h"
+#include "platform/base/random.h"
+
+namespace quorva::games {
+namespace {
+
+float EaseOutCubic(float x) { return 1 - std::pow(1 - x, 3.0f); }
+float EaseOutExpo(float x) { return x == 1 ? 1 : 1 - std::pow(2.0f, -10 * x); }
+Vec2 Ground(Vec3 point) { return {point.x, point.z}; }
+
+}  // namespace
+
+void DiscMoveController::SetMovePath(Vec3 dest, float time) {
+  isTurnRight = Random::Range(0, 2) == 1;
+  bezierFactor = minCurveFactor + (maxCurveFactor - minCurveFactor) * Random::Value();
+  destPos = dest;
+  endTime = time;
+}
+
+void DiscMoveController::StartMoveStream(Vec3, float) {
+  isMoveStart = true;
+  GetTransform()->LookAt(destPos);
+  PreCalculate();
+}
+
+void DiscMoveController::PreCalculate() {
+  timer = 0;
+  startPos = GetTransform()->Position();
+  const float t = endTime;
+  dh = destPos.y - startPos.y;
+  vy = (-2 * dh - g * t * t) / t * -0.5f;
+  Vec3 across = Vec3(destPos.x - startPos.x, 0, destPos.z - startPos.z);
+  const float length = Length(across);
+  across = length > 0 ? Euler(0, isTurnRight ? 90.0f : -90.0f, 0) * (across / length) : Vec3();
+  const Vec3 mid = (startPos + destPos) * 0.5f + across * bezierFactor;
+  strXZ = Ground(startPos);
+  midXZ = Ground(mid);
+  dstXZ = Ground(destPos);
+  curRotSpeed = maxRotSpeed;
+}
+
+Vec3 DiscMoveController::GetMovePos(float t, float p) const {
+  const float u = EaseOutCubic(p);
+  const Vec2 ground = (1 - u) * (1 - u) * strXZ + 2 * u * (1 - u) * midXZ + u * u * dstXZ;
+  const float height = startPos.y + vy * t - 0.5f * g * t * t;
+  return {ground.x, height, ground.y};
+}
+
+std::vector<Vec3> DiscMoveController::GetMovePath(int pointCnt) {
+  PreCalculate();
+  std::vector<Vec3> points;
+  for (int i = 0; i <= pointCnt; ++i) {
+    points.push_back(GetMovePos(endTime / pointCnt * i, static_cast<float>(i) / pointCnt));
+  }
+  return points;
+}
+
+void DiscMoveController::Update() {
+  if (IsGamePaused() || !isMoveStart) return;
+  timer += Time::Delta();
+  if (timer > endTime) {
+    isMoveStart = false;
+    return;
+  }
+  const float p = timer / endTime;
+  const Ref<Transform> self = GetTransform();
+  self->SetPosition(GetMovePos(timer, p));
+  const float a = EaseOutExpo(p);
+  curRotSpeed = maxRotSpeed * std::clamp(a, 0.0f, 0.7f);
+  Vec3 angles = self->LocalEulerAngles();
+  angles.z = (a - p) * slopeValue * (isTurnRight ? 1.0f : -1.0f);
+  self->SetLocalEulerAngles(angles);
+  if (self->ChildCount() > 0) self->Child(0)->Rotate({0, 0, curRotSpeed});
+}
+
+void LandingTest::StartMove() {
+  if (!moveController || !targetDest) return;
+  moveController->SetMovePath(targetDest->Position(), endTime);
+  moveController->StartMoveStream(targetDest->Position(), endTime);
+}
+
+}  // namespace quorva::games

@@ -1,0 +1,172 @@
+#include <gmock/gmock.h>
+
+#include "platform/media/image.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "tests/support/console/console_player.h"
+
+namespace quorva {
+namespace {
+
+using namespace testing;
+
+constexpr int kFrames = 60;  ///< A second.
+
+/// The practice over the host console at 60 frames a second. The test is the player's thumb: it watches the gauge's
+/// point and taps the throw button when the point is where it wants it.
+class DogConsole : public testing::Test {
+ protected:
+  DogConsole() {
+    host.Send({{"answer", "OnGetSystemLanguage"}, {"value", "kr"}});
+    host.Call("UnityBaseStreamStart", "develop");
+    host.Wait("OnBaseStreamComplete");
+  }
+
+  void Enter(const std::string& id) {
+    const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
+    const Json node =
+        *std::ranges::find_if(menu["NodeDataset"].AsArray(), [&](const Json& one) { return one["id"] == id; });
+    for (const auto& [call, answer] : {std::pair("ContentQELDownload", "OnQELDownloadSuccess"),
+                                       {"ContentNodeSelect", "OnContentEnterStreamComplete"},
+                                       {"ContentNodeEventSelect", "OnNodeEventSuccess"}}) {
+      host.Call(call, node.Dump());
+      host.Wait(answer);
+    }
+  }
+  void Trail(const std::string& method, const std::string& argument = "") {
+    host.Send({{"call", method}, {"object", "[Bugarksan Manager]"}, {"arg", argument}});
+  }
+  Image Picture(const std::string& name) {
+    host.Send({{"screenshot", name}});
+    return DecodeImage(ReadFile(name));
+  }
+
+  Json Object(const std::string& name) {
+    const Json::Array found = host.Inspect(name);
+    if (found.empty()) ADD_FAILURE() << "no " << name;
+    return found.empty() ? Json() : found.front();
+  }
+  bool Active(const std::string& name) { return Object(name)["active"].AsBool(); }
+  /// The point's distance from the gauge's middle, in the canvas's units.
+  float PointX() {
+    const Json point = Object("GaugePoint");
+    const Json back = Object("GaugeBG");
+    const auto x = [](const Json& object, const char* key) { return object[key].AsArray().front().AsDouble(); };
+    return static_cast<float>((x(point, "position") - x(back, "position")) / x(back, "scale"));
+  }
+  std::string DiscPath() { return Object("BUG_DOG_DISC")["path"].AsString(); }
+  std::vector<std::string> Named(const std::string& piece) {
+    std::vector<std::string> names;
+    for (const Json& one : host.Inspect(piece)) names.push_back(one["name"].AsString());
+    return names;
+  }
+  /// Waits for the point to swing into the middle (or out beyond `beyond`), then taps the button.
+  void Throw(bool inside, float beyond = 0) {
+    for (int frame = 0; frame < 10 * kFrames; ++frame) {
+      const float x = PointX();
+      if (inside ? std::abs(x) < 25 : std::abs(x) > beyond) break;
+      host.Step(1);
+    }
+    const Image screen = Picture("dog_screen.png");
+    host.Touch({{screen.Width() / 2.0f, screen.Height() * 210.0f / 1920}});
+    host.Step(2);
+    host.Touch({});
+    host.Step(1);
+  }
+  /// The width of the gauge's zone, from its green's first column to its last: the point may hide some between.
+  static int Zone(const Image& image) {
+    int first = image.Width();
+    int last = -1;
+    for (int y = 0; y < image.Height(); ++y) {
+      for (int x = 0; x < image.Width(); ++x) {
+        const Pixel p = image.At(x, y);
+        if (p.g > 180 && p.r < 110 && p.b < 130 && p.g > p.r + 80) first = std::min(first, x), last = std::max(last, x);
+      }
+    }
+    return last - first + 1;
+  }
+  /// The disc's orange.
+  static int Disc(const Image& image) {
+    return static_cast<int>(
+        std::ranges::count_if(image.Pixels(), [](Pixel p) { return p.r > 220 && p.g > 130 && p.g < 190 && p.b < 60; }));
+  }
+
+  test::ConsolePlayer host{{"--frame-time", "0.016666667"}};
+};
+
+TEST_F(DogConsole, TheDogCatchesThreeThrownDiscsMissesOneAndTheHostHearsTheEnd) {
+  Enter("trail-dog");
+  EXPECT_THAT(host.TakeCallbacks(), Contains("onStartContent(FNW-DOG)"));
+
+  // The dog lands and plays its intro; the first take waits for the host's tutorial, dimmed.
+  host.Wait("onOpenContentTutorial", 60);
+  host.Step(kFrames / 2);
+  EXPECT_TRUE(Active("PauseDim"));
+  const float held = PointX();
+  host.Step(kFrames / 2);
+  EXPECT_EQ(PointX(), held);
+  EXPECT_THAT(DiscPath(), HasSubstr("ARCamera/BUG_DOG_DISC"));  // In hand.
+  Picture("dog_tutorial.png");
+  Trail("OnCloseContentTutorial", "FNW-DOG");
+  host.Step(kFrames);
+  EXPECT_FALSE(Active("PauseDim"));
+  EXPECT_NE(PointX(), held);
+  const int firstZone = Zone(Picture("dog_aim_1.png"));
+  EXPECT_GT(firstZone, 50);
+  EXPECT_GT(host.Inspect("DiscPath").size(), 0u);
+
+  // A throw with the point in the zone: the disc flies free, the dog leaps and has it in its mouth.
+  Throw(true);
+  EXPECT_THAT(Named("_Sound"), Contains("Success_Sound"));
+  host.Step(kFrames / 3);
+  EXPECT_THAT(DiscPath(), Not(HasSubstr("ARCamera")));
+  host.Step(kFrames * 2 / 3);
+  EXPECT_TRUE(Active("MouthDisc"));
+  const Image caught = Picture("dog_catch_1.png");
+  EXPECT_GT(Disc(caught), 200);
+  host.Step(2 * kFrames);
+  EXPECT_THAT(DiscPath(), HasSubstr("ARCamera/BUG_DOG_DISC"));  // Back in hand for the next take.
+  const int secondZone = Zone(Picture("dog_aim_2.png"));
+  EXPECT_LT(secondZone, firstZone * 0.85);
+
+  // A throw outside the zone: the dog misses, and the same take comes again.
+  Throw(false, 200);
+  EXPECT_THAT(Named("_Sound"), Contains("Fail_Sound"));
+  host.Step(kFrames);
+  Picture("dog_miss.png");
+  host.Step(2 * kFrames);
+  EXPECT_THAT(DiscPath(), HasSubstr("ARCamera/BUG_DOG_DISC"));
+  EXPECT_NEAR(Zone(Picture("dog_aim_2_again.png")), secondZone, secondZone * 0.05);
+
+  Throw(true);
+  host.Step(3 * kFrames);
+  const int thirdZone = Zone(Picture("dog_aim_3.png"));
+  EXPECT_LT(thirdZone, secondZone * 0.85);
+  EXPECT_THAT(host.TakeCallbacks(), Not(Contains(HasSubstr("onCompleteContent"))));
+
+  // The third catch: the outro with its clear sounds and effect, and the end, once.
+  Throw(true);
+  host.Step(3 * kFrames);
+  EXPECT_THAT(Named("_Sound"), IsSupersetOf({"GameClear0_Sound", "GameClear1_Sound"}));
+  EXPECT_THAT(Named("_Effect"), Contains("Clear_Effect"));
+  Picture("dog_outro.png");
+  host.Wait("onCompleteContent", 30);
+  EXPECT_THAT(host.TakeCallbacks(), Contains("onCompleteContent(FNW-DOG,0)"));
+
+  // A retry goes back to the intro and on into a first take, with the widest zone.
+  Trail("OnRetryContent");
+  host.Step(4 * kFrames);
+  EXPECT_NEAR(Zone(Picture("dog_retry.png")), firstZone, firstZone * 0.05);
+  EXPECT_THAT(host.TakeCallbacks(), Not(Contains("onOpenContentTutorial(FNW-DOG)")));  // Seen once already.
+
+  // Leaving takes the dog and the disc, wherever it is.
+  Throw(true);
+  host.Step(kFrames / 3);
+  host.Call("ContentUnload", "n");
+  host.Wait("OnContentOutStreamComplete");
+  host.Step(2);
+  EXPECT_THAT(host.Inspect("BUG_DOG"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace quorva
