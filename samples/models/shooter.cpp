@@ -76,8 +76,8 @@ Bytes MinigunBodyGlb() {
   Model model{.meshName = "MinigunBody"};
   model.Add(Metal("Metal", 0x5a6470, 0.35f), Blob({0, 0, -0.05f}, {0.09f, 0.09f, 0.2f}));  // Housing.
   model.Add(Metal("Metal", 0x5a6470, 0.35f), Blob({0, 0, 0.16f}, {0.07f, 0.07f, 0.04f}));  // Front bearing.
-  model.Add(Metal("Dark", 0x23272d, 0.6f), Blob({0, -0.12f, -0.1f}, {0.035f, 0.1f, 0.05f}, {-20, 0, 0}));  // Grip.
-  model.Add(Metal("Dark", 0x23272d, 0.6f), Blob({0.13f, -0.02f, -0.08f}, {0.06f, 0.08f, 0.1f}));           // Drum.
+  model.Add(Metal("Dark", 0x23272d, 0.6f), Blob({0, -0.1f, -0.14f}, {0.03f, 0.07f, 0.04f}, {-20, 0, 0}));  // Grip.
+  model.Add(Metal("Dark", 0x23272d, 0.6f), Blob({0.1f, -0.03f, -0.1f}, {0.04f, 0.05f, 0.07f}));            // Drum.
   model.Add(Metal("Stripe", 0xf2b233, 0.4f), Blob({0, 0, 0.02f}, {0.093f, 0.093f, 0.025f}));  // Warning band.
   return WriteGlb(model);
 }

@@ -201,6 +201,7 @@ void Bullet::SetRigidBodyPause() {
     savedVelocity = rigidbody->velocity;
     savedAngularVelocity = rigidbody->angularVelocity;
     rigidbody->isKinematic = true;
+    rigidbody->velocity = rigidbody->angularVelocity = Vec3{};
     return;
   }
   if (!wasPaused || SqrLength(savedVelocity) == 0) return;

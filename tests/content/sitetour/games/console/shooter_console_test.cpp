@@ -118,20 +118,32 @@ TEST_F(ShooterConsole, AFirstGameWaitsForTheTutorialFightsWavesAndTheBossAndRepo
   EXPECT_GT(std::stoi(score), 0);
   host.Step(2 * kSecond);
   EXPECT_THAT(Completions(), IsEmpty());  // The game over repeats every frame; the host hears it once.
+  HoldFire(false);
+  EXPECT_EQ(host.Quit(), 0);
+}
+
+TEST_F(ShooterConsole, ARetryClearsTheEnemiesAndItsGameReportsItsEndAgain) {
+  Enter("trail-ufo");
+  Trail("OnCloseContentTutorial", "FNW-UFO");
+  Sweep();
+  const auto gameOver = [&] {
+    std::vector<std::string> completions;
+    for (int second = 0; second < 150 && completions.empty(); ++second) {
+      host.Step(kSecond);
+      completions = Completions();
+    }
+    return completions;
+  };
+  // Unarmed, the player soon falls; only the kamikaze orbs that burst on it have scored.
+  EXPECT_THAT(gameOver(), ElementsAre(StartsWith("onCompleteContent(FNW-UFO,")));
 
   Trail("OnRetryContent");
   host.Step(2);
-  EXPECT_LE(Enemies(), Count("Brood"));  // The spawner's enemies are gone; a boss's released brood may stay.
+  EXPECT_EQ(Enemies(), Count("Brood"));  // The spawner's enemies are gone; a boss's released brood may stay.
   host.Step(4 * kSecond);
   Picture("shooter_retry.png");
   EXPECT_GT(Enemies(), 0);
-  std::vector<std::string> again;
-  for (int second = 0; second < 150 && again.empty(); ++second) {
-    host.Step(kSecond);
-    again = Completions();
-  }
-  EXPECT_THAT(again, SizeIs(1));  // A retried game reports its end too.
-  HoldFire(false);
+  EXPECT_THAT(gameOver(), SizeIs(1));  // A retried game reports its end too.
   EXPECT_EQ(host.Quit(), 0);
 }
 
