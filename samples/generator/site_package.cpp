@@ -16,7 +16,8 @@ using positioning::CoordinateUtils;
 using positioning::Vector3d;
 
 constexpr const char* kFolder = "zuvuzo/";
-constexpr int kMapSide = 512;  ///< Pixels of the plan.
+constexpr int kMapSide = 512;
+constexpr const char* kPerformerTake = "zuvuzo_performer";  ///< Pixels of the plan.
 
 /// Where the mesh map's anchor comes to lie in the room when the service answers the room's own pose.
 Pose MeshAnchorInRoom(const Site& site) {
@@ -30,15 +31,24 @@ Pose MeshAnchorInRoom(const Site& site) {
 
 Json Vector(Vec3 v) { return Json::Array{Json(v.x), Json(v.y), Json(v.z)}; }
 
-/// A placed object's entry: its pose in the room taken onto the mesh map.
+/// A placed object's entry: its pose in the room taken onto the mesh map; without a template for a video's object.
 Json Entry(const Pose& anchor, const Pose& room, const std::string& prefab, const std::string& name) {
   const Pose local = anchor.Inverse() * room;
-  return Json::Object({{"objectPrefab", prefab},
-                       {"position", Vector(local.position)},
-                       {"eulerAngles", Vector(EulerAngles(local.rotation))},
-                       {"localScale", 1.0},
-                       {"itemName", name},
-                       {"memo", name}});
+  Json entry = Json::Object({{"position", Vector(local.position)},
+                             {"eulerAngles", Vector(EulerAngles(local.rotation))},
+                             {"localScale", 1.0},
+                             {"itemName", name},
+                             {"memo", name}});
+  if (!prefab.empty()) entry.Set("objectPrefab", prefab);
+  return entry;
+}
+
+/// The volumetric performer's entry: the player shows the take of that name, at its capture's scale, millimetres.
+Json Performer(const Pose& anchor, const Pose& room) {
+  Json entry = Entry(anchor, room, "", "Performer");
+  entry.Set("matchVideoName", kPerformerTake);
+  entry.Set("localScale", 0.001);
+  return entry;
 }
 
 struct Box {
@@ -192,7 +202,7 @@ Json Property(const char* type, const char* tag, Json data) {
 
 }  // namespace
 
-Bundle::Files SitePackage() {
+Bundle::Files SitePackage(const Bundle::Files& art) {
   const Site site = Site::Sample();
   const Json furniture = Json::Parse(ReadTextFile(QUORVA_SIMULATOR_FURNITURE));
   const Pose anchor = MeshAnchorInRoom(site);
@@ -200,7 +210,7 @@ Bundle::Files SitePackage() {
   Bundle::Files files;
 
   const Box sofa = Around(furniture, "sofa"), sideboard = Around(furniture, "sideboard");
-  const Box table = Around(furniture, "table");
+  const Box table = Around(furniture, "table"), plant = Around(furniture, "plant");
   Add(files, "sofa_occluder.json", Occluder("SofaOccluder", sofa));
   Add(files, "sideboard_occluder.json", Occluder("SideboardOccluder", sideboard));
   Add(files, "lantern.json", Lantern());
@@ -218,14 +228,17 @@ Bundle::Files SitePackage() {
                                           Entry(anchor, {sideboard.Center(), Quat()},
                                                 folder + "sideboard_occluder.json", "Sideboard")}}})));
   const Vec3 onTable(table.Center().x, table.max.y, table.Center().z);
+  const Vec3 beside(plant.min.x - 0.3f, 0, plant.Center().z);        // On the floor, to the plant's left.
   const Vec3 behindSofa(sofa.min.x + 0.25f, 0, sofa.max.z + 0.02f);  // At the sofa's far arm, clear of the board.
   Add(files, "zuvuzo_objects.vop.json",
-      Property(
-          "TessikObjectVOPProperty", "TessikARObject",
-          Json::Object({{"mapName", site.mapName},
-                        {"arObjects",
-                         Json::Array{Entry(anchor, {onTable, Quat()}, folder + "lantern.json", "Lantern"),
-                                     Entry(anchor, {behindSofa, Quat()}, folder + "signpost.json", "Signpost")}}})));
+      Property("TessikObjectVOPProperty", "TessikARObject",
+               Json::Object(
+                   {{"mapName", site.mapName},
+                    {"arObjects", Json::Array{Entry(anchor, {onTable, Quat()}, folder + "lantern.json", "Lantern"),
+                                              Entry(anchor, {behindSofa, Quat()}, folder + "signpost.json", "Signpost"),
+                                              Performer(anchor, {beside, Quat()})}}})));
+  // The performer's take, a video object of the package: its file name is the name that the entry above matches.
+  files[folder + kPerformerTake + ".mp4"] = art.at("art/performer/wave.mp4");
   Json board =
       Entry(anchor, {{sofa.Center().x + 0.3f, 1.45f, sofa.max.z + 0.01f}, Quat()}, folder + "billboard.json", "zuvuzo");
   Add(files, "zuvuzo_billboards.vop.json",

@@ -34,7 +34,6 @@ int main(int argc, char** argv) try {
   Bundle::Files files = samples::ReadBundleFiles(source / "packages");
   files.merge(samples::SampleArt());
   files.merge(samples::AquariumArt());
-  files.merge(samples::SitePackage());
   files.merge(samples::ShooterArt(resources));
   files.merge(samples::DogArt());
   files.merge(samples::SequenceMaskArt());
@@ -42,6 +41,7 @@ int main(int argc, char** argv) try {
   files.merge(samples::GiantArt(source / "../assets"));
   files.merge(samples::PerformerArt());
   files.merge(samples::VolumetricPackages(files));
+  files.merge(samples::SitePackage(files));
   files.merge(samples::PlaybackRecording(source / "playback/walk_device.json"));
   WriteFile(resources / "giant/whoosh.wav", EncodeWav(samples::WhooshSound()));
   files.merge(samples::FaceVideoFiles(output / "scratch"));

@@ -152,6 +152,44 @@ TEST_F(SiteTour, TheMinimapShowsThePhonesPlaceAndHeadingAndFarObjectsHide) {
   EXPECT_GT(Differing(lantern, hidden), 500);
 }
 
+TEST_F(SiteTour, ThePerformerPlaysByThePlantHidesWithTheSiteAndGoesWithClose) {
+  Enter();
+  host.Step(150);
+  // Beside the plant on the floor, on the site's anchor, at its capture's scale.
+  const Json::Array performer = host.Inspect("Performer");
+  ASSERT_EQ(performer.size(), 1u);
+  EXPECT_EQ(performer[0]["path"], "Zuvuzo/Performer");
+  const Json::Array& at = performer[0]["position"].AsArray();
+  EXPECT_THAT(Vec3(at[0].AsDouble(), at[1].AsDouble(), at[2].AsDouble()), Near(Vec3(0.435f, 0, 2.86f), 0.02f));
+  EXPECT_NEAR(performer[0]["scale"].AsArray()[0].AsDouble(), 0.001, 1e-5);
+
+  // It plays: with the phone raised to the performer and held still, a second later only the performer has moved.
+  host.Send({{"device", Json::Object({{"camera", Json::Object({{"rotation", Json::Array{12, 8, 0}}})}})}});
+  host.Step(30);
+  const Image first = host.Screenshot();
+  host.Step(45);
+  const Image second = host.Screenshot();
+  Save(first, "performer-1");
+  Save(second, "performer-2");
+  EXPECT_GT(Differing(first, second), 300);
+
+  // Hidden with the site, it neither shows nor moves.
+  host.Send({{"device", Json::Object({{"positioning", Json::Object({{"precision", "eMID"}})}})}});
+  host.Step(90);
+  EXPECT_EQ(host.Inspect("Performer")[0]["active"], false);
+  const Image hidden = host.Screenshot();
+  host.Step(45);
+  Save(hidden, "performer-hidden");
+  EXPECT_EQ(Differing(hidden, host.Screenshot()), 0);
+  EXPECT_GT(Differing(second, hidden), 300);
+
+  host.Call("NativeTessikEvent", "close");
+  host.Wait("OnContentOutStreamComplete");
+  host.Step(15);
+  EXPECT_THAT(host.Inspect("Performer"), IsEmpty());
+  EXPECT_THAT(host.Inspect("Zuvuzo"), IsEmpty());
+}
+
 TEST_F(SiteTour, RoundsOfEnterAndCloseLeaveNothingBehind) {
   std::string afterFirst;
   for (int round = 1; round <= 20; ++round) {
