@@ -1,4 +1,5 @@
 #include "platform/audio/microphone.h"
+#include "platform/base/screen.h"
 #include "platform/media/sound.h"
 #include "platform/media/video_reader.h"
 #include "platform/storage/files.h"
@@ -109,6 +110,20 @@ TEST_F(Recording, StopsByItselfAtTheLimitOfItsQuality) {
     EXPECT_NEAR(video.Duration(), seconds + 0.5, 0.05);
     EXPECT_EQ(video.Width(), rig->GetVideoRowResolution());
   }
+}
+
+TEST_F(Recording, KeepsItsSizeWhenTheWindowChangesAndTheRigFollowsOnceItEnds) {
+  Record(1);
+  Screen::SetSize(160, 80);
+  StepSeconds(1.5f);
+  EXPECT_EQ(rig->RT()->Size(), Vec2i(160, 40));
+  const Bytes file = StopAndRead();
+  EXPECT_EQ(VideoReader(file).Height(), 180);
+  CheckFrames(file, 74);
+
+  Step();
+  EXPECT_EQ(rig->RT()->Size(), Vec2i(160, 80));
+  EXPECT_EQ(camera->targetTexture, rig->RT());
 }
 
 TEST_F(Recording, OneUnderASecondOrCancelledLeavesNoFile) {

@@ -1,5 +1,6 @@
 #include "capture/rig/camera_custom_render.h"
 #include "capture/rig/resolution_controller_v2.h"
+#include "platform/base/screen.h"
 #include "tests/capture/rig_fixture.h"
 #include "tests/support/near.h"
 
@@ -134,6 +135,31 @@ TEST_F(RigView, AnExtraCameraDrawsIntoTheCaptureHoweverOftenItIsAdded) {
   Announce(Req_AddNewSubCamera);
   Announce(Req_AddNewSubCamera, "a camera");
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Subcameras is null"), HasSubstr("camera convert fail")));
+}
+
+TEST_F(RigView, TheChainAndEveryCameraDrawingIntoItFollowTheWindowsSize) {
+  StartRig();
+  const auto extra = Spawn(R"({"components": [{"$type": "Camera", "depth": 1, "clearFlags": "Nothing"}]})");
+  Announce(Req_AddNewSubCamera, extra->GetComponent<Camera>());
+  extra->SetActive(false);
+  const AssetRef<RenderTexture> first = rig->RT();
+
+  Screen::SetSize(120, 160);
+  Step();
+  ASSERT_EQ(rig->RT()->Size(), Vec2i(120, 160));
+  EXPECT_FALSE(first->IsCreated());
+  EXPECT_EQ(camera->targetTexture, rig->RT());
+  EXPECT_EQ(extra->GetComponent<Camera>()->targetTexture, rig->RT()) << "an inactive extra camera is kept too";
+  EXPECT_EQ(Get<Camera>("StickerCamera")->targetTexture->Size(), Vec2i(120, 160));
+
+  // The square spans 0.05 to 0.25 heights right of the middle: 408 to 600 of 960 high, not stretched from 90 wide.
+  StepSeconds(0.5f);
+  const Image photo = TakePhoto();
+  ASSERT_EQ(Vec2i(photo.Width(), photo.Height()), Vec2i(720, 960));
+  EXPECT_THAT(Picture(photo).At(415, 620), Near(kGreen));
+  EXPECT_THAT(Picture(photo).At(640, 620), Near(kBlue));
+  EXPECT_THAT(Picture::OfScreen().At(70, 100), Near(kGreen));
+  EXPECT_THAT(Picture::OfScreen().At(110, 100), Near(kBlue));
 }
 
 }  // namespace

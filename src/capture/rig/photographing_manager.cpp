@@ -6,6 +6,7 @@
 #include "core/behaviour/singleton.h"
 #include "core/logging/dev_tool.h"
 #include "platform/base/screen.h"
+#include "platform/scene/scene.h"
 
 namespace quorva::capture {
 namespace {
@@ -40,6 +41,22 @@ void PhotographingManager::OnDestroy() {
 void PhotographingManager::OnApplicationPause(bool paused) {
   m_isAppPause = paused;
   if (paused) Stop_Recording();
+}
+
+void PhotographingManager::Update() {
+  if (!rt || isRecording() || pendingStart_.IsRunning()) return;
+  if (rt->Width() != Screen::Width() || rt->Height() != Screen::Height()) FollowScreen();
+}
+
+void PhotographingManager::FollowScreen() {
+  // The AR camera and the extra cameras drawing over its picture, whether enabled now or not.
+  std::vector<Ref<Camera>> drawers;
+  for (const Ref<Camera> camera : Scene::Current().FindAll<Camera>(Inactive::Include)) {
+    if (camera != m_mainCamera && camera->targetTexture == rt) drawers.push_back(camera);
+  }
+  ChangeARCamera(nullptr);
+  for (const Ref<Camera> camera : drawers) camera->targetTexture = rt;
+  core::DevTool::SystemProcessLog(kCategory, "The capture follows the screen: {} x {}", rt->Width(), rt->Height());
 }
 
 void PhotographingManager::SubscriptionBaseEventMessage(core::MessageCustomer_Base& customer) {

@@ -45,6 +45,9 @@ class PhotographingManager final : public core::QuorvaARBehavior {
 
   /// Makes the two textures anew, in the screen's size. There may be no camera yet.
   void ChangeARCamera(Ref<Camera> cam);
+  /// Makes the two textures anew in the screen's new size, for every camera that draws into them. A recording, or
+  /// one about to start, keeps its size: the chain follows the screen once it ends.
+  void FollowScreen();
 
   void PhotoCapture();
 
@@ -73,6 +76,7 @@ class PhotographingManager final : public core::QuorvaARBehavior {
   void Awake() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
+  void Update() override;
   void SubscriptionBaseEventMessage(core::MessageCustomer_Base& customer) override;
 
   void SetActiveLoadingUI(Arguments args);
