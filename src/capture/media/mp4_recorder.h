@@ -14,7 +14,7 @@ class QuorvaAR_MP4Recorder final {
   /// that every run gives the same frames; in real time the frame is dropped instead.
   explicit QuorvaAR_MP4Recorder(const Mp4Format& format);
 
-  void CommitFrame(Image frame, std::chrono::nanoseconds time) { writer_->CommitFrame(std::move(frame), time); }
+  void CommitFrame(PixelRows frame, std::chrono::nanoseconds time) { writer_->CommitFrame(std::move(frame), time); }
   void CommitSamples(std::vector<float> samples, std::chrono::nanoseconds time) {
     writer_->CommitSamples(std::move(samples), time);
   }

@@ -33,9 +33,9 @@ void PhotographingPBORecordingHelper::OnRenderImage(const AssetRef<RenderTexture
                                                     const AssetRef<RenderTexture>&) {
   // A photo renders the camera once more within the frame.
   if (!IsRecording() || std::exchange(requestedFrame_, Time::Frame()) == Time::Frame()) return;
-  source->ReadPixelsAsync({&*readback, [this](Image pixels) {
-                             readback->readbackDatas.push_back({std::move(pixels), clock->Timestamp()});
-                           }});
+  source->ReadRowsAsync({&*readback, [this](PixelRows pixels) {
+                           readback->readbackDatas.push_back({std::move(pixels), clock->Timestamp()});
+                         }});
 }
 
 void PhotographingPBORecordingHelper::Update() {

@@ -13,7 +13,8 @@
 namespace quorva::capture {
 
 /// Sits on the preview camera, reads each frame that it draws back without waiting for the GPU, and commits it to the
-/// recorder. It has the rig stop a recording that reaches the length limit of its quality.
+/// recorder where it lies: the encoder's thread turns it upright and converts it, not the main thread. It has the rig
+/// stop a recording that reaches the length limit of its quality.
 class PhotographingPBORecordingHelper final : public Behaviour, public ImageEffect {
  public:
   void Start_Recording(Shared<QuorvaAR_MP4Recorder> newRecorder, Shared<RecordingClock> newClock);
@@ -26,7 +27,7 @@ class PhotographingPBORecordingHelper final : public Behaviour, public ImageEffe
 
  private:
   struct ReadbackData {
-    Image pixelBuffer;
+    PixelRows pixelBuffer;
     std::chrono::nanoseconds timeStamp;
   };
 

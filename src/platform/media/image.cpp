@@ -46,4 +46,23 @@ std::size_t Image::IndexOf(int x, int y) const {
   return static_cast<std::size_t>(y) * width_ + x;
 }
 
+PixelRows PixelRows::Of(Image image) {
+  auto held = std::make_shared<const Image>(std::move(image));
+  const PixelRows rows{.owner = held,
+                       .top = held->Pixels().data(),
+                       .width = held->Width(),
+                       .height = held->Height(),
+                       .stride = static_cast<std::ptrdiff_t>(held->Width() * sizeof(Pixel))};
+  return rows;
+}
+
+Image PixelRows::ToImage() const {
+  Image image(width, height);
+  const auto* row = reinterpret_cast<const std::byte*>(top);
+  for (int y = 0; y < height; ++y, row += stride) {
+    std::ranges::copy_n(reinterpret_cast<const Pixel*>(row), width, image.Row(y).begin());
+  }
+  return image;
+}
+
 }  // namespace quorva

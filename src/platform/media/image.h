@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -67,5 +69,19 @@ Bytes EncodeGreyPng(int width, int height, std::span<const std::uint8_t> luminan
 
 /// Alpha is dropped. `quality` runs from 1 to 100.
 Bytes EncodeJpeg(const Image& image, int quality = 75);
+
+/// Pixels that another holds, valid while `owner` lives, readable on any thread. Rows run from the top down, `stride`
+/// bytes apart; a negative stride walks up through memory, as a read-back from the GPU lies.
+struct PixelRows {
+  std::shared_ptr<const void> owner;
+  const Pixel* top = nullptr;
+  int width = 0;
+  int height = 0;
+  std::ptrdiff_t stride = 0;
+
+  static PixelRows Of(Image image);
+  /// The copy on the caller's thread, upright.
+  Image ToImage() const;
+};
 
 }  // namespace quorva

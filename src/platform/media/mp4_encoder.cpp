@@ -90,16 +90,16 @@ void Mp4Encoder::Open(Track& track) {
   Check(av_frame_get_buffer(track.frame.get(), 0), "Making the encoder's frame");
 }
 
-void Mp4Encoder::Encode(const Image& image, std::chrono::nanoseconds time) {
+void Mp4Encoder::Encode(const PixelRows& image, std::chrono::nanoseconds time) {
   const std::int64_t ticks = ToTicks(time, kVideoTicksPerSecond);
   if (ticks <= lastFrameTicks_) return;
   lastFrameTicks_ = ticks;
 
   AVFrame& frame = *video_.frame;
   Check(av_frame_make_writable(&frame), "Making the encoder's frame");
-  const std::uint8_t* const planes[4] = {&image.Pixels().data()->r};
-  const int strides[4] = {image.Width() * static_cast<int>(sizeof(Pixel))};
-  Check(sws_scale(converter_.get(), planes, strides, 0, image.Height(), frame.data, frame.linesize),
+  const std::uint8_t* const planes[4] = {&image.top->r};
+  const int strides[4] = {static_cast<int>(image.stride)};
+  Check(sws_scale(converter_.get(), planes, strides, 0, image.height, frame.data, frame.linesize),
         "Converting the frame");
   frame.pts = ticks;
   frame.pict_type = TakeKeyFrame(ticks) ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;

@@ -14,7 +14,7 @@ class Mp4Encoder final {
  public:
   Mp4Encoder(const std::filesystem::path& path, const Mp4Format& format);
 
-  void Encode(const Image& image, std::chrono::nanoseconds time);
+  void Encode(const PixelRows& image, std::chrono::nanoseconds time);
   void Encode(std::span<const float> samples, std::chrono::nanoseconds time);
   /// Drains the encoders, writes the index and closes the file.
   void Finish();

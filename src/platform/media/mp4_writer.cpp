@@ -33,10 +33,10 @@ void CheckFormat(const Mp4Format& format) {
 class Mp4Writer::Worker final {
  public:
   struct Commit {
-    std::variant<Image, std::vector<float>> data;
+    std::variant<std::unique_ptr<const PixelRows>, std::vector<float>> data;
     std::chrono::nanoseconds time;
 
-    bool IsFrame() const { return std::holds_alternative<Image>(data); }
+    bool IsFrame() const { return std::holds_alternative<std::unique_ptr<const PixelRows>>(data); }
   };
 
   Worker(std::filesystem::path file, const Mp4Format& videoFormat, WhenBehind whenBehind)
@@ -97,7 +97,11 @@ class Mp4Writer::Worker final {
 
   void EncodeAll() {
     while (const std::optional<Commit> commit = Pop()) {
-      std::visit([&](const auto& data) { encoder_->Encode(data, commit->time); }, commit->data);
+      if (const auto* const frame = std::get_if<std::unique_ptr<const PixelRows>>(&commit->data)) {
+        encoder_->Encode(**frame, commit->time);
+      } else {
+        encoder_->Encode(std::get<std::vector<float>>(commit->data), commit->time);
+      }
     }
     encoder_->Finish();
     if (!std::filesystem::exists(path)) Fail("{} was deleted while it was written", path.string());
@@ -143,12 +147,15 @@ Mp4Writer::~Mp4Writer() { Abort(); }
 const std::filesystem::path& Mp4Writer::Path() const { return worker_->path; }
 
 void Mp4Writer::CommitFrame(Image frame, std::chrono::nanoseconds time) {
+  CommitFrame(PixelRows::Of(std::move(frame)), time);
+}
+
+void Mp4Writer::CommitFrame(PixelRows frame, std::chrono::nanoseconds time) {
   const Mp4Format& format = worker_->format;
-  if (frame.Width() != format.width || frame.Height() != format.height) {
-    Fail("A frame of {} x {} does not fit a video of {} x {}", frame.Width(), frame.Height(), format.width,
-         format.height);
+  if (frame.width != format.width || frame.height != format.height) {
+    Fail("A frame of {} x {} does not fit a video of {} x {}", frame.width, frame.height, format.width, format.height);
   }
-  worker_->Push({std::move(frame), time});
+  worker_->Push({std::make_unique<const PixelRows>(std::move(frame)), time});
 }
 
 void Mp4Writer::CommitSamples(std::vector<float> samples, std::chrono::nanoseconds time) {

@@ -35,6 +35,9 @@ class Mp4Writer final {
 
   /// Throws when the frame has another size than the format. A frame not later than the one before it is left out.
   void CommitFrame(Image frame, std::chrono::nanoseconds time);
+  /// The same, converted straight from where the pixels lie; `frame.owner` is let go on the encoder's thread, or on the
+  /// caller's when the frame is left out.
+  void CommitFrame(PixelRows frame, std::chrono::nanoseconds time);
   /// Takes whole frames of interleaved samples. They follow the earlier ones without a gap, unless `time` shows that
   /// sound went missing in between.
   void CommitSamples(std::vector<float> samples, std::chrono::nanoseconds time);

@@ -30,6 +30,12 @@ Image TakeImage(const gl::Handle& buffer, Vec2i size) {
   return Image::FromBottomUp(size.x, size.y, std::span(static_cast<const Pixel*>(pixels), size.x * size.y));
 }
 
+void Unmap(const gl::Handle& buffer) {
+  if (!buffer) return;
+  glBindBuffer(GL_COPY_READ_BUFFER, buffer.Name());
+  glUnmapBuffer(GL_COPY_READ_BUFFER);
+}
+
 }  // namespace
 
 RenderTexture::RenderTexture(int width, int height, RenderTextureFormat format)
@@ -81,6 +87,32 @@ void RenderTexture::ReadPixelsAsync(Callback<void(Image)> done) {
   ReadInto(nullptr, {0, 0}, Size());
   PostToMainThread([buffer = readBuffer_, size = Size(), done = std::move(done)] {
     if (done && *buffer) done(TakeImage(*buffer, size));
+  });
+}
+
+void RenderTexture::ReadRowsAsync(Callback<void(PixelRows)> done) {
+  auto idle = std::ranges::find_if(rowBuffers_, [](const auto& buffer) { return buffer.use_count() == 1 && *buffer; });
+  const bool isNew = idle == rowBuffers_.end();
+  if (isNew) idle = rowBuffers_.insert(idle, std::make_shared<gl::Handle>(gl::Kind::Buffer));
+  const std::shared_ptr<gl::Handle> buffer = *idle;
+  glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer->Name());
+  const ScopeExit unbind([] { glBindBuffer(GL_PIXEL_PACK_BUFFER, 0); });
+  if (isNew) glBufferData(GL_PIXEL_PACK_BUFFER, ByteCount(Size()), nullptr, GL_STREAM_READ);
+  ReadInto(nullptr, {0, 0}, Size());
+  PostToMainThread([buffer, size = Size(), done = std::move(done)] {
+    if (!done || !*buffer) return;
+    glBindBuffer(GL_COPY_READ_BUFFER, buffer->Name());
+    const auto* const pixels =
+        static_cast<const Pixel*>(glMapBufferRange(GL_COPY_READ_BUFFER, 0, ByteCount(size), GL_MAP_READ_BIT));
+    if (!pixels) Fail("the pixels that were read back are lost");
+    // The buffer may be read back into again only once it is unmapped, and only the main thread may do that.
+    std::shared_ptr<const void> mapping(pixels,
+                                        [buffer](const void*) { PostToMainThread([buffer] { Unmap(*buffer); }); });
+    done(PixelRows{.owner = std::move(mapping),
+                   .top = pixels + static_cast<std::ptrdiff_t>(size.y - 1) * size.x,
+                   .width = size.x,
+                   .height = size.y,
+                   .stride = -static_cast<std::ptrdiff_t>(size.x * sizeof(Pixel))});
   });
 }
 

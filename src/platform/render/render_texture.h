@@ -29,6 +29,7 @@ class RenderTexture final : public Texture {
   void Release() {
     surface_ = gl::Surface(Size(), format_);
     readBuffer_.reset();
+    rowBuffers_.clear();
   }
 
   void Clear(Color color = Color::Clear());
@@ -40,6 +41,9 @@ class RenderTexture final : public Texture {
   Image ReadPixels(Vec2i from, Vec2i size);
   /// The picture as it is now, handed over at the start of the next frame. Requests complete in order.
   void ReadPixelsAsync(Callback<void(Image)> done);
+  /// The same, handed over where the pixels lie, mapped for reading on any thread: the main thread copies nothing. The
+  /// mapping ends at the start of the frame after its last holder lets go.
+  void ReadRowsAsync(Callback<void(PixelRows)> done);
 
   void Bind() override;
   /// For the drawing code.
@@ -53,6 +57,7 @@ class RenderTexture final : public Texture {
   RenderTextureFormat format_;
   gl::Surface surface_;
   std::shared_ptr<gl::Handle> readBuffer_;  ///< Shared with the read-back that is on its way, and then used again.
+  std::vector<std::shared_ptr<gl::Handle>> rowBuffers_;  ///< Each shared while read back or mapped.
 };
 
 }  // namespace quorva

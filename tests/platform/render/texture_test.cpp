@@ -1,3 +1,6 @@
+#include <thread>
+
+#include "platform/render/gl/handle.h"
 #include "platform/storage/files.h"
 #include "tests/platform/render/render_fixture.h"
 
@@ -58,6 +61,31 @@ TEST_F(Textures, AnAsynchronousReadGivesThePictureOfItsRequestInTheNextFrame) {
   EXPECT_TRUE(images.empty());
   Step();
   EXPECT_EQ(images, (std::vector{Corners(), Image(16, 16, kRed)}));
+}
+
+TEST_F(Textures, RowsReadBackStayMappedWhileHeldAndTheirBufferServesAgainOnceLetGo) {
+  const auto target = MakeAsset<RenderTexture>(16, 16);
+  Graphics::Blit(MakeAsset<Texture2D>(Corners()), target);
+  std::vector<PixelRows> held;
+  const auto read = [&] { target->ReadRowsAsync([&](PixelRows rows) { held.push_back(std::move(rows)); }); };
+  read();
+  Step();
+  target->Clear(kPureRed);
+  read();  // Into another buffer: the first is still mapped.
+  Step();
+  ASSERT_EQ(held.size(), 2u);
+  Image first;
+  std::thread([&] { first = held[0].ToImage(); }).join();
+  EXPECT_EQ(first, Corners());
+  EXPECT_EQ(held[1].ToImage(), Image(16, 16, kRed));
+
+  const int handles = gl::Handle::LiveCount();
+  held.clear();
+  Step();
+  read();
+  Step();
+  EXPECT_EQ(gl::Handle::LiveCount(), handles) << "a buffer that was let go serves again";
+  EXPECT_EQ(held.at(0).ToImage(), Image(16, 16, kRed));
 }
 
 TEST_F(Textures, NarrowFormatsAreSampledAsDocumented) {
