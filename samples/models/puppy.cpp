@@ -212,12 +212,12 @@ Bytes DeerGlb() {
   const Finish antler{"Antler", Rgb(0xe8d9b8), 0.8f};
   for (const float side : kSides) {
     const Vec3 base = Sided({0.045f, 0.44f, 0.1f}, side);
-    model.Add(antler, Globe({base + Vec3(0, 0.06f, 0), Euler(-10, 0, -18 * side)}, {0.009f, 0.07f, 0.009f}, 8)
-                          .BindTo(head));
+    model.Add(antler,
+              Globe({base + Vec3(0, 0.06f, 0), Euler(-10, 0, -18 * side)}, {0.009f, 0.07f, 0.009f}, 8).BindTo(head));
     for (const float up : {0.05f, 0.1f}) {
-      model.Add(antler, Globe({base + Sided({0.02f, up, 0.02f}, side), Euler(-50, 0, -40 * side)},
-                              {0.006f, 0.035f, 0.006f}, 8)
-                            .BindTo(head));
+      model.Add(antler,
+                Globe({base + Sided({0.02f, up, 0.02f}, side), Euler(-50, 0, -40 * side)}, {0.006f, 0.035f, 0.006f}, 8)
+                    .BindTo(head));
     }
   }
   return WriteGlb(model);

@@ -22,15 +22,22 @@ int StepUntil(test::ConsolePlayer& host, const std::function<bool()>& done, int 
 TEST_F(TrailConsole, TheDeerComesTheTigerJoinsBothLeaveAndTheSceneBeginsAgain) {
   Enter("trail-ani");
   const auto present = [&](const char* name) { return !host.Inspect(name).empty(); };
-  EXPECT_GT(StepUntil(host, [&] { return present("Deer(Clone)"); }, 3), 30);  // After 1.2 s.
+  EXPECT_GT(StepUntil(
+                host, [&] { return present("Deer(Clone)"); }, 3),
+            30);  // After 1.2 s.
   EXPECT_FALSE(present("Tiger(Clone)"));
-  EXPECT_GT(StepUntil(host, [&] { return present("Tiger(Clone)"); }, 8), 3 * kSecond);  // Landing, idling, acting.
+  EXPECT_GT(StepUntil(
+                host, [&] { return present("Tiger(Clone)"); }, 8),
+            3 * kSecond);  // Landing, idling, acting.
   host.Step(kSecond);
   Picture("trail_animals.png");
-  const int stay = StepUntil(host, [&] { return !present("AnimalScene(Clone)"); }, 20);
+  const int stay = StepUntil(
+      host, [&] { return !present("AnimalScene(Clone)"); }, 20);
   EXPECT_GT(stay, 12 * kSecond);  // 12 s into "End", which follows the landing.
   EXPECT_FALSE(present("Deer(Clone)"));
-  EXPECT_GE(StepUntil(host, [&] { return present("Deer(Clone)"); }, 3), 30);
+  EXPECT_GE(StepUntil(
+                host, [&] { return present("Deer(Clone)"); }, 3),
+            30);
   EXPECT_FALSE(present("Tiger(Clone)"));
   EXPECT_EQ(host.Quit(), 0);
 }
@@ -40,17 +47,21 @@ TEST_F(TrailConsole, TheHelicopterBringsTheGuideOpensItsDoorLetsItDownAndFliesOf
   const auto height = [&] { return Coordinate(host.Inspect("RiderPreset(Clone)").at(0), "position", 1); };
   // The helicopter faces the camera, so its shut door turns 180 degrees in the world.
   const auto door = [&] { return std::abs(Coordinate(host.Inspect("Door_Right").at(0), "eulerAngles", 1) - 180); };
-  StepUntil(host, [&] { return height() > 0.5; }, 4);  // Riding in, in the air.
+  StepUntil(
+      host, [&] { return height() > 0.5; }, 4);  // Riding in, in the air.
   EXPECT_LT(door(), 1);
 
-  StepUntil(host, [&] { return door() > 90; }, 10);
+  StepUntil(
+      host, [&] { return door() > 90; }, 10);
   Picture("trail_helicopter_door.png");
   EXPECT_LT(height(), 0.05);  // Landed.
-  StepUntil(host, [&] { return door() < 1; }, 10);  // The guide is down, the door shut, and off it flies.
+  StepUntil(
+      host, [&] { return door() < 1; }, 10);  // The guide is down, the door shut, and off it flies.
   host.Step(kSecond);
   EXPECT_LT(height(), 0.05);  // The guide stays.
   Picture("trail_helicopter_outro.png");
-  StepUntil(host, [&] { return height() > 0.3; }, 10);  // On board for the next flight in.
+  StepUntil(
+      host, [&] { return height() > 0.3; }, 10);  // On board for the next flight in.
   EXPECT_EQ(host.Quit(), 0);
 }
 
