@@ -59,7 +59,7 @@ Bytes PineFramePng() {
     const float border = std::min({p.x, p.y, kWidth - p.x, kHeight - p.y});
     // The ridge: a dark band along the bottom whose top follows the mountain's crest.
     const float crest = 210 + 90 * std::sin(uv.x * 5.1f + 0.6f) + 40 * std::sin(uv.x * 17.0f);
-    const float fromBottom = kHeight - p.y;
+    const float fromBottom = p.y;  // The painter counts v from the bottom.
     if (fromBottom < crest) return Lerp(Rgb(0x24452a), Rgb(0x3f6b3a), fromBottom / crest).WithAlpha(0.95f);
     // Pine needles: strokes that lean out from the edge, thick near it and thinning inwards.
     const float along = (p.x < 140 || kWidth - p.x < 140) ? p.y : p.x;

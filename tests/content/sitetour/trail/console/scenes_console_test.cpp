@@ -77,5 +77,51 @@ TEST_F(TrailConsole, TheSelfieAnimalsHangBeforeTheCamera) {
   EXPECT_EQ(host.Quit(), 0);
 }
 
+/// The share of the picture's bottom twentieth that is green, in percent: the frame's ridge lies there, over the
+/// room's wooden floor.
+int RidgeShare(const Image& image) {
+  const int top = image.Height() - image.Height() / 20;
+  int green = 0;
+  for (int y = top; y < image.Height(); ++y) {
+    for (int x = 0; x < image.Width(); ++x) {
+      const Pixel p = image.At(x, y);
+      if (p.g > p.r + 15 && p.g > p.b) ++green;
+    }
+  }
+  return green * 100 / (image.Width() * (image.Height() - top));
+}
+
+TEST_F(TrailConsole, APhotoOnTheStickerNodeCarriesTheFrameWhichGoesWithTheContent) {
+  host.Send({{"answer", "OnCheckNodeRelation"}, {"value", "y"}});
+  Enter("trail-frm");
+  const auto photo = [&](const std::string& name) {
+    host.Call("PhotoCapture");
+    const Image image = DecodeImage(ReadFile(host.Wait("OnEndPhotoCapture").front().AsString()));
+    WriteFile(name, EncodePng(image));
+    return image;
+  };
+  EXPECT_LT(RidgeShare(photo("trail_frame_none.png")), 2);
+
+  const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
+  Json sticker =
+      *std::ranges::find_if(menu["NodeDataset"].AsArray(), [](const Json& one) { return one["id"] == "trail-frm"; });
+  sticker.Set("id", "trail-frm-pine");
+  sticker.Set("parentId", "trail-frm");
+  sticker.Set("type", "FNW-FRM-SEI");
+  sticker.Set("depth", 5);
+  host.Call("ContentNodeSelect", sticker.Dump());
+  host.Wait("OnContentEnterStreamComplete");
+  host.Call("ContentNodeEventSelect", sticker.Dump());
+  host.Wait("OnNodeEventSuccess");
+  host.Step(3);
+  EXPECT_GT(RidgeShare(photo("trail_frame_photo.png")), 90);
+
+  host.Call("ContentUnload", "n");
+  host.Wait("OnContentOutStreamComplete");
+  host.Step(3);
+  EXPECT_LT(RidgeShare(photo("trail_frame_gone.png")), 2);
+  EXPECT_EQ(host.Quit(), 0);
+}
+
 }  // namespace
 }  // namespace quorva
