@@ -1,9 +1,12 @@
 #include "samples/models/puppy.h"
 
+#include <cmath>
+
 #include "samples/models/motions.h"
 #include "samples/models/paint.h"
 #include "samples/models/sample_models.h"
 #include "samples/models/trail.h"
+#include "samples/models/trail_scenes.h"
 
 namespace quorva::samples {
 namespace {
@@ -169,6 +172,67 @@ Bytes TigerCubGlb() {
   AddPads(model);
   for (const Motion& motion : kGuideMotions) model.clips.push_back(Bake(model.skeleton, motion));
   return WriteGlb(model);
+}
+
+}  // namespace quorva::samples
+
+namespace quorva::samples {
+namespace {
+
+/// The puppy's body, face and eyes in another coat, with these motions.
+Model PuppyBuilt(const Coat& coat, std::initializer_list<Motion> motions) {
+  Model model{.meshName = "Body", .skeleton = PuppySkeleton(), .blendShapes = {kBlinkShape, kMouthShape}};
+  model.Add(coat.ToFinish(), coat.Paint(PuppyBody().Cast(0.006f, 3200, kPuppySoftness)));
+  AddEars(model, coat);
+  AddEyes(model, PuppyBody(), {0.047f, 0.367f}, 0.0175f);
+  AddNoseAndBrows(model, coat);
+  AddMouth(model, coat);
+  AddPads(model);
+  for (const Motion& motion : motions) model.clips.push_back(Bake(model.skeleton, motion));
+  return model;
+}
+
+}  // namespace
+
+Bytes DeerGlb() {
+  Coat coat = PuppyCoat();
+  coat.base = Rgb(0xa8683a);
+  coat.light = Rgb(0xfaf3e6);
+  coat.dark = Rgb(0x4a2c18);
+  // White spots in rows along the back: inside each, closer than its radius to a point of a lattice.
+  coat.lightMarkings = [](Vec3 p) {
+    if (p.y < 0.19f) return 1.0f;
+    const float row = std::round(p.z / 0.045f) * 0.045f;
+    const float column = std::round((std::abs(p.x) - 0.02f) / 0.04f) * 0.04f + 0.02f;
+    return Length(Vec2(std::abs(p.x) - column, p.z - row)) - 0.011f;
+  };
+  coat.darkMarkings = [](Vec3) { return 1.0f; };
+  Model model = PuppyBuilt(coat, {{"Intro", 1.2f, Land}, {"Idle", 2, Idle}, {"Acting", 2.6f, Bow}});
+  const int head = model.skeleton.IndexOf("head");
+  const Finish antler{"Antler", Rgb(0xe8d9b8), 0.8f};
+  for (const float side : kSides) {
+    const Vec3 base = Sided({0.045f, 0.44f, 0.1f}, side);
+    model.Add(antler,
+              Globe({base + Vec3(0, 0.06f, 0), Euler(-10, 0, -18 * side)}, {0.009f, 0.07f, 0.009f}, 8).BindTo(head));
+    for (const float up : {0.05f, 0.1f}) {
+      model.Add(antler,
+                Globe({base + Sided({0.02f, up, 0.02f}, side), Euler(-50, 0, -40 * side)}, {0.006f, 0.035f, 0.006f}, 8)
+                    .BindTo(head));
+    }
+  }
+  return WriteGlb(model);
+}
+
+Bytes TigerGlb() {
+  Coat coat = PuppyCoat();
+  coat.base = Rgb(0xe07b22);
+  coat.light = Rgb(0xfff6e8);
+  coat.dark = Rgb(0x1e140e);
+  coat.darkMarkings = [](Vec3 p) {
+    const float wave = std::sin(p.z * 80 + std::abs(p.x) * 25 + std::sin(p.y * 35) * 1.4f);
+    return (0.6f - wave) / 80 + std::max(0.0f, 0.2f - p.y) * 0.3f;
+  };
+  return WriteGlb(PuppyBuilt(coat, {{"Intro", 1.2f, Land}, {"Idle", 2, Idle}, {"End", 14, Sit}}));
 }
 
 }  // namespace quorva::samples

@@ -14,6 +14,7 @@
 #include "samples/generator/shooter_art.h"
 #include "samples/generator/site_package.h"
 #include "samples/generator/sticker_art.h"
+#include "samples/generator/trail_scene_art.h"
 #include "samples/generator/volumetric_packages.h"
 #include "samples/models/face_masks.h"
 #include "samples/models/palace_art.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) try {
   files.merge(samples::AquariumArt());
   files.merge(samples::ShooterArt(resources));
   files.merge(samples::DogArt());
+  files.merge(samples::TrailSceneArt());
   files.merge(samples::SequenceMaskArt());
   files.merge(samples::StickerArt());
   files.merge(samples::GiantArt(source / "../assets"));

@@ -13,6 +13,10 @@
 #include "content/sitetour/trail/intro/bugaksan_intro_manager.h"
 #include "content/sitetour/trail/narration/ar_narration_content_manager.h"
 #include "content/sitetour/trail/narration/world_spot_ui_controller.h"
+#include "content/sitetour/trail/scenes/bugaksan_animal_content_manager.h"
+#include "content/sitetour/trail/scenes/bugaksan_helicopter_content_manager.h"
+#include "content/sitetour/trail/scenes/frame_sticker_content_manager.h"
+#include "content/sitetour/trail/scenes/selfie_animal_content_manager.h"
 #include "content/sitetour/trail/tuning/anchor_offset_controller.h"
 #include "content/sitetour/trail/video/bugaksan_video_content_manager.h"
 #include "platform/reflect/type_builder.h"
@@ -34,6 +38,8 @@ void RegisterTypes() {
   Register<BugaksanIntroManager, BugaksanCharacterDataVOPProperty>();
   Register<ARNarrationContentManager, NARSoundEventController, WorldSpotUIController, Bug_SpotUIPropertyData>();
   Register<AnchorOffsetController, BugaksanVideoContentManager>();
+  Register<BugaksanAnimalContentManager, BugaksanHelicopterContentManager, HELContentAdditionalDataVOPProperty>();
+  Register<FrameStickerContentManager, FrameStickerVOPProperty, SelfieAnimalContentManager>();
   Register<BugaksanContentManager, BugakMapContent, MapLocationManager, MapPinchZoom, LocationTextBillboard>();
 }
 

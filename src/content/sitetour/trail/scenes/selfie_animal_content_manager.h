@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/sitetour/trail/base/bugaksan_ar_content_manager.h"
+
+namespace quorva::trail {
+
+/// Animals that hang before the AR camera and move with it, for selfies.
+class SelfieAnimalContentManager final : public BugaksanARContentManager {
+ public:
+  static constexpr const char* SEF_ANIMAL_TAG = "SEF_ANI";
+
+  void ARContentStart() override;
+
+ private:
+  void ContentMainVOPConvert(const std::string& nodeType, const std::string& nodeId,
+                             const AssetRef<core::IVOPDataProperty>& vop) override;
+
+  std::vector<AssetRef<Template>> animalPrefabList;
+
+  QUORVA_DESCRIBE(SelfieAnimalContentManager, BugaksanARContentManager);
+};
+
+}  // namespace quorva::trail
