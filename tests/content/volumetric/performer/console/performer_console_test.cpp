@@ -225,6 +225,25 @@ TEST_F(SampleDancer, TheManagerContentStandsTheDancerAtItsRecordsSize) {
   EXPECT_GT(RosePixels(Keep("manager")), 1000);
 }
 
+TEST_F(SampleDancer, TheManagersDancerPlaysOnAfterTheAnchorIsLostAndFoundAgain) {
+  StandBack();
+  Enter("dancer-info");
+  host.Wait("OnNodeEventSuccess");
+  WaitPlaced("4DP_Performer");
+  host.Step(2 * kSecond);
+  host.Send({{"device", Json::Object({{"now", Json::Object({{"anchors", "Stopped"}})}})}});
+  host.Step(4 * kSecond);
+  WaitPlaced("4DP_Performer");
+  host.Step(2 * kSecond);
+  EXPECT_TRUE(Find("4DP_Performer")["active"].AsBool());
+  EXPECT_THAT(Read(Find("4DP_Performer"), "scale"), Near(Vec3(0.0012f), 1e-6f)) << "it keeps its record's size";
+  const Image first = Keep("manager_found_1");
+  host.Step(kSecond / 2);
+  const Image second = Keep("manager_found_2");
+  EXPECT_GT(ShirtPixels(first), 500) << "it shows again";
+  EXPECT_GT(DifferentPixels(first, second), 300) << "and plays on";
+}
+
 TEST_F(SampleDancer, TheHouseLandsTurnedToTheUserWithTheDancerInItsDoorway) {
   StandBack();
   Enter("dancer-house");
