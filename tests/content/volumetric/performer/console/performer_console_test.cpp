@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/media/image.h"
+#include "platform/media/sound.h"
+#include "platform/media/video_reader.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "tests/support/console/console_player.h"
@@ -148,6 +150,47 @@ TEST_F(SampleDancer, TheLocalNodePlacesTheWaveOnItsPodiumWithHeartsTheBallAndTur
   }
   EXPECT_TRUE(hearts);
   EXPECT_THAT(host.Errors(), Each(Not(HasSubstr("Quorva4D"))));
+}
+
+TEST_F(SampleDancer, ARecordingShowsTheWaveSmoothlyAndCarriesTheMicrophone) {
+  StandBack();
+  Enter("dancer");
+  host.Wait("OnNodeEventSuccess");
+  WaitPlaced("4DP_Performer");
+  host.Step(2 * kSecond);
+  constexpr float kMicrophone = 0.02f;  // far below the tunes, which peak near a half
+  host.Send({{"device", Json::Object({{"microphone", Json::Object({{"volume", kMicrophone}})}})}});
+  host.Call("StartRecording", "");
+  host.Wait("OnEndStartRecording");
+  host.Step(2 * kSecond);
+  host.Call("StopRecording");
+  const std::filesystem::path path = host.Wait("OnSuccessStopRecording").at(0).AsString();
+
+  VideoReader video(ReadFile(path));
+  EXPECT_NEAR(video.Duration(), 2, 0.1);
+  std::vector<Image> frames;
+  while (video.NextFrame()) frames.push_back(video.FrameImage());
+  ASSERT_GE(frames.size(), 55u);
+  std::vector<int> shirt;
+  for (const Image& frame : frames) shirt.push_back(ShirtPixels(frame));
+  const int most = std::ranges::max(shirt);
+  int still = 0;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    EXPECT_GT(shirt[i], 1000) << "the performer is in frame " << i;
+    if (i == 0) continue;
+    // The shirt grows and shrinks smoothly as the arm passes over it: a flicker or a hole would make it jump.
+    EXPECT_LT(std::abs(shirt[i] - shirt[i - 1]), most / 10) << "frame " << i;
+    if (DifferentPixels(frames[i - 1], frames[i]) < 20) ++still;
+  }
+  EXPECT_EQ(still, 0) << "no frozen frames";
+  WriteFile(std::filesystem::path(PICTURE_FOLDER) / "dancer_recorded.png", EncodePng(frames[frames.size() / 2]));
+
+  const Sound sound = DecodeSound(ReadFile(path));
+  float peak = 0;
+  for (const float sample : sound.samples) peak = std::max(peak, std::abs(sample));
+  EXPECT_GT(sound.Duration(), 1.8);
+  EXPECT_NEAR(peak, kMicrophone, 0.3f * kMicrophone) << "the microphone's tone, not the mix";
+  std::filesystem::remove(path);
 }
 
 TEST_F(SampleDancer, TheDanceSubNodeFadesOutAndComesBackDancingOnTheOtherPodium) {
