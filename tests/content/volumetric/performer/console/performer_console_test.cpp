@@ -125,9 +125,9 @@ TEST_F(SampleDancer, TheLocalNodePlacesTheWaveOnItsPodiumWithHeartsTheBallAndTur
   Enter("dancer");
   host.Wait("OnSpawnSuccess");
   host.Wait("OnNodeEventSuccess");
-  const Json performer = WaitPlaced("4DP_Performer");
+  WaitPlaced("4DP_Performer");
   host.Step(2 * kSecond);
-  EXPECT_THAT(Read(performer, "scale"), Near(Vec3(0.001f), 1e-5f)) << "it lands at its capture's scale";
+  EXPECT_THAT(Read(Find("4DP_Performer"), "scale"), Near(Vec3(0.001f), 1e-5f)) << "it lands at its capture's scale";
   EXPECT_THAT(Find("Stage(Clone)")["path"].AsString(), HasSubstr("4DP_Performer/Stage(Clone)"));
   EXPECT_THAT(Find("SyncBall(Clone)")["path"].AsString(), HasSubstr("4DP_Performer/FBXParent/SyncBall(Clone)"));
 
@@ -261,9 +261,9 @@ TEST_F(SampleDancer, TheManagerContentStandsTheDancerAtItsRecordsSize) {
   StandBack();
   Enter("dancer-info");
   host.Wait("OnNodeEventSuccess");
-  const Json performer = WaitPlaced("4DP_Performer");
+  WaitPlaced("4DP_Performer");
   host.Step(2 * kSecond);
-  EXPECT_THAT(Read(performer, "scale"), Near(Vec3(0.0012f), 1e-6f));
+  EXPECT_THAT(Read(Find("4DP_Performer"), "scale"), Near(Vec3(0.0012f), 1e-6f));
   EXPECT_THAT(Find("Stage(Clone)")["path"].AsString(), HasSubstr("4DP_Performer/Stage(Clone)"));
   EXPECT_GT(RosePixels(Keep("manager")), 1000);
 }
@@ -304,10 +304,13 @@ TEST_F(SampleDancer, TheStreamingNodePlaysTheDanceFromTheCloudAndKeepsItsCacheFo
   host.Wait("OnSpawnSuccess");
   host.Wait("OnHideProgress");
   host.Wait("OnNodeEventSuccess");
+  WaitPlaced("4DP_Performer");
   host.Step(2 * kSecond);
+  EXPECT_THAT(Read(Find("4DP_Performer"), "scale"), Near(Vec3(0.001f), 1e-5f)) << "it lands at its capture's scale";
   const Image first = Keep("stream_1");
   host.Step(kSecond / 2);
-  EXPECT_GT(DifferentPixels(first, host.Screenshot()), 300) << "it plays";
+  const Image second = Keep("stream_2");
+  EXPECT_GT(DifferentPixels(first, second), 300) << "it plays";
   EXPECT_TRUE(std::filesystem::is_directory(host.data.Path() / "volumetric/streaming/dance"));
 }
 
