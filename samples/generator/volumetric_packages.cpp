@@ -229,6 +229,12 @@ Bundle::Files VolumetricPackages(const Bundle::Files& art) {
   // A package whose video is an ordinary one, not a capture.
   files["dancer_broken/broken_1_video.mp4"] = art.at("giant_cat/cat_motions.mp4");
 
+  // The streamed dance: its video is the node's playlist; the package holds what lands the performer at its scale and
+  // the hologram.
+  Add(files, "dancer_stream/stream_6_poses.vop.json", Property("VOPStringProperty", "SpawnPoseInfo", SpawnPoses()));
+  Add(files, "dancer_stream/stream_9_material.vop.json",
+      Property("Quorva4D_Material_VOP_Property", "Material", Json::Object({{"material", Hologram()}})));
+
   // The house, whose performer its template authors.
   Add(files, "house/house.json", Json::Object({{"name", "House"}, {"template", "art/volumetric/house.glb"}}));
   Add(files, "house/house_1_house.vop.json", Property("VOPGameObjectProperty", "GameObject", "house/house.json"));

@@ -40,6 +40,9 @@ constexpr std::array<Side, 2> kSides = {{{1, "Left"}, {-1, "Right"}}};
 
 std::string Sided(const char* bone, const Side& side) { return std::string(bone) + side.name; }
 Vec3 Mirror(Vec3 point, const Side& side) { return {point.x * side.sign, point.y, point.z}; }
+/// The figure is sculpted facing +z, but the contents turn a performer's -z to the viewer. A half turn
+/// about the vertical, not a mirror, so that its right hand stays its right.
+Vec3 TurnRound(Vec3 point) { return {-point.x, point.y, -point.z}; }
 
 Skeleton DancerSkeleton() {
   Skeleton skeleton;
@@ -320,7 +323,7 @@ struct Dancer {
     // The feet stay on the floor: the lowest point of each frame stands at zero.
     float lowest = mesh.positions.front().y;
     for (const Vec3& position : mesh.positions) lowest = std::min(lowest, position.y);
-    for (Vec3& position : mesh.positions) position.y -= lowest;
+    for (Vec3& position : mesh.positions) position = TurnRound(position - Vec3(0, lowest, 0));
     if (raised) *raised = -lowest;
     return mesh;
   }
@@ -437,7 +440,7 @@ std::vector<Vec3> PerformerRightHand(const PerformerTake& take) {
     const std::vector<Pose> placed = Place(dancer.skeleton, Move(take, dancer.skeleton, t));
     float raised = 0;
     dancer.Pose(placed, 1, &raised);
-    path.push_back(placed[hand] * (centre - wrist) * kMillimetres + Vec3(0, raised, 0));
+    path.push_back(TurnRound(placed[hand] * (centre - wrist) * kMillimetres + Vec3(0, raised, 0)));
   }
   return path;
 }

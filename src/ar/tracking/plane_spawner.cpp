@@ -123,6 +123,9 @@ void PlaneSpawner::SpawnForAnchor() {
   if (!anchor) return;  // Lost again before the news of it arrived; all wait for the next.
 
   std::vector<Ref<Transform>> targets = std::exchange(spawnTargets, {});
+  // Only a waiting object stands in the preview pose and may land from it; an object kept from the lost anchor was
+  // deactivated there, and the landing would leave it so.
+  const std::size_t waiting = targets.size();
   for (const auto& [kept, offset] : std::exchange(respawnTargetOffsetDict, {})) {
     if (usePoseResetAtRespawn) {
       targets.push_back(kept);
@@ -133,11 +136,13 @@ void PlaneSpawner::SpawnForAnchor() {
       kept->Owner()->SetActive(true);
     }
   }
-  for (const Ref<Transform> target : targets) {
+  for (std::size_t i = 0; i < targets.size(); ++i) {
+    const Ref<Transform> target = targets[i];
     if (!target) continue;
     const float scale = ScalingForCamDistance(*target, *anchor->GetTransform());
     target->SetParent(anchor->GetTransform());
-    std::exchange(isPreviewSpawned, false) ? Land(target, scale) : PlaceAtOnce(target, scale);
+    const bool lands = i < waiting && std::exchange(isPreviewSpawned, false);
+    lands ? Land(target, scale) : PlaceAtOnce(target, scale);
   }
   SetContentActivate(true);
   ARPlaneGuideDisable();

@@ -79,6 +79,21 @@ TEST_F(SpawnTest, AnObjectFloatsLandsAndLandsAgainAfterTheAnchorIsLost) {
   EXPECT_EQ(heard.Count(C_ARPlaneSpawn::Cb_ARPlaneSpawn), 2);
 }
 
+TEST_F(SpawnTest, AnObjectAContentPutOnTheAnchorComesBackActiveAfterTheAnchorIsLost) {
+  // Nothing was summoned, so nothing stands in the preview pose: the kept object is placed, not landed.
+  Enter();
+  Send(Req_StartPlaneTracking);
+  StepUntilAnchor();
+  const Ref<SceneObject> performer = SceneObject::Create("Performer");
+  performer->GetTransform()->SetParent(Anchor()->GetTransform());
+  LoseAnchor();
+  EXPECT_FALSE(performer->ActiveSelf());
+  StepUntilLanded();
+  EXPECT_TRUE(performer->ActiveInHierarchy());
+  EXPECT_EQ(performer->GetTransform()->Parent(), Anchor()->GetTransform());
+  EXPECT_EQ(heard.Count(C_ARPlaneSpawn::Cb_ARPlaneSpawn), 1);
+}
+
 TEST_F(SpawnTest, LandsOnTheCentreOfTheFirstPlaneWithoutADelay) {
   ChangePhone(R"({"room": {"furnished": false}})");
   EnterWithManager(R"("planeTrackingType": "FIRST_PLANE_DETECTED")");

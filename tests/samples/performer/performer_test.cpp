@@ -298,14 +298,15 @@ TEST(PerformerTakes, TheWaveRaisesTheRightHandAndTheDanceClapsWithItsTune) {
   }
   EXPECT_GT(right - left, 100);
 
-  // Dancing, the hands meet in front of the chest at each clap and are apart half a second later.
+  // Dancing, the hands meet in front of the chest (the performer faces -z) at each clap and are apart half a second
+  // later.
   const std::vector<double> claps = samples::PerformerClaps(dance);
   ASSERT_EQ(claps.size(), 6u);
   const std::vector<Vec3> hand = samples::PerformerRightHand(dance);
   for (const double at : claps) {
     const auto frame = static_cast<std::size_t>(at * dance.frameRate);
     EXPECT_LT(std::abs(hand[frame].x), 80) << at;
-    EXPECT_GT(hand[frame].z, 250) << at;
+    EXPECT_LT(hand[frame].z, -250) << at;
     EXPECT_GT(std::abs(hand[frame + 15].x), 150) << at;
   }
 

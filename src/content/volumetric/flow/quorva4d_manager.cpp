@@ -29,7 +29,7 @@ constexpr std::string_view kCategory = "Quorva4DManager";
 void Quorva4DManager::SubscriptionBaseEventMessage(Bus& customer) {
   if (ContentVOPData) ContentVOPData->InitContentData();
   QuorvaARVOPBehavior::SubscriptionBaseEventMessage(customer);
-  customer.Subscription_EventMessage(C_ARPlaneTracking::Cb_AnchorCreated, this, &Quorva4DManager::VideoSetting);
+  customer.Subscription_EventMessage(C_ARPlaneTracking::Cb_AnchorCreated, this, &Quorva4DManager::AnchorCreated);
   customer.Subscription_EventMessage(core::C_Native::Cb_ContentSoundOn, this, &Quorva4DManager::VideoPlay);
   customer.Subscription_EventMessage(core::C_Native::Cb_ContentSoundOff, this, &Quorva4DManager::VideoPause);
 }
@@ -124,6 +124,14 @@ void Quorva4DManager::CreatePerformer(const std::string& path, const std::string
     if (currentManipulator) currentManipulator->Set_ManipulatorTarget(current4DVideoObj->Owner());
   }
   current4DVideoObj->Open(path);
+  StandOnAnchor(key);
+
+  PerformerMaterial = HologramMaterial(current4DVideoObj);
+  ShadowMaterial = ShadowMaterialOf(current4DVideoObj);
+  AimLight(DirectionalLight, current4DVideoObj);
+}
+
+void Quorva4DManager::StandOnAnchor(const std::string& key) {
   current4DVideoObj->GetTransform()->SetLocalPosition(Vec3(0));
   current4DVideoObj->GetTransform()->SetLocalRotation(Quat(1, 0, 0, 0));
 
@@ -134,10 +142,13 @@ void Quorva4DManager::CreatePerformer(const std::string& path, const std::string
       currentManipulator->Set_ScaleManipulator(info->second->ObjectSize.y, info->second->ObjectSize.x);
     current4DVideoObj->GetTransform()->SetLocalScale(Vec3(info->second->ObjectDefaultSize));
   }
+}
 
-  PerformerMaterial = HologramMaterial(current4DVideoObj);
-  ShadowMaterial = ShadowMaterialOf(current4DVideoObj);
-  AimLight(DirectionalLight, current4DVideoObj);
+void Quorva4DManager::AnchorCreated() {
+  // A performer kept from a lost anchor comes back through the plane spawner, which places it as one of its own:
+  // turned to the camera and at a distance scale. Stand it on the new anchor as it was made.
+  if (current4DVideoObj && ContentVOPData) StandOnAnchor(selectedVideoKey);
+  VideoSetting();
 }
 
 void Quorva4DManager::FadeIn() {

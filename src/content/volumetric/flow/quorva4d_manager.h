@@ -41,7 +41,9 @@ class Quorva4DManager final : public core::QuorvaARVOPBehavior {
   void ARSetting();
   void VideoSetting();
   void VFXSetting();
+  void AnchorCreated();
   void CreatePerformer(const std::string& path, const std::string& key);
+  void StandOnAnchor(const std::string& key);
   void ChangeVideo(const std::string& path);
   void FadeIn();
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/media/image.h"
+#include "platform/media/sound.h"
+#include "platform/media/video_reader.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "tests/support/console/console_player.h"
@@ -123,9 +125,9 @@ TEST_F(SampleDancer, TheLocalNodePlacesTheWaveOnItsPodiumWithHeartsTheBallAndTur
   Enter("dancer");
   host.Wait("OnSpawnSuccess");
   host.Wait("OnNodeEventSuccess");
-  const Json performer = WaitPlaced("4DP_Performer");
+  WaitPlaced("4DP_Performer");
   host.Step(2 * kSecond);
-  EXPECT_THAT(Read(performer, "scale"), Near(Vec3(0.001f), 1e-5f)) << "it lands at its capture's scale";
+  EXPECT_THAT(Read(Find("4DP_Performer"), "scale"), Near(Vec3(0.001f), 1e-5f)) << "it lands at its capture's scale";
   EXPECT_THAT(Find("Stage(Clone)")["path"].AsString(), HasSubstr("4DP_Performer/Stage(Clone)"));
   EXPECT_THAT(Find("SyncBall(Clone)")["path"].AsString(), HasSubstr("4DP_Performer/FBXParent/SyncBall(Clone)"));
 
@@ -148,6 +150,47 @@ TEST_F(SampleDancer, TheLocalNodePlacesTheWaveOnItsPodiumWithHeartsTheBallAndTur
   }
   EXPECT_TRUE(hearts);
   EXPECT_THAT(host.Errors(), Each(Not(HasSubstr("Quorva4D"))));
+}
+
+TEST_F(SampleDancer, ARecordingShowsTheWaveSmoothlyAndCarriesTheMicrophone) {
+  StandBack();
+  Enter("dancer");
+  host.Wait("OnNodeEventSuccess");
+  WaitPlaced("4DP_Performer");
+  host.Step(2 * kSecond);
+  constexpr float kMicrophone = 0.02f;  // far below the tunes, which peak near a half
+  host.Send({{"device", Json::Object({{"microphone", Json::Object({{"volume", kMicrophone}})}})}});
+  host.Call("StartRecording", "");
+  host.Wait("OnEndStartRecording");
+  host.Step(2 * kSecond);
+  host.Call("StopRecording");
+  const std::filesystem::path path = host.Wait("OnSuccessStopRecording").at(0).AsString();
+
+  VideoReader video(ReadFile(path));
+  EXPECT_NEAR(video.Duration(), 2, 0.1);
+  std::vector<Image> frames;
+  while (video.NextFrame()) frames.push_back(video.FrameImage());
+  ASSERT_GE(frames.size(), 55u);
+  std::vector<int> shirt;
+  for (const Image& frame : frames) shirt.push_back(ShirtPixels(frame));
+  const int most = std::ranges::max(shirt);
+  int still = 0;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    EXPECT_GT(shirt[i], 1000) << "the performer is in frame " << i;
+    if (i == 0) continue;
+    // The shirt grows and shrinks smoothly as the arm passes over it: a flicker or a hole would make it jump.
+    EXPECT_LT(std::abs(shirt[i] - shirt[i - 1]), most / 10) << "frame " << i;
+    if (DifferentPixels(frames[i - 1], frames[i]) < 20) ++still;
+  }
+  EXPECT_EQ(still, 0) << "no frozen frames";
+  WriteFile(std::filesystem::path(PICTURE_FOLDER) / "dancer_recorded.png", EncodePng(frames[frames.size() / 2]));
+
+  const Sound sound = DecodeSound(ReadFile(path));
+  float peak = 0;
+  for (const float sample : sound.samples) peak = std::max(peak, std::abs(sample));
+  EXPECT_GT(sound.Duration(), 1.8);
+  EXPECT_NEAR(peak, kMicrophone, 0.3f * kMicrophone) << "the microphone's tone, not the mix";
+  std::filesystem::remove(path);
 }
 
 TEST_F(SampleDancer, TheDanceSubNodeFadesOutAndComesBackDancingOnTheOtherPodium) {
@@ -218,11 +261,30 @@ TEST_F(SampleDancer, TheManagerContentStandsTheDancerAtItsRecordsSize) {
   StandBack();
   Enter("dancer-info");
   host.Wait("OnNodeEventSuccess");
-  const Json performer = WaitPlaced("4DP_Performer");
+  WaitPlaced("4DP_Performer");
   host.Step(2 * kSecond);
-  EXPECT_THAT(Read(performer, "scale"), Near(Vec3(0.0012f), 1e-6f));
+  EXPECT_THAT(Read(Find("4DP_Performer"), "scale"), Near(Vec3(0.0012f), 1e-6f));
   EXPECT_THAT(Find("Stage(Clone)")["path"].AsString(), HasSubstr("4DP_Performer/Stage(Clone)"));
   EXPECT_GT(RosePixels(Keep("manager")), 1000);
+}
+
+TEST_F(SampleDancer, TheManagersDancerPlaysOnAfterTheAnchorIsLostAndFoundAgain) {
+  StandBack();
+  Enter("dancer-info");
+  host.Wait("OnNodeEventSuccess");
+  WaitPlaced("4DP_Performer");
+  host.Step(2 * kSecond);
+  host.Send({{"device", Json::Object({{"now", Json::Object({{"anchors", "Stopped"}})}})}});
+  host.Step(4 * kSecond);
+  WaitPlaced("4DP_Performer");
+  host.Step(2 * kSecond);
+  EXPECT_TRUE(Find("4DP_Performer")["active"].AsBool());
+  EXPECT_THAT(Read(Find("4DP_Performer"), "scale"), Near(Vec3(0.0012f), 1e-6f)) << "it keeps its record's size";
+  const Image first = Keep("manager_found_1");
+  host.Step(kSecond / 2);
+  const Image second = Keep("manager_found_2");
+  EXPECT_GT(ShirtPixels(first), 500) << "it shows again";
+  EXPECT_GT(DifferentPixels(first, second), 300) << "and plays on";
 }
 
 TEST_F(SampleDancer, TheHouseLandsTurnedToTheUserWithTheDancerInItsDoorway) {
@@ -242,10 +304,13 @@ TEST_F(SampleDancer, TheStreamingNodePlaysTheDanceFromTheCloudAndKeepsItsCacheFo
   host.Wait("OnSpawnSuccess");
   host.Wait("OnHideProgress");
   host.Wait("OnNodeEventSuccess");
+  WaitPlaced("4DP_Performer");
   host.Step(2 * kSecond);
+  EXPECT_THAT(Read(Find("4DP_Performer"), "scale"), Near(Vec3(0.001f), 1e-5f)) << "it lands at its capture's scale";
   const Image first = Keep("stream_1");
   host.Step(kSecond / 2);
-  EXPECT_GT(DifferentPixels(first, host.Screenshot()), 300) << "it plays";
+  const Image second = Keep("stream_2");
+  EXPECT_GT(DifferentPixels(first, second), 300) << "it plays";
   EXPECT_TRUE(std::filesystem::is_directory(host.data.Path() / "volumetric/streaming/dance"));
 }
 

@@ -12,6 +12,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/director.h"
 #include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_output.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/register_types.h"
 #include "platform/media/sound.h"
@@ -152,6 +153,85 @@ TEST_F(StagedPerformer, StageMusicLoopsTheKeysClipAndAnEmptyKeyStopsIt) {
   EXPECT_EQ(controller->StageAnimator->CurrentState().name, "Spin");
   performer->SetStageAnimation("");
   EXPECT_EQ(controller->StageAnimator->CurrentState().name, "Idle") << "none plays the default state";
+}
+
+/// Keeps all that the mixer gives the speaker, at the pace of the frame clock.
+class Recorder final : public AudioOutput {
+ public:
+  std::size_t FramesWanted() override {
+    wanted_ += kSampleRate / 30;
+    return wanted_ - heard.size() / kChannelCount;
+  }
+  void Play(std::span<const float> block) override { heard.insert(heard.end(), block.begin(), block.end()); }
+
+  std::vector<float> heard;  ///< Interleaved.
+
+ private:
+  std::size_t wanted_ = 0;
+};
+
+/// How much of a sine of `hertz` is in the left channel of `samples` from frame `from` on, over `count` frames.
+double Amplitude(const std::vector<float>& samples, std::size_t from, std::size_t count, double hertz) {
+  double re = 0, im = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double phase = 2 * M_PI * hertz * static_cast<double>(i) / AudioOutput::kSampleRate;
+    re += samples[2 * (from + i)] * std::cos(phase);
+    im += samples[2 * (from + i)] * std::sin(phase);
+  }
+  return 2 * std::hypot(re, im) / static_cast<double>(count);
+}
+
+TEST_F(StagedPerformer, TheMixCarriesTheTakesTuneInStepWithItsFramesAndTheStageTune) {
+  // The stage's tune: a high whistle that the take's tune never reaches.
+  constexpr double kWhistle = 6000;
+  Sound whistle;
+  whistle.channelCount = 2;
+  for (int i = 0; i < 48000; ++i) {
+    const auto value = static_cast<float>(0.1 * std::sin(2 * M_PI * kWhistle * i / 48000));
+    whistle.samples.insert(whistle.samples.end(), {value, value});
+  }
+  const Bytes wav = EncodeWav(whistle);
+  AddResource("whistle.wav", std::string_view(reinterpret_cast<const char*>(wav.data()), wav.size()));
+  auto record = MakeShared<Quorva4D_Stage_VOP>();
+  record->stageObj = Resources::Require<Template>("stage_a");
+  record->bgmList = {{"bgm", Resources::Require<AudioClip>("whistle.wav")}};
+
+  Recorder speaker;
+  performer->Settings.engineAudio = true;
+  ASSERT_EQ(performer->Open(Take().string()), 0);
+  performer->InitializeStage(record);
+  performer->SetStageAudio("bgm");
+  performer->Play();
+  ASSERT_TRUE(StepUntil([&] { return performer->GetFrame() > 30; }));
+  Step(30);
+
+  // Where the take's tune lies in what was heard: the lag at which the two match best.
+  const std::vector<float> tune = samples::PerformerTune({.frameCount = 150});
+  const std::size_t heardFrames = speaker.heard.size() / 2;
+  ASSERT_GT(heardFrames, 48000u);
+  constexpr std::size_t kWindow = 9600;
+  const std::size_t from = heardFrames - kWindow;
+  double best = -1;
+  std::ptrdiff_t lag = 0;
+  for (std::ptrdiff_t at = 0; at + kWindow < tune.size() / 2; at += 8) {
+    double dot = 0, energy = 0;
+    for (std::size_t i = 0; i < kWindow; i += 2) {
+      dot += speaker.heard[2 * (from + i)] * tune[2 * (at + i)];
+      energy += tune[2 * (at + i)] * tune[2 * (at + i)];
+    }
+    if (energy > 0 && dot / std::sqrt(energy) > best) best = dot / std::sqrt(energy), lag = at;
+  }
+  double own = 0;
+  for (std::size_t i = 0; i < kWindow; i += 2) own += speaker.heard[2 * (from + i)] * speaker.heard[2 * (from + i)];
+  EXPECT_GT(best / std::sqrt(own), 0.8) << "the take's tune is most of what is heard";
+
+  // The last sound heard belongs to the frame shown, give or take the buffers queued and a frame.
+  const double soundTime = static_cast<double>(lag + kWindow) / AudioOutput::kSampleRate;
+  const double frameTime = performer->GetLastFrameInfo().timeStamp / 1e7;
+  EXPECT_NEAR(soundTime, frameTime, 0.1) << "in step with the frames";
+
+  EXPECT_NEAR(Amplitude(speaker.heard, from, kWindow, kWhistle), 0.1, 0.03) << "the stage's tune is in the mix";
+  EXPECT_LT(Amplitude(speaker.heard, from, kWindow, kWhistle + 700), 0.01);
 }
 
 TEST_F(StagedPerformer, TheEffectSequenceIsMadeAnewAndFollowsTheFramesFromTheStreamsStart) {
