@@ -193,6 +193,9 @@ TEST_F(Assets, ATemplatesOwnLayersGoBackWithItAndOneThatAsksTooManyTakesNone) {
     for (int i = 0; i < count; ++i) children += fmt::format(R"({}{{"layer": "{}{}"}})", i ? ", " : "", stem, i);
     return fmt::format(R"({{"children": [{}]}})", children);
   };
+  // Names of their own in each run, as a name that the player's code asked for stays for the process's life.
+  static int run = 0;
+  const std::string own = fmt::format("Own{}_", ++run);
   const int free = FreeLayerCount();
   ASSERT_GT(free, 2);
   AddResource("greedy.json", names("Greedy", free + 1));
@@ -201,8 +204,8 @@ TEST_F(Assets, ATemplatesOwnLayersGoBackWithItAndOneThatAsksTooManyTakesNone) {
   EXPECT_EQ(FreeLayerCount(), free);
 
   // Two templates share a name; it stays while either holds it, and a copy made from one holds its base's layers.
-  AddResource("first.json", names("Own", free - 1));
-  AddResource("second.json", R"({"template": "first", "children": [{"layer": "Own0"}]})");
+  AddResource("first.json", names(own, free - 1));
+  AddResource("second.json", fmt::format(R"({{"template": "first", "children": [{{"layer": "{}0"}}]}})", own));
   {
     auto first = Resources::Require<Template>("first");
     const int layer = first->Root()->GetTransform()->Child(0)->Owner()->Layer();
@@ -211,10 +214,10 @@ TEST_F(Assets, ATemplatesOwnLayersGoBackWithItAndOneThatAsksTooManyTakesNone) {
     first = nullptr;
     Resources::UnloadUnused();
     EXPECT_EQ(FreeLayerCount(), 1);
-    EXPECT_EQ(LayerNamed("Own0"), layer) << "still held by the copy";
+    EXPECT_EQ(LayerNamed(own + "0"), layer) << "still held by the copy";
   }
   Resources::UnloadUnused();
-  EXPECT_EQ(FreeLayerCount(), free - 1) << "the player's own code asked for Own0: it stays for good";
+  EXPECT_EQ(FreeLayerCount(), free - 1) << "the player's own code asked for the first name: it stays for good";
 }
 
 }  // namespace
