@@ -168,15 +168,15 @@ void EnemySpawnController::BossSpawn() {
   if (const Ref<Com_ClipPosRender> clip = mover->GetComponent<Com_ClipPosRender>()) {
     clip->SetClipPosTarget(bossPortalTrf);
   }
-  const auto entered = std::make_shared<Callback<void(Ref<Com_MoveController>)>>();
-  *entered = Callback<void(Ref<Com_MoveController>)>(this, [this, entered](Ref<Com_MoveController> boss) {
+  // Held here, not by itself: a handler that held itself would outlive a game that ends before the boss is through.
+  bossEntered_ = Callback<void(Ref<Com_MoveController>)>(this, [this](Ref<Com_MoveController> boss) {
     SetActivePortal(bossPortalAnim, false, 0, nullptr, 0);
-    const auto self = *entered;  // The slot goes with the disconnection.
     if (!boss) return;
-    boss->onMoveEnd.Disconnect(self);
+    const Callback<void(Ref<Com_MoveController>)> self = bossEntered_;  // The slot goes with the disconnection.
     if (const Ref<Com_ClipPosRender> clip = boss->GetComponent<Com_ClipPosRender>()) Destroy(clip);
+    boss->onMoveEnd.Disconnect(self);
   });
-  mover->onMoveEnd.Connect(*entered);
+  mover->onMoveEnd.Connect(bossEntered_);
 }
 
 void EnemySpawnController::SetActivePortal(Ref<TweenAnimation> targetAnim, bool isActive, float scale, Action onEnd,

@@ -62,6 +62,8 @@ class EnemySpawnController final : public Behaviour {
 
   std::vector<Ref<SceneObject>> localEnemyList;
   Ref<SceneObject> bossEnemy;
+  /// Closes the boss's portal once the boss is through it, and then lets go of the boss's move end.
+  Callback<void(Ref<Com_MoveController>)> bossEntered_;
   bool isSpawnPossible = false;
   bool isSpawning = false;
   int curWaveNum = 0;
