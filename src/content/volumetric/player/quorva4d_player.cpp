@@ -661,9 +661,9 @@ float Quorva4D_Player::GetDuration() const {
 }
 
 bool Quorva4D_Player::IsEndFrame() const {
-  const float seconds = GetDuration();
-  const float tenths = std::trunc(seconds * 10) / 10;
-  const auto cutOff = static_cast<std::uint64_t>(static_cast<double>(tenths) * kTicksASecond);
+  // In single precision throughout, as the figure has always been taken: 12.3 s is then exactly 123,000,000 ticks.
+  const float tenths = std::trunc(GetDuration() * 10) / 10;
+  const auto cutOff = static_cast<std::uint64_t>(tenths * static_cast<float>(kTicksASecond));
   return lastFrameInfo.timeStamp >= cutOff;
 }
 

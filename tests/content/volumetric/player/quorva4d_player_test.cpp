@@ -72,13 +72,13 @@ class PlayerStage : public PhoneTest {
     player = Get<Quorva4D_Player>("Performer");
   }
 
-  static std::filesystem::path Take(int frames) {
+  static std::filesystem::path Take(int frames, int textureSide = 512) {
     static const TempFolder folder;  // The takes are made once a run, and go with it.
-    static std::map<int, std::filesystem::path> written;
-    auto& path = written[frames];
+    static std::map<std::pair<int, int>, std::filesystem::path> written;
+    auto& path = written[{frames, textureSide}];
     if (path.empty()) {
-      path = folder.Path() / fmt::format("take_{}.mp4", frames);
-      samples::WritePerformerFile(path, {.frameCount = frames});
+      path = folder.Path() / fmt::format("take_{}_{}.mp4", frames, textureSide);
+      samples::WritePerformerFile(path, {.frameCount = frames, .textureSide = textureSide});
     }
     return path;
   }
@@ -373,6 +373,18 @@ TEST_F(PlayerStage, DisplayFramePausesOnTheFirstFrameAtOrPastTheOneAsked) {
   EXPECT_FALSE(player->IsPlaying());
   EXPECT_GE(player->GetFrame(), 20u);
   EXPECT_LE(player->GetFrame(), 21u);
+}
+
+TEST_F(PlayerStage, TheEndFrameIsTheDurationCutDownToATenth) {
+  // 370 frames last 12.33 s, cut to 12.3 s: frame 368 starts at 12.27 s, frame 369 at 12.30 s.
+  ASSERT_EQ(player->Open(Take(370, 64).string()), 0);
+  EXPECT_NEAR(player->GetDuration(), 12.333f, 0.001f);
+  for (const auto& [frame, end] : {std::pair(368u, false), std::pair(369u, true)}) {
+    player->DisplayFrame(frame);
+    ASSERT_TRUE(StepUntil([&] { return !player->IsPlaying(); }));
+    EXPECT_EQ(player->GetFrame(), frame);
+    EXPECT_EQ(player->IsEndFrame(), end) << frame;
+  }
 }
 
 TEST(Quorva4DPlayer, RoundsCapacitiesUpAndCutsTheEndToATenth) {
