@@ -74,17 +74,28 @@ void AndroidNativeBridge::Awake() {
   }
 }
 
+std::string_view AndroidNativeBridge::JavaMethod(HostCallback callback) {
+  switch (callback) {
+    case OnQELDownloadProgress:
+      return "";  // The host's own library tells it.
+    case OnSetNativeUIStatus:
+      return "SetNativeUIStatus";
+    default:
+      return EnumName(callback);
+  }
+}
+
 void AndroidNativeBridge::Notify(HostCallback callback, Arguments args) {
-  if (callback == OnQELDownloadProgress) return;  // The host's own library tells it.
+  if (JavaMethod(callback).empty()) return;
   MethodLog(LogName(callback));
   if (callback == OnSpawnSuccess) LogInfo("OnSpawnSuccess - {}", args[0].Or<std::string>());
   if (!unityActivity) return;
   if (callback != OnSetNativeUIStatus)
-    return void(unityActivity.Invoke(EnumName(callback), JavaArguments(callback, args)));
+    return void(unityActivity.Invoke(JavaMethod(callback), JavaArguments(callback, args)));
 
   constexpr std::array kCodes = {"HA", "SA", "ST", "SB"};
   const auto status = static_cast<std::size_t>(args[0].As<core::ENativeUIStatus>());
-  if (status < kCodes.size()) unityActivity.Call("SetNativeUIStatus", kCodes[status]);
+  if (status < kCodes.size()) unityActivity.Call(JavaMethod(callback), kCodes[status]);
 }
 
 std::string AndroidNativeBridge::Ask(HostCallback callback, Arguments args) {
@@ -92,7 +103,7 @@ std::string AndroidNativeBridge::Ask(HostCallback callback, Arguments args) {
   if (!unityActivity) return "";
   JavaValue result;  // The asker is some content, which must not fail with the host.
   Guarded(EnumName(callback), [&] {
-    result = unityActivity.Invoke(EnumName(callback), JavaArguments(callback, args), JavaResult::String);
+    result = unityActivity.Invoke(JavaMethod(callback), JavaArguments(callback, args), JavaResult::String);
   });
   const std::string* const answer = std::get_if<std::string>(&result);
   if (!answer) return "";

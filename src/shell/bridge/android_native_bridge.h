@@ -11,6 +11,9 @@ class AndroidNativeBridge final : public NativeBridge {
  public:
   static constexpr const char* kJavaClass = "com.google.firebase.UnityBridge";
 
+  /// The name of the host's method that hears a callback; empty for one that never reaches a Java host.
+  static std::string_view JavaMethod(HostCallback callback);
+
  private:
   void Awake() override;
   void Notify(HostCallback callback, Arguments args) override;
