@@ -9,6 +9,7 @@ namespace quorva::animals {
 using EffectTable = OrderedMap<std::string, std::vector<Ref<ParticleSystem>>>;
 
 /// Builds an animal's effects from the templates of its type, which are loaded when they are needed.
+/// The effects that it makes are children of the animal's bones, and go with the animal.
 class AnimalEffectData final : public Component {
  public:
   /// The effects are inactive. An entry without an attachment point or a template is logged and left out.
@@ -28,6 +29,7 @@ class AnimalEffectData final : public Component {
 };
 
 /// What an animal's clips can call by event: its intro balloons, and the effects of a table.
+/// Its intro balloon is made once, under the animal's spine, and goes with the animal.
 class AnimalEffectController final : public Behaviour {
  public:
   void Start_IntroBalloon();

@@ -8,6 +8,7 @@
 
 namespace quorva::animals {
 
+/// The animal's sounds, as the motion data files them; implemented by a component beside the animal's model.
 class IAnimalAudioController {
  public:
   virtual ~IAnimalAudioController() = default;
@@ -21,6 +22,7 @@ class IAnimalAudioController {
 };
 
 /// Plays one sound for each clip, from the model's audio source, which is added if need be.
+/// An audio source that it adds stays on its object.
 class AnimalAudioController final : public Behaviour, public IAnimalAudioController {
  public:
   void Add_AudioClip(const std::string& motionName, const AnimationInfo& info) override;

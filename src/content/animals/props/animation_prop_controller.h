@@ -14,6 +14,7 @@ struct PropInfo;
 
 /// The props of an animal's motion sets, by the set's name. They are made once, on its bones, and hidden between
 /// motions. Unknown names are harmless.
+/// They go with the animal.
 class AnimationPropController final : public Behaviour {
  public:
   /// Ignores a set that it knows.

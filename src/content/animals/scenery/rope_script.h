@@ -10,6 +10,8 @@ namespace quorva::animals {
 
 /// Makes a chain of objects dangle from a root; the last of several stays where it is, as a strap's other end.
 /// While any rope exists, physics takes finer steps, and gravity follows the phone's roll.
+/// The colliders, bodies and joints that it adds stay on the links of `ropeTransformList`, the authored chain, and go
+/// with them.
 class RopeScript final : public Behaviour {
   void Start() override;
   void Update() override;

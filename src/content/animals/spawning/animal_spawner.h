@@ -9,6 +9,8 @@ namespace quorva::animals {
 /// What the pet content and the zoo content share. Each node of the main type replaces the one animal, which is made
 /// hidden and handed to the plane spawner: that previews it in front of the camera, and then stands it on the floor.
 /// The host hears of the spawn as the animal is made, before it is placed.
+/// The animal is made under this object and then hangs under the floor's anchor; it is destroyed with the next node's,
+/// when the content's objects go, or with this spawner.
 class AnimalSpawner : public core::QuorvaARVOPBehavior {
  protected:
   explicit AnimalSpawner(std::string mainType) : ContentMainType(std::move(mainType)) {}

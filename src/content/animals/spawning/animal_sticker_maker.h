@@ -14,6 +14,7 @@ struct PlacePose {
 };
 
 /// For authoring: lays out copies of an animal for still pictures.
+/// The copies hang under `PlacedParent`, and are kept for the next layout.
 class AnimalStickerMaker final : public Component {
  public:
   /// Gives each pose a copy, using first those that are there already.

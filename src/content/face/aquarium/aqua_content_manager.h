@@ -12,6 +12,7 @@ class AquaAnimalManager;
 
 /// Spawns the sea animal when the water begins to rise and, once it is up and a face is tracked, places it below and
 /// in front of the face. After its intro the animal shows exactly while the face is tracked.
+/// The animal is a child of this object: one at a time, destroyed when the content's objects go or this is disabled.
 class AquaContentManager final : public core::QuorvaARVOPBehavior {
  public:
   Ref<AquaAnimalManager> CurrentAnimal() const { return currentAnimal; }

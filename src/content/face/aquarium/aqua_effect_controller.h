@@ -22,6 +22,7 @@ namespace quorva::aquarium {
 /// The water's template is addressed by child: 2 is the surface, moved along its local y; 4, 5 and 6 are the particles
 /// of the rise, of the standing water and of the fall; 7 is the fog, a mesh renderer whose material has a colour
 /// "_TintColor". A template without them is refused, and nothing is made.
+/// The water is a copy of its template under the AR camera, destroyed with this controller.
 class AquaEffectController final : public core::QuorvaARVOPBehavior {
  public:
   void On_Effect();

@@ -22,6 +22,7 @@ struct FaceContentRegionInfo {
 
 /// On the root of a face-mask object: its anchored children, and where each goes on the face. Child i is placed by
 /// code i of the entry for the AR back end in use.
+/// The face-mesh filter that it adds to its first child stays there, and goes with the mask.
 class FaceContentRegion final : public Behaviour {
  public:
   /// The first lookup picks the entry for the region's life. Without an entry: an error, and none.

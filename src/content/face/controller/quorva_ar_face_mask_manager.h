@@ -14,6 +14,7 @@ namespace quorva::face {
 ///
 /// The mask parent is deactivated when this wakes, and nothing here activates it again: authored as the face
 /// controller's face attachment, the masks show exactly while a face is tracked.
+/// The instances are children of the mask parent, and are destroyed at once when the content's objects go.
 class QuorvaARFaceMaskManager final : public core::QuorvaARVOPBehavior {
  public:
   /// Shows the mask, hiding the shown one of its category; selecting the shown mask again hides it.

@@ -13,6 +13,8 @@ namespace quorva::face {
 ///
 /// Only four codes move a child: `LipUp`, `ForeheadCenter` and `Chin` put it on their vertex, turned with the face,
 /// and `Body` on the body anchor below the face; a child of any other code keeps its place under the attachment.
+/// Its interface object, which carries the face back end, is a child that it makes when it wakes and destroys with
+/// itself.
 class ARCoreFaceTrackingController final : public Behaviour {
  public:
   /// Makes a back end for the AR back end in use, on a new child "ARFaceController Interface".

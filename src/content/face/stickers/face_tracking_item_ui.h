@@ -53,6 +53,7 @@ class IFaceTrackingItemUIInfo : public GetItemUIClassType {
 };
 
 /// A list item for one previous life, or one sticker.
+/// The sticker that it creates is a copy under the parent given, destroyed when the item loses its selection.
 class FaceTrackingStickerItemInfo : public IFaceTrackingItemUIInfo {
  public:
   void Init(const Action& selectButtonAction, const std::vector<Value>& otherObjectArray) override;

@@ -14,6 +14,8 @@ class FaceTrackingFuncController;
 class IFaceTrackingItemUIInfo;
 
 /// One created sticker: the copy of its template under the face attachment, and the region on the copy's root.
+/// It is a value of the manager's table, whose entry it is; the copy belongs to the scene until `SelectOff` destroys
+/// it.
 struct FaceTrackStickerInfo {
   FaceTrackStickerInfo() = default;
   FaceTrackStickerInfo(const AssetRef<Template>& stickerObject, Ref<Transform> parent, std::string key);

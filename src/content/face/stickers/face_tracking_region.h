@@ -31,6 +31,7 @@ class IFaceTrackingRegion : public Behaviour {
 };
 
 /// On the root of a sticker template. Child i is placed by code i, so there must be a code for every child.
+/// The face-mesh filter that it adds to its first child goes with the sticker.
 class ARCoreFaceTrackingRegion final : public IFaceTrackingRegion {
  public:
   const std::vector<Ref<Transform>>& GetRegionChild() const override { return newRegion_RootChilds; }

@@ -9,6 +9,7 @@ namespace quorva::face {
 
 /// For trying masks without a host: one button under `listContent` for each mask object that a node brings, which
 /// selects that mask by the face-mask manager's rule.
+/// The buttons are copies under `listContent`, and go with it.
 class StickerTestButton final : public core::QuorvaARVOPBehavior {
  private:
   void ContentMainVOPConvert(const std::string& nodeType, const std::string& nodeId,

@@ -10,6 +10,8 @@ namespace quorva::face {
 /// Takes a face-video node's objects (the "Video" file and the video template), and makes one instance of the
 /// template, with the video's path, for each started node. Sound off pauses the current video; sound on plays it again
 /// while the face is in view.
+/// The instance is a child of this object, one at a time, and is destroyed with the next, when the content's objects
+/// go, or with this manager.
 class ARVideoContentManager final : public core::QuorvaARVOPBehavior {
  public:
   /// Both steps at once, from a whole list of objects.

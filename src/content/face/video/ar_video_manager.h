@@ -21,6 +21,7 @@ class RealFaceMeshFilter;
 /// the user's face is wholly in view. `Instance` is the last manager that woke.
 ///
 /// The face-mesh objects are made on demand from `FaceMeshPrefab`, under this object, and reused by later videos.
+/// The camera texture helper that it adds to the AR camera lives as long as this manager.
 class ARVideoManager final : public core::QuorvaARBehavior {
  public:
   static Ref<ARVideoManager> Instance();

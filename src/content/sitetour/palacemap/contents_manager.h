@@ -26,6 +26,8 @@ class PositionReset;
 /// sub-tabs, and the detail panels that the pins open.
 ///
 /// Package data is checked as it is used: an item that it lacks is logged and left out, and the rest is built.
+/// What it builds (pins, route markers, panel entries, the banner strip) is copies under the map's pin parents and
+/// panels: each build replaces the one before, and all go with the map.
 class ARMapContentsManager final : public Behaviour {
  public:
   /// One stop of the selected course.

@@ -55,6 +55,7 @@ class Test_4DVFXSync final : public Behaviour {
 };
 
 /// Seven buttons that try a performer with two effect records, two stages, none of either, and its removal.
+/// The performer is a child of this object, destroyed by the removal button or with it.
 class Quorva4DTest final : public Behaviour {
  public:
   void VFX1() { WithVFX(vfx1); }

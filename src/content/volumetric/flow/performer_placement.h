@@ -12,7 +12,8 @@ class QuorvaAR4DCustom;
 
 /// What the two volumetric contents do alike with their performer.
 
-/// A copy of the template under `parent`, named like the template itself; throws when its root is no performer.
+/// A copy of the template under `parent`, named like the template itself; throws when its root is no performer. The
+/// copy belongs to the scene under `parent`, and the caller destroys it.
 Ref<QuorvaAR4DCustom> InstantiatePerformer(const AssetRef<Template>& performerTemplate, Ref<Transform> parent);
 /// The renderer's own material: the hologram, with its "_Value".
 AssetRef<Material> HologramMaterial(const Ref<QuorvaAR4DCustom>& performer);

@@ -20,6 +20,8 @@ class Quorva4D_Data;
 /// Runs one volumetric performer on the floor's anchor: collects the node's videos, stages, effects and size records,
 /// places the performer with a manipulator once the anchor exists, dresses it, and fades its hologram and shadow out
 /// and in when a later node brings another video. The host's sound switch plays and pauses it.
+/// The performer, with its manipulator below it, hangs under the floor's anchor; it is made once the anchor exists and
+/// destroyed when the content's objects go.
 class Quorva4DManager final : public core::QuorvaARVOPBehavior {
  public:
   static constexpr const char* CLASS_NAME = "Quorva4DManager";

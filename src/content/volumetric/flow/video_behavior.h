@@ -19,6 +19,8 @@ class Quorva4D_Player;
 /// asynchronously, with the host's progress shown) and plays it while the host's sound is on. A later video for the
 /// same performer runs the companions' fade chain before it opens. The trail content drives it from outside, through
 /// the public operations below.
+/// The performer is made under this object and then hangs under the floor's anchor; it is destroyed when the content
+/// starts again, and with this behaviour.
 class Quorva4D_VideoBehavior final : public core::QuorvaARVOPBehavior {
  public:
   static constexpr const char* VIDEO_VOP_TAG = "Video";

@@ -55,6 +55,7 @@ class Giant_ManipulatorMgr final : public ar::MiniAnimal_ManipulatorMgr {
 
 /// Drags a giant over the floor at its anchor's height, refusing points less than 3 m from the camera, and moves it
 /// to a new anchor where the drag ends; a drag that ends off any plane glides it back.
+/// The new anchor takes the giant's place among the old anchor's siblings, and the old one is destroyed.
 class GiantAR_TranslationManipulator final : public ar::ManipulatorCustom {
  public:
   bool isMoving = false;

@@ -74,7 +74,7 @@ class GiantARMentProperty final : public core::VOPDataProperty<std::vector<Giant
   QUORVA_DESCRIBE(GiantARMentProperty, VOPDataProperty);
 };
 
-/// A persona set kept as an asset of its own.
+/// A persona set kept as an asset of its own, authored as a data file; `AssetRef`s share it.
 class HQARPersona final : public Asset {
  public:
   std::optional<std::string> Get_PersonaMent(int _persona, int _motion) const {
@@ -94,7 +94,7 @@ class HQARPersona final : public Asset {
   QUORVA_DESCRIBE(HQARPersona, Asset, Fields(m_language, m_giantID, m_PersonaData));
 };
 
-/// Motion marks of the two giants, kept as an asset.
+/// Motion marks of the two giants, kept as an asset, authored as a data file; `AssetRef`s share it.
 class HQARVideoFrame final : public Asset {
  public:
   /// The cat's for "CAT", the dragon's for any other id.

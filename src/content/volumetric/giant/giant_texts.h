@@ -9,7 +9,7 @@
 
 namespace quorva::giant {
 
-/// Which ments a small animal says with which motion.
+/// Which ments a small animal says with which motion: an asset, authored as a data file; `AssetRef`s share it.
 class MiniAnimalsMent final : public Asset {
  public:
   std::string ObjectId;

@@ -38,6 +38,8 @@ class Quorva4D_FbxSync final : public Behaviour {
 
 /// Hangs the node's model ("SyncFBX") under the performer, at the capture's millimetres, each time the performer is
 /// spawned or changes video.
+/// The model hangs under an object "FBXParent" that it makes under the performer; each spawn or change of video
+/// replaces it, and it goes with the performer.
 class Quorva4D_FBXBehavior final : public core::QuorvaARVOPBehavior {
   void SubscriptionBaseEventMessage(core::MessageCustomer_Base& customer) override;
   void ContentReady(const std::string& nodeType, const std::string& nodeId) override;

@@ -11,6 +11,7 @@ class QuorvaAR4DCustom;
 
 /// The house content ("4DS-VID"): places the package's house on the floor, turned to the user, to be moved and
 /// turned but not scaled.
+/// The house is made under this object and handed to the plane spawner, which hangs it under the floor's anchor.
 class Quorva4D_House_Manager final : public core::QuorvaARVOPBehavior {
  public:
   Ref<SceneObject> CurrentHouse() const { return currentHouse; }
@@ -28,6 +29,7 @@ class Quorva4D_House_Manager final : public core::QuorvaARVOPBehavior {
 
 /// Puts a performer into whatever the plane spawner places, at the pose and with the video that the template
 /// authors.
+/// The performer is a child of what was placed, and goes with it.
 class Quorva4D_House_VideoController final : public core::QuorvaARVOPBehavior {
  public:
   Ref<QuorvaAR4DCustom> CurrentVideo() const { return currentVideo; }

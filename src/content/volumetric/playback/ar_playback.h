@@ -8,7 +8,8 @@
 
 namespace quorva::playback {
 
-/// Finds and drives the AR session for a playback: pauses it, sets or clears the recording, and resumes it.
+/// Finds and drives the AR session for a playback: pauses it, sets or clears the recording, and resumes it. A member
+/// of the behaviour that plays; it holds the session weakly.
 class SessionPlayback {
  public:
   /// The session component of the current camera rig, found on first use and then kept.

@@ -191,7 +191,8 @@ class Quorva4D_Player : public Behaviour, public core::IVolumetricPlayer {
   virtual void HandleOnRender();
   virtual void Dispose(bool disposing);
 
-  /// The hooks of a subclass, whose own names are taken by the operations above. None by default.
+  /// The hooks of a subclass, whose own names are taken by the operations above. None by default. The subclass owns
+  /// them, for as long as it lives.
   virtual Quorva4D_Interface* PlayerHooks() { return nullptr; }
 
  private:

@@ -103,6 +103,7 @@ class Enemy_Scourge final : public Enemy_Entity, public TriggerListener {
 };
 
 /// The boss: flies in, then circles the player, releasing its brood through its hatches and taking it back in turn.
+/// Its brood are its children, and its move target hangs under the game parent until the carrier goes.
 class Enemy_Carrier final : public Enemy_Entity {
  public:
   void Init(Vec3 pos) override;

@@ -22,6 +22,7 @@ class Bullet_Player;
 
 /// The gun: a shot is decided at once by a ray through the middle of the view, with a little spread; what the
 /// player sees is a pooled tracer that leaves the muzzle and bends onto that ray.
+/// The tracers of its pool are made once, under the game parent, and go with it.
 class PlayerShootController final : public Behaviour {
  public:
   void ShootBullet();

@@ -8,6 +8,8 @@ namespace quorva::games {
 class Zedorirad_UIController;
 
 /// Makes the player on the AR camera and the enemy spawner under the game parent, and wires the HUD.
+/// The player it makes is a child of the AR camera, the game system's player, and the enemy spawner a child of the game
+/// parent.
 class Zedorirad_LoadSpawnManager final : public Behaviour {
  public:
   void StartGame(const AssetRef<Template>& playerPrefab, const AssetRef<Template>& enemySpawner);

@@ -28,6 +28,7 @@ struct AnimationEventInfo {
 };
 
 /// Put by the controller on its animator's object, where the animator delivers the marks.
+/// Added by the controller when it is first needed, and kept on the animator's object.
 class AnimationEventCaller final : public Behaviour {
  public:
   void InitActions(Callback<void(std::string)> startAction, Callback<void(std::string)> endAction,

@@ -62,6 +62,8 @@ struct SpotUIInfo {
 
 /// Buttons on leader lines that stand over landmarks around the user and follow them on the screen. A tap selects
 /// one (it grows and shows its subtitle, and the host shows its description) or deselects it, and is passed on.
+/// The buttons are children of this object; each spot's world anchor is a root object that it makes and destroys with
+/// itself.
 class WorldSpotUIController final : public core::QuorvaARVOPBehavior {
  public:
   static constexpr const char* UI_VOP_TAG = "Bug_Spot_UI";

@@ -9,6 +9,8 @@ namespace quorva::trail {
 
 /// A deer comes onto the plane; when it starts acting a tiger joins it; a while into the tiger's end clip both fade
 /// out, and the scene begins again. It never ends by itself.
+/// The deer and the tiger are children of one parent that it makes at the scene's root and hands to the plane spawner;
+/// each new round destroys the parent, and the animals with it.
 class BugaksanAnimalContentManager final : public BugaksanARContentManager {
  public:
   static constexpr const char* AR_PARENT_TAG = "AR_PARENT_OBJ";

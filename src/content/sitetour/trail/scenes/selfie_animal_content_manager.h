@@ -8,6 +8,7 @@
 namespace quorva::trail {
 
 /// Animals that hang before the AR camera and move with it, for selfies.
+/// The animals are children of the AR camera, and go with it.
 class SelfieAnimalContentManager final : public BugaksanARContentManager {
  public:
   static constexpr const char* SEF_ANIMAL_TAG = "SEF_ANI";

@@ -20,6 +20,7 @@ QUORVA_ENUM(OffsetType, X, Y, Z, R, S);
 /// A panel for lining content up on site, shown only in offset test mode. It lists what stands on the anchor, moves,
 /// turns and scales the selected one while a hold button is held, and saves the pose of each into
 /// "<type>_AnchorOffsetData.json" in the host's download folder.
+/// The panel's rows are copies under `childUIParent`, replaced each time the list is built.
 class AnchorOffsetController final : public core::QuorvaARVOPBehavior {
  public:
   void UpValue(OffsetType type) { Change(type, increaseValue); }
