@@ -25,7 +25,8 @@ struct FaceContentRegionInfo {
 /// The face-mesh filter that it adds to its first child stays there, and goes with the mask.
 class FaceContentRegion final : public Behaviour {
  public:
-  /// The first lookup picks the entry for the region's life. Without an entry: an error, and none.
+  /// The first lookup picks the entry for the region's life. Without an entry: an error, and none. The codes belong
+  /// to this region, and stay valid while its fields are not changed.
   const std::vector<int>* GetRegionVertex(ar::EARCamera engineType);
   const std::vector<Ref<Transform>>& GetRegionChild() const { return region_RootChilds; }
   /// Only the cross-vendor back end shifts the children.

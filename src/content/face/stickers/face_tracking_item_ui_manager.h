@@ -17,6 +17,7 @@ class FaceTrackingItemUIManager final : public Behaviour {
   using DeleteAllAction = Callback<void(StickerType)>;
 
   /// The scene's one manager, found on first use; none, with an error, if there is none.
+  /// The scene's manager, found on first use and then kept while it lives; without one, an error and none.
   static Ref<FaceTrackingItemUIManager> Instance();
 
   void AddDicAction(StickerType stickerType, CreateAction createAction, DeleteAction deleteAction,

@@ -39,6 +39,7 @@ class ARMapContentsManager final : public Behaviour {
     QUORVA_DESCRIBE(CourseTextIdx, void, Fields(idx, name_course, drawPosList));
   };
 
+  /// The last that woke; none once it is destroyed.
   static Ref<ARMapContentsManager> Instance() { return instance_; }
   ARMapUIVopData& UIData() { return uiData_; }
   void SetUIData(ARMapUIVopData data) { uiData_ = std::move(data); }

@@ -152,6 +152,7 @@ class ARMapItemInspectUIProperty final : public Behaviour {
 /// The full-screen photo viewer, which swipes through the pictures of a gallery. At most three pages are active.
 class ARMapInspectScreenController final : public Behaviour {
  public:
+  /// The last that woke; none once it is destroyed.
   static Ref<ARMapInspectScreenController> Instance() { return instance_; }
 
   void Open(int idx);

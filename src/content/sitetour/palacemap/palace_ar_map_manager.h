@@ -14,6 +14,7 @@ class ARPlaceManipulatorManager;
 /// when the anchor is given up, and when the user goes back to the start.
 class PalaceARMapManager final : public core::QuorvaARVOPBehavior {
  public:
+  /// The last that woke; none once it is destroyed.
   static Ref<PalaceARMapManager> Instance() { return instance_; }
   static Ref<ARMapContentsManager> arMapContentsManager();
 

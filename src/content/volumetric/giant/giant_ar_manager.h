@@ -29,6 +29,7 @@ struct GiantARVOPData {
 /// take their own defaults.
 class GiantARManager final : public core::QuorvaARVOPBehavior {
  public:
+  /// The first manager that woke, until it goes; a later one destroys its own object.
   static inline Ref<GiantARManager> Instance;
 
   void GiantAnimalSpawn(Arguments args);

@@ -41,7 +41,8 @@ QUORVA_ENUM(PluginType, Invalid, Capture, HlsCapture);
 /// Plays one volumetric video, a capture file or an HLS stream of such files, on its object's mesh filter and
 /// renderer, and keeps the object's box collider around the performer. The object's first child carries the
 /// renderer of the performer's shadow. Frames go from the platform player straight into the mesh and texture that
-/// this component hands it; sound goes through `Quorva4D_PlayerAudio` in engine-audio mode.
+/// this component hands it; sound goes through `Quorva4D_PlayerAudio` in engine-audio mode. The texture is this
+/// component's, made anew whenever a capture's frames have another size; the mesh is the mesh filter's own.
 ///
 /// The platform player is shared with the worker that opens asynchronously and with the mixer; whatever closes,
 /// reopens or destroys the component cancels an open in flight, whose result is then dropped.
@@ -126,7 +127,8 @@ class Quorva4D_Player : public Behaviour, public core::IVolumetricPlayer {
   std::string GetVideoFolder() const { return {}; }
   const FileInfo& GetFileInfo() const { return fileInfo; }
   const FrameInfo& GetLastFrameInfo() const { return lastFrameInfo; }
-  /// The shared player object; none before the first open and after `Cleanup`.
+  /// The shared player object; none before the first open and after `Cleanup`. The worker of an open and the mixer
+  /// share it, so a holder keeps it alive past this component; once disposed, it answers every call harmlessly.
   const std::shared_ptr<Player>& PluginInterop() const { return pluginInterop; }
 
   // --- Sound ---

@@ -21,6 +21,8 @@ class BugaksanManager final : public Behaviour {
   static constexpr const char* kHostClass = "com.tolmek.brontal.fenlow.BugakInterfaceBridge";
 
   /// The bridge in charge; made, on a persistent object of its own, when there is none.
+  /// The first manager that woke, or one made on first use on a persistent object of its own, which outlives every
+  /// content. A later one destroys its own object.
   static Ref<BugaksanManager> Instance();
 
   // The flags of the settings store.

@@ -12,6 +12,7 @@ namespace quorva::trail {
 class GameSystem final : public Behaviour, public shell::IGamePause {
  public:
   /// The game system in charge; a destroyed one counts as none.
+  /// The first system that woke, until it goes; a later one destroys its own object.
   static Ref<GameSystem> Instance() { return instance; }
 
   void SetPlayer(Ref<SceneObject> playerObj);
