@@ -6,6 +6,8 @@
 
 namespace quorva::animals {
 
+/// One of an animal's intro balloons, on the balloon template; its burst particles are its child except while they
+/// play.
 class Ballon final : public Component {
  public:
   /// Deactivates its own object, so another must run it.

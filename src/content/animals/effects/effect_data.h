@@ -40,6 +40,7 @@ struct EffectData {
                          effectKey, localPosition, localRotation, localScale));
 };
 
+/// An animal type's effects: an asset, authored as a data file; `AssetRef`s share it.
 class EffectDatas final : public Asset {
  public:
   EAnimalType AnimalType{};

@@ -22,6 +22,7 @@ struct IKBoneInfo {
   QUORVA_DESCRIBE(IKBoneInfo, void, Fields(Weight, BoneName, LimitType, Axis, FirstValue, SecondValue));
 };
 
+/// A model's inverse-kinematics settings: an asset, authored as a data file; `AssetRef`s share it.
 class IKData final : public Asset {
  public:
   std::vector<IKBoneInfo> IKBone;
@@ -74,6 +75,7 @@ struct TailSpineInfo {
                          MotionInfluence, WavingSpeed, WavingRange, WavingAxis, AnimateCorrections, AnimateRoot));
 };
 
+/// A model's spine and tail settings: an asset, authored as a data file; `AssetRef`s share it.
 class FSpineData final : public Asset {
  public:
   BodySpineInfo BodySpine;

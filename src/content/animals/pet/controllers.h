@@ -14,6 +14,8 @@ namespace quorva::animals {
 /// The values of the animator's parameter "State".
 QUORVA_ENUM(EAnimalAnimation, Idle, Sit, Move, JumpDown, JumpUp, Move_Control = 7);
 
+/// A pet's animation control, as `AnimalManager` sees it: implemented by a component on the model, which the manager
+/// holds weakly.
 class IAnimationController {
  public:
   virtual ~IAnimationController() = default;
@@ -29,6 +31,8 @@ class IAnimationController {
   virtual void Set_TurnAnimationOn() = 0;
 };
 
+/// A pet's movement, as `AnimalManager` sees it: implemented by a component on the pet's root, which the manager holds
+/// weakly.
 class IAnimalMoveController {
  public:
   virtual ~IAnimalMoveController() = default;
@@ -46,6 +50,8 @@ class IAnimalMoveController {
   bool IsMoveable = true;     ///< False freezes the pose; the rest goes on.
 };
 
+/// A pet's inverse kinematics, as `AnimalManager` sees it: implemented by a component on the model, which the manager
+/// holds weakly.
 class IAnimalIKController {
  public:
   virtual ~IAnimalIKController() = default;

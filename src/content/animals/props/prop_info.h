@@ -28,6 +28,7 @@ struct PropInfo {
   QUORVA_DESCRIBE(PropInfo, void, Fields(propKey, parentName, prefab, childRendererInfos));
 };
 
+/// An animal type's props: an asset, authored as a data file; `AssetRef`s share it.
 class NewAnimationPropProperty final : public Asset {
  public:
   EAnimalType animalType{};
@@ -36,6 +37,7 @@ class NewAnimationPropProperty final : public Asset {
   QUORVA_DESCRIBE(NewAnimationPropProperty, Asset, Fields(animalType, propObjInfos));
 };
 
+/// The textures of a prop by key: an asset, authored as a data file; `AssetRef`s share it.
 class PropTextureProperty final : public Asset {
  public:
   EAnimalType animalType{};
