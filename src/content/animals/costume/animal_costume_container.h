@@ -9,7 +9,8 @@
 
 namespace quorva::animals {
 
-/// A piece that has been made for a pet.
+/// A piece that has been made for a pet. The container shares it by key and by slot; the piece's object is the pet's,
+/// and goes with it.
 struct CreatedCostumeData {
   void SetActive(bool active) const { gameObject->SetActive(active); }
   bool IsActive() const { return gameObject->ActiveSelf(); }

@@ -47,6 +47,8 @@ class Bug_SpotUIPropertyData final : public core::VOPDataProperty<Bug_SpotUIProp
   QUORVA_DESCRIBE(Bug_SpotUIPropertyData, VOPDataProperty);
 };
 
+/// One spot's button, as the controller keeps it by landmark: weak handles to the button's parts, which are the
+/// controller's children.
 struct SpotUIInfo {
   bool isSelected = false;
   std::string description;
