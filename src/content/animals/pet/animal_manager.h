@@ -9,6 +9,7 @@ namespace quorva::animals {
 
 /// A pet's facade, on its root. It forwards to the move controller there, and to the animation and IK controllers on
 /// the model. A command for a controller that the pet lacks does nothing.
+/// Without authored move settings it makes default ones of its own when it wakes.
 class AnimalManager final : public Behaviour {
  public:
   Ref<Transform> MoveTargetObj() const { return m_MoveTargetObj; }

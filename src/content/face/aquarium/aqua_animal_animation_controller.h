@@ -20,6 +20,8 @@ class AquaAnimalManager;
 ///
 /// The animator's controller has an integer "State", a float "MoveSpeed", a trigger "InteractionAnim" and a state
 /// whose clip is named "InteractionAnim"; its intro clip ends with an event that calls `End_IntroAnimation`.
+/// It gives the animator an override controller of its own when it wakes, which lives as long as this component holds
+/// it.
 class AquaAnimalAnimationController final : public Behaviour {
  public:
   /// "State" goes through 0 on each change; it stays 0 for INTERACTION, which the trigger starts.

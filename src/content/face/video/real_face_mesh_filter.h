@@ -45,6 +45,7 @@ void GrowBorder(std::vector<Vec3>& vertices, std::vector<Vec3>& normals, const s
 /// texture channel 0 holds where each vertex is seen in the view, channel 1 the face's own texture coordinates (for
 /// the mask). It also samples the skin colour and decides whether the face is wholly in view, which shows or pauses
 /// the face video of the `ARVideoManager`. Only the first face counts.
+/// Its mesh and skin samples are assets of its own, made when it wakes; its object's mesh filter shares the mesh.
 class RealFaceMeshFilter final : public Behaviour {
  public:
   const AssetRef<Mesh>& RealMesh() const { return m_Mesh; }

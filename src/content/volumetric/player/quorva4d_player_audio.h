@@ -17,6 +17,7 @@ class Quorva4D_Player;
 /// Plays a volumetric player's sound in engine-audio mode through its object's audio source: the source loops a clip
 /// of full-scale samples, and its filter multiplies each block by the samples that the player has decoded, so the
 /// block becomes the capture's sound at the source's volume and place.
+/// The clip is its own, made for each open, and the source holds it while it plays.
 class Quorva4D_PlayerAudio final : public Behaviour {
  public:
   static constexpr const char* TAG = "VolumetricAudio";
