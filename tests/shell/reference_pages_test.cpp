@@ -84,7 +84,12 @@ TEST(ReferencePages, TheHostPageListsEveryCallAndCallbackOfTheBridge) {
   }
   ASSERT_GT(calls.size(), 40u);
   ASSERT_GT(callbacks.size(), 40u);
-  ExpectSame(calls, NamesOf(TableRows("host-api.md", "Calls")), "The calls of docs/host-api.md");
+  const std::vector<Row> callRows = TableRows("host-api.md", "Calls");
+  ExpectSame(calls, NamesOf(callRows), "The calls of docs/host-api.md");
+  for (const Row& row : callRows) {
+    const std::vector<std::string> cells = Split(row.text, "|");
+    EXPECT_FALSE(cells.size() < 4 || Trim(cells[3]).empty()) << "docs/host-api.md tells nothing of " << row.names[0];
+  }
   ExpectSame(callbacks, NamesOf(TableRows("host-api.md", "Callbacks")), "The callbacks of docs/host-api.md");
 }
 
