@@ -12,6 +12,7 @@ class ARPlaceManipulatorManager;
 /// The palace map content: it files the package's records, asks for planes, stands the model on the anchor facing
 /// the phone, and 4 s later shows the tabs, builds the pins and places the person marker. It resets the interface
 /// when the anchor is given up, and when the user goes back to the start.
+/// The map model is a copy under the anchor, replaced at once by the next landing.
 class PalaceARMapManager final : public core::QuorvaARVOPBehavior {
  public:
   /// The last that woke; none once it is destroyed.

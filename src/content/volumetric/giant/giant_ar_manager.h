@@ -27,6 +27,8 @@ struct GiantARVOPData {
 ///
 /// The properties over the "Frame" record give nothing while the content has none, so that the plane controllers
 /// take their own defaults.
+/// The giant, with its manipulator, is a copy under the spawn point; it is destroyed when it is summoned again or the
+/// content's objects go.
 class GiantARManager final : public core::QuorvaARVOPBehavior {
  public:
   /// The first manager that woke, until it goes; a later one destroys its own object.

@@ -16,6 +16,7 @@ class Com_MoveController;
 /// The waves of the shooter. Ordinary enemies come through a small portal in the sky ahead, a few tenths of a second
 /// apart; every `bossWaveDivisor`-th wave brings the boss through the large one instead, unless it still lives.
 /// A wave starts every `waveTerm` seconds, or at once when the last enemy is gone.
+/// The enemies are children of the game parent; a retry destroys those that are left, and the rest go with the game.
 class EnemySpawnController final : public Behaviour {
  public:
   void StartSpawn();

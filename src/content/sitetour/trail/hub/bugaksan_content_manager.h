@@ -17,6 +17,7 @@ class BugakMapContent;
 /// The trail's main node. It hands the host the pictures and sounds of the host's own trail screens, shows the
 /// map of the mountain in place of the camera picture, and switches to the camera and back while the host looks
 /// for the trail's signs. Finishing the hub gives the camera back; that works even after the hub has gone.
+/// The maps are siblings of this object, at its parent, and it destroys them with itself.
 class BugaksanContentManager final : public core::QuorvaARVOPBehavior {
  public:
   Ref<ar::ARCoreImagePlaneController> arcore;

@@ -31,6 +31,8 @@ class BugaksanCharacterDataVOPProperty final : public core::VOPDataProperty<Buga
 /// Sits beside a trail content's manager. When the content starts it lands the intro character and starts the
 /// content once the character's outro has got to its `destroyTime`; without intro data it starts the content at once.
 /// Intro data without a character model starts nothing.
+/// The character's preset is made under the floor's anchor (or the AR camera, without one) and, with `isDestroy`,
+/// destroyed when the intro ends.
 class BugaksanIntroManager final : public core::QuorvaARVOPBehavior {
  public:
   static constexpr const char* CHAR_VOP_TAG = "Bug_Char_Model";

@@ -32,6 +32,7 @@ class NARSoundEventController final : public shell::SoundEventController {
 /// A narration point: the guide lands and plays; at its outro the landmarks around are marked, and a tapped one's
 /// narration plays. The content is complete when a narration has played to its end, or when a clip whose name
 /// holds `EndAnimName` ends.
+/// The narration player, the guide's preset and its model are children of this object, and go with it.
 class ARNarrationContentManager final : public BugaksanARContentManager {
  public:
   static constexpr const char* CHAR_VOP_TAG = "Bug_Char_Model";

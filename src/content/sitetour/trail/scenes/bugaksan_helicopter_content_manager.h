@@ -39,6 +39,8 @@ class HELContentAdditionalDataVOPProperty final : public core::VOPDataProperty<H
 /// A helicopter flies in with the character, opens its right door, lets the character step down, closes the door
 /// and flies off; when the character's last clip ends it all begins again. The end events of the helicopter's, the
 /// door's and the character's clips move the scenario on.
+/// The helicopter and the character hang under one root that it makes under this object when the content starts,
+/// and hands to the plane spawner, which places it.
 class BugaksanHelicopterContentManager final : public BugaksanARContentManager {
  public:
   static constexpr const char* HEL_CONTENT_DATA = "HEL_CONTENT";
