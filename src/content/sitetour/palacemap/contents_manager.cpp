@@ -51,15 +51,9 @@ Ref<SceneObject> MakeCopy(const Ref<SceneObject>& original, Ref<Transform> paren
 }
 
 /// An empty node that marks a route point.
-/// Leaves a marker at a route point given in its parent's space, and returns where the line must draw it.
-Vec3 MarkRoutePoint(Ref<Transform> parent, Vec3 position, const Ref<LineRendererController>& line) {
+void MarkRoutePoint(Ref<Transform> parent, Vec3 position) {
   const Ref<SceneObject> marker = SceneObject::Create("drawPos(clone)", parent);
   marker->GetTransform()->SetLocalPosition(position);
-  const Vec3 world = marker->GetTransform()->Position();
-  if (!line) return world;
-  const Ref<LineRenderer> renderer = line->Line;
-  if (renderer && renderer->useWorldSpace) return world;
-  return (renderer ? renderer->GetTransform() : line->GetTransform())->InverseTransformPoint(world);
 }
 
 }  // namespace
@@ -682,13 +676,15 @@ void ARMapContentsManager::CreateContentsButtons(int idx) {
     }
     if (k < std::ssize(coursePinCloneList) && coursePinCloneList[k] && courseParent) {
       const Vec3 p = coursePinCloneList[k]->GetTransform()->LocalPosition();
-      points.push_back(MarkRoutePoint(courseParent, {p.x, -0.2f, p.z}, drawLine));
+      MarkRoutePoint(courseParent, {p.x, -0.2f, p.z});
+      points.push_back({p.x, -0.2f, p.z});
     } else {
       core::DevTool::SystemErrorLog(kCategory, "course {} has no stop {} for \"{}\"", idx, k, s);
     }
     if (k < std::ssize(courseTextIdxList) && std::ssize(courseTextIdxList[k].drawPosList) > idx && photoParent) {
       for (const Vec3& w : courseTextIdxList[k].drawPosList[idx].drawPosList) {
-        points.push_back(MarkRoutePoint(photoParent, w, drawLine));
+        MarkRoutePoint(photoParent, w);
+        points.push_back(w);
       }
     }
 

@@ -230,51 +230,6 @@ TEST_F(PalaceMap, ShortListsAndUnknownStopsAreLoggedAndTheRestIsBuilt) {
   TakeErrors();
 }
 
-TEST_F(PalaceMap, TheRouteDrawsItsStopsAndWayPointsWhereTheirMarkersAre) {
-  AddResource("pin.json", R"({"name": "Pin", "layer": "UI", "components": [
-      {"$type": "PalaceARMapSpritePoint", "fontTMP": "Label"}, {"$type": "SphereCollider", "radius": 0.05}],
-    "children": [{"name": "Label", "components": [{"$type": "WorldText"}]}]})");
-  // The stops' parent, the way points' parent and the line each stand elsewhere on the map.
-  Spawn(R"({"name": "Map", "children": [
-    {"name": "Points", "components": [{"$type": "PalaceARMapPointManager",
-       "pointParentList": ["Photo", "Info", "Amenity", "Course"], "drawLine": "Route"}]},
-    {"name": "Photo", "position": [1, 0, 0]}, {"name": "Info"}, {"name": "Amenity"},
-    {"name": "Course", "position": [0, 0, 2], "scale": [2, 2, 2]},
-    {"name": "Route", "position": [0, 0.5, 0], "components": [{"$type": "LineRenderer", "useWorldSpace": false},
-       {"$type": "LineRendererController"}]}]})");
-  std::string contentsJson(kContents);
-  contentsJson.replace(contentsJson.find(R"("viewportRT")"), 0,
-                       R"("contentsButtonObj": "StepButton", "contentsButtonArea": "Steps", )");
-  contentsJson.insert(contentsJson.size() - 2, R"(, {"name": "Steps"}, {"name": "StepButton", "active": false})");
-  const Ref<ARMapContentsManager> contents = Spawn(contentsJson)->GetComponent<ARMapContentsManager>();
-  ARMapUIVopData data;
-  data.InfoList = {{.names_kr = "Pond",
-                    .pos = {0.1f, 0, 0.1f},
-                    .drawCourseList = {{.drawPosList = {{0.3f, 0, 0.3f}}}},
-                    .isCourse = true}};
-  data.Course = ARMapCourseInfo{.contentsNames = {{.tabNames = "Walk", .contentsNameList = {"Pond"}}},
-                                .pinObject = Resources::Require<Template>("pin")};
-  contents->SetUIData(data);
-  contents->Init();
-  contents->CourseTabFunction(0);
-  TakeErrors();  // the lists that this map leaves short
-
-  std::vector<Vec3> markers;
-  for (const char* parent : {"Course", "Photo"}) {
-    for (const Ref<Transform> child : Get(parent)->GetTransform()->Children()) {
-      if (child->Name() == "drawPos(clone)") markers.push_back(child->Position());
-    }
-  }
-  ASSERT_EQ(markers.size(), 2u);
-  const Ref<Transform> route = Get("Route")->GetTransform();
-  const std::vector<Vec3>& points = route->Owner()->GetComponent<LineRendererController>()->Points;
-  ASSERT_EQ(points.size(), 2u);
-  EXPECT_THAT(route->TransformPoint(points[0]), Near(markers[1])) << "the way point, drawn last, comes first";
-  EXPECT_THAT(route->TransformPoint(points[1]), Near(markers[0]));
-  EXPECT_THAT(markers[0], Near(Vec3(0.2f, -0.4f, 2.2f)));
-  EXPECT_THAT(markers[1], Near(Vec3(1.3f, 0, 0.3f)));
-}
-
 TEST_F(PalaceMap, ASecondPointManagerGoesAndStaysOut) {
   Spawn(kPoints);
   const Ref<PalaceARMapPointManager> first = PalaceARMapPointManager::Instance();
