@@ -125,6 +125,19 @@ TEST_F(Content, EventEffectsBurnOutOrShrinkAway) {
   EXPECT_THAT(scene->FindAll<Game_Effect>(), IsEmpty());
 }
 
+TEST_F(Content, AnEffectWhoseParentIsMissingIsAnErrorAndSpawnsNothing) {
+  const Ref<SceneObject> actor = Spawn(R"({"name": "Actor", "components": [{"$type": "ContentEffectManager"},
+    {"$type": "VFXEventController", "effectEventInfos": [{"eventId": "lost", "uniqueId": "Puff", "creationParentName": "Nowhere"}]}]})");
+  Deliver(Resources::Source().Parse(
+      R"({"$type": "ContentEffectVOPProperty", "m_VOPTag": "CONTENT_EFFECT", "m_VOPData": {"effectPrefabDict":
+    {"keys": ["Puff"], "values": [{"components": [{"$type": "ParticleSystem", "duration": 0.5}]}]}}})",
+      "fx.json"));
+  EXPECT_NO_THROW(actor->GetComponent<VFXEventController>()->SpawnEffect("lost"));
+  EXPECT_THAT(scene->FindAll<Game_Effect>(), IsEmpty());
+  EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("\"Nowhere\"")));
+  log.Clear();
+}
+
 TEST_F(Content, PicturesGoToTheirPathsAndTheInterfaceFadesIn) {
   Spawn(R"({"name": "Ui", "components": [{"$type": "CanvasGroup"}, {"$type": "ContentUIResourceManager"}],
             "children": [{"name": "Panel", "children": [{"name": "Icon", "components": [{"$type": "RawImage"}]}]}]})");

@@ -179,29 +179,33 @@ Task RandomTimeExcutor::Running() {
   }
 }
 
-void RendererMaterialHelper::Awake() { DefaultToOwn(*this, target); }
-
-AssetRef<Material> RendererMaterialHelper::Slot() const { return OwnSlot(target, index); }
-
-void RendererMaterialHelper::SetColor(Color color) {
-  if (const AssetRef<Material> material = Slot()) material->SetColor(property, color);
+void MaterialSlotSetter::SetColor(Color color) {
+  for (const AssetRef<Material>& material : Slots()) material->SetColor(property, color);
 }
 
-void RendererMaterialHelper::SetFloat(float number) {
-  if (const AssetRef<Material> material = Slot()) material->SetFloat(property, number);
+void MaterialSlotSetter::SetFloat(float number) {
+  for (const AssetRef<Material>& material : Slots()) material->SetFloat(property, number);
 }
 
-void TweenRendererMaterialHelper::TweenColor(Color color) {
-  if (const AssetRef<Material> material = Slot()) quorva::TweenColor(material, property, color, duration).SetEase(ease);
+void MaterialSlotSetter::TweenSlotsColor(Color color, float duration, Ease ease) const {
+  for (const AssetRef<Material>& material : Slots())
+    quorva::TweenColor(material, property, color, duration).SetEase(ease);
 }
 
-void TweenRendererMaterialHelper::TweenFloat(float number) {
-  if (const AssetRef<Material> material = Slot())
+void MaterialSlotSetter::TweenSlotsFloat(float number, float duration, Ease ease) const {
+  for (const AssetRef<Material>& material : Slots())
     quorva::TweenFloat(material, property, number, duration).SetEase(ease);
 }
 
-void TweenRendererMaterialHelper::KillTweens() {
-  if (const AssetRef<Material> material = Slot()) quorva::KillTweens(material);
+void MaterialSlotSetter::KillSlotTweens() const {
+  for (const AssetRef<Material>& material : Slots()) quorva::KillTweens(material);
+}
+
+void RendererMaterialHelper::Awake() { DefaultToOwn(*this, target); }
+
+std::vector<AssetRef<Material>> RendererMaterialHelper::Slots() const {
+  AssetRef<Material> material = OwnSlot(target, index);
+  return material ? std::vector{std::move(material)} : std::vector<AssetRef<Material>>{};
 }
 
 std::vector<AssetRef<Material>> RendererMaterialListSetter::Slots() const {
@@ -210,30 +214,6 @@ std::vector<AssetRef<Material>> RendererMaterialListSetter::Slots() const {
     if (AssetRef<Material> material = OwnSlot(renderer, index)) slots.push_back(std::move(material));
   }
   return slots;
-}
-
-void RendererMaterialListSetter::SetColor(Color color) {
-  for (const AssetRef<Material>& material : Slots()) material->SetColor(property, color);
-}
-
-void RendererMaterialListSetter::SetFloat(float number) {
-  for (const AssetRef<Material>& material : Slots()) material->SetFloat(property, number);
-}
-
-void TweenRendererMateriaListlHelper::TweenColor(Color color) {
-  for (const AssetRef<Material>& material : Slots()) {
-    quorva::TweenColor(material, property, color, duration).SetEase(ease);
-  }
-}
-
-void TweenRendererMateriaListlHelper::TweenFloat(float number) {
-  for (const AssetRef<Material>& material : Slots()) {
-    quorva::TweenFloat(material, property, number, duration).SetEase(ease);
-  }
-}
-
-void TweenRendererMateriaListlHelper::KillTweens() {
-  for (const AssetRef<Material>& material : Slots()) quorva::KillTweens(material);
 }
 
 void TransformHelper::Awake() { DefaultToOwn(*this, target); }

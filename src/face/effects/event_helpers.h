@@ -156,8 +156,8 @@ class RandomTimeExcutor final : public Behaviour {
                   Methods(Run, StopRun, Excute));
 };
 
-/// Sets a colour or a number of one material slot of a renderer.
-class RendererMaterialHelper : public Behaviour {
+/// Sets, or tweens, a colour or a number of one material slot of the renderers that a subclass names.
+class MaterialSlotSetter : public Behaviour {
  public:
   void SetColor() { SetColor(endColor); }
   void SetColor(Color color);
@@ -165,29 +165,42 @@ class RendererMaterialHelper : public Behaviour {
   void SetFloat(float number);
 
  protected:
-  void Awake() override;
-  /// The renderer's own copy in slot `index`; none for a slot that it lacks.
-  AssetRef<Material> Slot() const;
+  /// Each named renderer's own copy in slot `index`, for those that have it.
+  virtual std::vector<AssetRef<Material>> Slots() const = 0;
+  void TweenSlotsColor(Color color, float duration, Ease ease) const;
+  void TweenSlotsFloat(float number, float duration, Ease ease) const;
+  void KillSlotTweens() const;
 
-  Ref<Renderer> target;
   int index = 0;
   std::string property;
   Color endColor;
   float endFloat = 0;
 
  private:
-  QUORVA_DESCRIBE(RendererMaterialHelper, Behaviour, Fields(target, index, property, endColor, endFloat),
-                  Overload(SetColor), Overload(SetColor, Color), Overload(SetFloat), Overload(SetFloat, float));
+  QUORVA_DESCRIBE(MaterialSlotSetter, Behaviour, Fields(index, property, endColor, endFloat), Overload(SetColor),
+                  Overload(SetColor, Color), Overload(SetFloat), Overload(SetFloat, float));
+};
+
+/// Sets a colour or a number of one material slot of a renderer.
+class RendererMaterialHelper : public MaterialSlotSetter {
+ protected:
+  void Awake() override;
+  std::vector<AssetRef<Material>> Slots() const override;
+
+  Ref<Renderer> target;
+
+ private:
+  QUORVA_DESCRIBE(RendererMaterialHelper, MaterialSlotSetter, Fields(target));
 };
 
 /// Tweens the same property instead.
 class TweenRendererMaterialHelper final : public RendererMaterialHelper {
  public:
   void TweenColor() { TweenColor(endColor); }
-  void TweenColor(Color color);
+  void TweenColor(Color color) { TweenSlotsColor(color, duration, ease); }
   void TweenFloat() { TweenFloat(endFloat); }
-  void TweenFloat(float number);
-  void KillTweens();
+  void TweenFloat(float number) { TweenSlotsFloat(number, duration, ease); }
+  void KillTweens() { KillSlotTweens(); }
   void Duration(float seconds) { duration = seconds; }
 
  private:
@@ -200,36 +213,24 @@ class TweenRendererMaterialHelper final : public RendererMaterialHelper {
 };
 
 /// What `TweenRendererMateriaListlHelper` sets at once, on a slot of each of several renderers.
-class RendererMaterialListSetter : public Behaviour {
- public:
-  void SetColor() { SetColor(endColor); }
-  void SetColor(Color color);
-  void SetFloat() { SetFloat(endFloat); }
-  void SetFloat(float number);
-
+class RendererMaterialListSetter : public MaterialSlotSetter {
  protected:
-  /// Each renderer's own copy in slot `index`, for those that have it.
-  std::vector<AssetRef<Material>> Slots() const;
+  std::vector<AssetRef<Material>> Slots() const override;
 
   std::vector<Ref<Renderer>> target;
-  int index = 0;
-  std::string property;
-  Color endColor;
-  float endFloat = 0;
 
  private:
-  QUORVA_DESCRIBE(RendererMaterialListSetter, Behaviour, Fields(target, index, property, endColor, endFloat),
-                  Overload(SetColor), Overload(SetColor, Color), Overload(SetFloat), Overload(SetFloat, float));
+  QUORVA_DESCRIBE(RendererMaterialListSetter, MaterialSlotSetter, Fields(target));
 };
 
 /// Sets or tweens one material slot of several renderers, in order.
 class TweenRendererMateriaListlHelper final : public RendererMaterialListSetter {
  public:
   void TweenColor() { TweenColor(endColor); }
-  void TweenColor(Color color);
+  void TweenColor(Color color) { TweenSlotsColor(color, duration, ease); }
   void TweenFloat() { TweenFloat(endFloat); }
-  void TweenFloat(float number);
-  void KillTweens();
+  void TweenFloat(float number) { TweenSlotsFloat(number, duration, ease); }
+  void KillTweens() { KillSlotTweens(); }
   void Duration(float seconds) { duration = seconds; }
 
  private:

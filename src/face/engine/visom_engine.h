@@ -9,6 +9,7 @@ namespace quorva::face {
 
 /// The facial engine: the model and the machinery that all tracked faces share. Each face is a `VisomUser`, which the
 /// engine must outlive. Making one loads the face model, and throws if that is missing or unsound. Main thread only.
+/// The mask helper keeps the one engine of each kind as a static, made with the first user and never released.
 class VisomEngine {
  public:
   VisomEngine(const VisomEngine&) = delete;

@@ -14,6 +14,7 @@ class VisomEngine;
 ///
 /// For twelve frames the pose is the reported one and the face is neutral; from then on the position is calibrated
 /// and the weights are fitted. All users of an engine then share one set of weights: that of the latest fit.
+/// The mask helper owns one per native face handle, shared with the actions it hands it to, until that face stops.
 class VisomUser final {
  public:
   enum class RefineState { Idle, BeforeCoreRefine, AfterCoreRefine, VisomEngine, Restart };

@@ -35,7 +35,8 @@ class IARMaskEngineHelper {
   ~IARMaskEngineHelper() = default;
 };
 
-/// The actions and the tracking flag that every helper keeps.
+/// The actions and the tracking flag that every helper keeps. The mask manager adds its helper to its own object,
+/// so the helper and its engine users go with the manager.
 class MaskHelperBase : public Behaviour, public IARMaskEngineHelper {
  public:
   /// Appends it; the same action may stand more than once, and an empty one is kept and skipped.

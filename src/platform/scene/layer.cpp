@@ -10,16 +10,23 @@ namespace {
 
 constexpr int kFirstNamedLayer = 8;
 
-/// A named layer: kept for good once the player's own code has asked for it, else for as long as a lease holds it.
+/// A named layer: kept for good once the player's own code has asked for it, else for as long as a lease holds it or
+/// an object is on it, so that a copy that outlives its template never shares its layer with a stranger's.
 struct NamedLayer {
   std::string name;  ///< Empty: free.
   bool forGood = false;
   int holds = 0;
+  int objects = 0;
+
+  void FreeIfUnused() {
+    if (holds == 0 && objects == 0 && !forGood) name.clear();
+  }
 };
 
 std::array<NamedLayer, kLayerCount>& Layers() {
-  static std::array<NamedLayer, kLayerCount> layers;
-  return layers;
+  // Never destroyed, as objects may go after the statics at exit.
+  static auto* const layers = new std::array<NamedLayer, kLayerCount>;
+  return *layers;
 }
 
 thread_local LayerLease* currentLease = nullptr;
@@ -73,9 +80,25 @@ void LayerLease::Hold(int layer) {
 void LayerLease::Release() {
   for (const int layer : std::exchange(layers_, {})) {
     NamedLayer& named = Layers()[static_cast<std::size_t>(layer)];
-    if (--named.holds == 0 && !named.forGood) named.name.clear();
+    --named.holds;
+    named.FreeIfUnused();
   }
 }
+
+namespace detail {
+
+void EnterLayer(int layer) {
+  if (layer >= kFirstNamedLayer && layer < kLayerCount) ++Layers()[static_cast<std::size_t>(layer)].objects;
+}
+
+void LeaveLayer(int layer) {
+  if (layer < kFirstNamedLayer || layer >= kLayerCount) return;
+  NamedLayer& named = Layers()[static_cast<std::size_t>(layer)];
+  --named.objects;
+  named.FreeIfUnused();
+}
+
+}  // namespace detail
 
 LayerLease::Scope::Scope(LayerLease& lease) : outer_(std::exchange(currentLease, &lease)) {}
 

@@ -7,7 +7,8 @@ namespace quorva {
 
 /// The layers that a file read at run time names for the first time, held for as long as what was made from it: a
 /// downloaded template's own layers go back when the template goes, and a file that asks for more layers than are
-/// free takes none. A name that the player's own code asks for (`LayerNamed` outside a scope) is kept for good.
+/// free takes none; an object on such a layer keeps its name while it lives, even beyond its template. A name that the
+/// player's own code asks for (`LayerNamed` outside a scope) is kept for good.
 /// Layers belong to the main thread.
 class LayerLease final {
  public:
@@ -39,5 +40,11 @@ class LayerLease final {
 
 /// How many layer numbers have no name now.
 int FreeLayerCount();
+
+namespace detail {
+/// An object keeps the name of the layer that it is on.
+void EnterLayer(int layer);
+void LeaveLayer(int layer);
+}  // namespace detail
 
 }  // namespace quorva

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/layer.h"
+#include "platform/scene/layer_lease.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 
@@ -28,7 +29,9 @@ SceneObject::SceneObject(std::string name) : name_(std::move(name)) {
   components_.push_back(std::move(transform));
 }
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+  if (IsAlive()) detail::LeaveLayer(layer_);
+}
 
 SceneObject& SceneObject::Make(std::string name, SceneObject* parent, bool dormant) {
   std::unique_ptr<SceneObject> object(new SceneObject(std::move(name)));
@@ -73,6 +76,11 @@ std::string SceneObject::Path() const { return parent_ ? parent_->Path() + "/" +
 
 void SceneObject::SetLayer(int layer) {
   if (layer < 0 || layer >= kLayerCount) Fail("there is no layer {}", layer);
+  if (layer == layer_) return;
+  if (IsAlive()) {
+    detail::EnterLayer(layer);
+    detail::LeaveLayer(layer_);
+  }
   layer_ = layer;
 }
 
@@ -188,6 +196,7 @@ SceneObject& SceneObject::CopyShape(SceneObject* parent,
   SceneObject& copy = Make(name_, parent, true);
   copy.tag_ = tag_;
   copy.layer_ = layer_;
+  detail::EnterLayer(layer_);
   copy.activeSelf_ = activeSelf_;
   pairs.emplace_back(&copy, this);
   for (const auto& component : components_) {
@@ -225,6 +234,7 @@ void SceneObject::Bury() {
   for (const auto& child : children_) child->Bury();
   for (const auto& component : components_) component->Retire();
   active_ = false;
+  detail::LeaveLayer(layer_);
   Retire();
 }
 

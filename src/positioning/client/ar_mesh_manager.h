@@ -11,7 +11,8 @@
 
 namespace quorva::positioning {
 
-/// One mesh map: the anchor that its objects hang under, in the AR world.
+/// One mesh map: the anchor that its objects hang under, in the AR world. The manager keeps it by name; its anchor
+/// is a scene object of its own, which stays in the scene until the map is destroyed or the content closes.
 class ArMeshMap final {
  public:
   /// Makes the anchor, named after the map, at the world origin.
@@ -32,7 +33,8 @@ class ArMeshMap final {
 };
 
 /// The mesh maps by name, and the geometry that places them: the correction that the last answer gave, from the AR
-/// world to UTM, and from there to the minimap's pixels. Main thread only.
+/// world to UTM, and from there to the minimap's pixels. Main thread only. One per process (`Instance`), never
+/// destroyed; closing the positioning content empties it.
 class ArMeshManager final {
  public:
   static ArMeshManager& Instance();

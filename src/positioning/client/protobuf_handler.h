@@ -42,7 +42,8 @@ struct VpsPoseResult {
 /// Builds each request from a camera frame, the pose history and the sensor buffers, and reads each answer into a
 /// `VpsPoseResult` and the state that the next request echoes. While it lives, it records the AR camera's pose every
 /// 40 ms on the main thread, and GPS fixes and rotation samples on the sensor plug-in's threads; those touch only the
-/// buffers, which outlive the handler as long as a late callback holds them.
+/// buffers, which outlive the handler as long as a late callback holds them. The pose manager makes and owns it, and it
+/// owns the sensor manager that feeds it.
 class ProtobufHandler final {
  public:
   static constexpr std::size_t kMaxBuffer = 6;      ///< Entries of the pose history.

@@ -41,7 +41,7 @@ struct AndroidPluginCallback {
   std::function<void(T)> callback;
 };
 
-/// The plug-in's calls, by name. Its results arrive on the plug-in's own threads.
+/// The plug-in's calls, by name. Its results arrive on the plug-in's own threads. Owned by its sensor manager.
 class AndroidSensorAPI final {
  public:
   static constexpr const char* kPluginClass = "com.quillon.tessik.UnityPluginClass";
@@ -72,7 +72,8 @@ class AndroidSensorAPI final {
   JavaObject _pluginInstance;
 };
 
-/// What request assembly uses of the plug-in.
+/// What request assembly uses of the plug-in. The request handler (and the sensor demo) each own one, for their
+/// own lifetime.
 class SensorManager final {
  public:
   SensorManager() = default;

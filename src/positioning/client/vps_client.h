@@ -35,7 +35,8 @@ using Completion = std::function<void(int code, const std::optional<VpsPoseResul
 
 enum class BuildType { DEBUG = 0, RELEASE = 1 };
 
-/// Provides the access token; this one has none to give, and says so at once.
+/// Provides the access token; this one has none to give, and says so at once. Its client owns it, from its first
+/// start on.
 class TokenManager final {
  public:
   explicit TokenManager(BuildType) {}
@@ -44,7 +45,8 @@ class TokenManager final {
 };
 
 /// Sends requests over the gRPC channel to the gateway of `Configs::VPS_URL`: TLS on port "443", plain otherwise.
-/// One call at a time, with a 5 s deadline; its answer is taken on the main thread.
+/// One call at a time, with a 5 s deadline; its answer is taken on the main thread. Its client holds it from the first
+/// token on, and a call in flight holds it too, so that a late answer finds it alive.
 class PoseManager final : public std::enable_shared_from_this<PoseManager> {
  public:
   /// Throws, leaving nothing behind, when the TLS root certificates cannot be read.
@@ -87,7 +89,8 @@ class PoseManager final : public std::enable_shared_from_this<PoseManager> {
 };
 
 /// The state machine that the positioning loop drives: a token, then one request at a time. It reports only through
-/// its owner's callback, which it holds as long as the owner's component lives.
+/// its owner's callback, which it holds as long as the owner's component lives. Made by `Create`; the owner shares
+/// it with the calls in flight, and it goes when the last of them lets go.
 class VPSClient final : public std::enable_shared_from_this<VPSClient> {
  public:
   enum class State { NO_INIT = 0, INITALIZING = 1, READY = 2, PROCESSING = 3 };

@@ -44,6 +44,10 @@ void VFXEventController::SpawnEffect(const std::string& eventId) {
   const auto info = std::ranges::find(effectEventInfos, eventId, &SpawnEntityEventInfo::eventId);
   if (info == effectEventInfos.end() || spawnedEffectList[eventId]) return;
   ResolveParent(*info, GetTransform());
+  if (!info->creationParent) {
+    LogError("effect \"{}\" has no parent \"{}\" under {}", eventId, info->creationParentName, Owner()->Name());
+    return;
+  }
   const Ref<SceneObject> effect = ContentEffectManager::Instance->PlayVFX(
       info->uniqueId, info->creationParent->Position(), info->isVolatility,
       info->isCreationChild ? info->creationParent : nullptr, info->useParentPos);

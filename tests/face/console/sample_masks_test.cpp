@@ -2,7 +2,7 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
-#include "tests/support/console/console_player.h"
+#include "tests/support/console/host_console.h"
 #include "tests/support/near.h"
 
 namespace quorva {
@@ -56,28 +56,10 @@ int MouthChanges(const Image& a, const Image& b) {
 }
 
 /// The player on the sample masks, as a host drives it, with the simulated user before the front camera.
-class SampleMasks : public Test {
+class SampleMasks : public test::HostConsole {
  protected:
-  SampleMasks() {
-    host.Send({{"answer", "OnGetGlobalText"}, {"value", "Blink, smile or open your mouth"}});
-    host.Call("UnityBaseStreamStart", "develop");
-    host.Wait("OnBaseStreamComplete");
+  SampleMasks() : HostConsole({}, {{"OnGetGlobalText", "Blink, smile or open your mouth"}}) {
     host.Call("SetNativeBottomUIArea", "60");
-  }
-
-  Json Node(const std::string& id) {
-    const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
-    return *std::ranges::find_if(menu["NodeDataset"].AsArray(), [&](const Json& one) { return one["id"] == id; });
-  }
-
-  void Select(const std::string& id) {
-    const std::string node = Node(id).Dump();
-    for (const auto& [call, answer] : {std::pair("ContentQELDownload", "OnQELDownloadSuccess"),
-                                       {"ContentNodeSelect", "OnContentEnterStreamComplete"},
-                                       {"ContentNodeEventSelect", "OnNodeEventSuccess"}}) {
-      host.Call(call, node);
-      host.Wait(answer);
-    }
   }
 
   Json Find(const std::string& name) {
@@ -99,12 +81,10 @@ class SampleMasks : public Test {
     const Json object = Find(name);
     return object["eulerAngles"].AsArray()[1].AsFloat();
   }
-
-  test::ConsolePlayer host;
 };
 
 TEST_F(SampleMasks, TheFoxFollowsTheHeadAndPlaysAnEffectForEachExpression) {
-  Select("fox-mask");
+  Enter("fox-mask");
   // Each look holds for a second, longer than an event's keep time and the engine's smoothing; the smile goes straight
   // into the open mouth.
   host.Send({{"device", Json::Parse(R"({"face": {"script": [
@@ -157,7 +137,7 @@ TEST_F(SampleMasks, TheFoxFollowsTheHeadAndPlaysAnEffectForEachExpression) {
 // The user stands where the device file puts the face even before any script has moved it, so the photo of an
 // unscripted phone holds the user and the mask on it, as the screen does, and the paw frame.
 TEST_F(SampleMasks, APhotoShowsTheUserWearingTheMaskAndThePawFrame) {
-  Select("fox-mask");
+  Enter("fox-mask");
   host.Step(kSecond);
   const Image screen = host.Screenshot();
   host.Call("PhotoCapture");
@@ -174,11 +154,11 @@ TEST_F(SampleMasks, APhotoShowsTheUserWearingTheMaskAndThePawFrame) {
 TEST_F(SampleMasks, MasksComeAndGoInAnyOrderAndLeaveThePictureAsTheCameraGivesIt) {
   host.Send({{"device", Json::Parse(R"({"face": {"present": false}})")}});
   host.Step(5);
-  Select("plain-mask");
+  Enter("plain-mask");
   host.Step(kSecond);
   const Image bare = host.Screenshot();
   for (const char* mask : {"fox-mask", "plain-mask", "fox-mask", "plain-mask"}) {
-    Select(mask);
+    Enter(mask);
     host.Step(kSecond * 2 / 3);  // Into the fox's music, which beats every half second.
   }
   host.Step(2);

@@ -118,6 +118,26 @@ TEST_F(AnimatorTest, AnOverriddenClipEndsWithItsEventAndDoesNotBeginAgainWhileFa
   EXPECT_THAT(Heard(), ElementsAre());
 }
 
+TEST_F(AnimatorTest, AClipEnteredWithoutAFadeBeginsOnce) {
+  AddResource("act.json", R"({"$type": "AnimationClip",
+      "curves": [{"path": "Arm", "property": "localPosition", "keys": [[0, 0, 0, 0], [2, 3, 0, 0]]}]})");
+  AddResource("deer.json", R"({"$type": "AnimatorController", "states": [
+      {"name": "Walk", "clip": "walk", "transitions": [{"to": "Acting", "exitTime": 1, "duration": 0}]},
+      {"name": "Acting", "clip": "act"}]})");
+  AddResource("walk.json", R"({"$type": "AnimationClip",
+      "curves": [{"path": "Arm", "property": "localPosition", "keys": [[0, 0, 0, 0], [0.5, 3, 0, 0]]}]})");
+  const auto act = Resources::Require<AnimationClip>("act");
+  const auto walk = Resources::Require<AnimationClip>("walk");
+  act->AddEvent({"Hear", 0, "acting"});
+  act->AddEvent({"Hear", 2, "acted"});
+  walk->AddEvent({"Hear", 0, "walking"});
+  walk->AddEvent({"Hear", 0.5f, "walked"});
+  animator->SetController(Resources::Require<AnimatorController>("deer"));
+  for (int frame = 0; frame < 120; ++frame) Step();
+  EXPECT_EQ(State(), "Acting");
+  EXPECT_THAT(Heard(), ElementsAre("walking", "walked", "acting", "acted"));
+}
+
 TEST_F(AnimatorTest, ReplacingAPlayingClipResetsNothing) {
   AddResource("other.json",
               R"({"$type": "AnimatorOverrideController", "base": "pet", "overrides": {"Motion": "slide"}})");

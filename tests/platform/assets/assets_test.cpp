@@ -220,5 +220,27 @@ TEST_F(Assets, ATemplatesOwnLayersGoBackWithItAndOneThatAsksTooManyTakesNone) {
   EXPECT_EQ(FreeLayerCount(), free - 1) << "the player's own code asked for the first name: it stays for good";
 }
 
+TEST_F(Assets, ACopyThatOutlivesItsTemplateKeepsItsLayerFromOthers) {
+  static int run = 0;
+  const std::string own = fmt::format("Kept{}", ++run);
+  const int free = FreeLayerCount();
+  AddResource("kept.json", fmt::format(R"({{"layer": "{}"}})", own));
+  AddResource("stranger.json", fmt::format(R"({{"layer": "Stranger{}"}})", run));
+  Ref<SceneObject> copy;
+  {
+    auto kept = Resources::Require<Template>("kept");
+    copy = Instantiate(kept);
+  }
+  Resources::UnloadUnused();
+  EXPECT_EQ(FreeLayerCount(), free - 1) << "the copy holds its layer's name";
+  {
+    const auto stranger = Resources::Require<Template>("stranger");
+    EXPECT_NE(stranger->Root()->Layer(), copy->Layer());
+  }
+  Resources::UnloadUnused();
+  DestroyImmediate(copy);
+  EXPECT_EQ(FreeLayerCount(), free) << "and gives it back when it goes";
+}
+
 }  // namespace
 }  // namespace quorva

@@ -2,7 +2,7 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
-#include "tests/support/console/console_player.h"
+#include "tests/support/console/host_console.h"
 #include "tests/support/near.h"
 
 namespace quorva {
@@ -27,12 +27,9 @@ int BubblePixels(const Image& image) {
 }
 
 /// The real player, on the sample packages, as a host drives it.
-class SampleAnimals : public Test {
+class SampleAnimals : public test::HostConsole {
  protected:
-  SampleAnimals() {
-    Answer("Woof!");
-    host.Call("UnityBaseStreamStart", "develop");
-    host.Wait("OnBaseStreamComplete");
+  SampleAnimals() : HostConsole({"--screen", "360x640"}, {{"OnGetGlobalText", "Woof!"}}) {
     host.Call("SetNativeBottomUIArea", "60");
   }
 
@@ -40,21 +37,7 @@ class SampleAnimals : public Test {
 
   /// With names, the node brings only those objects of its package.
   void Select(const std::string& id, const std::vector<std::string>& objects = {}) {
-    const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
-    Json node = *std::ranges::find_if(menu["NodeDataset"].AsArray(), [&](const Json& one) { return one["id"] == id; });
-    if (!objects.empty()) {
-      Json::Array wanted;
-      for (const std::string& name : objects) wanted.push_back(Json::Object({{"vopName", name}}));
-      Json package = node["qelList"].AsArray().front();
-      package.Set("myVopList", wanted);
-      node.Set("qelList", Json::Array{package});
-    }
-    for (const auto& [call, answer] : {std::pair("ContentQELDownload", "OnQELDownloadSuccess"),
-                                       {"ContentNodeSelect", "OnContentEnterStreamComplete"},
-                                       {"ContentNodeEventSelect", "OnNodeEventSuccess"}}) {
-      host.Call(call, node.Dump());
-      host.Wait(answer);
-    }
+    EnterNode(SampleNode(id, objects));
     host.Step(3);
   }
 
@@ -86,8 +69,6 @@ class SampleAnimals : public Test {
   Vec3 Position(const std::string& name) { return Read(name, "position"); }
   Vec3 Forward(const std::string& name) { return Euler(Read(name, "eulerAngles")) * kForward; }
   bool IsActive(const std::string& name) { return Find(name)["active"].AsBool(); }
-
-  test::ConsolePlayer host{{"--screen", "360x640"}};
 };
 
 TEST_F(SampleAnimals, ThePuppyIsPreviewedLandsLooksAtTheUserAndWalksWhenDragged) {

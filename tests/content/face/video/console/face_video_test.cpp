@@ -2,7 +2,7 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
-#include "tests/support/console/console_player.h"
+#include "tests/support/console/host_console.h"
 
 namespace quorva {
 namespace {
@@ -59,23 +59,12 @@ int Difference(const Image& a, const Image& b) {
 }
 
 /// The real player, on the face video packages, as a host drives it, on the front camera.
-class FaceVideo : public Test {
+class FaceVideo : public test::HostConsole {
  protected:
-  FaceVideo() {
-    host.Call("UnityBaseStreamStart", "develop");
-    host.Wait("OnBaseStreamComplete");
-  }
+  FaceVideo() : HostConsole({"--screen", "360x640"}, {}) {}
 
   void Select(const std::string& id) {
-    const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
-    const Json node =
-        *std::ranges::find_if(menu["NodeDataset"].AsArray(), [&](const Json& one) { return one["id"] == id; });
-    for (const auto& [call, answer] : {std::pair("ContentQELDownload", "OnQELDownloadSuccess"),
-                                       {"ContentNodeSelect", "OnContentEnterStreamComplete"},
-                                       {"ContentNodeEventSelect", "OnNodeEventSuccess"}}) {
-      host.Call(call, node.Dump());
-      host.Wait(answer);
-    }
+    Enter(id);
     host.Step(30);
   }
 
@@ -97,8 +86,6 @@ class FaceVideo : public Test {
     host.Step(8);
     return Difference(before, host.Screenshot()) > 200;
   }
-
-  test::ConsolePlayer host{{"--screen", "360x640"}};
 };
 
 TEST_F(FaceVideo, TheUsersFaceFillsTheVisorThroughTheLoop) {

@@ -4,7 +4,7 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
-#include "tests/support/console/console_player.h"
+#include "tests/support/console/host_console.h"
 
 namespace quorva {
 namespace {
@@ -16,32 +16,11 @@ constexpr const char* kBridge = "[Bugarksan Manager]";
 
 /// The real player on the sample shooter at 60 frames a second (and the console's fixed seed), with the test as the
 /// host's trail screens and a thumb on the fire button while the phone sweeps round.
-class ShooterConsole : public Test {
+class ShooterConsole : public test::HostConsole {
  protected:
-  ShooterConsole() : host({"--frame-time", "0.016666668"}) {
-    host.Send({{"answer", "OnGetSystemLanguage"}, {"value", "en"}});
-    host.Call("UnityBaseStreamStart", "develop");
-    host.Wait("OnBaseStreamComplete");
-  }
+  ShooterConsole() : HostConsole({"--frame-time", "0.016666668"}, {{"OnGetSystemLanguage", "en"}}) {}
 
-  void Enter(const std::string& id) {
-    const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
-    const Json node =
-        *std::ranges::find_if(menu["NodeDataset"].AsArray(), [&](const Json& one) { return one["id"] == id; });
-    for (const auto& [call, answer] : {std::pair("ContentQELDownload", "OnQELDownloadSuccess"),
-                                       {"ContentNodeSelect", "OnContentEnterStreamComplete"},
-                                       {"ContentNodeEventSelect", "OnNodeEventSuccess"}}) {
-      host.Call(call, node.Dump());
-      host.Wait(answer);
-    }
-  }
-  void Trail(const std::string& method, const std::string& argument = "") {
-    host.Send({{"call", method}, {"object", kBridge}, {"arg", argument}});
-  }
-  Image Picture(const std::string& name) {
-    host.Send({{"screenshot", name}});
-    return DecodeImage(ReadFile(name));
-  }
+  void Trail(const std::string& method, const std::string& argument = "") { CallObject(kBridge, method, argument); }
   int Count(const std::string& name) { return static_cast<int>(host.Inspect(name).size()); }
   int Enemies() { return Count("Saucer") + Count("Interceptor") + Count("Orb") + Count("Carrier"); }
   Vec3 PositionOf(const std::string& name) {
@@ -72,8 +51,6 @@ class ShooterConsole : public Test {
     }
     return completions;
   }
-
-  test::ConsolePlayer host;
 };
 
 TEST_F(ShooterConsole, AFirstGameWaitsForTheTutorialFightsWavesAndTheBossAndReportsItsScoreOncePerGame) {

@@ -4,7 +4,7 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
-#include "tests/support/console/console_player.h"
+#include "tests/support/console/host_console.h"
 
 namespace quorva {
 namespace {
@@ -29,33 +29,16 @@ constexpr float kTabRow = 1117;
 constexpr float kTabX[] = {98, 272, 446, 620};
 
 /// The real player on the palace package, as a host drives it.
-class PalaceMap : public TestWithParam<const char*> {
+class PalaceMap : public test::HostConsole, public WithParamInterface<const char*> {
  protected:
-  PalaceMap() : host({"--screen", "720x1280"}) {
-    host.Send({{"answer", "OnGetSystemLanguage"}, {"value", GetParam()}});
-    host.Call("UnityBaseStreamStart", "develop");
-    host.Wait("OnBaseStreamComplete");
+  PalaceMap() : HostConsole({"--screen", "720x1280"}, {{"OnGetSystemLanguage", GetParam()}}) {
     host.Call("SetNativeTopUIArea", "120");
   }
 
   /// Enters the palace node, with only those of its package's objects when some are named.
   void Select(const std::vector<std::string>& objects = {}) {
     selected_ = true;
-    const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
-    Json node = *std::ranges::find_if(menu["NodeDataset"].AsArray(), [](const Json& n) { return n["id"] == "palace"; });
-    if (!objects.empty()) {
-      Json::Array wanted;
-      for (const std::string& name : objects) wanted.push_back(Json::Object({{"vopName", name}}));
-      Json package = node["qelList"].AsArray().front();
-      package.Set("myVopList", wanted);
-      node.Set("qelList", Json::Array{package});
-    }
-    for (const auto& [call, answer] : {std::pair("ContentQELDownload", "OnQELDownloadSuccess"),
-                                       {"ContentNodeSelect", "OnContentEnterStreamComplete"},
-                                       {"ContentNodeEventSelect", "OnNodeEventSuccess"}}) {
-      host.Call(call, node.Dump());
-      host.Wait(answer);
-    }
+    EnterNode(SampleNode("palace", objects));
   }
 
   void Tap(Vec2 at) {
@@ -172,8 +155,6 @@ class PalaceMap : public TestWithParam<const char*> {
     host.Wait("OnContentActivate");
     host.Step(4 * kSecond + 20);
   }
-
-  test::ConsolePlayer host;
 
  private:
   bool selected_ = false;

@@ -6,7 +6,7 @@
 
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
-#include "tests/support/console/console_player.h"
+#include "tests/support/console/host_console.h"
 
 namespace quorva {
 
@@ -21,28 +21,9 @@ inline int MapPixels(const Image& image) {
 inline int Share(int pixels, const Image& image) { return pixels * 100 / (image.Width() * image.Height()); }
 
 /// The real player on the sample hub, with the test as the host's trail screens.
-class TrailConsole : public testing::Test {
+class TrailConsole : public test::HostConsole {
  protected:
-  TrailConsole() {
-    host.Send({{"answer", "OnGetSystemLanguage"}, {"value", "kr"}});
-    host.Call("UnityBaseStreamStart", "develop");
-    host.Wait("OnBaseStreamComplete");
-  }
-
-  void Enter(const std::string& id) {
-    const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
-    const Json node =
-        *std::ranges::find_if(menu["NodeDataset"].AsArray(), [&](const Json& one) { return one["id"] == id; });
-    for (const auto& [call, answer] : {std::pair("ContentQELDownload", "OnQELDownloadSuccess"),
-                                       {"ContentNodeSelect", "OnContentEnterStreamComplete"},
-                                       {"ContentNodeEventSelect", "OnNodeEventSuccess"}}) {
-      host.Call(call, node.Dump());
-      host.Wait(answer);
-    }
-  }
-  void Trail(const std::string& method, const std::string& argument = "") {
-    host.Send({{"call", method}, {"object", kBridge}, {"arg", argument}});
-  }
+  void Trail(const std::string& method, const std::string& argument = "") { CallObject(kBridge, method, argument); }
   /// The arguments of the trail's latest call of that name, which must have come.
   Json::Array TrailCall(const std::string& method) {
     for (auto call = host.callbacks.rbegin(); call != host.callbacks.rend(); ++call) {
@@ -53,12 +34,6 @@ class TrailConsole : public testing::Test {
     ADD_FAILURE() << "no call " << method;
     return {};
   }
-  Image Picture(const std::string& name) {
-    host.Send({{"screenshot", name}});
-    return DecodeImage(ReadFile(name));
-  }
-
-  test::ConsolePlayer host;
 };
 
 }  // namespace quorva

@@ -3,7 +3,7 @@
 #include "platform/media/sound.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
-#include "tests/support/console/console_player.h"
+#include "tests/support/console/host_console.h"
 #include "tests/support/near.h"
 
 namespace quorva {
@@ -35,39 +35,19 @@ Json Camera(Vec3 position, Vec3 rotation) {
 }
 
 /// The real player, on the sample giant cat, as a host drives it.
-class SampleGiant : public Test {
+class SampleGiant : public test::HostConsole {
  protected:
-  SampleGiant() {
-    host.Send({{"answer", "OnGetSystemLanguage"}, {"value", "en"}});
-    for (const auto& [id, text] : {std::pair("giantar_too_close", "Too close! The cat got startled."),
-                                   {"giantar_summon_again", "Summon again"},
-                                   {"giantar_caution_default", "Careful!"},
-                                   {"giantar_caution_cat", "Don't get too close to the cat."}}) {
-      host.Send({{"answer", "OnGetGlobalText"}, {"arg", id}, {"value", text}});
-    }
-    host.Call("UnityBaseStreamStart", "develop");
-    host.Wait("OnBaseStreamComplete");
+  SampleGiant()
+      : HostConsole({"--screen", "360x640"},
+                    {{"OnGetSystemLanguage", "en"},
+                     {"OnGetGlobalText", "Too close! The cat got startled.", "giantar_too_close"},
+                     {"OnGetGlobalText", "Summon again", "giantar_summon_again"},
+                     {"OnGetGlobalText", "Careful!", "giantar_caution_default"},
+                     {"OnGetGlobalText", "Don't get too close to the cat.", "giantar_caution_cat"}}) {
     host.Call("SetNativeBottomUIArea", "60");
   }
 
-  void Select(const std::vector<std::string>& objects = {}) {
-    const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
-    Json node =
-        *std::ranges::find_if(menu["NodeDataset"].AsArray(), [](const Json& one) { return one["id"] == "giant-cat"; });
-    if (!objects.empty()) {
-      Json::Array wanted;
-      for (const std::string& name : objects) wanted.push_back(Json::Object({{"vopName", name}}));
-      Json package = node["qelList"].AsArray().front();
-      package.Set("myVopList", wanted);
-      node.Set("qelList", Json::Array{package});
-    }
-    for (const auto& [call, answer] : {std::pair("ContentQELDownload", "OnQELDownloadSuccess"),
-                                       {"ContentNodeSelect", "OnContentEnterStreamComplete"},
-                                       {"ContentNodeEventSelect", "OnNodeEventSuccess"}}) {
-      host.Call(call, node.Dump());
-      host.Wait(answer);
-    }
-  }
+  void Select(const std::vector<std::string>& objects = {}) { EnterNode(SampleNode("giant-cat", objects)); }
 
   Json Find(const std::string& name) {
     for (const Json& object : host.Inspect(name)) {
@@ -96,8 +76,6 @@ class SampleGiant : public Test {
 
   /// The phone stands back and looks straight ahead, at the whole cat.
   void LookAtTheCat() { host.Send({{"device", Camera({0, 1.2f, 0}, {4, 0, 0})}}); }
-
-  test::ConsolePlayer host{{"--screen", "360x640"}};
 };
 
 TEST_F(SampleGiant, TheCatLandsBeyondTheAimedPointSpeaksAndKeepsFacingThePhone) {

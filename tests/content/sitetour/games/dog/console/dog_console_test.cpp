@@ -3,7 +3,7 @@
 #include "platform/media/image.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
-#include "tests/support/console/console_player.h"
+#include "tests/support/console/host_console.h"
 
 namespace quorva {
 namespace {
@@ -14,31 +14,12 @@ constexpr int kFrames = 60;  ///< A second.
 
 /// The practice over the host console at 60 frames a second. The test is the player's thumb: it watches the gauge's
 /// point and taps the throw button when the point is where it wants it.
-class DogConsole : public testing::Test {
+class DogConsole : public test::HostConsole {
  protected:
-  DogConsole() {
-    host.Send({{"answer", "OnGetSystemLanguage"}, {"value", "kr"}});
-    host.Call("UnityBaseStreamStart", "develop");
-    host.Wait("OnBaseStreamComplete");
-  }
+  DogConsole() : HostConsole({"--frame-time", "0.016666667"}) {}
 
-  void Enter(const std::string& id) {
-    const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
-    const Json node =
-        *std::ranges::find_if(menu["NodeDataset"].AsArray(), [&](const Json& one) { return one["id"] == id; });
-    for (const auto& [call, answer] : {std::pair("ContentQELDownload", "OnQELDownloadSuccess"),
-                                       {"ContentNodeSelect", "OnContentEnterStreamComplete"},
-                                       {"ContentNodeEventSelect", "OnNodeEventSuccess"}}) {
-      host.Call(call, node.Dump());
-      host.Wait(answer);
-    }
-  }
   void Trail(const std::string& method, const std::string& argument = "") {
-    host.Send({{"call", method}, {"object", "[Bugarksan Manager]"}, {"arg", argument}});
-  }
-  Image Picture(const std::string& name) {
-    host.Send({{"screenshot", name}});
-    return DecodeImage(ReadFile(name));
+    CallObject("[Bugarksan Manager]", method, argument);
   }
 
   Json Object(const std::string& name) {
@@ -90,8 +71,6 @@ class DogConsole : public testing::Test {
     return static_cast<int>(
         std::ranges::count_if(image.Pixels(), [](Pixel p) { return p.r > 220 && p.g > 130 && p.g < 190 && p.b < 60; }));
   }
-
-  test::ConsolePlayer host{{"--frame-time", "0.016666667"}};
 };
 
 TEST_F(DogConsole, TheDogCatchesThreeThrownDiscsMissesOneAndTheHostHearsTheEnd) {
