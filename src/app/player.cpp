@@ -1,5 +1,7 @@
 #include "app/player.h"
 
+#include <malloc.h>
+
 #include "app/register_types.h"
 #include "core/ui/resizing_ui_for_notch.h"
 #include "packages/cloud/orvant_cloud_connection.h"
@@ -26,6 +28,12 @@ namespace quorva::app {
 namespace {
 
 void SetUpPlatform(const Options& options) {
+  // Pictures, read-backs and decoded textures come and go in blocks of a megabyte and more. Left to itself, the
+  // allocator raises its mapping threshold each time such a block is freed, after which they are carved from the
+  // arenas, and over many contents these fragment for good. A fixed threshold keeps
+  // every large block a mapping of its own, given back whole when it is freed.
+  constexpr int kLargeBlockBytes = 128 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   if (!options.data.empty()) SetPersistentDataPath(options.data);
   // A build keeps what it makes for the streaming assets, such as the positioning server's test root, beside them.
   if (const auto made = InstallationPath() / "StreamingAssets"; std::filesystem::is_directory(made)) {

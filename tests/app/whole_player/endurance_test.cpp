@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <fstream>
@@ -34,6 +35,8 @@ std::string Holdings() {
                      Scene::Current().FindAll<Component>(Inactive::Include).size(), gl::Handle::LiveCount(),
                      EntriesOf("/proc/self/task"), EntriesOf("/proc/self/fd"));
 }
+
+const double kPageMegabytes = static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 
 double ResidentPages() {
   malloc_trim(0);
@@ -83,36 +86,145 @@ TEST_F(Endurance, RoundsOfContentLeaveNothingBehind) {
 #endif
 }
 
-/// One random thing that a host, a user or the phone might do.
-void Disturb(const Json::Array& menu, RandomSource& random) {
-  const auto pick = [&](const auto& choices) { return choices[random.Range(0, static_cast<int>(std::size(choices)))]; };
-  const auto point = [&] { return Vec2(random.Value() * 180, random.Value() * 320); };
-  static Json node;
-  static const std::string kTexts[] = {"y", "n", "", "develop", "2", "AN2#AN2-MOT#y"};
-  static const char* const kNodeCalls[] = {"ContentQELDownload", "ContentNodeSelect", "ContentNodeEventSelect"};
-  static const char* const kMishaps[] = {R"({"now": {"anchors": "Stopped"}})", R"({"now": {"anchors": "Paused"}})",
-                                         R"({"now": {"mergePlanes": true}})",  R"({"service": {"tracking": false}})",
-                                         R"({"service": {"tracking": true}})", R"({"service": {"tracking": true}})"};
-  if (node.IsNull() || random.Value() < 0.1f) node = pick(menu);
-  const float kind = random.Value();
-  if (kind < 0.5f) {
-    CallFromHost(kBridgeObject, pick(kNodeCalls), node.Dump());
-  } else if (kind < 0.7f) {
-    const std::string_view call = pick(TypeOf("AndroidNativeBridge").base->methods).name;
-    CallFromHost(kBridgeObject, std::string(call),
-                 call == "ContentQELDelete" ? R"({"NodeDataset": [)" + node.Dump() + "]}" : pick(kTexts));
-  } else if (kind < 0.93f) {
-    std::vector<Finger> fingers{{0, point()}, {1, point()}};
-    fingers.resize(random.Range(0, 3));
-    InputFeed::SetFingers(fingers);
-  } else if (kind < 0.98f) {
-    simulator::Phone::Get().Change(Json::Parse(pick(kMishaps)));
-  } else {
-    for (const bool paused : {true, false}) Scene::Current().SetPaused(paused);
+/// One content of each kind in the sample menu, as a user goes into it: the node, then the sub nodes chosen in it.
+struct Visit {
+  const char* kind;
+  std::vector<std::string> nodes;
+  bool lands = false;  ///< An animal, which floats before the camera until the floor is found.
+};
+
+const std::vector<Visit>& EveryKind() {
+  static const std::vector<Visit> kinds{
+      {"pets", {"puppy", "puppy-ball", "puppy-red-sweater"}, true},
+      {"zoo", {"elephant", "elephant-trumpet"}, true},
+      {"face objects", {"party"}},
+      {"face video", {"astronaut"}},
+      {"stickers", {"stickers", "sticker-ears"}},
+      {"previous life", {"previous-life"}},
+      {"mask sequence", {"animal-masks"}},
+      {"aquarium", {"aquarium"}},
+      {"masks", {"fox-mask"}},
+      {"volumetric performers", {"dancer", "dancer-dance"}},
+      {"the house", {"dancer-house"}},
+      {"giant animal", {"giant-cat"}},
+      {"AR playback", {"playback"}},
+      {"positioning", {"zuvuzo"}},
+      {"palace map", {"palace"}},
+      {"trail hub", {"trail"}},
+      {"trail scenes", {"trail-nar"}},
+      {"trail scenes", {"trail-vid"}},
+      {"trail scenes", {"trail-ani"}},
+      {"trail scenes", {"trail-hel"}},
+      {"trail scenes", {"trail-frm"}},
+      {"trail scenes", {"trail-sef"}},
+      {"shooting game", {"trail-ufo"}},
+      {"dog game", {"trail-dog"}},
+  };
+  return kinds;
+}
+
+void Enter(Tour& tour, const Visit& visit) {
+  for (const std::string& node : visit.nodes) {
+    if (visit.lands && &node == &visit.nodes.front()) {
+      tour.Place(node);
+    } else {
+      tour.Choose(node);
+    }
   }
 }
 
-TEST_F(Endurance, AfterAStormThePetStillEnters) {
+// A content's package objects stay loaded until the next content is loaded, so what the player holds after a round
+// depends on the content of that round; the rounds compare it with the same content's round before.
+TEST_F(Endurance, RoundsOfEveryContentLeaveNothingBehind) {
+  const int cycle = static_cast<int>(EveryKind().size());
+  const int rounds = Setting("QUORVA_ROUNDS", 2 * cycle);
+  const int settling = std::min(20, rounds);
+  Tour tour(options);
+  std::vector<std::string> heldBefore(cycle);
+  std::string afterFirstCycle;
+  double settledMemory = 0;
+  for (int round = 1; round <= rounds; ++round) {
+    const int place = (round - 1) % cycle;
+    const Visit& visit = EveryKind()[place];
+    SCOPED_TRACE(fmt::format("round {}: {} ({})", round, visit.kind, visit.nodes.front()));
+    Enter(tour, visit);
+    tour.Linger(0.5f);
+    const std::string photo = tour.TakePhoto();
+    EXPECT_TRUE(std::filesystem::exists(photo)) << photo;
+    std::filesystem::remove(photo);
+    tour.Leave();
+    tour.Linger(1.5f);  // Longer than the render targets' pool keeps an idle one.
+
+    const std::string held = Holdings();
+    if (round == cycle) afterFirstCycle = held;
+    if (round % cycle == 0) {
+      EXPECT_EQ(held, afterFirstCycle);
+    }
+    // The first cycle makes the objects that outlive contents: the trail's bridge, the site's event manager.
+    if (round > 2 * cycle) {
+      EXPECT_EQ(held, heldBefore[place]);
+    }
+    heldBefore[place] = held;
+    if (round == settling) settledMemory = ResidentPages();
+    if (std::getenv("QUORVA_ROUNDS")) {
+      fmt::print("Round {} ({}): {}, {:.1f} MB\n", round, visit.kind, held, ResidentPages() * kPageMegabytes);
+    }
+  }
+  const double growth = ResidentPages() / settledMemory - 1;
+  fmt::print("After {} rounds: {}; memory {:.1f} MB, {:+.1f}% against round {}\n", rounds, Holdings(),
+             ResidentPages() * kPageMegabytes, growth * 100, settling);
+#ifndef QUORVA_SANITIZE  // The sanitizer holds on to freed memory.
+  EXPECT_LT(growth, 0.05);
+#endif
+}
+
+/// One random thing that a host, a user or the phone might do. True if it was a host call.
+bool Disturb(const Json::Array& menu, RandomSource& random) {
+  const auto pick = [&](const auto& choices) { return choices[random.Range(0, static_cast<int>(std::size(choices)))]; };
+  const auto point = [&] { return Vec2(random.Value() * 180, random.Value() * 320); };
+  static Json node;
+  static const std::string kTexts[] = {"y", "n", "", "develop", "2", "AN2#AN2-MOT#y", "FNW-ANI", "kr"};
+  static const char* const kNodeCalls[] = {"ContentQELDownload", "ContentNodeSelect", "ContentNodeEventSelect"};
+  static const char* const kMishaps[] = {R"({"now": {"anchors": "Stopped"}})",
+                                         R"({"now": {"anchors": "Paused"}})",
+                                         R"({"now": {"anchors": "Tracking"}})",
+                                         R"({"now": {"mergePlanes": true}})",
+                                         R"({"service": {"tracking": false}})",
+                                         R"({"service": {"tracking": true}})",
+                                         R"({"face": {"present": false}})",
+                                         R"({"face": {"present": true}})",
+                                         R"({"location": {"enabled": false}})",
+                                         R"({"location": {"enabled": true}})",
+                                         R"({"location": {"status": "Failed"}})",
+                                         R"({"location": {"origin": [37.58, 126.98, 40]}})",
+                                         R"({"location": {"origin": [37.5, 127, 30]}})"};
+  if (node.IsNull() || random.Value() < 0.1f) node = pick(menu);
+  const float kind = random.Value();
+  if (kind < 0.45f) {
+    CallFromHost(kBridgeObject, pick(kNodeCalls), node.Dump());
+  } else if (kind < 0.62f) {
+    const std::string_view call = pick(TypeOf("AndroidNativeBridge").base->methods).name;
+    CallFromHost(kBridgeObject, std::string(call),
+                 call == "ContentQELDelete" ? R"({"NodeDataset": [)" + node.Dump() + "]}" : pick(kTexts));
+  } else if (kind < 0.7f) {
+    if (!SceneObject::Find("[Bugarksan Manager]")) return false;  // The trail's bridge comes with its first content.
+    CallFromHost("[Bugarksan Manager]", std::string(pick(TypeOf("BugaksanManager").methods).name), pick(kTexts));
+  } else if (kind < 0.92f) {
+    std::vector<Finger> fingers{{0, point()}, {1, point()}};
+    fingers.resize(random.Range(0, 3));
+    InputFeed::SetFingers(fingers);
+    return false;
+  } else if (kind < 0.98f) {
+    simulator::Phone::Get().Change(Json::Parse(pick(kMishaps)));
+    return false;
+  } else {
+    for (const bool paused : {true, false}) Scene::Current().SetPaused(paused);
+    return false;
+  }
+  return true;
+}
+
+TEST_F(Endurance, AfterAStormEveryContentStillEnters) {
   using samples::ServerAnswer;
   std::atomic<bool> stormy = true;
   samples::ContentCloud cloud(InstallationPath() / "samples/products");
@@ -126,21 +238,32 @@ TEST_F(Endurance, AfterAStormThePetStillEnters) {
   Tour tour(options);
 
   RandomSource random(*options.seed);
-  for (int frame = Setting("QUORVA_STORM_FRAMES", 3000); frame > 0; --frame) {
-    if (random.Value() < 0.3f) Disturb(tour.Menu(), random);
+  int hostCalls = 0;
+  const int frames = Setting("QUORVA_STORM_FRAMES", 2000);
+  for (int frame = 0; frame < frames; ++frame) {
+    for (int i = random.Range(0, 5); i > 0; --i) hostCalls += Disturb(tour.Menu(), random);
     tour.RunFrame();
   }
   stormy = false;
   InputFeed::SetFingers({});
-  simulator::Phone::Get().Change(Json::Parse(R"({"service": {"tracking": true}})"));
+  simulator::Phone::Get().Change(Json::Parse(
+      R"({"service": {"tracking": true}, "face": {"present": true}, "location": {"enabled": true, "status": "Running"},
+          "now": {"anchors": "Tracking"}})"));
   CallFromHost(kBridgeObject, "CancelRecording", "");
   CallFromHost(kBridgeObject, "ApplicationPause", "n");
   tour.Request("UnityBaseStreamStart", "develop", "OnBaseStreamComplete");
   tour.Leave();
   tour.Linger(5);
+  fmt::print("{} frames, {} host calls\n", frames, hostCalls);
+  EXPECT_GE(hostCalls, frames);
 
-  tour.Place("puppy");
-  EXPECT_TRUE(std::filesystem::exists(tour.TakePhoto()));
+  for (const Visit& visit : EveryKind()) {
+    SCOPED_TRACE(fmt::format("{} ({})", visit.kind, visit.nodes.front()));
+    Enter(tour, visit);
+    tour.Linger(0.5f);
+    EXPECT_TRUE(std::filesystem::exists(tour.TakePhoto()));
+    tour.Leave();
+  }
 }
 
 }  // namespace

@@ -96,6 +96,16 @@ TEST_F(TrailAnimals, TheTigerJoinsTheActingDeerBothFadeOutAndTheSceneBeginsAgain
   EXPECT_THAT(TakeCalls(), ElementsAre("onStartContent(FNW-ANI)", "onIntroComplete(FNW-ANI,)"));
 }
 
+TEST_F(TrailAnimals, TheAnimalsGoWithTheContent) {
+  Enter();
+  StepSeconds(1.9f);
+  ASSERT_TRUE(Named("Tiger(Clone)"));
+  Destroy(Named("Content"));
+  StepSeconds(0.1f);
+  EXPECT_FALSE(SceneObject::Find("AnimalRoot(Clone)"));
+  EXPECT_FALSE(SceneObject::Find("Deer(Clone)"));
+}
+
 TEST_F(TrailAnimals, WithoutATigerNothingIsPlaced) {
   test::BusRecorder spawns({C_ARPlaneSpawn::Cb_ARSpawn});
   Enter(false);

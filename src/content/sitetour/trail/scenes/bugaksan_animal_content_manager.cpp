@@ -70,6 +70,10 @@ void BugaksanAnimalContentManager::OnEndAnimation() {
   if (curTigerObj) FadeOutObject(curTigerObj, {this, &BugaksanAnimalContentManager::Restart});
 }
 
+void BugaksanAnimalContentManager::OnDestroy() {
+  if (curParent) Destroy(curParent);
+}
+
 void BugaksanAnimalContentManager::Restart() {
   if (curParent) Destroy(curParent);
   StartTask(Scenario());

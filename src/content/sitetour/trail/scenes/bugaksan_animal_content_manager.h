@@ -29,6 +29,8 @@ class BugaksanAnimalContentManager final : public BugaksanARContentManager {
  private:
   void ContentMainVOPConvert(const std::string& nodeType, const std::string& nodeId,
                              const AssetRef<core::IVOPDataProperty>& vop) override;
+  /// The run's animals stand at the scene's root, not under the content, so they go with the manager.
+  void OnDestroy() override;
   Task Scenario();
   void Restart();
 
