@@ -11,12 +11,13 @@ constexpr double kGreen = 1 - kRed - kBlue;
 constexpr double kLumaScale = 219.0 / 255;
 constexpr double kChromaScale = 224.0 / 255;
 
-/// Weights are counted in 1/1024; chroma is taken from the sum of four pixels, so it has two bits more.
-constexpr int kLumaShift = 10;
-constexpr int kChromaShift = kLumaShift + 2;
+/// Luma weights are counted in 1/256, so that its sums fit in 16 bits, which vector code takes eight at a time. Chroma
+/// weights are counted in 1/1024 and taken from the sum of four pixels.
+constexpr int kLumaShift = 8;
+constexpr int kChromaShift = 12;
 
-constexpr int Weight(double weight) {
-  const double scaled = weight * (1 << kLumaShift);
+constexpr int Weight(double weight, int shift) {
+  const double scaled = weight * (1 << shift);
   return static_cast<int>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
 }
 
@@ -24,16 +25,19 @@ struct Weights {
   int r, g, b;
 };
 
-constexpr Weights kLuma{Weight(kRed * kLumaScale), Weight(kGreen* kLumaScale), Weight(kBlue* kLumaScale)};
+constexpr Weights kLuma{Weight(kRed * kLumaScale, kLumaShift), Weight(kGreen* kLumaScale, kLumaShift),
+                        Weight(kBlue* kLumaScale, kLumaShift)};
+constexpr int kChromaWeightShift = kChromaShift - 2;
 // Chroma is a difference from luma, so that the weights of each sum to nothing: a grey has none. The largest weight
 // takes the rounding.
-constexpr int kBlueFromRed = Weight(-kRed / (2 * (1 - kBlue)) * kChromaScale);
-constexpr int kBlueFromGreen = Weight(-kGreen / (2 * (1 - kBlue)) * kChromaScale);
+constexpr int kBlueFromRed = Weight(-kRed / (2 * (1 - kBlue)) * kChromaScale, kChromaWeightShift);
+constexpr int kBlueFromGreen = Weight(-kGreen / (2 * (1 - kBlue)) * kChromaScale, kChromaWeightShift);
 constexpr Weights kBlueDifference{kBlueFromRed, kBlueFromGreen, -kBlueFromRed - kBlueFromGreen};
-constexpr int kRedFromGreen = Weight(-kGreen / (2 * (1 - kRed)) * kChromaScale);
-constexpr int kRedFromBlue = Weight(-kBlue / (2 * (1 - kRed)) * kChromaScale);
+constexpr int kRedFromGreen = Weight(-kGreen / (2 * (1 - kRed)) * kChromaScale, kChromaWeightShift);
+constexpr int kRedFromBlue = Weight(-kBlue / (2 * (1 - kRed)) * kChromaScale, kChromaWeightShift);
 constexpr Weights kRedDifference{-kRedFromGreen - kRedFromBlue, kRedFromGreen, kRedFromBlue};
 
+static_assert(255 * (kLuma.r + kLuma.g + kLuma.b) + (17 << kLumaShift) < 1 << 16);
 constexpr int kLumaOffset = (16 << kLumaShift) + (1 << (kLumaShift - 1));
 constexpr int kChromaOffset = (128 << kChromaShift) + (1 << (kChromaShift - 1));
 
@@ -44,7 +48,8 @@ const Pixel* RowAt(const PixelRows& rows, int row) {
 // Plain loops over whole rows, which the compiler turns into vector code.
 void ConvertLuma(const Pixel* __restrict pixels, std::uint8_t* __restrict luma, int width) {
   for (int x = 0; x < width; ++x) {
-    const int sum = kLuma.r * pixels[x].r + kLuma.g * pixels[x].g + kLuma.b * pixels[x].b + kLumaOffset;
+    const auto sum =
+        static_cast<std::uint16_t>(kLuma.r * pixels[x].r + kLuma.g * pixels[x].g + kLuma.b * pixels[x].b + kLumaOffset);
     luma[x] = static_cast<std::uint8_t>(sum >> kLumaShift);
   }
 }
