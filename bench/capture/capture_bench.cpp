@@ -118,6 +118,6 @@ BENCHMARK(MinuteOfRecording)->Iterations(1)->UseRealTime()->Unit(benchmark::kSec
 int main(int argc, char** argv) {
   return quorva::bench::RunAndCompare(argc, argv,
                                       {{"RigFrame/still", "FullScreenPass", 10},
-                                       {"RecordingFrame/still", "RigFrame/still", 1.5},
-                                       {"RecordingFrame/walking", "RigFrame/walking", 1.5}});
+                                       {"RecordingFrame/still", "RigFrame/still", 1.25},
+                                       {"RecordingFrame/walking", "RigFrame/walking", 1.25}});
 }

@@ -1,6 +1,7 @@
 #include "capture/media/pbo_recording_helper.h"
 
 #include "capture/rig/photographing_manager.h"
+#include "platform/scene/scene.h"
 
 namespace quorva::capture {
 
@@ -24,18 +25,29 @@ void PhotographingPBORecordingHelper::Stop_Recording(const Action& onEnd) {
 }
 
 void PhotographingPBORecordingHelper::ForceStop_Recording() {
+  drawnFrame_.reset();
   readback.reset();
   recorder = nullptr;
   clock = nullptr;
+}
+
+void PhotographingPBORecordingHelper::Awake() {
+  Scene::Current().On(Phase::Present).Connect(this, &PhotographingPBORecordingHelper::ReadBack);
 }
 
 void PhotographingPBORecordingHelper::OnRenderImage(const AssetRef<RenderTexture>& source,
                                                     const AssetRef<RenderTexture>&) {
   // A photo renders the camera once more within the frame.
   if (!IsRecording() || std::exchange(requestedFrame_, Time::Frame()) == Time::Frame()) return;
-  source->ReadRowsAsync({&*readback, [this](PixelRows pixels) {
-                           readback->readbackDatas.push_back({std::move(pixels), clock->Timestamp()});
-                         }});
+  drawnFrame_ = DrawnFrame{source, source->Surface().Revision()};
+}
+
+void PhotographingPBORecordingHelper::ReadBack() {
+  const std::optional<DrawnFrame> frame = std::exchange(drawnFrame_, std::nullopt);
+  if (!frame || !IsRecording() || frame->texture->Surface().Revision() != frame->revision) return;
+  frame->texture->ReadRowsAsync({&*readback, [this](PixelRows pixels) {
+                                   readback->readbackDatas.push_back({std::move(pixels), clock->Timestamp()});
+                                 }});
 }
 
 void PhotographingPBORecordingHelper::Update() {

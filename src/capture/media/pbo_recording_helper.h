@@ -15,7 +15,11 @@ namespace quorva::capture {
 /// Sits on the preview camera, reads each frame that it draws back without waiting for the GPU, and commits it to the
 /// recorder where it lies: the encoder's thread turns it upright and converts it, not the main thread. It has the rig
 /// stop a recording that reaches the length limit of its quality.
-class PhotographingPBORecordingHelper final : public Behaviour, public ImageEffect {
+///
+/// The read-back of a frame is asked for once the whole frame has been drawn, when the renderer has everything it is
+/// to do: asked for as soon as the camera has drawn, it would have the main thread wait until that much was rendered
+/// before it could hand over the rest. A camera that draws again within the frame has it read first.
+class PhotographingPBORecordingHelper final : public Behaviour, public CameraListener, public ImageEffect {
  public:
   void Start_Recording(Shared<QuorvaAR_MP4Recorder> newRecorder, Shared<RecordingClock> newClock);
 
@@ -36,13 +40,24 @@ class PhotographingPBORecordingHelper final : public Behaviour, public ImageEffe
     std::vector<ReadbackData> readbackDatas;
   };
 
+  /// The camera's picture that is still to be read back, as the camera left it.
+  struct DrawnFrame {
+    AssetRef<RenderTexture> texture;
+    std::uint64_t revision = 0;
+  };
+
+  void Awake() override;
+  void OnPreRender() override { ReadBack(); }
   void OnRenderImage(const AssetRef<RenderTexture>& source, const AssetRef<RenderTexture>& destination) override;
   void Update() override;
+  /// Left out when the picture has changed since the camera drew it.
+  void ReadBack();
   void Commit(ReadbackData data);
 
   Shared<QuorvaAR_MP4Recorder> recorder;
   Shared<RecordingClock> clock;
   std::optional<Readback> readback;
+  std::optional<DrawnFrame> drawnFrame_;
   std::int64_t requestedFrame_ = -1;
   bool isDelayFirstFrame = false;
   std::optional<std::chrono::nanoseconds> secondFrameTimeStamp;  ///< The clock's time at the video's time 0.

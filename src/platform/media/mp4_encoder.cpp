@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/base/error.h"
+#include "platform/media/yuv.h"
 
 namespace quorva::ffmpeg {
 namespace {
@@ -61,11 +62,6 @@ void Mp4Encoder::AddVideoTrack() {
   // It shares the processor with the frame loop, and the bit rate is generous.
   av_opt_set(codec.priv_data, "preset", "ultrafast", 0);
   Open(video_);
-
-  converter_.reset(sws_getContext(codec.width, codec.height, AV_PIX_FMT_RGBA, codec.width, codec.height, codec.pix_fmt,
-                                  SWS_POINT, nullptr, nullptr, nullptr));
-  if (!converter_) Fail("Frames of {} x {} cannot be converted", codec.width, codec.height);
-  SetColorSpace(*converter_, codec.colorspace, codec.color_range);
 }
 
 void Mp4Encoder::AddSoundTrack() {
@@ -97,10 +93,9 @@ void Mp4Encoder::Encode(const PixelRows& image, std::chrono::nanoseconds time) {
 
   AVFrame& frame = *video_.frame;
   Check(av_frame_make_writable(&frame), "Making the encoder's frame");
-  const std::uint8_t* const planes[4] = {&image.top->r};
-  const int strides[4] = {static_cast<int>(image.stride)};
-  Check(sws_scale(converter_.get(), planes, strides, 0, image.height, frame.data, frame.linesize),
-        "Converting the frame");
+  ConvertToYuv420(image, {.y = {frame.data[0], frame.linesize[0]},
+                          .u = {frame.data[1], frame.linesize[1]},
+                          .v = {frame.data[2], frame.linesize[2]}});
   frame.pts = ticks;
   frame.pict_type = TakeKeyFrame(ticks) ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
   Send(video_, &frame);

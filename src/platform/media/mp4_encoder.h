@@ -43,7 +43,6 @@ class Mp4Encoder final {
   std::unique_ptr<AVFormatContext, Close> container_;
   Track video_;
   Track sound_;
-  Owned<SwsContext> converter_;
   Owned<AVPacket> packet_{av_packet_alloc()};
 
   std::int64_t lastFrameTicks_ = -1;
