@@ -123,25 +123,29 @@ void ReportTourMemory() {
   const pid_t child = fork();
   if (child < 0) Fail("cannot start the tour");
   if (child == 0) {
-    int status = 0;
-    const char* kind = "the start";
+    // A content that cannot be entered is named, left, and the tour goes on.
+    int failures = 0;
     try {
       const test::TempFolder data;
       Tour tour({.headless = true, .data = data.Path(), .seed = 1});
       for (const Content& content : kContents) {
-        kind = content.kind;
-        content.placed ? tour.Place(content.node) : tour.Choose(content.node);
-        if (content.tutorial) CallFromHost(kTrailBridge, "OnCloseContentTutorial", content.tutorial);
-        tour.Linger(content.settle);
-        tour.TakePhoto();
+        try {
+          content.placed ? tour.Place(content.node) : tour.Choose(content.node);
+          if (content.tutorial) CallFromHost(kTrailBridge, "OnCloseContentTutorial", content.tutorial);
+          tour.Linger(content.settle);
+          tour.TakePhoto();
+        } catch (...) {
+          fmt::print(stderr, "The tour could not go through {}: {}\n", content.kind, CurrentErrorText());
+          ++failures;
+        }
         tour.Leave();
       }
     } catch (...) {
-      fmt::print(stderr, "The tour failed at {}: {}\n", kind, CurrentErrorText());
-      status = 1;
+      fmt::print(stderr, "The tour failed: {}\n", CurrentErrorText());
+      ++failures;
     }
     std::fflush(nullptr);
-    _exit(status);
+    _exit(failures == 0 ? 0 : 1);
   }
   int status = 0;
   waitpid(child, &status, 0);
