@@ -1,0 +1,176 @@
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+
+#include "app/tour.h"
+#include "bench/support/ratio.h"
+#include "bench/support/screen_pass/screen_pass.h"
+#include "platform/base/error.h"
+#include "platform/base/log.h"
+#include "platform/host/host_calls.h"
+#include "platform/render/graphics.h"
+#include "platform/storage/folders.h"
+#include "tests/support/temp_folder.h"
+
+namespace quorva::app {
+namespace {
+
+using bench::FullScreenPass;
+
+/// One node of each kind of content in the sample menu, and what a user does to get it going.
+struct Content {
+  const char* kind;
+  const char* node;
+  bool placed = false;             ///< An animal, which lands on the floor first.
+  const char* tutorial = nullptr;  ///< A game, which waits for the host to close its tutorial.
+  float settle = 2;                ///< Seconds before the measure: past loading, warm-ups and first answers.
+};
+
+constexpr std::array kContents = {
+    Content{"pets", "puppy", true},
+    Content{"zoo", "elephant", true},
+    Content{"face_objects", "party"},
+    Content{"face_video", "astronaut"},
+    Content{"stickers", "stickers"},
+    Content{"previous_life", "previous-life"},
+    Content{"mask_sequence", "animal-masks"},
+    Content{"aquarium", "aquarium"},
+    Content{"masks", "fox-mask"},
+    Content{"performers", "dancer"},
+    Content{"house", "dancer-house"},
+    Content{"giant_animal", "giant-cat"},
+    Content{"playback", "playback"},
+    Content{"positioning", "zuvuzo", false, nullptr, 3},
+    Content{"palace_map", "palace"},
+    Content{"trail_hub", "trail"},
+    Content{"trail_narration", "trail-nar"},
+    Content{"trail_video", "trail-vid"},
+    Content{"trail_animals", "trail-ani"},
+    Content{"trail_helicopter", "trail-hel"},
+    Content{"trail_frame", "trail-frm"},
+    Content{"trail_selfie", "trail-sef"},
+    Content{"shooter_game", "trail-ufo", false, "FNW-UFO", 3},
+    Content{"dog_game", "trail-dog", false, "FNW-DOG", 3},
+};
+
+constexpr const char* kTrailBridge = "[Bugarksan Manager]";
+
+/// A player in which the user has entered one content.
+struct Visit {
+  explicit Visit(const Content& content) {
+    if (content.placed) {
+      tour.Place(content.node);
+    } else {
+      tour.Choose(content.node);
+    }
+    if (content.tutorial) CallFromHost(kTrailBridge, "OnCloseContentTutorial", content.tutorial);
+    tour.Linger(content.settle);
+  }
+
+  const test::TempFolder data;
+  Tour tour{{.headless = true, .data = data.Path(), .seed = 1}};
+};
+
+/// The frame and the logic of one content are measured on the same visit, one after the other. Null, with the
+/// benchmark skipped, where the content cannot be entered.
+Visit* Visiting(benchmark::State& state, const Content& content) {
+  static const Content* current = nullptr;
+  static std::unique_ptr<Visit> visit;
+  if (current != &content) {
+    visit.reset();
+    current = &content;
+    try {
+      visit = std::make_unique<Visit>(content);
+    } catch (...) {
+      state.SkipWithError(CurrentErrorText().c_str());
+    }
+  } else if (!visit) {
+    state.SkipWithError("the content could not be entered");
+  }
+  return visit.get();
+}
+
+/// The whole player with that content, through the capture rig at 720 x 1280.
+void Frame(benchmark::State& state, const Content& content) {
+  Visit* visit = Visiting(state, content);
+  if (!visit) return;
+  for (auto _ : state) {
+    visit->tour.RunFrame();
+    Graphics::Finish();
+  }
+}
+
+/// The same frames with nothing drawn: the content's behaviours and the player's own work around them.
+void Logic(benchmark::State& state, const Content& content) {
+  Visit* visit = Visiting(state, content);
+  if (!visit) return;
+  Graphics::SetDrawsFrames(false);
+  for (auto _ : state) {
+    visit->tour.RunFrame();
+    Graphics::Finish();
+  }
+  Graphics::SetDrawsFrames(true);
+}
+
+/// A tour of every content, each entered, photographed and left in turn, in a child process of its own: its peak
+/// resident memory is the tour's. A child's peak counts from its parent's size, so this runs first.
+void ReportTourMemory() {
+  const pid_t child = fork();
+  if (child < 0) Fail("cannot start the tour");
+  if (child == 0) {
+    // A content that cannot be entered is named, left, and the tour goes on.
+    int failures = 0;
+    try {
+      const test::TempFolder data;
+      Tour tour({.headless = true, .data = data.Path(), .seed = 1});
+      for (const Content& content : kContents) {
+        try {
+          content.placed ? tour.Place(content.node) : tour.Choose(content.node);
+          if (content.tutorial) CallFromHost(kTrailBridge, "OnCloseContentTutorial", content.tutorial);
+          tour.Linger(content.settle);
+          tour.TakePhoto();
+        } catch (...) {
+          fmt::print(stderr, "The tour could not go through {}: {}\n", content.kind, CurrentErrorText());
+          ++failures;
+        }
+        tour.Leave();
+      }
+    } catch (...) {
+      fmt::print(stderr, "The tour failed: {}\n", CurrentErrorText());
+      ++failures;
+    }
+    std::fflush(nullptr);
+    _exit(failures == 0 ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  rusage children{};
+  getrusage(RUSAGE_CHILDREN, &children);
+  fmt::print("Peak memory of a tour of every content = {} MB (limit 400){}\n", children.ru_maxrss / 1024,
+             WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "  FAILED");
+}
+
+}  // namespace
+}  // namespace quorva::app
+
+int main(int argc, char** argv) {
+  using namespace quorva;
+  SetLogSink([](LogLevel, std::string_view) {});
+  if (!std::getenv("QUORVA_NO_TOUR")) app::ReportTourMemory();
+
+  benchmark::RegisterBenchmark("FullScreenPass", bench::FullScreenPass)->UseRealTime()->Repetitions(3);
+  std::vector<bench::Ratio> ratios;
+  for (const app::Content& content : app::kContents) {
+    const std::string frame = fmt::format("Frame/{}", content.kind), logic = fmt::format("Logic/{}", content.kind);
+    benchmark::RegisterBenchmark(frame.c_str(), app::Frame, content)->UseRealTime()->Iterations(100)->Repetitions(3);
+    benchmark::RegisterBenchmark(logic.c_str(), app::Logic, content)->UseRealTime()->Iterations(300)->Repetitions(2);
+    ratios.push_back({frame, "FullScreenPass", 10});
+    ratios.push_back({logic, "FullScreenPass", 0.5});
+  }
+  return bench::RunAndCompare(argc, argv, ratios);
+}
