@@ -4,7 +4,7 @@
 
 namespace quorva::samples {
 
-/// The models and pictures of the trail's animal, helicopter, frame and selfie scenes, under "art/trail/".
+/// The models and pictures of the trail's animal, helicopter, frame, selfie and sign scenes, under "art/trail/".
 Bundle::Files TrailSceneArt();
 
 }  // namespace quorva::samples

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/media/image.h"
 #include "platform/ui/font.h"
@@ -219,6 +220,61 @@ Bytes TrailSignPng() {
     const float head = uv.x > 0.7f && uv.x < 0.82f && std::abs(uv.y - 0.2f) < (0.82f - uv.x) ? 1.0f : 0.0f;
     return Lerp(wood, Rgb(0xc0392b), std::max(arrow, head));
   });
+}
+
+}  // namespace quorva::samples
+
+namespace quorva::samples {
+namespace {
+
+/// A box as `Block` makes it, with its texture coordinates squeezed into `from` .. `to` of the texture.
+Surface MappedBlock(Vec3 base, Vec3 size, Vec2 from, Vec2 to) {
+  Surface box = Block(base, size, 0);
+  for (Vertex& vertex : box.vertices) {
+    // Seen from the front, the face toward -z runs its u from right to left.
+    if (vertex.normal.z < 0) vertex.uv.x = 1 - vertex.uv.x;
+    vertex.uv = from + vertex.uv * (to - from);
+  }
+  return box;
+}
+
+}  // namespace
+
+Bytes TrailSignBoardPng() {
+  constexpr int kWidth = 512, kHeight = 256;
+  Image image(kWidth, kHeight);
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const Vec2 uv((x + 0.5f) / kWidth, (y + 0.5f) / kHeight);
+      const float grain = 0.5f + 0.5f * std::sin(uv.y * 70 + std::sin(uv.x * 9) * 3 + std::sin(uv.x * 41) * 0.4f);
+      Color wood = Lerp(Rgb(0x6e4220), Rgb(0xa26a35), grain);
+      // A groove carved round the face, a finger's width in from the edge.
+      const float border = std::min({uv.x * 2, uv.y, (1 - uv.x) * 2, 1 - uv.y});
+      if (std::abs(border - 0.09f) < 0.018f) wood = Lerp(wood, Rgb(0x3b220e), 0.8f);
+      const Color32 c = Color32::From(wood);
+      image.At(x, y) = {c.r, c.g, c.b, 255};
+    }
+  }
+  // Carved letters: a dark cut with the light catching its lower lip.
+  for (const auto& [text, size, baseline] : {std::tuple(std::u32string(U"산길 안내"), 72, 120),
+                                             std::tuple(std::u32string(U"RIDGE TRAIL  2.4 km"), 36, 190)}) {
+    SetText(image, text, size, kWidth / 2, baseline + 3, Rgb(0xd9a86a));
+    SetText(image, text, size, kWidth / 2, baseline, Rgb(0x2e1a0a));
+  }
+  return EncodePng(image);
+}
+
+Bytes TrailSignBoardGlb() {
+  // All of it in one material, so that one "_Phase" brings the whole sign in: the board's faces carry the carved
+  // picture, the posts and the cap a strip of plain grain from its top.
+  Model model{.meshName = "SignBoard"};
+  const Finish wood{.name = "Wood", .roughness = 0.8f};
+  const Vec2 grainFrom(0.3f, 0.02f), grainTo(0.7f, 0.06f);
+  for (const float x : {-0.42f, 0.42f})
+    model.Add(wood, MappedBlock({x, 0, 0}, {0.07f, 0.95f, 0.07f}, grainFrom, grainTo));
+  model.Add(wood, MappedBlock({0, 0.5f, 0}, {1.0f, 0.5f, 0.05f}, {0, 0}, {1, 1}));
+  model.Add(wood, MappedBlock({0, 1.0f, 0}, {1.08f, 0.05f, 0.09f}, grainFrom, grainTo));
+  return WriteGlb(model);
 }
 
 }  // namespace quorva::samples

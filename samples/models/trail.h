@@ -37,4 +37,11 @@ Bytes TutorialPng(const std::u32string& title, Color color);
 /// The printed trail sign that the hub's image tracking looks for: a carved board with a mountain and an arrow.
 Bytes TrailSignPng();
 
+/// The carved wooden sign of the volumetric scene: a board 1 m wide on two posts, 1 m tall, its face toward -z.
+/// One mesh, "SignBoard", in one material, textured with `TrailSignBoardPng`.
+Bytes TrailSignBoardGlb();
+
+/// The board's face: grained wood, a carved groove round it and carved letters, 512 x 256.
+Bytes TrailSignBoardPng();
+
 }  // namespace quorva::samples

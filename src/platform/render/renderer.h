@@ -33,6 +33,7 @@ class Renderer : public Drawable {
   void Submit(Camera& camera, DrawList& calls) final;
 
   int sortingOrder = 0;
+  bool castShadows = true;  ///< Kept for the contents that switch it; the renderer draws no shadows.
 
  protected:
   /// A call with the mesh, its matrix and perhaps a main texture. Its material is used while there are no slots.
@@ -45,7 +46,7 @@ class Renderer : public Drawable {
   std::vector<AssetRef<Material>> ownCopies_;
   std::shared_ptr<const ShaderValues> propertyBlock_;
 
-  QUORVA_DESCRIBE(Renderer, Drawable, Fields(materials, sortingOrder));
+  QUORVA_DESCRIBE(Renderer, Drawable, Fields(materials, sortingOrder, castShadows));
 };
 
 }  // namespace quorva

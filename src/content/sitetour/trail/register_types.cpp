@@ -17,6 +17,7 @@
 #include "content/sitetour/trail/scenes/bugaksan_helicopter_content_manager.h"
 #include "content/sitetour/trail/scenes/frame_sticker_content_manager.h"
 #include "content/sitetour/trail/scenes/selfie_animal_content_manager.h"
+#include "content/sitetour/trail/sign/bugaksan_quorva4d_content_manager.h"
 #include "content/sitetour/trail/tuning/anchor_offset_controller.h"
 #include "content/sitetour/trail/video/bugaksan_video_content_manager.h"
 #include "platform/reflect/type_builder.h"
@@ -37,7 +38,7 @@ void RegisterTypes() {
   Register<AnimationEventController, AnimationEventCaller>();
   Register<BugaksanIntroManager, BugaksanCharacterDataVOPProperty>();
   Register<ARNarrationContentManager, NARSoundEventController, WorldSpotUIController, Bug_SpotUIPropertyData>();
-  Register<AnchorOffsetController, BugaksanVideoContentManager>();
+  Register<AnchorOffsetController, BugaksanVideoContentManager, Bugaksan_Quorva4D_ContentManager>();
   Register<BugaksanAnimalContentManager, BugaksanHelicopterContentManager, HELContentAdditionalDataVOPProperty>();
   Register<FrameStickerContentManager, FrameStickerVOPProperty, SelfieAnimalContentManager>();
   Register<BugaksanContentManager, BugakMapContent, MapLocationManager, MapPinchZoom, LocationTextBillboard>();
