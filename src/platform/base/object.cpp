@@ -28,15 +28,11 @@ SlotTable& Table() {
   return thread;
 }
 
-/// Ends the process with a clear message unless it runs on the thread that made the first object. Builds with
-/// assertions check this wherever an object is made or retired; optimised builds do not pay for it.
-void RequireMainThread([[maybe_unused]] const char* action) {
+/// Builds with assertions check the thread wherever an object is made, retired or looked up; optimised builds do
+/// not pay for it.
+void RequireMainThreadIn([[maybe_unused]] const char* action) {
 #ifndef NDEBUG
-  if (std::this_thread::get_id() == MainThread()) return;
-  // Another thread may see the slot table while it moves: there is no safe way on, so stop before the damage.
-  std::fprintf(stderr, "A scene object was %s on a thread other than the main thread; post the work there instead\n",
-               action);
-  std::abort();
+  detail::RequireMainThread(action);
 #endif
 }
 
@@ -44,8 +40,18 @@ void RequireMainThread([[maybe_unused]] const char* action) {
 
 constinit detail::ObjectSlot* detail::objectSlots = &nullSlot;
 
+#ifndef NDEBUG
+void detail::RequireMainThread(const char* action) {
+  if (std::this_thread::get_id() == MainThread()) return;
+  // Another thread may see the slot table while it moves: there is no safe way on, so stop before the damage.
+  std::fprintf(stderr, "A scene object was %s on a thread other than the main thread; post the work there instead\n",
+               action);
+  std::abort();
+}
+#endif
+
 Object::Object() {
-  RequireMainThread("made");
+  RequireMainThreadIn("made");
   SlotTable& table = Table();
   if (table.vacant.empty()) {
     table.vacant.push_back(static_cast<std::uint32_t>(table.slots.size()));
@@ -61,7 +67,7 @@ Object::Object() {
 Object::~Object() { Retire(); }
 
 void Object::Retire() {
-  RequireMainThread("retired");
+  RequireMainThreadIn("retired");
   if (!IsAlive()) return;
   detail::objectSlots[id_.slot] = {nullptr, id_.generation + 1};
   Table().vacant.push_back(id_.slot);
