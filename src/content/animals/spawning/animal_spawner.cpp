@@ -2,7 +2,7 @@
 
 #include "ar/session/ar_camera_manager.h"
 #include "core/behaviour/memory_release_controller.h"
-#include "core/util/util_functions.h"
+#include "core/util/bones.h"
 #include "platform/assets/resources.h"
 
 namespace quorva::animals {
