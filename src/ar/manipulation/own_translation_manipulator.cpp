@@ -1,6 +1,6 @@
 #include "ar/manipulation/own_translation_manipulator.h"
 
-#include "core/behaviours/followers.h"
+#include "core/components/fake_shadow.h"
 #include "platform/base/log.h"
 
 namespace quorva::ar {

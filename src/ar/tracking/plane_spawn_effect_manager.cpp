@@ -2,7 +2,7 @@
 
 #include "ar/tracking/plane_manager.h"
 #include "core/bus/channels.h"
-#include "core/util/util_functions.h"
+#include "core/util/bones.h"
 #include "platform/reflect/type_builder.h"
 
 namespace quorva::ar {

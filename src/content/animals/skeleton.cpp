@@ -1,6 +1,6 @@
 #include "content/animals/skeleton.h"
 
-#include "core/util/util_functions.h"
+#include "core/util/bones.h"
 #include "platform/render/renderer.h"
 
 namespace quorva::animals {

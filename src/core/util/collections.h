@@ -8,6 +8,21 @@
 
 namespace quorva::core {
 
+namespace UtilFunctions {
+
+/// The positions of every element equal to `val`.
+std::vector<int> FindAllIndexof(const auto& values, const auto& val) {
+  std::vector<int> positions;
+  int position = 0;
+  for (const auto& value : values) {
+    if (value == val) positions.push_back(position);
+    ++position;
+  }
+  return positions;
+}
+
+}  // namespace UtilFunctions
+
 namespace Linq_ext {
 
 /// Ties go to the earliest.

@@ -1,6 +1,6 @@
 #include "core/util/material_data.h"
 
-#include "core/util/util_functions.h"
+#include "core/util/bones.h"
 
 namespace quorva::core::MaterialDataSetter {
 namespace {

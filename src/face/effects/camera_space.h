@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/behaviours/set_up.h"
+#include "core/components/destroyers.h"
 #include "platform/math/geometry.h"
 #include "platform/render/camera.h"
 #include "platform/render/render_texture.h"

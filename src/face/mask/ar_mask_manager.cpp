@@ -1,11 +1,13 @@
 #include "face/mask/ar_mask_manager.h"
 
+#include "core/behaviour/singleton.h"
+
 namespace quorva::face {
 
 using core::C_MSK;
 
 void ARMaskManager::Awake() {
-  Instance = this;
+  core::ClaimInstance(Instance, this, core::ClaimPolicy::LastWins);  // Never cleared.
   aRMaskEngineHelper = AddComponent<ARCoreMaskHelper>();
 }
 

@@ -1,5 +1,8 @@
 #include "platform/base/object.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -19,11 +22,36 @@ SlotTable& Table() {
   return *table;
 }
 
+/// The thread of the first object; every other one must keep to it.
+[[maybe_unused]] std::thread::id MainThread() {
+  static const std::thread::id thread = std::this_thread::get_id();
+  return thread;
+}
+
+/// Builds with assertions check the thread wherever an object is made, retired or looked up; optimised builds do
+/// not pay for it.
+void RequireMainThreadIn([[maybe_unused]] const char* action) {
+#ifndef NDEBUG
+  detail::RequireMainThread(action);
+#endif
+}
+
 }  // namespace
 
 constinit detail::ObjectSlot* detail::objectSlots = &nullSlot;
 
+#ifndef NDEBUG
+void detail::RequireMainThread(const char* action) {
+  if (std::this_thread::get_id() == MainThread()) return;
+  // Another thread may see the slot table while it moves: there is no safe way on, so stop before the damage.
+  std::fprintf(stderr, "A scene object was %s on a thread other than the main thread; post the work there instead\n",
+               action);
+  std::abort();
+}
+#endif
+
 Object::Object() {
+  RequireMainThreadIn("made");
   SlotTable& table = Table();
   if (table.vacant.empty()) {
     table.vacant.push_back(static_cast<std::uint32_t>(table.slots.size()));
@@ -39,6 +67,7 @@ Object::Object() {
 Object::~Object() { Retire(); }
 
 void Object::Retire() {
+  RequireMainThreadIn("retired");
   if (!IsAlive()) return;
   detail::objectSlots[id_.slot] = {nullptr, id_.generation + 1};
   Table().vacant.push_back(id_.slot);

@@ -30,6 +30,11 @@ struct ObjectSlot {
 /// Slot 0 is always empty, so looking up the null id needs no test of its own.
 extern constinit ObjectSlot* objectSlots;
 
+#ifndef NDEBUG
+/// Ends the process with a clear message unless it runs on the main thread (the one that made the first object).
+void RequireMainThread(const char* action);
+#endif
+
 }  // namespace detail
 
 /// Anything that a `Ref` can point at: scene objects, components, and any other class that wants to be the
@@ -46,7 +51,11 @@ class Object {
   /// False once every `Ref` to this object tests false. Only the object's own running code can see that.
   bool IsAlive() const { return Lookup(id_) == this; }
 
+  /// Builds with assertions stop the process when this runs off the main thread; optimised builds pay nothing.
   static Object* Lookup(ObjectId id) {
+#ifndef NDEBUG
+    detail::RequireMainThread("looked up");
+#endif
     const detail::ObjectSlot& slot = detail::objectSlots[id.slot];
     return slot.generation == id.generation ? slot.object : nullptr;
   }
@@ -105,7 +114,8 @@ class Ref final {
     return id_ == other.Id();
   }
   bool operator==(const T* target) const { return Get() == target; }
-  bool operator==(std::nullptr_t) const { return !*this; }
+  /// Whether a handle is null and whether its target is gone are two questions: write `!ref` for the second.
+  bool operator==(std::nullptr_t) const = delete;
   bool operator<(Ref other) const { return id_ < other.id_; }
 
  private:
@@ -120,6 +130,9 @@ class Ref final {
 
   ObjectId id_;
 };
+
+static_assert(sizeof(Ref<Object>) == 8, "a Ref is passed and stored by value everywhere");
+static_assert(std::is_trivially_copyable_v<Ref<Object>>, "a Ref is copied as plain bytes into containers and tasks");
 
 }  // namespace quorva
 

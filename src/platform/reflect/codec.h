@@ -205,7 +205,7 @@ struct Codec<Shared<T>> {
 template <class T>
 struct Codec<Ref<T>> {
   static void Read(Ref<T>& ref, const Json& json, ReadContext& context) {
-    const auto fits = [](Object& object) { return Ref<Object>(&object).As<T>() != nullptr; };
+    const auto fits = [](Object& object) { return static_cast<bool>(Ref<Object>(&object).As<T>()); };
     ref = context.FindObject(json.AsString(), fits).template As<T>();
   }
   static Json Write(Ref<T>) { return nullptr; }

@@ -1,6 +1,7 @@
 #include "platform/scene/component.h"
 
 #include "platform/base/log.h"
+#include "platform/scene/details/lists.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 

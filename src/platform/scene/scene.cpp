@@ -6,6 +6,7 @@
 #include "platform/base/log.h"
 #include "platform/base/main_thread.h"
 #include "platform/reflect/type_builder.h"
+#include "platform/scene/details/lists.h"
 
 namespace quorva {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/base/signal.h"
 #include "platform/scene/behaviour.h"
-#include "platform/scene/scheduler.h"
+#include "platform/scene/details/scheduler.h"
 
 namespace quorva {
 
@@ -148,16 +148,4 @@ class Scene final {
   bool quitRequested_ = false;
 };
 
-namespace detail {
-
-/// Takes an item, which must be there, out of the list that owns it. The newest are the likeliest to go.
-template <class T>
-std::unique_ptr<T> Extract(std::vector<std::unique_ptr<T>>& list, const T* item) {
-  const auto found = std::find_if(list.rbegin(), list.rend(), [&](const auto& one) { return one.get() == item; });
-  std::unique_ptr<T> owned = std::move(*found);
-  list.erase(std::next(found).base());
-  return owned;
-}
-
-}  // namespace detail
 }  // namespace quorva

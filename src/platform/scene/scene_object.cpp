@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/details/lists.h"
 #include "platform/scene/layer.h"
 #include "platform/scene/layer_lease.h"
 #include "platform/scene/scene.h"

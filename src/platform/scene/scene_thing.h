@@ -84,7 +84,7 @@ class SceneThing : public Object {
 
   template <class T>
   static bool Is(Object& object) {
-    return Ref<Object>(&object).As<T>() != nullptr;
+    return static_cast<bool>(Ref<Object>(&object).As<T>());
   }
 
   template <class T>

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "platform/base/log.h"
+#include "platform/scene/details/lists.h"
 #include "platform/scene/scene.h"
 
 namespace quorva {

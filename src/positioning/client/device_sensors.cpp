@@ -11,9 +11,7 @@ namespace quorva::positioning {
 
 void GPSManager::Awake() { core::ClaimInstance(Instance, this); }
 
-void GPSManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void GPSManager::OnDestroy() { core::ReleaseInstance(Instance, this); }
 
 void GPSManager::Start() {
   Owner()->SetPersistent(true);
@@ -61,9 +59,7 @@ void GPSManager::Update() {
 
 void GyroManager::Awake() { core::ClaimInstance(Instance, this); }
 
-void GyroManager::OnDestroy() {
-  if (Instance == this) Instance = nullptr;
-}
+void GyroManager::OnDestroy() { core::ReleaseInstance(Instance, this); }
 
 void GyroManager::Start() {
   Owner()->SetPersistent(true);

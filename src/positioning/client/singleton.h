@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/behaviour/singleton.h"
 #include "platform/reflect/type_info.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene_object.h"
@@ -7,7 +8,7 @@
 namespace quorva::positioning {
 
 /// A scene component of which one is the instance. `Instance` makes one on a hidden object that outlives scene loads
-/// when there is none; the first to wake becomes it otherwise, and destroying any of them clears it.
+/// when there is none; the first to wake becomes it otherwise, and destroying it clears it.
 template <class T>
 class Singleton : public Behaviour {
  public:
@@ -23,12 +24,8 @@ class Singleton : public Behaviour {
   static bool HasInstance() { return static_cast<bool>(instance); }
 
  protected:
-  void Awake() override {
-    if (!instance) instance = static_cast<T*>(this);
-  }
-  void OnDestroy() override {
-    if (instance) instance = nullptr;
-  }
+  void Awake() override { core::ClaimInstance(instance, static_cast<T*>(this), core::ClaimPolicy::FirstWins); }
+  void OnDestroy() override { core::ReleaseInstance(instance, static_cast<T*>(this)); }
 
  private:
   static std::string_view FullName() { return T::kFullName; }

@@ -1,7 +1,8 @@
 #include "shell/resources/content_sound_manager.h"
 
 #include "core/behaviour/singleton.h"
-#include "core/util/util_functions.h"
+#include "core/util/audio_fades.h"
+#include "core/util/bones.h"
 
 namespace quorva::shell {
 namespace {

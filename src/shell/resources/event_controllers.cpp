@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "core/util/util_functions.h"
+#include "core/util/audio_fades.h"
+#include "core/util/bones.h"
 #include "platform/tween/shortcuts.h"
 #include "shell/resources/content_effect_manager.h"
 #include "shell/resources/content_sound_manager.h"

@@ -39,7 +39,7 @@ class Bell final : public Behaviour {
   bool sawWholeScene = false;
 
  private:
-  void Awake() override { sawWholeScene = SceneObject::Find("/Last") != nullptr; }
+  void Awake() override { sawWholeScene = static_cast<bool>(SceneObject::Find("/Last")); }
 
   QUORVA_DESCRIBE(Bell, Behaviour, Fields(next, tower, links, recipe, onRung, rings), Methods(Ring));
 };

@@ -31,7 +31,7 @@ TEST(Ref, StaysFalseWhenItsSlotIsUsedAgain) {
   Listener second;
   ASSERT_EQ(second.Id().slot, ref.Id().slot);
   EXPECT_FALSE(ref);
-  EXPECT_TRUE(asInterface == nullptr);
+  EXPECT_FALSE(asInterface);
   EXPECT_THAT([&] { ref->Hear(2); }, testing::ThrowsMessage<Error>(testing::HasSubstr("the Listener is missing")));
   EXPECT_THROW(Shared<Listener>()->Hear(3), Error);
 }

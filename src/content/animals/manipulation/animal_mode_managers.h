@@ -32,7 +32,7 @@ class QuorvaARManipulationManagerForMiniAnimal final : public AnimalModeManager 
 
 /// A plainer one: it chooses the mode only as the pointer goes down, and leaves selecting to the manipulators.
 class QuorvaARManipulationManager_Old final : public AnimalModeManager {
-  bool TryGrabTarget() override { return GrabAnimal() != nullptr; }
+  bool TryGrabTarget() override { return static_cast<bool>(GrabAnimal()); }
   void OnHold() override {}
   bool ManagesSelection() const override { return false; }
 

@@ -1,6 +1,6 @@
 #include "content/animals/motion/animal_audio_controller.h"
 
-#include "core/util/util_functions.h"
+#include "core/util/audio_fades.h"
 
 namespace quorva::animals {
 

@@ -4,7 +4,7 @@
 #include "content/animals/motion/animal_audio_controller.h"
 #include "content/animals/pet/animal_manager.h"
 #include "content/animals/props/animation_prop_controller.h"
-#include "core/util/util_functions.h"
+#include "core/util/animation_events.h"
 #include "platform/base/text.h"
 
 namespace quorva::animals {

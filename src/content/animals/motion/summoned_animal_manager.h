@@ -2,7 +2,7 @@
 
 #include "content/animals/motion/animal_audio_controller.h"
 #include "content/animals/motion/old_animal_animation_controller.h"
-#include "core/behaviours/followers.h"
+#include "core/components/trail_render_size.h"
 
 namespace quorva::animals {
 

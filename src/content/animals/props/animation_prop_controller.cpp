@@ -2,7 +2,7 @@
 
 #include "content/animals/motion/animation_setting_data.h"
 #include "content/animals/skeleton.h"
-#include "core/util/util_functions.h"
+#include "core/util/bones.h"
 #include "platform/render/skinned_mesh_renderer.h"
 
 namespace quorva::animals {

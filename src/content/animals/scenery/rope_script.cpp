@@ -1,7 +1,7 @@
 #include "content/animals/scenery/rope_script.h"
 
+#include "core/util/component_copy.h"
 #include "core/util/device_rotation.h"
-#include "core/util/util_functions.h"
 #include "platform/base/clock.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/scene.h"

@@ -2,7 +2,7 @@
 
 #include "ar/session/ar_camera_manager.h"
 #include "core/behaviour/memory_release_controller.h"
-#include "core/util/util_functions.h"
+#include "core/util/bones.h"
 #include "platform/assets/resources.h"
 
 namespace quorva::animals {
@@ -63,7 +63,7 @@ void AnimalSpawner::SetAnimalViewDir() {
 bool AnimalSpawner::SetPartActive(std::string_view name, bool active) {
   const Ref<Transform> part = core::UtilFunctions::RecursiveFindBoneEqual(animal_->GetTransform(), name);
   if (part) part->Owner()->SetActive(active);
-  return part != nullptr;
+  return static_cast<bool>(part);
 }
 
 void AnimalSpawner::ARObjectDestory(const std::string&) {

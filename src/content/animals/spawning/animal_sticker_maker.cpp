@@ -1,6 +1,6 @@
 #include "content/animals/spawning/animal_sticker_maker.h"
 
-#include "core/util/util_functions.h"
+#include "core/util/bones.h"
 
 namespace quorva::animals {
 

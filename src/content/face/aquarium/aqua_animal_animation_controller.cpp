@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "content/face/aquarium/aqua_animal_manager.h"
-#include "core/util/util_functions.h"
+#include "core/util/animation_events.h"
 #include "platform/animation/animation_clip.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/animator_controller.h"

@@ -4,7 +4,7 @@
 #include "content/face/aquarium/aqua_animal_move_controller.h"
 #include "content/face/aquarium/aqua_channels.h"
 #include "content/face/controller/face_channels.h"
-#include "core/util/util_functions.h"
+#include "core/util/component_copy.h"
 #include "platform/assets/resources.h"
 #include "platform/scene/instantiate.h"
 

@@ -5,6 +5,7 @@
 #include "content/sitetour/palacemap/map_points.h"
 #include "content/sitetour/palacemap/map_widgets.h"
 #include "content/sitetour/palacemap/route_lines.h"
+#include "core/behaviour/singleton.h"
 #include "core/logging/dev_tool.h"
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_filter.h"
@@ -59,7 +60,7 @@ void MarkRoutePoint(Ref<Transform> parent, Vec3 position) {
 }  // namespace
 
 void ARMapContentsManager::Awake() {
-  instance_ = this;
+  core::ClaimInstance(instance_, this, core::ClaimPolicy::LastWins);
   SetShown(bannerScrollRectEx, false);
 }
 

@@ -5,6 +5,7 @@
 #include "content/sitetour/palacemap/map_widgets.h"
 #include "content/sitetour/palacemap/palace_ar_map_manager.h"
 #include "content/sitetour/palacemap/route_lines.h"
+#include "core/behaviour/singleton.h"
 #include "core/logging/dev_tool.h"
 #include "platform/input/input.h"
 #include "platform/physics/collider.h"
@@ -199,11 +200,7 @@ Ref<Camera> PalaceARMapPointManager::ARCamera() {
 }
 
 void PalaceARMapPointManager::Awake() {
-  if (instance_ && instance_ != Ref<PalaceARMapPointManager>(this)) {
-    Destroy(Ref<Component>(this));
-    return;
-  }
-  instance_ = this;
+  if (!core::ClaimInstance(instance_, this, core::ClaimPolicy::NewcomerRemoved)) return;
   for (const PalaceARMapType type : EnumValues<PalaceARMapType>()) {
     dic[static_cast<int>(type)] = Owner()->AddComponent<PalcePointManager>();
   }

@@ -2,6 +2,7 @@
 
 #include "content/sitetour/palacemap/contents_manager.h"
 #include "content/sitetour/palacemap/route_lines.h"
+#include "core/behaviour/singleton.h"
 #include "core/logging/dev_tool.h"
 #include "core/ui/resizing_ui_for_notch.h"
 #include "platform/base/screen.h"
@@ -319,7 +320,7 @@ void ARMapItemInspectUIProperty::OnPhotoLoadSuccess(const AssetRef<Texture>& pho
   ratioFitter->aspectRatio = r;
 }
 
-void ARMapInspectScreenController::Awake() { instance_ = this; }
+void ARMapInspectScreenController::Awake() { core::ClaimInstance(instance_, this, core::ClaimPolicy::LastWins); }
 
 void ARMapInspectScreenController::ShowChildren(bool shown) {
   for (const Ref<Transform> child : GetTransform()->Children()) child->Owner()->SetActive(shown);

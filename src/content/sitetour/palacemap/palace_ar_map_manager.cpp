@@ -6,6 +6,7 @@
 #include "content/sitetour/palacemap/map_widgets.h"
 #include "content/sitetour/palacemap/person_position.h"
 #include "content/sitetour/palacemap/route_lines.h"
+#include "core/behaviour/singleton.h"
 #include "core/logging/dev_tool.h"
 #include "core/ui/resizing_ui_for_notch.h"
 #include "platform/base/screen.h"
@@ -36,7 +37,7 @@ std::optional<T> PayloadOf(const core::IVOPDataProperty& vop) {
 Ref<ARMapContentsManager> PalaceARMapManager::arMapContentsManager() { return ARMapContentsManager::Instance(); }
 
 void PalaceARMapManager::Awake() {
-  instance_ = this;
+  core::ClaimInstance(instance_, this, core::ClaimPolicy::LastWins);
   if (tabs) tabs->SetActive(false);
 }
 

@@ -562,7 +562,8 @@ struct Player::Core {
 
   /// Under `mutex`. The workers are stopped by the caller, outside it.
   bool Forget() {
-    if (speaker) {
+    // Any thread may open or close, so only the main thread asks whether the speaker still lives.
+    if (speaker != Ref<SceneObject>()) {
       OnMainThread([held = speaker] {
         if (held) Destroy(held);
       });

@@ -1,6 +1,6 @@
 #include "content/sitetour/trail/narration/ar_narration_content_manager.h"
 #include "content/sitetour/trail/narration/world_spot_ui_controller.h"
-#include "core/util/util_functions.h"
+#include "core/util/bones.h"
 #include "platform/animation/register_types.h"
 #include "platform/tween/register_types.h"
 #include "platform/ui/button.h"

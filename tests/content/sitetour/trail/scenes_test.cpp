@@ -3,7 +3,7 @@
 #include "content/sitetour/trail/scenes/bugaksan_helicopter_content_manager.h"
 #include "content/sitetour/trail/scenes/frame_sticker_content_manager.h"
 #include "content/sitetour/trail/scenes/selfie_animal_content_manager.h"
-#include "core/behaviours/followers.h"
+#include "core/components/target_tracking.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/register_types.h"
 #include "platform/render/camera.h"

@@ -2,7 +2,7 @@
 
 #include "ar/session/ar_camera_manager.h"
 #include "content/sitetour/trail/game/game_system.h"
-#include "core/util/util_functions.h"
+#include "core/util/bones.h"
 #include "platform/device/camera_background.h"
 #include "platform/math/random_point.h"
 #include "platform/physics/physics.h"

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "content/sitetour/trail/game/game_system.h"
-#include "core/util/util_functions.h"
+#include "core/util/animation_events.h"
 #include "platform/animation/animator_controller.h"
 #include "platform/base/log.h"
 

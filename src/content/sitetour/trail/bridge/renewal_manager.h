@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/behaviour/singleton.h"
 #include "platform/host/java.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene.h"
@@ -27,9 +28,7 @@ class Singleton : public Behaviour {
   void Awake() override {
     if (!instance_) instance_ = Scene::Current().Find<T>(Inactive::Include);
   }
-  void OnDestroy() override {
-    if (instance_.Get() == this) instance_ = nullptr;
-  }
+  void OnDestroy() override { core::ReleaseInstance(instance_, static_cast<T*>(this)); }
 
  private:
   static inline Ref<T> instance_;

@@ -2,12 +2,12 @@
 
 #include "ar/tracking/plane_manager.h"
 #include "content/sitetour/trail/bridge/bugaksan_manager.h"
+#include "core/behaviour/singleton.h"
 
 namespace quorva::trail {
 
 void GameSystem::Awake() {
-  if (instance && instance != this) return Destroy(Owner());
-  instance = this;
+  if (!core::ClaimInstance(instance, this)) return;
   Current = this;
 }
 

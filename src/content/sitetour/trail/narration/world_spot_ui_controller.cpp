@@ -1,7 +1,8 @@
 #include "content/sitetour/trail/narration/world_spot_ui_controller.h"
 
 #include "content/sitetour/trail/bridge/bugaksan_manager.h"
-#include "core/util/util_functions.h"
+#include "core/util/bones.h"
+#include "core/util/canvas_point.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"

@@ -1,9 +1,9 @@
 #include "content/sitetour/trail/scenes/bugaksan_helicopter_content_manager.h"
 
 #include "content/sitetour/trail/animation/animation_event_controller.h"
-#include "core/behaviours/followers.h"
+#include "core/components/target_tracking.h"
 #include "core/logging/dev_tool.h"
-#include "core/util/util_functions.h"
+#include "core/util/bones.h"
 #include "platform/animation/animator.h"
 
 namespace quorva::trail {

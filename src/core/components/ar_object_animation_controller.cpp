@@ -1,6 +1,6 @@
-#include "core/behaviours/ar_object_animation_controller.h"
+#include "core/components/ar_object_animation_controller.h"
 
-#include "core/util/util_functions.h"
+#include "core/util/animation_events.h"
 
 namespace quorva::core {
 

@@ -1,4 +1,4 @@
-#include "core/behaviours/sequencers.h"
+#include "core/components/sequencers.h"
 
 namespace quorva::core {
 

@@ -1,4 +1,4 @@
-#include "platform/scene/scheduler.h"
+#include "platform/scene/details/scheduler.h"
 
 #include "platform/base/clock.h"
 #include "platform/scene/scene.h"

@@ -1,4 +1,4 @@
-#include "core/behaviours/movers.h"
+#include "core/components/movers.h"
 
 #include "platform/physics/rigidbody.h"
 
