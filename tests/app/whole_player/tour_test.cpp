@@ -123,7 +123,7 @@ TEST(Tour, WithoutADisplayItPhotographsEveryKindOfContentOverTheRoomAndFilmsTheP
   // With QUORVA_README_PICTURE set to a path, the tour's strip for the README is written there.
   if (const char* const readme = std::getenv("QUORVA_README_PICTURE")) {
     std::vector<Image> photos;
-    for (const char* kind : {"pets", "face objects", "volumetric performers", "palace map"}) {
+    for (const char* kind : {"pets", "face objects", "dog game", "palace map"}) {
       photos.push_back(Photo(tour, kind));
     }
     WriteFile(readme, EncodeJpeg(Strip(photos), 85));
