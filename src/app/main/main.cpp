@@ -44,7 +44,7 @@ const Stop kStops[] = {
     {"face video", {"astronaut"}},
     {"stickers", {"stickers", "sticker-moustache"}, false, kSubNodeDepth},
     {"previous life", {"previous-life", "previous-life-king"}},
-    {"volumetric performers", {"dancer", "dancer-dance"}},
+    {"volumetric performers", {"dancer"}},
     {"the house", {"dancer-house"}},
     {"giant animal", {"giant-cat"}},
     {"AR playback", {"playback"}},
