@@ -28,6 +28,7 @@ struct Stop {
   std::vector<const char*> nodes;
   bool animal = false;
   int lastDepth = 0;
+  float seconds = 3;  ///< How long it is watched before the photo.
 };
 
 /// The depth at which a host sends the items of a content, such as its stickers.
@@ -50,12 +51,11 @@ const Stop kStops[] = {
     {"AR playback", {"playback"}},
     {"positioning", {"zuvuzo"}},
     {"palace map", {"palace"}},
-    {"trail", {"trail-ani"}},
+    {"trail", {"trail-ani"}, false, 0, 5},
     {"shooting game", {"trail-ufo"}},
     {"dog game", {"trail-dog"}},
 };
 
-constexpr float kLookSeconds = 3;
 constexpr float kVideoSeconds = 4;
 
 void ShowAround(const Options& options) {
@@ -75,7 +75,7 @@ void ShowAround(const Options& options) {
         tour.Choose(node, node == stop.nodes.back() ? stop.lastDepth : 0);
       }
     }
-    tour.Linger(kLookSeconds);
+    tour.Linger(stop.seconds);
     std::cout << "Photo, " << stop.kind << ": " << tour.TakePhoto() << std::endl;
     if (stop.animal && stop.nodes.size() > 1) {
       tour.Choose("puppy-ball");

@@ -52,7 +52,7 @@ float DifferingShare(const Image& a, const Image& b, float x0, float y0, float x
 }
 
 /// Where each kind of content stands in its photo, and how much of that region it must cover at least. The trail's
-/// animals and its shooting game show nothing in the tour's photos yet, so they are only visited.
+/// shooting game shows nothing in the tour's photo yet, so it is only visited.
 struct Sight {
   const char* kind;
   bool front;  ///< Taken on the front camera, so compared with the room seen from there.
@@ -77,6 +77,7 @@ constexpr Sight kSights[] = {
     {"AR playback",           false, 0.15f, 0.15f, 0.85f, 0.85f, 0.05f},
     {"positioning",           false, 0.50f, 0.00f, 0.90f, 0.35f, 0.15f},
     {"palace map",            false, 0.00f, 0.00f, 1.00f, 1.00f, 0.10f},
+    {"trail",                 false, 0.15f, 0.30f, 0.85f, 0.60f, 0.10f},
     {"dog game",              false, 0.35f, 0.20f, 0.95f, 0.60f, 0.20f},
 };
 // clang-format on
