@@ -10,6 +10,8 @@ namespace {
 
 constexpr double kPatienceSeconds = 120;
 constexpr const char* kLanguage = "en";
+/// Where the calendar of a seeded tour starts, so that the names of its photos and videos repeat: 2024-06-01 12:00 UTC.
+constexpr std::int64_t kSeededCalendarStart = 1'717'243'200'000;
 
 Options Scripted(Options options) {
   options.host = HostKind::Console;
@@ -19,9 +21,14 @@ Options Scripted(Options options) {
 
 }  // namespace
 
-Tour::Tour(Options options)
-    : player_(Scripted(std::move(options))),
+Tour::Tour(const Options& options)
+    : player_(Scripted(options)),
       menu_(Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"))["NodeDataset"].AsArray()) {
+  // A seeded tour repeats itself frame for frame.
+  if (options.seed) {
+    Time::SetUnixMilliseconds(kSeededCalendarStart);
+    Time::SetLockstep(true);
+  }
   LearnTexts();
   host_.Answer("OnCheckNodeRelation", {}, "y");
   host_.Await(player_, "OnUnityIsReady", kPatienceSeconds);
@@ -40,15 +47,18 @@ std::string Tour::Request(const std::string& call, const std::string& argument, 
   host_.ForgetCallbacks();
   CallFromHost(kBridgeObject, call, argument);
   const Json::Array arguments = host_.Await(player_, answer, kPatienceSeconds);
-  return arguments.empty() ? "" : arguments.front().AsString();
+  if (arguments.empty()) return "";
+  return arguments.front().IsString() ? arguments.front().AsString() : arguments.front().Dump();
 }
 
-void Tour::Choose(const std::string& nodeId) {
-  const auto node = std::ranges::find(menu_, Json(nodeId), [](const Json& one) { return one["id"]; });
-  if (node == menu_.end()) Fail("the sample menu has no node \"{}\"", nodeId);
-  Request("ContentQELDownload", node->Dump(), "OnQELDownloadSuccess");
-  Request("ContentNodeSelect", node->Dump(), "OnContentEnterStreamComplete");
-  Request("ContentNodeEventSelect", node->Dump(), "OnNodeEventSuccess");
+void Tour::Choose(const std::string& nodeId, int depth) {
+  const auto found = std::ranges::find(menu_, Json(nodeId), [](const Json& one) { return one["id"]; });
+  if (found == menu_.end()) Fail("the sample menu has no node \"{}\"", nodeId);
+  Json node = *found;
+  if (depth > 0) node.Set("depth", depth);
+  Request("ContentQELDownload", node.Dump(), "OnQELDownloadSuccess");
+  Request("ContentNodeSelect", node.Dump(), "OnContentEnterStreamComplete");
+  Request("ContentNodeEventSelect", node.Dump(), "OnNodeEventSuccess");
 }
 
 void Tour::Place(const std::string& nodeId) {

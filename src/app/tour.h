@@ -10,11 +10,12 @@ namespace quorva::app {
 /// A step throws if the player does not answer.
 class Tour final {
  public:
-  /// Returns once the player has started.
-  explicit Tour(Options options);
+  /// Returns once the player has started. With a seed, two tours that take the same steps print and write the same.
+  explicit Tour(const Options& options);
 
-  /// Downloads, enters and loads the node of that id in the sample menu.
-  void Choose(const std::string& nodeId);
+  /// Downloads, enters and loads the node of that id in the sample menu; with a depth, sent as a node of that depth
+  /// in the host's own tree.
+  void Choose(const std::string& nodeId, int depth = 0);
 
   /// The same for an animal; returns when it has landed.
   void Place(const std::string& nodeId);
@@ -25,7 +26,8 @@ class Tour final {
   std::string TakePhoto();
   std::string TakeVideo(float seconds);
 
-  /// Makes a host call, and returns the first argument of the callback that answers it.
+  /// Makes a host call, and returns the first argument of the callback that answers it:
+  /// a text as it is, anything else as JSON.
   std::string Request(const std::string& call, const std::string& argument, const std::string& answer);
 
   /// The sample menu's nodes.

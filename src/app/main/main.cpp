@@ -2,6 +2,7 @@
 #include <csignal>
 #include <iostream>
 #include <thread>
+#include <vector>
 
 #include "app/main/host_console.h"
 #include "app/tour.h"
@@ -20,17 +21,68 @@ void RunUntilQuit(Player& player) {
   }
 }
 
+/// A stop of the tour: the kind of content that it shows, and the nodes chosen in turn; the first is placed if it is
+/// an animal, and the last sent as a sub node of that depth if one is given.
+struct Stop {
+  const char* kind;
+  std::vector<const char*> nodes;
+  bool animal = false;
+  int lastDepth = 0;
+  float seconds = 3;  ///< How long it is watched before the photo.
+};
+
+/// The depth at which a host sends the items of a content, such as its stickers.
+constexpr int kSubNodeDepth = 5;
+
+/// One node of each kind of sample content.
+const Stop kStops[] = {
+    {"pets", {"puppy", "puppy-red-sweater"}, true},
+    {"zoo", {"elephant"}, true},
+    {"face objects", {"party"}},
+    {"mask sequence", {"animal-masks"}},
+    {"masks", {"fox-mask"}},
+    {"aquarium", {"aquarium"}},
+    {"face video", {"astronaut"}},
+    {"stickers", {"stickers", "sticker-moustache"}, false, kSubNodeDepth},
+    {"previous life", {"previous-life", "previous-life-king"}},
+    {"volumetric performers", {"dancer"}},
+    {"the house", {"dancer-house"}},
+    {"giant animal", {"giant-cat"}},
+    {"AR playback", {"playback"}},
+    {"positioning", {"zuvuzo"}},
+    {"palace map", {"palace"}},
+    {"trail", {"trail-ani"}, false, 0, 5},
+    {"shooting game", {"trail-ufo"}},
+    {"dog game", {"trail-dog"}},
+};
+
+constexpr float kVideoSeconds = 4;
+
 void ShowAround(const Options& options) {
   Tour tour(options);
-  tour.Place("puppy");
-  tour.Choose("puppy-red-sweater");
-  tour.Choose("puppy-wave");
-  tour.Linger(1.2f);
-  const std::string photo = tour.TakePhoto();
-  tour.Choose("puppy-ball");
-  const std::string video = tour.TakeVideo(4);
-  tour.Leave();
-  std::cout << "Photo: " << photo << "\nVideo: " << video << '\n';
+  // The bare room, from the front camera and then from the back one, which the contents stand in.
+  tour.Request("DefaultARCameraSpawn", "y", "OnCameraDirectionChanged");
+  tour.Linger(1);
+  std::cout << "Photo, room on the front camera: " << tour.TakePhoto() << std::endl;
+  tour.Request("DefaultARCameraSpawn", "n", "OnCameraDirectionChanged");
+  tour.Linger(1);
+  std::cout << "Photo, room: " << tour.TakePhoto() << std::endl;
+  for (const Stop& stop : kStops) {
+    for (const char* node : stop.nodes) {
+      if (node == stop.nodes.front() && stop.animal) {
+        tour.Place(node);
+      } else {
+        tour.Choose(node, node == stop.nodes.back() ? stop.lastDepth : 0);
+      }
+    }
+    tour.Linger(stop.seconds);
+    std::cout << "Photo, " << stop.kind << ": " << tour.TakePhoto() << std::endl;
+    if (stop.animal && stop.nodes.size() > 1) {
+      tour.Choose("puppy-ball");
+      std::cout << "Video, " << stop.kind << ": " << tour.TakeVideo(kVideoSeconds) << std::endl;
+    }
+    tour.Leave();
+  }
 }
 
 void Run(const Options& options) {

@@ -43,6 +43,28 @@ std::optional<shell::QELUpdateSizeResult> TreeOf(const std::vector<shell::Native
   return tree.infoList.empty() ? std::nullopt : std::optional(tree);
 }
 
+/// The kinds of content, each with the types that begin with its codes, in the order of the menu's row.
+struct Kind {
+  const char* title;
+  std::vector<std::string_view> codes;
+};
+const Kind kKinds[] = {
+    {"Animals", {"AN2", "ANB", "GAR"}},
+    {"Face", {"FAC", "FAX", "MSK", "AQW", "FVD", "STK", "PVL"}},
+    {"Performers", {"4DP", "4DM", "4DS", "PLB"}},
+    {"Places", {"VPS", "ARMAP", "FNW"}},
+};
+constexpr const char* kOtherKind = "More";
+
+/// The title of the kind of a node's type: its code is the part before the first '-'.
+std::string KindOf(std::string_view type) {
+  const std::string code = ToUpper(type.substr(0, type.find('-')));
+  for (const Kind& kind : kKinds) {
+    if (std::ranges::find(kind.codes, code) != kind.codes.end()) return kind.title;
+  }
+  return kOtherKind;
+}
+
 }  // namespace
 
 void UnityUIBridge::Awake() {
@@ -218,16 +240,40 @@ void UnityUIBridge::OnNodeEventSuccess(Text nodeId) {
   if (const Node* const node = FindNode(nodeId); node && node->depth != 3) ListChildren(3, FindNode(RecentUINodeId));
 }
 
-Ref<SceneObject> UnityUIBridge::CreateButton(const Node& node, Ref<Transform> parent) {
+Ref<SceneObject> UnityUIBridge::CreateButton(const std::string& title, Ref<Transform> parent,
+                                             std::function<void()> onClick) {
   const Ref<SceneObject> button = Instantiate(ContentButton_Prefab, parent);
-  button->GetComponent<Button>()->onClick.Connect(this, [this, id = node.id] { Choose(id); });
-  button->GetTransform()->Child(0)->GetComponent<quorva::Text>()->SetText(node.title);
+  button->GetComponent<Button>()->onClick.Connect(this, std::move(onClick));
+  button->GetTransform()->Child(0)->GetComponent<quorva::Text>()->SetText(title);
   return button;
 }
 
+Ref<SceneObject> UnityUIBridge::CreateButton(const Node& node, Ref<Transform> parent) {
+  return CreateButton(node.title, parent, [this, id = node.id] { Choose(id); });
+}
+
 void UnityUIBridge::Create_OneDepthButton() {
+  for (const Ref<SceneObject> button : std::exchange(m_KindBtns, {})) Destroy(button);
+  std::vector<std::string> kinds;
+  for (const Kind& kind : kKinds) kinds.emplace_back(kind.title);
+  kinds.emplace_back(kOtherKind);
+  std::erase_if(kinds, [&](const std::string& kind) {
+    return std::ranges::none_of(NodeDataset,
+                                [&](const Node& node) { return node.depth == 1 && KindOf(node.type) == kind; });
+  });
+  for (const std::string& kind : kinds) {
+    m_KindBtns.push_back(CreateButton(kind, KindsParent, [this, kind] { ListKind(kind); }));
+  }
+  Kinds->Owner()->SetActive(kinds.size() > 1);
+  ListKind(kinds.empty() ? "" : kinds.front());
+}
+
+void UnityUIBridge::ListKind(const std::string& kind) {
+  for (const Ref<SceneObject> button : std::exchange(m_OneDepthBtns, {})) Destroy(button);
   for (const Node& node : NodeDataset) {
-    if (node.depth == 1) CreateButton(node, OneDepthParent);
+    if (node.depth == 1 && (m_KindBtns.size() < 2 || KindOf(node.type) == kind)) {
+      m_OneDepthBtns.push_back(CreateButton(node, OneDepthParent));
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/logging/server_type.h"
@@ -12,9 +14,10 @@
 
 namespace quorva::hosttest {
 
-/// Plays the host inside the app, with a menu of up to three levels. A tapped node is sized, entered, downloaded and
-/// loaded, each step on the answer to the one before. Its four node calls take a node's id in place of JSON, and do
-/// nothing for one that is not in the menu.
+/// Plays the host inside the app, with a menu of up to three levels below a row of kinds of content: a kind lists its
+/// first-level nodes, each node's kind following from its type. With one kind only, that row stays hidden. A tapped
+/// node is sized, entered, downloaded and loaded, each step on the answer to the one before. Its four node calls take a
+/// node's id in place of JSON, and do nothing for one that is not in the menu.
 class UnityUIBridge final : public shell::NativeBridge {
  public:
   static inline Ref<UnityUIBridge> Instance;
@@ -60,8 +63,11 @@ class UnityUIBridge final : public shell::NativeBridge {
   bool IsRecentOrItsChild(Text nodeId) const;
   void Choose(Text nodeId);
 
+  Ref<SceneObject> CreateButton(const std::string& title, Ref<Transform> parent, std::function<void()> onClick);
   Ref<SceneObject> CreateButton(const Node& node, Ref<Transform> parent);
   void Create_OneDepthButton();
+  /// Lists the first-level nodes of one kind; the levels below stay as they are.
+  void ListKind(const std::string& kind);
   /// Replaces the buttons of level 2 or 3 by those of a node's children; the level shows only if it has any.
   void ListChildren(int depth, const Node* parent);
 
@@ -73,19 +79,20 @@ class UnityUIBridge final : public shell::NativeBridge {
   Ref<Button> PopupButton;
   Ref<quorva::Text> PopupText;
   Ref<Transform> QELPopup;  ///< Child 0 is a text, and child 2 an image that fills.
+  Ref<Transform> Kinds, KindsParent;
   Ref<Transform> OneDepth, TwoDepth, ThreeDepth;
   Ref<Transform> OneDepthParent, TwoDepthParent, ThreeDepthParent;
 
   std::vector<Node> NodeDataset;
-  Buttons m_TwoDepthBtns, m_ThreeDepthBtns;
+  Buttons m_KindBtns, m_OneDepthBtns, m_TwoDepthBtns, m_ThreeDepthBtns;
   std::string RecentUINodeId;
   bool isRecording = false;
   bool isOn = true;
 
   QUORVA_DESCRIBE(UnityUIBridge, shell::NativeBridge,
                   Fields(ContentButton_Prefab, contentJsons, ForceSettingServerType, MainUI, Popup, PopupButton,
-                         PopupText, QELPopup, OneDepth, TwoDepth, ThreeDepth, OneDepthParent, TwoDepthParent,
-                         ThreeDepthParent),
+                         PopupText, QELPopup, Kinds, KindsParent, OneDepth, TwoDepth, ThreeDepth, OneDepthParent,
+                         TwoDepthParent, ThreeDepthParent),
                   Methods(UnityContentUnload, VideoRecordingToggle, ARCameraActivateToggle, ARCameraDirToggle,
                           ShowPopup));
 };

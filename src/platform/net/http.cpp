@@ -12,6 +12,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/base/clock.h"
 #include "platform/base/error.h"
 #include "platform/storage/files.h"
 
@@ -121,6 +122,7 @@ class HttpTransfer::Worker final {
     file_.reset();
     Describe();
     done.store(true, std::memory_order_release);
+    done.notify_all();
   }
 
   std::atomic<bool> done = false;
@@ -329,7 +331,11 @@ HttpTransfer::HttpTransfer(HttpRequest request)
 
 HttpTransfer::~HttpTransfer() { Abort(); }
 
-bool HttpTransfer::IsDone() const { return state_->worker->done.load(std::memory_order_acquire); }
+bool HttpTransfer::IsDone() const {
+  const std::atomic<bool>& done = state_->worker->done;
+  if (Time::Lockstep() && Time::OnFrameThread()) done.wait(false, std::memory_order_acquire);
+  return done.load(std::memory_order_acquire);
+}
 
 float HttpTransfer::DownloadProgress() const { return state_->worker->downloaded; }
 

@@ -6,6 +6,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "platform/base/clock.h"
 #include "platform/scene/task.h"
 
 namespace quorva {
@@ -35,6 +36,7 @@ TaskOf<Result> InBackground(Work work) {
         error = std::current_exception();
       }
       done = true;
+      done.notify_all();
     }
 
     Work work;
@@ -45,9 +47,9 @@ TaskOf<Result> InBackground(Work work) {
 
   const auto job = std::make_shared<Job>(std::move(work));
   RunInBackground([job] { job->Run(); });
-  do {
-    co_await NextFrame();
-  } while (!job->done);
+  co_await NextFrame();
+  if (Time::Lockstep()) job->done.wait(false);
+  while (!job->done) co_await NextFrame();
   if (job->error) std::rethrow_exception(job->error);
   if constexpr (!std::is_void_v<Result>) co_return *std::move(job->result);
 }

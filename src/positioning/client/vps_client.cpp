@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "platform/base/clock.h"
 #include "platform/base/error.h"
 #include "platform/base/log.h"
 #include "platform/storage/files.h"
@@ -204,8 +205,12 @@ Task PoseManager::RequestUsingGrpc(vpdata::VPData message, Completion completion
                                            [call](grpc::Status status) {
                                              call->status = std::move(status);
                                              call->done.store(true, std::memory_order_release);
+                                             call->done.notify_all();
                                            });
-  co_await Until([&] { return call->done.load(std::memory_order_acquire); });
+  co_await Until([&] {
+    if (Time::Lockstep()) call->done.wait(false, std::memory_order_acquire);
+    return call->done.load(std::memory_order_acquire);
+  });
   if (inFlight_ == call) inFlight_.reset();
   if (call->discarded) co_return;  // Released meanwhile: the answer has no one to go to.
 

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/text.h"
-#include "platform/media/sound.h"
-#include "platform/media/video_reader.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "tests/support/console/console_player.h"
@@ -74,36 +72,6 @@ TEST(Hosts, SoDoesTheJavaExample) {
   while (const std::optional<std::string> line = java.ReadLine()) calls.push_back(*line);
   EXPECT_THAT(Milestones(calls), kRoad);
   EXPECT_EQ(java.Finish(), 0) << java.ErrorOutput();
-}
-
-/// Of the pixels in the picture's middle, the share that has the red of the puppy's sweater.
-float SweaterShare(const Image& image) {
-  int red = 0, all = 0;
-  for (int y = image.Height() / 4; y < image.Height() * 3 / 4; ++y) {
-    for (int x = image.Width() / 4; x < image.Width() * 3 / 4; ++x, ++all) {
-      const auto pixel = image.At(x, y);
-      red += pixel.r > 90 && pixel.r > 2 * pixel.g && pixel.r > 2 * pixel.b;
-    }
-  }
-  return static_cast<float>(red) / static_cast<float>(all);
-}
-
-TEST(Hosts, WithoutADisplayTheTourPhotographsAndFilmsThePet) {
-  const test::TempFolder data;
-  test::Process tour(
-      {test::PlayerProgram(), "--headless", "--seed", "1", "--screen", "360x640", "--data", data.Path()});
-  const std::string photo = tour.ReadLine().value_or(""), video = tour.ReadLine().value_or("");
-  ASSERT_EQ(tour.Finish(), 0) << tour.ErrorOutput();
-
-  EXPECT_GT(SweaterShare(DecodeImage(ReadFile(Replace(photo, "Photo: ", "")))), 0.005f);
-  const Bytes film = ReadFile(Replace(video, "Video: ", ""));
-  VideoReader reader(film);
-  ASSERT_TRUE(reader.NextFrame());
-  EXPECT_GT(SweaterShare(reader.FrameImage()), 0.005f);
-  double lastFrameTime = 0;
-  while (reader.NextFrame()) lastFrameTime = reader.FrameTime();
-  EXPECT_NEAR(lastFrameTime, 4, 0.2);
-  EXPECT_NEAR(DecodeSound(film).Duration(), 4, 0.3);
 }
 
 }  // namespace

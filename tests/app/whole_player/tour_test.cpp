@@ -1,0 +1,168 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include "platform/base/text.h"
+#include "platform/media/image.h"
+#include "platform/media/sound.h"
+#include "platform/media/video_reader.h"
+#include "platform/storage/files.h"
+#include "tests/support/console/console_player.h"
+#include "tests/support/temp_folder.h"
+
+namespace quorva {
+namespace {
+
+using testing::ElementsAreArray;
+
+/// A headless tour's output: what each line names, and the file's path.
+struct TourOutput {
+  std::vector<std::string> lines;
+  std::map<std::string, std::string> files;
+};
+
+std::vector<std::string> TourCommand(const std::filesystem::path& data) {
+  return {
+      test::PlayerProgram(), "--headless", "--seed", "7", "--frame-time", "0.033333", "--screen", "360x640", "--data",
+      data.string()};
+}
+
+TourOutput Read(test::Process& tour) {
+  TourOutput output;
+  while (const std::optional<std::string> line = tour.ReadLine()) {
+    output.lines.push_back(*line);
+    const std::size_t colon = line->rfind(": ");
+    if (colon != std::string::npos) output.files[line->substr(0, colon)] = line->substr(colon + 2);
+  }
+  return output;
+}
+
+/// The share of pixels in a rectangle, given in fractions of the picture, that differ clearly between two pictures.
+float DifferingShare(const Image& a, const Image& b, float x0, float y0, float x1, float y1) {
+  int differing = 0, all = 0;
+  for (int y = int(y0 * a.Height()); y < int(y1 * a.Height()); ++y) {
+    for (int x = int(x0 * a.Width()); x < int(x1 * a.Width()); ++x, ++all) {
+      const Pixel p = a.At(x, y), q = b.At(x, y);
+      differing += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
+    }
+  }
+  return static_cast<float>(differing) / static_cast<float>(all);
+}
+
+/// Where each kind of content stands in its photo, and how much of that region it must cover at least. The trail's
+/// shooting game shows nothing in the tour's photo yet, so it is only visited.
+struct Sight {
+  const char* kind;
+  bool front;  ///< Taken on the front camera, so compared with the room seen from there.
+  float x0, y0, x1, y1;
+  float share;
+};
+
+// clang-format off
+constexpr Sight kSights[] = {
+    {"pets",                  false, 0.25f, 0.35f, 0.75f, 0.85f, 0.15f},
+    {"zoo",                   false, 0.15f, 0.25f, 0.85f, 0.85f, 0.15f},
+    {"face objects",          true,  0.15f, 0.15f, 0.85f, 0.85f, 0.10f},
+    {"mask sequence",         true,  0.15f, 0.15f, 0.85f, 0.85f, 0.10f},
+    {"masks",                 true,  0.25f, 0.25f, 0.75f, 0.75f, 0.15f},
+    {"aquarium",              true,  0.00f, 0.00f, 1.00f, 1.00f, 0.10f},
+    {"face video",            true,  0.15f, 0.15f, 0.85f, 0.85f, 0.10f},
+    {"stickers",              true,  0.30f, 0.45f, 0.70f, 0.65f, 0.01f},
+    {"previous life",         true,  0.15f, 0.15f, 0.85f, 0.85f, 0.10f},
+    {"volumetric performers", false, 0.25f, 0.20f, 0.75f, 0.90f, 0.10f},
+    {"the house",             false, 0.00f, 0.00f, 1.00f, 1.00f, 0.10f},
+    {"giant animal",          false, 0.00f, 0.00f, 1.00f, 1.00f, 0.10f},
+    {"AR playback",           false, 0.15f, 0.15f, 0.85f, 0.85f, 0.05f},
+    {"positioning",           false, 0.50f, 0.00f, 0.90f, 0.35f, 0.15f},
+    {"palace map",            false, 0.00f, 0.00f, 1.00f, 1.00f, 0.10f},
+    {"trail",                 false, 0.15f, 0.30f, 0.85f, 0.60f, 0.10f},
+    {"dog game",              false, 0.35f, 0.20f, 0.95f, 0.60f, 0.20f},
+};
+// clang-format on
+
+Image Photo(const TourOutput& tour, const std::string& name) {
+  const auto file = tour.files.find("Photo, " + name);
+  if (file == tour.files.end()) Fail("the tour printed no photo of {}", name);
+  return DecodeImage(ReadFile(file->second));
+}
+
+/// Four photos side by side, over a gap of the page's white.
+Image Strip(const std::vector<Image>& photos) {
+  constexpr int kGap = 8;
+  const int width = photos.front().Width(), height = photos.front().Height();
+  Image strip(static_cast<int>(photos.size()) * (width + kGap) - kGap, height, Pixel{255, 255, 255, 255});
+  for (std::size_t i = 0; i < photos.size(); ++i) {
+    for (int y = 0; y < height; ++y) {
+      std::ranges::copy(photos[i].Row(y), strip.Row(y).begin() + static_cast<std::ptrdiff_t>(i) * (width + kGap));
+    }
+  }
+  return strip;
+}
+
+TEST(Tour, WithoutADisplayItPhotographsEveryKindOfContentOverTheRoomAndFilmsThePet) {
+  const test::TempFolder data;
+  test::Process process(TourCommand(data.Path()));
+  const TourOutput tour = Read(process);
+  ASSERT_EQ(process.Finish(), 0) << process.ErrorOutput();
+
+  const Image room = Photo(tour, "room"), frontRoom = Photo(tour, "room on the front camera");
+  EXPECT_GT(DifferingShare(room, frontRoom, 0, 0, 1, 1), 0.3f) << "the front camera sees the user, not the room";
+  const std::filesystem::path pictures = std::filesystem::current_path() / "tour";
+  std::filesystem::create_directories(pictures);
+  WriteFile(pictures / "room.png", EncodePng(room));
+  WriteFile(pictures / "room_front.png", EncodePng(frontRoom));
+  for (const Sight& sight : kSights) {
+    const Image photo = Photo(tour, sight.kind);
+    WriteFile(pictures / (Replace(sight.kind, " ", "_") + ".png"), EncodePng(photo));
+    const float share = DifferingShare(photo, sight.front ? frontRoom : room, sight.x0, sight.y0, sight.x1, sight.y1);
+    std::cout << sight.kind << ": " << share << " of the region differs from the room\n";
+    EXPECT_GT(share, sight.share) << sight.kind;
+  }
+
+  // With QUORVA_README_PICTURE set to a path, the tour's strip for the README is written there.
+  if (const char* const readme = std::getenv("QUORVA_README_PICTURE")) {
+    std::vector<Image> photos;
+    for (const char* kind : {"pets", "face objects", "dog game", "palace map"}) {
+      photos.push_back(Photo(tour, kind));
+    }
+    WriteFile(readme, EncodeJpeg(Strip(photos), 85));
+  }
+
+  const Bytes film = ReadFile(tour.files.at("Video, pets"));
+  VideoReader reader(film);
+  int frames = 0;
+  double lastFrameTime = 0;
+  for (; reader.NextFrame(); ++frames) {
+    lastFrameTime = reader.FrameTime();
+    if (frames == 0) {
+      EXPECT_GT(DifferingShare(reader.FrameImage(), room, 0.25f, 0.35f, 0.75f, 0.85f), 0.15f);
+    }
+  }
+  EXPECT_GE(frames, 4 * 25);
+  EXPECT_NEAR(lastFrameTime, 4, 0.2);
+  const Sound sound = DecodeSound(film);
+  EXPECT_NEAR(sound.Duration(), 4, 0.3);
+  EXPECT_TRUE(std::ranges::any_of(sound.samples, [](float sample) { return std::abs(sample) > 0.01f; }))
+      << "the film is silent";
+}
+
+TEST(Tour, WithASeedAndAFrameTimeTwoRunsPrintTheSameAndWriteTheSameFiles) {
+  const test::TempFolder first, second;
+  test::Process one(TourCommand(first.Path())), other(TourCommand(second.Path()));
+  const TourOutput a = Read(one), b = Read(other);
+  ASSERT_EQ(one.Finish(), 0) << one.ErrorOutput();
+  ASSERT_EQ(other.Finish(), 0) << other.ErrorOutput();
+
+  std::vector<std::string> moved;
+  for (const std::string& line : b.lines) moved.push_back(Replace(line, second.Path().string(), first.Path().string()));
+  EXPECT_THAT(moved, ElementsAreArray(a.lines));
+  ASSERT_EQ(a.files.size(), 21u) << "two rooms, eighteen contents and a film";
+  for (const auto& [name, path] : a.files) {
+    EXPECT_TRUE(ReadFile(path) == ReadFile(b.files.at(name))) << name << " differs";
+  }
+}
+
+}  // namespace
+}  // namespace quorva
