@@ -71,10 +71,8 @@ std::span<const Shared<Trackable>> Session::Trackables() { return ARSystem::Curr
 bool Session::Matches(const Trackable& trackable, TrackableQuery query) {
   const std::int64_t now = ARSystem::CurrentFrame().number;
   if (query == TrackableQuery::Updated) return trackable.updatedIn == now;
-  // A trackable is listed once more in the frame in which it stops, so that its users can let go of it.
-  const bool stopped = trackable.trackingState == TrackingState::Stopped;
-  if (query == TrackableQuery::All) return !stopped || trackable.updatedIn == now;
-  return !stopped && trackable.foundIn == now;
+  return trackable.trackingState != TrackingState::Stopped &&
+         (query == TrackableQuery::All || trackable.foundIn == now);
 }
 
 }  // namespace quorva

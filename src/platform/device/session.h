@@ -49,7 +49,7 @@ class Session final {
   static bool IsTracking() { return Status() == SessionStatus::Tracking; }
 
   /// Fills `list` with the `DetectedPlane`s, `AugmentedImage`s or `AugmentedFace`s, in the order of their finding.
-  /// One that has stopped is listed as `All` and `Updated` only in the frame in which it stops.
+  /// One that has stopped is only listed as `Updated`.
   template <class T>
   static void GetTrackables(std::vector<Shared<T>>& list, TrackableQuery query = TrackableQuery::All) {
     list.clear();

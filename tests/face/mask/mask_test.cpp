@@ -139,7 +139,7 @@ TEST_F(Masks, TheMaskFollowsTheTrackedFaceAndHidesItsPartsWhileItIsAway) {
   StepSeconds(1.6f);
   EXPECT_THAT(mask->GetTransform()->Position(), Near(Vec3(0.05f, 0, 0.42f), 0.01f));
   EXPECT_THAT(mask->GetTransform()->Forward(), Near(Vec3(0, 0, -1), 0.05f)) << "it faces the camera";
-  StepSeconds(0.7f);  // The face is listed once more as stopped, and the news takes a frame or two.
+  StepSeconds(0.6f);
   EXPECT_EQ(shown(), std::pair(false, false));
   const Vec3 kept = mask->GetTransform()->Position();
   StepSeconds(0.5f);
