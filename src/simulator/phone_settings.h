@@ -176,7 +176,8 @@ struct Incidents {
 };
 
 /// What the sample positioning service answers: the names of the protocol's enumerations, an offset of the answered
-/// poses in metres east, north and up, a delay in seconds and a fault ("unavailable", "noFilter", "empty").
+/// poses in metres east, north and up, a delay in seconds and a fault ("unavailable", "noFilter", "empty",
+/// "unparsable").
 struct PositioningSettings {
   std::string status = "eTRACKED";
   std::string precision = "eHIGH";
