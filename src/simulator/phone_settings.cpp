@@ -7,7 +7,8 @@
 namespace quorva::simulator {
 namespace {
 
-/// A misspelt key would silently simulate something else, so unlike in an asset it is refused.
+/// A misspelt key would silently simulate something else, so unlike in an asset it is refused. `known` is what was
+/// read, written back: a list in it has as many entries as the one given, each with all of its record's fields.
 void RefuseUnknownKeys(const Json& given, const Json& known, const std::string& place) {
   if (given.IsObject() && known.IsObject()) {
     for (const auto& [key, value] : given.AsObject()) {
@@ -65,7 +66,7 @@ PhoneSettings PhoneSettings::With(const Json& changes) const {
   PhoneSettings changed = *this;
   ReadContext context;
   context.Reporting("device", [&] { ReadValue(changed, changes, context); });
-  RefuseUnknownKeys(changes, Codec<PhoneSettings>::Write(changed), "");
+  RefuseUnknownKeys(changes, Codec<PhoneSettings>::Write(changed), "");  // Not `*this`: its lists may be empty.
   Validate(changed);
   return changed;
 }
