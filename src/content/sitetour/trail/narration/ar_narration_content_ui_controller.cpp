@@ -1,7 +1,7 @@
 #include "content/sitetour/trail/narration/ar_narration_content_ui_controller.h"
 
 #include "core/bus/message_customer.h"
-#include "core/util/util_functions.h"
+#include "core/util/canvas_point.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 
