@@ -2,7 +2,9 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 
+#include "platform/assets/resources.h"
 #include "platform/render/graphics.h"
+#include "platform/render/texture_2d.h"
 #include "platform/render/view.h"
 #include "simulator/scenery.h"
 
@@ -29,6 +31,20 @@ Painter::Painter(const Room& room, const PhoneSettings& settings)
   std::ranges::copy(LoadPieces("simulator/walls.json"), std::back_inserter(pieces));
   room_ = {{.mesh = MeshOf(pieces), .material = Paint("Simulator/Pieces")},
            {.mesh = FloorMesh(), .material = Paint("Simulator/Floor"), .mainTexture = FloorShade(room.Pieces())}};
+  for (const PrintedImage& print : settings.images) AddPicture(print);
+}
+
+void Painter::AddPicture(const PrintedImage& print) {
+  if (print.covered || print.picture.empty()) return;
+  const AssetRef<Texture2D> picture = Resources::Require<Texture2D>(print.picture);
+  // The quad stands in x and y and faces -z; the print lies in its own x and z, its top toward +z, just over its sheet.
+  const Pose pose = print.Placement();
+  const Mat4 toWorld = ComposeMatrix(pose.position + pose.Up() * 0.0015f, pose.rotation * Euler(90, 0, 0),
+                                     {print.size.x, print.size.y, 1});
+  room_.push_back({.mesh = Resources::Require<Mesh>("builtin/quad"),
+                   .material = Paint("Simulator/Print"),
+                   .toWorld = toWorld,
+                   .mainTexture = picture});
 }
 
 AssetRef<RenderTexture> Painter::Picture(const Lens& lens, User* user) {

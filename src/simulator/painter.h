@@ -26,6 +26,7 @@ class Painter final {
 
  private:
   AssetRef<Material> Paint(std::string_view shader) const;
+  void AddPicture(const PrintedImage& print);
 
   Color light_;
   DrawList room_;

@@ -56,6 +56,7 @@ void Validate(const PhoneSettings& settings) {
   }
   for (const PrintedImage& image : settings.images) {
     Require(image.size.x > 0 && image.size.y > 0, "the size of an image must be positive");
+    if (!image.picture.empty()) Resources::Locate(image.picture);
   }
 }
 

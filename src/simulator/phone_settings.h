@@ -81,8 +81,9 @@ struct PrintedImage {
   Vec3 rotation;
   Vec2 size{0.3f};
   bool covered = false;
+  std::string picture;  ///< A picture among the resources, printed on it; none: a pattern made from its name.
 
-  QUORVA_DESCRIBE(PrintedImage, void, Fields(name, position, rotation, size, covered));
+  QUORVA_DESCRIBE(PrintedImage, void, Fields(name, position, rotation, size, covered, picture));
 };
 
 struct HostedAnchor {

@@ -115,7 +115,7 @@ void AddPrint(std::vector<Piece>& pieces, const PrintedImage& print) {
   const Pose pose = print.Placement();
   const Vec3 sheet(print.size.x, kThickness, print.size.y);
   pieces.push_back({.center = pose.position, .size = sheet, .rotation = print.rotation, .color = Color::White()});
-  if (print.covered) return;
+  if (print.covered || !print.picture.empty()) return;
 
   std::uint32_t pattern = 2166136261;
   for (const char letter : print.name) pattern = (pattern ^ static_cast<std::uint8_t>(letter)) * 16777619;

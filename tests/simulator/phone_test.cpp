@@ -23,6 +23,7 @@ TEST_F(PhoneTest, RefusesABadFileWhole) {
   const std::pair<const char*, const char*> cases[] = {
       {R"("camera": {"positon": [0, 0, 0]})", "camera.positon"},
       {R"("images": [{"nme": "a"}])", "images.nme"},
+      {R"("images": [{"name": "a", "picture": "no/such.png"}])", "no/such.png"},
       {R"("camera": {"path": [{"time": 2}, {"time": 1}]})", "camera.path"},
       {R"("service": {"error": "Tracking"})", "service.error"},
       {R"("room": {"obstacles": [{"size": [1, 0, 1]}]})", "obstacle"},

@@ -18,6 +18,7 @@
 #include "samples/generator/volumetric_packages.h"
 #include "samples/models/face_masks.h"
 #include "samples/models/palace_art.h"
+#include "samples/models/trail.h"
 #include "samples/performer/performer.h"
 #include "samples/performer/volumetric_pictures.h"
 #include "samples/sounds/sample_sounds.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) try {
   WriteFile(resources / "samples/catalog.json", samples::PublishCatalog(files, resources, "samples/bundles").Dump(2));
   for (const auto& folder : {resources / "samples", output}) WriteFile(folder / "nodes.json", ToJson(menu).Dump(2));
   // The pictures that the face content's own template shows on the screen.
+  WriteFile(resources / "trail/trail_sign.png", samples::TrailSignPng());  // The hub's printed sign, for the room too.
   WriteFile(resources / "face/bunting.png", samples::BuntingPng());
   WriteFile(resources / "face/sun.png", samples::SunPng());
   // And those of the face video's scene.

@@ -54,6 +54,12 @@ class Signal {
     if (!snapshot) return;
     for (const Slot& slot : *snapshot) Guarded("A callback", [&] { slot(args...); });
   }
+  /// As `Emit`, but a slot that throws ends the emission, and its failure goes on to the caller.
+  void EmitUnguarded(Args... args) const {
+    const std::shared_ptr<const Slots> snapshot = slots_;
+    if (!snapshot) return;
+    for (const Slot& slot : *snapshot) slot(args...);
+  }
 
  private:
   using Slots = std::vector<Slot>;

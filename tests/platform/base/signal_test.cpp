@@ -66,6 +66,17 @@ TEST(Signal, SurvivesSlotsThatThrowOrDestroyReceiversOrTheSignal) {
   EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("boom")));
 }
 
+TEST(Signal, UnguardedStopsAtTheFirstFailureAndPassesItOn) {
+  Listener first, last;
+  Signal<int> signal;
+  signal.Connect(&first, &Listener::Hear);
+  signal.Connect([](int) { Fail("boom"); });
+  signal.Connect(&last, &Listener::Hear);
+  EXPECT_THAT([&] { signal.EmitUnguarded(7); }, testing::ThrowsMessage<Error>(testing::HasSubstr("boom")));
+  EXPECT_THAT(first.heard, testing::ElementsAre(7));
+  EXPECT_THAT(last.heard, testing::IsEmpty());
+}
+
 TEST(Observable, TellsASubscriberAtOnceAndOnEachRealChange) {
   Observable<int> value(3);
   Listener a;

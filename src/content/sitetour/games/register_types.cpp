@@ -4,6 +4,7 @@
 #include "content/sitetour/games/shooter/enemy_spawn_controller.h"
 #include "content/sitetour/games/shooter/entity_components.h"
 #include "content/sitetour/games/shooter/player.h"
+#include "content/sitetour/games/shooter/test_game_system.h"
 #include "content/sitetour/games/shooter/zedorirad_content_manager.h"
 #include "content/sitetour/games/shooter/zedorirad_ui_controller.h"
 #include "content/sitetour/games/ui/bugaksan_game_ui_controller.h"
@@ -28,6 +29,7 @@ void RegisterTypes() {
   Register<PlayerShootController, PlayerController, Bullet, Bullet_Player>();
   Register<EnemySpawnController, Enemy_Entity, Enemy_UFO, Enemy_Interceptor, Enemy_Scourge, Enemy_Carrier>();
   Register<Zedorirad_LoadSpawnManager, ZedoriradContentManager, Zedorirad_UIController>();
+  Register<TestGameSystem>();
 }
 
 }  // namespace quorva::games

@@ -12,6 +12,7 @@
 #include "content/sitetour/trail/hub/map_location_manager.h"
 #include "content/sitetour/trail/intro/bugaksan_intro_manager.h"
 #include "content/sitetour/trail/narration/ar_narration_content_manager.h"
+#include "content/sitetour/trail/narration/ar_narration_content_ui_controller.h"
 #include "content/sitetour/trail/narration/world_spot_ui_controller.h"
 #include "content/sitetour/trail/scenes/bugaksan_animal_content_manager.h"
 #include "content/sitetour/trail/scenes/bugaksan_helicopter_content_manager.h"
@@ -38,6 +39,7 @@ void RegisterTypes() {
   Register<AnimationEventController, AnimationEventCaller>();
   Register<BugaksanIntroManager, BugaksanCharacterDataVOPProperty>();
   Register<ARNarrationContentManager, NARSoundEventController, WorldSpotUIController, Bug_SpotUIPropertyData>();
+  Register<ARNarrationContentUIController>();
   Register<AnchorOffsetController, BugaksanVideoContentManager, Bugaksan_Quorva4D_ContentManager>();
   Register<BugaksanAnimalContentManager, BugaksanHelicopterContentManager, HELContentAdditionalDataVOPProperty>();
   Register<FrameStickerContentManager, FrameStickerVOPProperty, SelfieAnimalContentManager>();

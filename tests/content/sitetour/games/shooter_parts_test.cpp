@@ -3,8 +3,10 @@
 #include "content/sitetour/games/shooter/entity_components.h"
 #include "content/sitetour/games/shooter/move_controllers.h"
 #include "content/sitetour/games/shooter/player.h"
+#include "content/sitetour/games/shooter/test_game_system.h"
 #include "platform/physics/rigidbody.h"
 #include "tests/content/sitetour/games/shooter_test.h"
+#include "tests/support/near.h"
 
 namespace quorva::games {
 namespace {
@@ -281,6 +283,21 @@ TEST_F(ShooterParts, TheCentreRayReportsOnlyChangesOfWhetherItMeetsATarget) {
   Destroy(second);
   Step(2);
   EXPECT_THAT(states, ElementsAre(true, false));
+}
+
+TEST_F(ShooterParts, TheTestSceneSetsItsPlayerAndOpensThePortalWithTheBossClippedAtIt) {
+  Spawn(R"({"name": "TestScene", "children": [
+      {"name": "TestPlayer", "components": [{"$type": "Game_Entity", "entityType": "Player"}, {"$type": "Com_ScoreProperty"}]},
+      {"name": "Portal", "scale": [0, 0, 0], "components": [
+        {"$type": "TweenAnimation", "endValue": [5, 5, 5], "duration": 1, "autoPlay": false}]},
+      {"name": "Boss", "components": [{"$type": "Com_ClipPosRender"}]},
+      {"name": "Tester", "components": [
+        {"$type": "TestGameSystem", "testPlayerObj": "TestPlayer", "bossClipRender": "Boss", "portalAnim": "Portal"}]}]})");
+  EXPECT_EQ(game->curPlayer(), Get<trail::Game_Entity>("TestPlayer"));
+  Step();
+  EXPECT_EQ(Get<Com_ClipPosRender>("Boss")->target, Get("Portal"));
+  Step(70);
+  EXPECT_THAT(Get("Portal")->LocalScale(), test::Near(Vec3(5), 1e-4f));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "content/sitetour/trail/game/game_system.h"
 #include "platform/reflect/type_builder.h"
 #include "tests/content/sitetour/trail/trail_test.h"
@@ -55,6 +57,22 @@ TEST_F(TrailGame, PausesOnlyWithAnAnchorAndFollowsTheHost) {
   game->Owner()->SetActive(false);
   Bridge()->OnPauseContent();
   EXPECT_FALSE(game->IsPaused());
+}
+
+TEST_F(TrailGame, AFailingListenerEndsAResumeWithALogLineButNotAPause) {
+  game->onChangePaused.Connect({game, [this] {
+                                  if (!game->IsPaused()) throw std::runtime_error("the lid is stuck");
+                                }});
+  game->onChangePaused.Connect({game, [this] { changes += "+"; }});
+  SetAnchor(true);
+  TakeErrors();
+
+  game->Pause();
+  EXPECT_EQ(changes, "P+");
+  game->UnPause();
+  EXPECT_FALSE(game->IsPaused());
+  EXPECT_EQ(changes, "P+R");
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::EndsWith("UnPause Error - the lid is stuck")));
 }
 
 TEST_F(TrailGame, AnEnemysDeathScoresOnceAndAPlayersEndsTheGameEveryFrame) {

@@ -1,4 +1,5 @@
 #include "content/sitetour/trail/narration/ar_narration_content_manager.h"
+#include "content/sitetour/trail/narration/ar_narration_content_ui_controller.h"
 #include "content/sitetour/trail/narration/world_spot_ui_controller.h"
 #include "core/util/bones.h"
 #include "platform/animation/register_types.h"
@@ -13,6 +14,7 @@
 #include "shell/register_types.h"
 #include "tests/content/sitetour/trail/trail_test.h"
 #include "tests/support/bus/bus_recorder.h"
+#include "tests/support/near.h"
 
 namespace quorva::trail {
 namespace {
@@ -108,6 +110,34 @@ TEST_F(TrailSpots, ATapSelectsASecondTapElsewhereMovesTheSelectionAndAgainDesele
   EXPECT_THAT(TakeCalls(),
               ElementsAre("onSetActiveDescription(true,A_desc text)", "onSetActiveDescription(true,B_desc text)",
                           "onSetActiveDescription(false,B_desc text)"));
+}
+
+TEST_F(TrailSpots, TheNarrationButtonAnswersOnlyItsFirstTapAndStandsOverItsPoint) {
+  test::BusRecorder spawns({core::C_ARPlaneSpawn::Cb_ARSpawn});
+  Spawn(R"({"name": "NarRoot", "children": [
+      {"name": "NarCanvas", "components": [{"$type": "RectTransform", "sizeDelta": [1080, 1920]}]},
+      {"name": "Narration", "position": [0, 1.5, 2], "components": [
+        {"$type": "ARNarrationContentUIController", "narBtnPrefab": "marker", "btnParent": "NarCanvas"}]}]})");
+  const Ref<ARNarrationContentUIController> narration = Get<ARNarrationContentUIController>("Narration");
+  int clicks = 0;
+  narration->Init({narration, [&clicks] { ++clicks; }});
+  ASSERT_EQ(Get("NarCanvas")->ChildCount(), 1);
+  const Ref<SceneObject> button = Get("NarCanvas")->Child(0)->Owner();
+  const Ref<SceneObject> point = SceneObject::Find("NarWorldPosObj");
+  ASSERT_TRUE(point);
+  EXPECT_EQ(point->GetTransform()->Parent(), narration->GetTransform());
+  Step(2);
+  EXPECT_EQ(spawns.Count(core::C_ARPlaneSpawn::Cb_ARSpawn), 1);
+  // Straight ahead of the camera: the middle of the canvas.
+  EXPECT_THAT(button->GetComponent<RectTransform>()->AnchoredPosition(), test::Near(Vec2(0, 960), 0.5f));
+  narration->GetTransform()->SetPosition({1, 1.5, 2});
+  Step();
+  EXPECT_GT(button->GetComponent<RectTransform>()->AnchoredPosition().x, 100);
+
+  const Ref<Button> tap = button->GetComponentInChildren<Button>();
+  tap->onClick.Emit();
+  tap->onClick.Emit();
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(TrailSpots, TheAnchorsGoWithTheContent) {

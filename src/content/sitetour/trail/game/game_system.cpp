@@ -1,8 +1,11 @@
 #include "content/sitetour/trail/game/game_system.h"
 
+#include <exception>
+
 #include "ar/tracking/plane_manager.h"
 #include "content/sitetour/trail/bridge/bugaksan_manager.h"
 #include "core/behaviour/singleton.h"
+#include "platform/base/log.h"
 
 namespace quorva::trail {
 
@@ -27,10 +30,20 @@ void GameSystem::SetPlayer(Ref<SceneObject> playerObj) {
   curPlayer_ = playerObj ? playerObj->GetComponent<Game_Entity>() : nullptr;
 }
 
-void GameSystem::SetPaused(bool paused) {
+void GameSystem::Pause() {
   if (!ar::QuorvaARPlaneManager::Anchor()) return;
-  isPaused = paused;
+  isPaused = true;
   onChangePaused.Emit();
+}
+
+void GameSystem::UnPause() {
+  if (!ar::QuorvaARPlaneManager::Anchor()) return;
+  isPaused = false;
+  try {
+    onChangePaused.EmitUnguarded();
+  } catch (const std::exception& failure) {
+    LogError("UnPause Error - {}", failure.what());
+  }
 }
 
 void GameSystem::GameEntityDead(Ref<Game_Entity> entity) {

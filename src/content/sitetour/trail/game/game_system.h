@@ -18,8 +18,9 @@ class GameSystem final : public Behaviour, public shell::IGamePause {
   void SetPlayer(Ref<SceneObject> playerObj);
   Ref<Game_Entity> curPlayer() const { return curPlayer_; }
 
-  void Pause() { SetPaused(true); }
-  void UnPause() { SetPaused(false); }
+  void Pause();
+  /// A listener that fails is logged, and those behind it miss the resume.
+  void UnPause();
   bool IsPaused() const override { return isPaused; }
 
   void GameEntityDead(Ref<Game_Entity> entity);
@@ -33,7 +34,6 @@ class GameSystem final : public Behaviour, public shell::IGamePause {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
-  void SetPaused(bool paused);
   int PlayerScore() const;
 
   static inline Ref<GameSystem> instance;

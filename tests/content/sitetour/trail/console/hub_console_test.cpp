@@ -42,10 +42,15 @@ TEST_F(TrailConsole, TheHubShowsTheMapFliesTheIntroAndGoesToEachPlace) {
     EXPECT_NEAR(pin["scale"].AsArray()[0].AsDouble(), 1.5, 1e-3) << place;
   }
 
+  // The printed sign hangs on the far wall, and the phone looks straight at it.
+  host.Send({{"device", Json::Parse(R"({"camera": {"rotation": [0, 0, 0]}, "images": [{"name": "trail_sign",
+      "position": [-0.55, 1.3, 3.39], "rotation": [-90, 0, 0], "size": [0.4, 0.4], "picture": "trail/trail_sign.png"}]})")}});
   Trail("OnStartImageTracking");
   host.Step(3);
   const Image camera = Picture("trail_hub_tracking.png");
   EXPECT_LT(Share(MapPixels(camera), camera), 5);
+  EXPECT_EQ(host.Wait("onImageTrackingSuccess", 30), Json::Array{Json("trail_sign")});
+  Picture("trail_hub_sign.png");
   Trail("OnStopImageTracking");
   host.Step(3);
   const Image back = Picture("trail_hub_back.png");

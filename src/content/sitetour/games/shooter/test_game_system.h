@@ -1,0 +1,27 @@
+#pragma once
+
+#include "content/sitetour/games/shooter/entity_components.h"
+#include "platform/scene/behaviour.h"
+
+namespace quorva {
+class TweenAnimation;
+}  // namespace quorva
+
+namespace quorva::games {
+
+/// For a test scene of the shooter: gives the game system its player when it wakes, and on its first frame opens a
+/// portal with the boss clipped at its face.
+class TestGameSystem final : public Behaviour {
+ public:
+  Ref<SceneObject> testPlayerObj;
+  Ref<Com_ClipPosRender> bossClipRender;
+  Ref<TweenAnimation> portalAnim;
+
+ private:
+  void Awake() override;
+  void Start() override;
+
+  QUORVA_DESCRIBE(TestGameSystem, Behaviour, Fields(testPlayerObj, bossClipRender, portalAnim));
+};
+
+}  // namespace quorva::games
