@@ -12,6 +12,8 @@ constexpr double kPatienceSeconds = 120;
 constexpr const char* kLanguage = "en";
 /// Where the calendar of a seeded tour starts, so that the names of its photos and videos repeat: 2024-06-01 12:00 UTC.
 constexpr std::int64_t kSeededCalendarStart = 1'717'243'200'000;
+/// The trail's object, which hears from the host that a tutorial was closed.
+constexpr const char* kTrailBridgeObject = "[Bugarksan Manager]";
 
 Options Scripted(Options options) {
   options.host = HostKind::Console;
@@ -22,7 +24,12 @@ Options Scripted(Options options) {
 }  // namespace
 
 Tour::Tour(const Options& options)
-    : player_(Scripted(options)),
+    : host_([this](const OutgoingCall& call) {
+        if (call.method != "onOpenContentTutorial" || call.arguments.empty()) return;
+        const std::lock_guard lock(mutex_);
+        openTutorials_.push_back(call.arguments.front().AsString());
+      }),
+      player_(Scripted(options)),
       menu_(Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"))["NodeDataset"].AsArray()) {
   // A seeded tour repeats itself frame for frame.
   if (options.seed) {
@@ -70,10 +77,26 @@ void Tour::Place(const std::string& nodeId) {
 }
 
 void Tour::Linger(float seconds) {
-  for (const double end = Time::Unscaled() + seconds; Time::Unscaled() < end;) player_.RunFrame();
+  for (const double end = Time::Unscaled() + seconds; Time::Unscaled() < end;) {
+    CloseTutorials();
+    player_.RunFrame();
+  }
 }
 
-void Tour::Leave() { Request("ContentUnload", "n", "OnAllStreamComplete"); }
+void Tour::CloseTutorials() {
+  std::vector<std::string> types;
+  {
+    const std::lock_guard lock(mutex_);
+    types.swap(openTutorials_);
+  }
+  for (const std::string& type : types) CallFromHost(kTrailBridgeObject, "OnCloseContentTutorial", type);
+}
+
+void Tour::Leave() {
+  Request("ContentUnload", "n", "OnAllStreamComplete");
+  const std::lock_guard lock(mutex_);
+  openTutorials_.clear();  // Their screens went with the content.
+}
 
 std::string Tour::TakePhoto() { return Request("PhotoCapture", "", "OnEndPhotoCapture"); }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "app/scripted_host.h"
 
@@ -36,7 +38,11 @@ class Tour final {
 
  private:
   void LearnTexts();
+  /// As a user does on the host's screen: closes each tutorial that a content has opened since.
+  void CloseTutorials();
 
+  std::mutex mutex_;
+  std::vector<std::string> openTutorials_;  ///< The content types whose tutorials the host shows, under `mutex_`.
   ScriptedHost host_;
   Player player_;
   Json::Array menu_;

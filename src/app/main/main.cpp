@@ -29,6 +29,7 @@ struct Stop {
   bool animal = false;
   int lastDepth = 0;
   float seconds = 3;  ///< How long it is watched before the photo.
+  float settle = 0;   ///< How long the first node is watched before the next is chosen, as a user waits for it to land.
 };
 
 /// The depth at which a host sends the items of a content, such as its stickers.
@@ -45,7 +46,7 @@ const Stop kStops[] = {
     {"face video", {"astronaut"}},
     {"stickers", {"stickers", "sticker-moustache"}, false, kSubNodeDepth},
     {"previous life", {"previous-life", "previous-life-king"}},
-    {"volumetric performers", {"dancer"}},
+    {"volumetric performers", {"dancer", "dancer-dance"}, false, 0, 3, 2},
     {"the house", {"dancer-house"}},
     {"giant animal", {"giant-cat"}},
     {"AR playback", {"playback"}},
@@ -72,6 +73,7 @@ void ShowAround(const Options& options) {
       if (node == stop.nodes.front() && stop.animal) {
         tour.Place(node);
       } else {
+        if (node != stop.nodes.front()) tour.Linger(stop.settle);
         tour.Choose(node, node == stop.nodes.back() ? stop.lastDepth : 0);
       }
     }

@@ -51,8 +51,7 @@ float DifferingShare(const Image& a, const Image& b, float x0, float y0, float x
   return static_cast<float>(differing) / static_cast<float>(all);
 }
 
-/// Where each kind of content stands in its photo, and how much of that region it must cover at least. The trail's
-/// shooting game shows nothing in the tour's photo yet, so it is only visited.
+/// Where each kind of content stands in its photo, and how much of that region it must cover at least.
 struct Sight {
   const char* kind;
   bool front;  ///< Taken on the front camera, so compared with the room seen from there.
@@ -78,6 +77,7 @@ constexpr Sight kSights[] = {
     {"positioning",           false, 0.50f, 0.00f, 0.90f, 0.35f, 0.15f},
     {"palace map",            false, 0.00f, 0.00f, 1.00f, 1.00f, 0.10f},
     {"trail",                 false, 0.15f, 0.30f, 0.85f, 0.60f, 0.10f},
+    {"shooting game",         false, 0.35f, 0.60f, 0.70f, 0.87f, 0.20f},
     {"dog game",              false, 0.35f, 0.20f, 0.95f, 0.60f, 0.20f},
 };
 // clang-format on
