@@ -29,7 +29,11 @@ VisomEngine& ARCoreMaskHelper::Engine() {
 
 void ARCoreMaskHelper::Update() {
   if (!m_AugmentedFacesLipEyeConfigured) ConfigureLipEye();
+  // `All` leaves out a face that has stopped: its stop is told in that one frame, and it is taken last, so that its
+  // user goes.
   Session::GetTrackables(m_AugmentedFaceList, TrackableQuery::All);
+  Session::GetTrackables(m_StoppedFaceList, TrackableQuery::Stopped);
+  m_AugmentedFaceList.insert(m_AugmentedFaceList.end(), m_StoppedFaceList.begin(), m_StoppedFaceList.end());
   if (m_AugmentedFaceList.empty()) {
     if (std::exchange(isTracking, false)) Bus::SendEventMessage(C_MSK::Cb_OnTrackongStateChange, false);
     return;

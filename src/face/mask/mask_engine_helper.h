@@ -55,7 +55,8 @@ class MaskHelperBase : public Behaviour, public IARMaskEngineHelper {
 
 /// The helper over the direct integration of the AR service. Each frame it turns on the finer lip-and-eye mesh once
 /// its module is installed, keeps one engine user per listed face, updates those that track, and calls the actions
-/// for each; it announces changes of the tracking flag on `C_MSK`. Its update should run before the masks' own.
+/// for each; it announces changes of the tracking flag on `C_MSK`. A face's user goes in the frame in which the face
+/// stops; a face that comes back is a new one, with a new user. Its update should run before the masks' own.
 class ARCoreMaskHelper final : public MaskHelperBase {
  public:
   ~ARCoreMaskHelper() override;
@@ -69,7 +70,9 @@ class ARCoreMaskHelper final : public MaskHelperBase {
   void UpdateFace(const AugmentedFace& face, std::int64_t handle);
   void ReleaseUser(std::int64_t handle);
 
+  /// Those tracked or paused, then those that stopped in this frame; refilled every frame.
   std::vector<Shared<AugmentedFace>> m_AugmentedFaceList;
+  std::vector<Shared<AugmentedFace>> m_StoppedFaceList;
   std::map<std::int64_t, Shared<VisomUser>> userMap;
   std::map<const VisomUser*, Ref<ARcoreRetargeterBase>> retargetMap;
   bool m_AugmentedFacesLipEyeConfigured = false;

@@ -70,9 +70,18 @@ std::span<const Shared<Trackable>> Session::Trackables() { return ARSystem::Curr
 
 bool Session::Matches(const Trackable& trackable, TrackableQuery query) {
   const std::int64_t now = ARSystem::CurrentFrame().number;
-  if (query == TrackableQuery::Updated) return trackable.updatedIn == now;
-  return trackable.trackingState != TrackingState::Stopped &&
-         (query == TrackableQuery::All || trackable.foundIn == now);
+  const bool stopped = trackable.trackingState == TrackingState::Stopped;
+  switch (query) {
+    case TrackableQuery::Updated:
+      return trackable.updatedIn == now;
+    case TrackableQuery::Stopped:
+      return stopped && trackable.updatedIn == now;
+    case TrackableQuery::New:
+      return !stopped && trackable.foundIn == now;
+    case TrackableQuery::All:
+      return !stopped;
+  }
+  return false;
 }
 
 }  // namespace quorva

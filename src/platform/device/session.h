@@ -10,8 +10,9 @@
 
 namespace quorva {
 
-/// `New` and `Updated` mean in this frame; what is new also counts as updated.
-QUORVA_ENUM(TrackableQuery, All, New, Updated);
+/// `New`, `Updated` and `Stopped` mean in this frame; what is new also counts as updated, and so does what stopped.
+/// `Stopped` is the one notice of a stop: `All` and `New` never list what has stopped.
+QUORVA_ENUM(TrackableQuery, All, New, Updated, Stopped);
 
 struct CloudAnchorResult {
   CloudServiceResponse response = CloudServiceResponse::ErrorInternal;
@@ -49,7 +50,7 @@ class Session final {
   static bool IsTracking() { return Status() == SessionStatus::Tracking; }
 
   /// Fills `list` with the `DetectedPlane`s, `AugmentedImage`s or `AugmentedFace`s, in the order of their finding.
-  /// One that has stopped is only listed as `Updated`.
+  /// One that has stopped is only listed as `Updated` and `Stopped`, in the frame in which it stops.
   template <class T>
   static void GetTrackables(std::vector<Shared<T>>& list, TrackableQuery query = TrackableQuery::All) {
     list.clear();

@@ -162,6 +162,26 @@ TEST_F(ArSession, TheCrossVendorManagersFollowTheSettings) {
   EXPECT_EQ(rig->ARFoundationCameraMgr()->lightEstimationMode, LightEstimationMode::Disabled);
 }
 
+TEST_F(ArSession, TheCrossVendorRigLetsALostFaceGoAndTakesTheOneThatComesBack) {
+  ChangePhone(R"({"face": {"position": [0, 0, 0.42],
+                           "script": [{"time": 1.5, "present": false}, {"time": 3, "present": true}]}})");
+  Restart(kCrossVendorFront);
+  const auto rig = ARCameraManager::CurrentARCameraCtrl().As<ARFoundationCameraController>();
+  StepSeconds(0.5f);
+  const Ref<XrFace> first = rig->GetTrackingARFaceOrNull();
+  ASSERT_TRUE(first);
+  const TrackableId firstId = first->GetTrackableId();
+
+  StepSeconds(1.2f);
+  EXPECT_FALSE(rig->GetTrackingARFaceOrNull());
+  EXPECT_FALSE(first) << "the lost face was reported removed, and its object went with it";
+
+  StepSeconds(1.5f);
+  const Ref<XrFace> second = rig->GetTrackingARFaceOrNull();
+  ASSERT_TRUE(second);
+  EXPECT_NE(second->GetTrackableId(), firstId);
+}
+
 TEST_F(ArSession, PositioningGetsTheSmallestImageWithItsIntrinsics) {
   const DeviceCameraConfig offered[] = {
       {{1280, 720}}, {{1920, 1080}}, {{640, 480}}, {{640, 480}, {}, 60}, {{2000, 400}}};

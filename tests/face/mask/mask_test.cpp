@@ -139,7 +139,7 @@ TEST_F(Masks, TheMaskFollowsTheTrackedFaceAndHidesItsPartsWhileItIsAway) {
   StepSeconds(1.6f);
   EXPECT_THAT(mask->GetTransform()->Position(), Near(Vec3(0.05f, 0, 0.42f), 0.01f));
   EXPECT_THAT(mask->GetTransform()->Forward(), Near(Vec3(0, 0, -1), 0.05f)) << "it faces the camera";
-  StepSeconds(0.6f);
+  StepSeconds(0.7f);  // The face is listed once more as stopped, and the news takes a frame or two.
   EXPECT_EQ(shown(), std::pair(false, false));
   const Vec3 kept = mask->GetTransform()->Position();
   StepSeconds(0.5f);
@@ -147,6 +147,34 @@ TEST_F(Masks, TheMaskFollowsTheTrackedFaceAndHidesItsPartsWhileItIsAway) {
   StepSeconds(0.6f);
   EXPECT_EQ(shown(), std::pair(true, true));
   EXPECT_EQ(TakeErrors().size(), 4u) << "each change is logged at the error level, as authors look for it";
+}
+
+TEST_F(Masks, ALostFaceLetsItsUserGoAndComesBackWithANewOne) {
+  StartFaces(R"({"script": [{"time": 1, "present": false}, {"time": 2, "present": true}]})");
+  // Each user as it is first handed over, held weakly so that only the helper keeps it.
+  std::vector<std::weak_ptr<VisomUser>> handed;
+  core::MessageCustomer_Base::SendEventMessage(C_MSK::Req_RegistFaceUpdate, FaceUpdateAction([&](Arguments args) {
+                                                 const auto user = args[0].As<Shared<VisomUser>>().Pointer();
+                                                 if (handed.empty() || handed.back().lock() != user) {
+                                                   handed.push_back(user);
+                                                 }
+                                               }));
+  const auto tracking = [&] { return manager->aRMaskEngineHelper->GetIsFaceTracking({}); };
+  StepSeconds(0.5f);
+  ASSERT_EQ(handed.size(), 1u);
+  EXPECT_FALSE(handed[0].expired());
+  EXPECT_TRUE(tracking());
+
+  StepSeconds(0.7f);
+  EXPECT_TRUE(handed[0].expired()) << "the helper let go of the lost face's user";
+  EXPECT_FALSE(tracking());
+  EXPECT_EQ(handed.size(), 1u);
+
+  StepSeconds(1);
+  ASSERT_EQ(handed.size(), 2u) << "the face that came back has a user of its own";
+  EXPECT_FALSE(handed[1].expired());
+  EXPECT_TRUE(tracking());
+  EXPECT_EQ(log.Count("ARMask VisomEngine Complete"), 2);
 }
 
 TEST_F(Masks, AnActionRegisteredTwiceRunsTwiceAndAGoneControllerDropsOut) {

@@ -133,5 +133,26 @@ TEST_F(TwoFaces, EachTrackedFaceHasItsOwnUserAndTheActionsRunForEachInListOrder)
   EXPECT_FALSE(heard->Last(C_MSK::Cb_OnTrackongStateChange)[0].As<bool>());
 }
 
+TEST_F(TwoFaces, AStoppedFaceGivesUpItsUserAndComesBackWithANewOne) {
+  device->service.SetFaces({Face(7, {-0.1f, 0, 0.5f})});
+  Step();
+  ASSERT_EQ(calls.size(), 1u);
+  device->service.SetFaces({Face(7, {-0.1f, 0, 0.5f}, TrackingState::Stopped)});
+  Step();
+  EXPECT_EQ(log.Count("ARMask VisomEngine Complete"), 1) << "the stopped face's user is released, not remade";
+  device->service.SetFaces({Face(7, {-0.1f, 0, 0.5f})});
+  Step();
+  EXPECT_EQ(log.Count("ARMask VisomEngine Complete"), 2) << "the face listed again starts over with a new user";
+  EXPECT_EQ(calls.size(), 2u) << "no action for the stopped face";
+
+  device->service.SetFaces({Face(9, {0, 0, 0.4f}, TrackingState::Stopped)});
+  Step();
+  EXPECT_EQ(log.Count("ARMask VisomEngine Complete"), 3) << "a face first listed stopped is made and released at once";
+  device->service.SetFaces({Face(9, {0, 0, 0.4f}, TrackingState::Paused)});
+  Step();
+  EXPECT_EQ(log.Count("ARMask VisomEngine Complete"), 4);
+  EXPECT_EQ(calls.size(), 2u);
+}
+
 }  // namespace
 }  // namespace quorva::face

@@ -59,7 +59,12 @@ TEST_F(DirectSession, TracksPausesAndEnds) {
 
   Session::Reset();
   EXPECT_EQ(floor->trackingState, TrackingState::Stopped);
-  Step(30);
+  EXPECT_THAT(Found<DetectedPlane>(), testing::IsEmpty()) << "what has stopped is never listed under All";
+  EXPECT_THAT(Found<DetectedPlane>(TrackableQuery::Stopped), testing::ElementsAre(floor));
+  EXPECT_THAT(Found<DetectedPlane>(TrackableQuery::Updated), testing::ElementsAre(floor));
+  Step();
+  EXPECT_THAT(Found<DetectedPlane>(TrackableQuery::Stopped), testing::IsEmpty()) << "its stop is told once";
+  Step(29);
   EXPECT_FALSE(Session::Current());
   EXPECT_EQ(Session::Status(), SessionStatus::None);
   Session::Create(session);
