@@ -20,6 +20,11 @@ auto& Loaders() {
   return loaders;
 }
 
+auto& Decoders() {
+  static OrderedMap<std::string, std::function<std::shared_ptr<void>(const AssetFile&)>> decoders;
+  return decoders;
+}
+
 auto& Builtins() {
   static OrderedMap<std::string, std::function<AssetRef<Asset>()>> builtins;
   return builtins;
@@ -38,6 +43,10 @@ std::string Confined(std::string_view path) {
 
 void RegisterAssetLoader(std::string extension, std::function<AssetRef<Asset>(const AssetFile&)> load) {
   Loaders()[extension] = std::move(load);
+}
+
+void RegisterAssetDecoder(std::string extension, std::function<std::shared_ptr<void>(const AssetFile&)> decode) {
+  Decoders()[extension] = std::move(decode);
 }
 
 void RegisterBuiltinAsset(std::string path, std::function<AssetRef<Asset>()> make) {
@@ -87,7 +96,18 @@ AssetRef<Asset> AssetSource::LoadFile(const std::string& path, AssetKind wanted)
   if (const auto found = loaded_.find(path); !raw && found != loaded_.end() && found->second) return found->second;
 
   AssetRef<Asset> asset;
-  if (std::optional<Bytes> bytes = ReadBytes(path); !bytes) {
+  Ahead ahead;
+  if (!raw) {
+    const std::lock_guard lock(aheadMutex_);
+    if (const auto found = ahead_.find(path); found != ahead_.end()) {
+      ahead = std::move(found->second);
+      ahead_.erase(found);
+    }
+  }
+  if (ahead.bytes) {
+    Bytes bytes = *std::exchange(ahead.bytes, std::nullopt);
+    asset = loaded_[path] = Decode({path, std::move(bytes), *this}, true, std::move(ahead));
+  } else if (std::optional<Bytes> bytes = ReadBytes(path); !bytes) {
     asset = loaded_[path] = Builtins().At(path)();
   } else if (raw) {
     asset = MakeAsset<TextAsset>(*std::move(bytes));
@@ -102,7 +122,7 @@ AssetRef<Asset> AssetSource::Parse(std::string_view text, std::string path) {
   return Decode({std::move(path), Bytes(text.begin(), text.end()), *this}, false);
 }
 
-AssetRef<Asset> AssetSource::Decode(const AssetFile& file, bool keep) {
+AssetRef<Asset> AssetSource::Decode(const AssetFile& file, bool keep, Ahead ahead) {
   if (depth_ == kDeepestLoad) Fail("{}: files refer to each other more than {} deep", file.path, kDeepestLoad);
   ++depth_;
   const ScopeExit leave([this] { --depth_; });
@@ -114,7 +134,13 @@ AssetRef<Asset> AssetSource::Decode(const AssetFile& file, bool keep) {
     document.Reporting(file.path, [&] {
       if (extension != ".json") {
         const auto* const load = Loaders().Find(extension);
-        asset = load ? (*load)(file) : MakeAsset<TextAsset>(file.bytes);
+        if (ahead.error) std::rethrow_exception(ahead.error);
+        if (ahead.decoded) {
+          const AssetFile decoded{file.path, file.bytes, file.source, std::move(ahead.decoded)};
+          asset = load ? (*load)(decoded) : MakeAsset<TextAsset>(file.bytes);
+        } else {
+          asset = load ? (*load)(file) : MakeAsset<TextAsset>(file.bytes);
+        }
         if (!asset) Fail("it holds no asset");
         return;
       }
@@ -130,6 +156,31 @@ AssetRef<Asset> AssetSource::Decode(const AssetFile& file, bool keep) {
   return asset;
 }
 
+void AssetSource::DecodeAhead(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    const auto* const decode = Decoders().Find(ToLower(fs::path(path).extension().string()));
+    if (!decode) continue;
+    {
+      const std::lock_guard lock(aheadMutex_);
+      if (ahead_.contains(path)) continue;
+    }
+    Ahead ahead;
+    try {
+      ahead.bytes = ReadBytes(path);
+    } catch (const Error&) {
+      continue;  // The load reads it again and reports it.
+    }
+    if (!ahead.bytes) continue;
+    try {
+      ahead.decoded = (*decode)({path, *ahead.bytes, *this});
+    } catch (...) {
+      ahead.error = std::current_exception();
+    }
+    const std::lock_guard lock(aheadMutex_);
+    ahead_.emplace(path, std::move(ahead));
+  }
+}
+
 void AssetSource::UnloadUnused() {
   // Letting one go may leave others unheld.
   while (std::erase_if(loaded_, [](const auto& entry) { return !entry.second || entry.second.IsSoleHolder(); }) > 0) {
@@ -137,6 +188,10 @@ void AssetSource::UnloadUnused() {
 }
 
 void AssetSource::Forget(bool destroy) {
+  {
+    const std::lock_guard lock(aheadMutex_);
+    ahead_.clear();
+  }
   for (const auto& [path, asset] : std::exchange(loaded_, {})) {
     if (destroy && asset) asset->Destroy();
   }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,10 +21,23 @@ struct AssetFile {
   std::string path;  ///< Within its source.
   Bytes bytes;
   AssetSource& source;  ///< For the files and assets that it refers to.
+  /// What the extension's decoder made of the bytes on a worker, if it ran ahead; see `RegisterAssetDecoder`.
+  std::shared_ptr<void> decoded;
+
+  /// The decoder's result if it ran ahead (taken, as it serves one load), else `decode(*this)` now.
+  template <class T, class Decode>
+  T Decoded(Decode decode) const {
+    return decoded ? std::move(*std::static_pointer_cast<T>(decoded)) : decode(*this);
+  }
 };
 
 /// Makes files with that extension (".png") loadable. A loader throws on a broken file.
 void RegisterAssetLoader(std::string extension, std::function<AssetRef<Asset>(const AssetFile&)> load);
+
+/// Lets files with that extension be decoded ahead, on a worker, into plain data (pixels, a parsed model) that the
+/// extension's loader then takes with `AssetFile::Decoded`. `decode` may read other files through `source.ReadBytes`,
+/// but may load nothing and touch no asset or scene thing. What it throws is thrown where the loader would run.
+void RegisterAssetDecoder(std::string extension, std::function<std::shared_ptr<void>(const AssetFile&)> decode);
 
 /// Makes a path ("builtin/cube") stand for an asset that is made on first use, not read.
 void RegisterBuiltinAsset(std::string path, std::function<AssetRef<Asset>()> make);
@@ -54,6 +70,10 @@ class AssetSource {
   /// Nothing if there is no such file.
   virtual std::optional<Bytes> ReadBytes(const std::string& path) = 0;
 
+  /// Runs the decoders of these files now, on this thread, which may be any, and keeps what they make (or throw) for
+  /// the first load of each. Files without a decoder, or already loaded, are skipped.
+  void DecodeAhead(const std::vector<std::string>& paths);
+
   /// Lets go of the assets that nobody else holds.
   void UnloadUnused();
 
@@ -70,10 +90,18 @@ class AssetSource {
   AssetRef<Asset> Find(std::string_view path, AssetKind wanted);
   std::vector<std::string> FilesFor(const std::string& path, AssetKind wanted);
   AssetRef<Asset> LoadFile(const std::string& path, AssetKind wanted);
-  AssetRef<Asset> Decode(const AssetFile& file, bool keep);
+  struct Ahead {
+    std::optional<Bytes> bytes;
+    std::shared_ptr<void> decoded;
+    std::exception_ptr error;
+  };
+
+  AssetRef<Asset> Decode(const AssetFile& file, bool keep, Ahead ahead = {});
 
   std::map<std::string, AssetRef<Asset>> loaded_;
-  int depth_ = 0;  ///< Of loads within loads.
+  std::mutex aheadMutex_;
+  std::map<std::string, Ahead> ahead_;  ///< Decoded on a worker, not yet loaded.
+  int depth_ = 0;                       ///< Of loads within loads.
 };
 
 }  // namespace quorva

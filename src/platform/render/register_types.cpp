@@ -19,9 +19,13 @@ namespace quorva {
 namespace {
 
 void RegisterLoaders() {
+  const auto decodeImage = [](const AssetFile& file) { return DecodeImage(file.bytes); };
   for (const char* extension : {".png", ".jpg", ".jpeg"}) {
-    RegisterAssetLoader(extension,
-                        [](const AssetFile& file) { return MakeAsset<Texture2D>(DecodeImage(file.bytes), true); });
+    RegisterAssetDecoder(extension,
+                         [decodeImage](const AssetFile& file) { return std::make_shared<Image>(decodeImage(file)); });
+    RegisterAssetLoader(extension, [decodeImage](const AssetFile& file) {
+      return MakeAsset<Texture2D>(file.Decoded<Image>(decodeImage), true);
+    });
   }
   for (const char* extension : {".glb", ".gltf"}) {
     RegisterAssetLoader(extension, [](const AssetFile& file) { return MakeAsset<Model>(file); });

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "platform/assets/bundle.h"
 #include "platform/assets/text_asset.h"
 #include "platform/reflect/type_builder.h"
@@ -174,6 +176,48 @@ TEST_F(Assets, ABundleFallsBackOnResourcesAndItsAssetsMayOutliveIt) {
   }
   std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
   EXPECT_THAT([&] { Bundle::Open(file); }, testing::ThrowsMessage<Error>(HasSubstr("lunch.bundle")));
+}
+
+TEST_F(Assets, ABundleOpenedInTheBackgroundDecodesThereAndLoadsAsIfItHadNot) {
+  // A ".eggs" file is a number, decoded ahead where it can be; a load counts its decoding on the main thread.
+  static std::vector<std::thread::id> decodedOn;
+  const auto parse = [](const AssetFile& file) {
+    decodedOn.push_back(std::this_thread::get_id());
+    const std::string text(AsText(file.bytes));
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) Fail("\"{}\" is no number of eggs", text);
+    return std::stoi(text);
+  };
+  RegisterAssetDecoder(".eggs", [parse](const AssetFile& file) { return std::make_shared<int>(parse(file)); });
+  RegisterAssetLoader(".eggs", [parse](const AssetFile& file) {
+    const auto recipe = MakeAsset<Recipe>();
+    recipe->eggs = file.Decoded<int>(parse);
+    return recipe;
+  });
+  const std::filesystem::path file = dataFolder / "eggs.bundle";
+  Bundle::Write(file, {.assets = {{"Omelette", "omelette.eggs"}, {"Bad", "bad.eggs"}}},
+                {{"omelette.eggs", Bytes{'4'}}, {"bad.eggs", Bytes{'x'}}});
+
+  std::vector<std::string> errors[2];
+  for (const bool background : {false, true}) {
+    decodedOn.clear();
+    Shared<Bundle> bundle;
+    if (background) {
+      StartOwnerlessTask(OpenInto(bundle, file));
+      ASSERT_TRUE(StepUntil([&] { return bool(bundle); }));
+      EXPECT_THAT(decodedOn, testing::SizeIs(2));
+      EXPECT_THAT(decodedOn, testing::Each(testing::Ne(std::this_thread::get_id())));
+    } else {
+      bundle = Bundle::Open(file);
+    }
+    decodedOn.clear();
+    EXPECT_EQ(bundle->LoadNamed<Recipe>("omelette")->eggs, 4);
+    EXPECT_FALSE(bundle->LoadNamed<Recipe>("bad"));
+    EXPECT_THAT(decodedOn, testing::SizeIs(background ? 0 : 2));
+    errors[background] = TakeErrors();
+    bundle->Unload(true);
+  }
+  EXPECT_THAT(errors[true], ElementsAre(HasSubstr("bad.eggs: \"x\" is no number of eggs")));
+  EXPECT_EQ(errors[true], errors[false]);
 }
 
 TEST_F(Assets, ABundleInflatesOnlyTheEntriesThatAreRead) {
