@@ -23,9 +23,17 @@ Bytes ReadBeside(const AssetFile& file, const std::string& name) {
 
 void SetModelClipFactory(std::function<AssetRef<Asset>(ModelClip)> factory) { clipFactory = std::move(factory); }
 
+std::shared_ptr<void> Model::DecodeAhead(const AssetFile& file) {
+  return std::make_shared<gltf::Decoded>(
+      gltf::Decode(file.bytes, [&](const std::string& name) { return ReadBeside(file, name); }));
+}
+
 Model::Model(const AssetFile& file) : Template(SceneObject::CreateDormant(std::filesystem::path(file.path).stem())) {
-  const auto parsed = gltf::Parse(file.bytes, [&](const std::string& name) { return ReadBeside(file, name); });
-  gltf::Builder builder(*parsed);
+  const gltf::Decoded decoded = file.Decoded<gltf::Decoded>([](const AssetFile& from) {
+    return gltf::Decoded{gltf::Parse(from.bytes, [&](const std::string& name) { return ReadBeside(from, name); })};
+  });
+  const auto& parsed = decoded.file;
+  gltf::Builder builder(*parsed, &decoded.images);
   builder.Build(Root()->GetTransform());
   parts_ = builder.Assets();
 

@@ -14,6 +14,9 @@ class Model final : public Template {
   /// Throws when the file is broken.
   explicit Model(const AssetFile& file);
 
+  /// What needs no asset: the parsed file and its pictures, for `RegisterAssetDecoder`.
+  static std::shared_ptr<void> DecodeAhead(const AssetFile& file);
+
   /// An empty name gives the first part of the wanted kind.
   AssetRef<Asset> FindPart(std::string_view name, AssetKind wanted) override;
 

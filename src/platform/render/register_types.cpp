@@ -28,6 +28,7 @@ void RegisterLoaders() {
     });
   }
   for (const char* extension : {".glb", ".gltf"}) {
+    RegisterAssetDecoder(extension, Model::DecodeAhead);
     RegisterAssetLoader(extension, [](const AssetFile& file) { return MakeAsset<Model>(file); });
   }
   RegisterAssetLoader(".shader", [](const AssetFile& file) { return MakeAsset<Shader>(AsText(file.bytes)); });

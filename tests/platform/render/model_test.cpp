@@ -1,6 +1,7 @@
 
 #include <set>
 
+#include "platform/assets/bundle.h"
 #include "platform/base/text.h"
 #include "platform/render/model_clip.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -106,6 +107,37 @@ TEST_F(Models, LookAsTheirFileMeansAsTextAndAsBinary) {
     ExpectCorners(Draw(), 0.5f);
     DestroyImmediate(renderer->GetTransform()->Root()->Owner());
   }
+}
+
+Task OpenInto(Shared<Bundle>& bundle, std::filesystem::path file) { bundle = co_await Bundle::OpenAsync(file); }
+
+TEST_F(Models, OnesDecodedAheadInABundleLookAndFailAsOnesDecodedWhenLoaded) {
+  const auto bytes = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
+  const std::filesystem::path file = dataFolder / "flag.bundle";
+  Bundle::Write(file, {.assets = {{"Flag", "flag.gltf"}}},
+                {{"flag.gltf", bytes(kFlag)},
+                 {"bad.gltf", bytes(Replace(kFlag, "corners.png", "flag.bin"))},
+                 {"flag.bin", bytes(FlagBuffer())},
+                 {"corners.png", EncodePng(Corners())}});
+  std::vector<std::string> errors[2];
+  for (const bool ahead : {false, true}) {
+    Shared<Bundle> bundle;
+    if (ahead) {
+      StartOwnerlessTask(OpenInto(bundle, file));
+      ASSERT_TRUE(StepUntil([&] { return bool(bundle); }));
+    } else {
+      bundle = Bundle::Open(file);
+    }
+    const Ref<SceneObject> holder = Spawn(R"({"rotation": [0, 180, 0]})");
+    Instantiate(bundle->LoadNamed<Template>("flag"), holder->GetTransform());
+    ExpectCorners(Draw(), 0.5f);
+    EXPECT_FALSE(bundle->Load<Template>("bad.gltf"));
+    errors[ahead] = TakeErrors();
+    DestroyImmediate(holder);
+    bundle->Unload(true);
+  }
+  EXPECT_THAT(errors[true], ElementsAre(HasSubstr("bad")));
+  EXPECT_EQ(errors[true], errors[false]);
 }
 
 TEST_F(Models, BonesAndBlendShapesMoveTheDrawnVertices) {

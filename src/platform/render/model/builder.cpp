@@ -48,8 +48,8 @@ std::string NameFor(const tinygltf::Node& node, int index, const Transform& pare
 
 }  // namespace
 
-Builder::Builder(const tinygltf::Model& file)
-    : file_(file), materials_(file), transforms_(file.nodes.size()), paths_(file.nodes.size()) {}
+Builder::Builder(const tinygltf::Model& file, const std::map<int, Image>* decoded)
+    : file_(file), materials_(file, decoded), transforms_(file.nodes.size()), paths_(file.nodes.size()) {}
 
 void Builder::Build(Ref<Transform> root) {
   for (const int node : TopNodes()) AddNode(node, root, "", 0);

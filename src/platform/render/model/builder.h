@@ -13,7 +13,8 @@ namespace quorva::gltf {
 /// Turns the nodes of a file's scene into objects, with their renderers.
 class Builder final {
  public:
-  explicit Builder(const tinygltf::Model& file);
+  /// Pictures in `decoded`, by image index, are taken from it rather than decoded again.
+  explicit Builder(const tinygltf::Model& file, const std::map<int, Image>* decoded = nullptr);
 
   /// The scene's top nodes become the children of `root`.
   void Build(Ref<Transform> root);

@@ -76,4 +76,18 @@ std::shared_ptr<const tinygltf::Model> Parse(ByteView bytes, Reader readBeside) 
   return file;
 }
 
+Decoded Decode(ByteView bytes, std::function<Bytes(const std::string&)> readBeside) {
+  Decoded decoded{.file = Parse(bytes, std::move(readBeside))};
+  const std::vector<tinygltf::Image>& images = decoded.file->images;
+  for (int index = 0; index < static_cast<int>(images.size()); ++index) {
+    const tinygltf::Image& image = images[index];
+    try {
+      decoded.images.emplace(
+          index, DecodeImage(image.bufferView < 0 ? image.image : ReadView(*decoded.file, image.bufferView)));
+    } catch (const Error&) {
+    }
+  }
+  return decoded;
+}
+
 }  // namespace quorva::gltf

@@ -70,8 +70,12 @@ AssetRef<Texture> Materials::GetTexture(int index) {
   const tinygltf::Image& image = At(file_.images, source.source, "image");
   const int minFilter = source.sampler < 0 ? -1 : At(file_.samplers, source.sampler, "sampler").minFilter;
   const bool mipmaps = minFilter != TINYGLTF_TEXTURE_FILTER_NEAREST && minFilter != TINYGLTF_TEXTURE_FILTER_LINEAR;
-  texture = MakeAsset<Texture2D>(DecodeImage(image.bufferView < 0 ? image.image : ReadView(file_, image.bufferView)),
-                                 mipmaps);
+  if (decoded_ && decoded_->contains(source.source)) {
+    texture = MakeAsset<Texture2D>(decoded_->at(source.source), mipmaps);
+  } else {
+    texture = MakeAsset<Texture2D>(DecodeImage(image.bufferView < 0 ? image.image : ReadView(file_, image.bufferView)),
+                                   mipmaps);
+  }
   texture->SetName(image.name);
   texture->wrapMode = WrapMode::Repeat;
   if (source.sampler >= 0) ApplySampler(*texture, At(file_.samplers, source.sampler, "sampler"));

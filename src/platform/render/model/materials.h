@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "platform/media/image.h"
 #include "platform/render/material.h"
 #include "platform/render/model/accessor.h"
 
@@ -11,7 +12,9 @@ namespace quorva::gltf {
 class Materials final {
  public:
   /// The images of `file` must hold their encoded bytes, unless they lie in a buffer.
-  explicit Materials(const tinygltf::Model& file) : file_(file) {}
+  /// Pictures in `decoded`, by image index, are taken from it rather than decoded again.
+  explicit Materials(const tinygltf::Model& file, const std::map<int, Image>* decoded = nullptr)
+      : file_(file), decoded_(decoded) {}
 
   /// A negative index gives the default material.
   AssetRef<Material> Get(int index);
@@ -21,6 +24,7 @@ class Materials final {
   AssetRef<Texture> GetTexture(int index);
 
   const tinygltf::Model& file_;
+  const std::map<int, Image>* decoded_;
   std::map<int, AssetRef<Material>> materials_;
   std::map<int, AssetRef<Texture>> textures_;
 };
