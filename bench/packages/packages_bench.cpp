@@ -6,10 +6,17 @@
 #include <thread>
 
 #include "bench/support/ratio.h"
+#include "bench/support/screen_pass/screen_pass.h"
 #include "packages/orvant_browser.h"
 #include "packages/register_types.h"
 #include "packages/store/package_manager.h"
+#include "platform/assets/bundle.h"
 #include "platform/base/random.h"
+#include "platform/media/image.h"
+#include "platform/render/graphics.h"
+#include "platform/render/register_types.h"
+#include "platform/render/texture_2d.h"
+#include "platform/scene/background.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
@@ -54,7 +61,8 @@ struct World {
   test::TempFolder products;
   Shared<ProductInfoData> large = PublishLargeProduct(products.Path());
   samples::ContentCloud cloud{products.Path()};
-  Scene scene;
+  /// Gone for the benchmarks that need a scene of their own.
+  std::optional<Scene> scene{std::in_place};
 };
 
 World* world;
@@ -85,7 +93,7 @@ void Install(benchmark::State& state) {
                                            });
     while (!installed) {
       const double start = MainThreadMs();
-      world->scene.RunFrame();
+      world->scene->RunFrame();
       busiestFrameMs = std::max(busiestFrameMs, MainThreadMs() - start);
       growthMB = std::max(growthMB, ResidentMB() - residentBefore);
       std::this_thread::sleep_for(std::chrono::milliseconds(4));
@@ -126,7 +134,7 @@ void LookUp(benchmark::State& state, int lookups) {
     Time::SetUnixMilliseconds(Time::UnixMilliseconds() + 1000);
     for (int i = 0; i < lookups; ++i)
       benchmark::DoNotOptimize(OrvantBrowser::GetLocalProductInfoData(products[i]->pdId));
-    world->scene.RunFrame();
+    world->scene->RunFrame();
   }
   state.counters["writes_per_frame"] = {static_cast<double>(Settings::WriteCount() - writesBefore),
                                         benchmark::Counter::kAvgIterations};
@@ -138,11 +146,88 @@ BENCHMARK(LookUpAll)->Iterations(10)->Repetitions(3)->Unit(benchmark::kMilliseco
 void LookUpOne(benchmark::State& state) { LookUp(state, 1); }
 BENCHMARK(LookUpOne)->Iterations(10)->Repetitions(3)->Unit(benchmark::kMillisecond);
 
+constexpr int kPictureCount = 4;
+constexpr int kPictureSide = 2048;
+
+/// A bundle of four 2048 x 2048 pictures, in which each pixel differs, so that they inflate slowly.
+std::filesystem::path WritePictureBundle(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / "pictures.bundle";
+  BundleManifest manifest;
+  Bundle::Files files;
+  RandomSource random(2);
+  for (int i = 0; i < kPictureCount; ++i) {
+    Image picture(kPictureSide, kPictureSide);
+    for (Pixel& pixel : picture.Pixels()) {
+      const std::uint64_t bits = random.Bits();
+      pixel = {static_cast<std::uint8_t>(bits), static_cast<std::uint8_t>(bits >> 8),
+               static_cast<std::uint8_t>(bits >> 16), 255};
+    }
+    const std::string name = fmt::format("picture{}.png", i);
+    manifest.assets.push_back({name, name});
+    files[name] = EncodePng(picture);
+  }
+  Bundle::Write(file, manifest, files);
+  return file;
+}
+
+/// Opens the bundle, as a content does, and then takes all its pictures in one frame.
+Task EnterContent(std::filesystem::path file, bool decodeAhead, bool& done) {
+  Shared<Bundle> bundle;
+  if (decodeAhead) {
+    bundle = co_await Bundle::OpenAsync(file);
+  } else {
+    // Only the manifest in the background: each picture is then decoded where it is taken.
+    const auto open = [file] { return Bundle::Open(file); };
+    bundle = co_await InBackground(open);
+  }
+  for (const BundleManifest::Entry& entry : bundle->Manifest().assets) {
+    if (!bundle->Load<Texture2D>(entry.path)) Fail("{} did not load", entry.path);
+  }
+  bundle->Unload(true);
+  done = true;
+}
+
+/// The longest frame, on the main thread and finished on the GPU, while a bundle of pictures loads.
+void LongestFrameWhilePicturesLoad(benchmark::State& state, bool decodeAhead) {
+  world->scene.reset();
+  RegisterRenderTypes();
+  const test::TempFolder folder;
+  const std::filesystem::path file = WritePictureBundle(folder.Path());
+  for (auto _ : state) {
+    Scene scene;
+    bool done = false;
+    StartOwnerlessTask(EnterContent(file, decodeAhead, done));
+    double longest = 0;
+    while (!done) {
+      const Clock::time_point start = Clock::now();
+      scene.RunFrame();
+      Graphics::Finish();
+      longest = std::max(longest, std::chrono::duration<double>(Clock::now() - start).count());
+    }
+    state.SetIterationTime(longest);
+  }
+}
+
+void PicturesDecodedAhead(benchmark::State& state) { LongestFrameWhilePicturesLoad(state, true); }
+BENCHMARK(PicturesDecodedAhead)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+void PicturesDecodedOnMainThread(benchmark::State& state) { LongestFrameWhilePicturesLoad(state, false); }
+BENCHMARK(PicturesDecodedOnMainThread)->UseManualTime()->Iterations(1)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+void FullScreenPass(benchmark::State& state) {
+  world->scene.reset();
+  bench::FullScreenPass(state);
+}
+BENCHMARK(FullScreenPass)->UseRealTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace quorva::packages
 
 int main(int argc, char** argv) {
   quorva::packages::World world;
   quorva::packages::world = &world;
-  return quorva::bench::RunAndCompare(argc, argv, {{"Install", "CurlThenUnzip", 1.25}, {"LookUpAll", "LookUpOne", 3}});
+  return quorva::bench::RunAndCompare(argc, argv,
+                                      {{"Install", "CurlThenUnzip", 1.25},
+                                       {"LookUpAll", "LookUpOne", 3},
+                                       {"PicturesDecodedAhead", "FullScreenPass", 15}});
 }
