@@ -20,8 +20,13 @@ auto& Loaders() {
   return loaders;
 }
 
+struct Decoder {
+  const std::type_info* type;
+  std::function<std::shared_ptr<void>(const AssetFile&)> decode;
+};
+
 auto& Decoders() {
-  static OrderedMap<std::string, std::function<std::shared_ptr<void>(const AssetFile&)>> decoders;
+  static OrderedMap<std::string, Decoder> decoders;
   return decoders;
 }
 
@@ -45,8 +50,9 @@ void RegisterAssetLoader(std::string extension, std::function<AssetRef<Asset>(co
   Loaders()[extension] = std::move(load);
 }
 
-void RegisterAssetDecoder(std::string extension, std::function<std::shared_ptr<void>(const AssetFile&)> decode) {
-  Decoders()[extension] = std::move(decode);
+void RegisterAssetDecoder(std::string extension, const std::type_info& type,
+                          std::function<std::shared_ptr<void>(const AssetFile&)> decode) {
+  Decoders()[extension] = {&type, std::move(decode)};
 }
 
 void RegisterBuiltinAsset(std::string path, std::function<AssetRef<Asset>()> make) {
@@ -96,17 +102,17 @@ AssetRef<Asset> AssetSource::LoadFile(const std::string& path, AssetKind wanted)
   if (const auto found = loaded_.find(path); !raw && found != loaded_.end() && found->second) return found->second;
 
   AssetRef<Asset> asset;
-  Ahead ahead;
+  std::optional<Ahead> ahead;
   if (!raw) {
     const std::lock_guard lock(aheadMutex_);
-    if (const auto found = ahead_.find(path); found != ahead_.end()) {
+    const auto found = ahead_.find(path);
+    if (found != ahead_.end() && (found->second.decoded || found->second.error)) {
       ahead = std::move(found->second);
       ahead_.erase(found);
     }
   }
-  if (ahead.bytes) {
-    Bytes bytes = *std::exchange(ahead.bytes, std::nullopt);
-    asset = loaded_[path] = Decode({path, std::move(bytes), *this}, true, std::move(ahead));
+  if (ahead) {
+    asset = loaded_[path] = Decode({path, {}, *this, std::move(ahead->decoded)}, true, ahead->error);
   } else if (std::optional<Bytes> bytes = ReadBytes(path); !bytes) {
     asset = loaded_[path] = Builtins().At(path)();
   } else if (raw) {
@@ -122,7 +128,7 @@ AssetRef<Asset> AssetSource::Parse(std::string_view text, std::string path) {
   return Decode({std::move(path), Bytes(text.begin(), text.end()), *this}, false);
 }
 
-AssetRef<Asset> AssetSource::Decode(const AssetFile& file, bool keep, Ahead ahead) {
+AssetRef<Asset> AssetSource::Decode(const AssetFile& file, bool keep, std::exception_ptr aheadError) {
   if (depth_ == kDeepestLoad) Fail("{}: files refer to each other more than {} deep", file.path, kDeepestLoad);
   ++depth_;
   const ScopeExit leave([this] { --depth_; });
@@ -134,13 +140,8 @@ AssetRef<Asset> AssetSource::Decode(const AssetFile& file, bool keep, Ahead ahea
     document.Reporting(file.path, [&] {
       if (extension != ".json") {
         const auto* const load = Loaders().Find(extension);
-        if (ahead.error) std::rethrow_exception(ahead.error);
-        if (ahead.decoded) {
-          const AssetFile decoded{file.path, file.bytes, file.source, std::move(ahead.decoded)};
-          asset = load ? (*load)(decoded) : MakeAsset<TextAsset>(file.bytes);
-        } else {
-          asset = load ? (*load)(file) : MakeAsset<TextAsset>(file.bytes);
-        }
+        if (aheadError) std::rethrow_exception(aheadError);
+        asset = load ? (*load)(file) : MakeAsset<TextAsset>(file.bytes);
         if (!asset) Fail("it holds no asset");
         return;
       }
@@ -158,27 +159,40 @@ AssetRef<Asset> AssetSource::Decode(const AssetFile& file, bool keep, Ahead ahea
 
 void AssetSource::DecodeAhead(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) {
-    const auto* const decode = Decoders().Find(ToLower(fs::path(path).extension().string()));
-    if (!decode) continue;
-    {
-      const std::lock_guard lock(aheadMutex_);
-      if (ahead_.contains(path)) continue;
-    }
-    Ahead ahead;
+    if (const Decoder* const decoder = Decoders().Find(ToLower(fs::path(path).extension().string())))
+      DecodedAhead(path, *decoder->type);
+  }
+}
+
+std::shared_ptr<void> AssetSource::DecodedAhead(const std::string& path, const std::type_info& type) {
+  const Decoder* const decoder = Decoders().Find(ToLower(fs::path(path).extension().string()));
+  if (!decoder || *decoder->type != type) return nullptr;
+  {
+    const std::lock_guard lock(aheadMutex_);
+    // An entry with neither result is one being decoded further up: a file that refers to itself.
+    if (const auto found = ahead_.find(path); found != ahead_.end()) return found->second.decoded;
+    ahead_.emplace(path, Ahead{});
+  }
+  Ahead ahead;
+  std::optional<Bytes> bytes;
+  try {
+    bytes = ReadBytes(path);
+  } catch (const Error&) {
+  }
+  if (bytes) {
     try {
-      ahead.bytes = ReadBytes(path);
-    } catch (const Error&) {
-      continue;  // The load reads it again and reports it.
-    }
-    if (!ahead.bytes) continue;
-    try {
-      ahead.decoded = (*decode)({path, *ahead.bytes, *this});
+      ahead.decoded = decoder->decode({path, *std::move(bytes), *this});
     } catch (...) {
       ahead.error = std::current_exception();
     }
-    const std::lock_guard lock(aheadMutex_);
-    ahead_.emplace(path, std::move(ahead));
   }
+  const std::lock_guard lock(aheadMutex_);
+  // A file that cannot be read is left for the load, which reads it again and reports it.
+  if (!bytes) {
+    ahead_.erase(path);
+    return nullptr;
+  }
+  return (ahead_[path] = std::move(ahead)).decoded;
 }
 
 void AssetSource::UnloadUnused() {

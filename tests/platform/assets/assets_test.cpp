@@ -2,6 +2,7 @@
 
 #include "platform/assets/bundle.h"
 #include "platform/assets/text_asset.h"
+#include "platform/base/text.h"
 #include "platform/reflect/type_builder.h"
 #include "platform/scene/event.h"
 #include "platform/scene/layer.h"
@@ -187,7 +188,7 @@ TEST_F(Assets, ABundleOpenedInTheBackgroundDecodesThereAndLoadsAsIfItHadNot) {
     if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) Fail("\"{}\" is no number of eggs", text);
     return std::stoi(text);
   };
-  RegisterAssetDecoder(".eggs", [parse](const AssetFile& file) { return std::make_shared<int>(parse(file)); });
+  RegisterAssetDecoder<int>(".eggs", parse);
   RegisterAssetLoader(".eggs", [parse](const AssetFile& file) {
     const auto recipe = MakeAsset<Recipe>();
     recipe->eggs = file.Decoded<int>(parse);
@@ -218,6 +219,48 @@ TEST_F(Assets, ABundleOpenedInTheBackgroundDecodesThereAndLoadsAsIfItHadNot) {
   }
   EXPECT_THAT(errors[true], ElementsAre(HasSubstr("bad.eggs: \"x\" is no number of eggs")));
   EXPECT_EQ(errors[true], errors[false]);
+}
+
+TEST_F(Assets, ADecoderSharesWhatAnotherDecodedAheadOnceAndNeverItself) {
+  // A ".nest" adds up the eggs of the files that it names; each ".eggs" file is decoded once, wherever it is needed.
+  static std::map<std::string, int> decodes;
+  const auto countEggs = [](const AssetFile& file) {
+    ++decodes[file.path];
+    return std::stoi(std::string(AsText(file.bytes)));
+  };
+  const auto addUp = [](const AssetFile& file) {
+    int eggs = 0;
+    for (const std::string& name : Split(AsText(file.bytes), " ")) {
+      if (const std::shared_ptr<int> found = file.source.DecodedAhead<int>(name)) eggs += *found;
+    }
+    return eggs;
+  };
+  RegisterAssetDecoder<int>(".eggs", countEggs);
+  RegisterAssetDecoder<int>(".nest", addUp);
+  RegisterAssetDecoder<std::string>(".word", [](const AssetFile& file) { return std::string(AsText(file.bytes)); });
+  for (const char* extension : {".eggs", ".nest"}) {
+    RegisterAssetLoader(extension, [countEggs, addUp](const AssetFile& file) {
+      const auto recipe = MakeAsset<Recipe>();
+      recipe->eggs = file.path.ends_with(".nest") ? file.Decoded<int>(addUp) : file.Decoded<int>(countEggs);
+      return recipe;
+    });
+  }
+  const auto text = [](std::string_view words) { return Bytes(words.begin(), words.end()); };
+  const std::filesystem::path file = dataFolder / "nest.bundle";
+  Bundle::Write(file, {.assets = {{"Nest", "nest.nest"}, {"Two", "two.eggs"}}},
+                {{"nest.nest", text("two.eggs three.eggs nest.nest absent.eggs five.word")},
+                 {"two.eggs", text("2")},
+                 {"three.eggs", text("3")},
+                 {"five.word", text("5")}});
+  decodes.clear();
+  Shared<Bundle> bundle;
+  StartOwnerlessTask(OpenInto(bundle, file));
+  ASSERT_TRUE(StepUntil([&] { return bool(bundle); }));
+  EXPECT_EQ(bundle->LoadNamed<Recipe>("nest")->eggs, 5);
+  EXPECT_EQ(bundle->LoadNamed<Recipe>("two")->eggs, 2);
+  EXPECT_EQ(bundle->Load<Recipe>("three.eggs")->eggs, 3);
+  EXPECT_THAT(decodes, ElementsAre(std::pair("three.eggs", 1), std::pair("two.eggs", 1)));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Assets, ABundleInflatesOnlyTheEntriesThatAreRead) {

@@ -120,7 +120,9 @@ TEST_F(Models, OnesDecodedAheadInABundleLookAndFailAsOnesDecodedWhenLoaded) {
                  {"flag.bin", bytes(FlagBuffer())},
                  {"corners.png", EncodePng(Corners())}});
   std::vector<std::string> errors[2];
-  for (const bool ahead : {false, true}) {
+  // Decoded ahead, the picture beside the model is decoded once for both: whichever loads first, each has it whole.
+  for (const auto& [ahead, pictureFirst] : {std::pair(false, false), {true, false}, {true, true}}) {
+    SCOPED_TRACE(fmt::format("ahead {}, picture first {}", ahead, pictureFirst));
     Shared<Bundle> bundle;
     if (ahead) {
       StartOwnerlessTask(OpenInto(bundle, file));
@@ -128,8 +130,18 @@ TEST_F(Models, OnesDecodedAheadInABundleLookAndFailAsOnesDecodedWhenLoaded) {
     } else {
       bundle = Bundle::Open(file);
     }
+    AssetRef<Texture2D> picture;
+    if (pictureFirst) picture = bundle->Load<Texture2D>("corners.png");
+    const auto flag = bundle->LoadNamed<Template>("flag");
+    if (!pictureFirst) picture = bundle->Load<Texture2D>("corners.png");
+    EXPECT_EQ(picture->ToImage(), Corners());
+    const auto cloth = flag->FindPart("Cloth", AssetKind::Of<Mesh>()).As<Mesh>();
+    EXPECT_EQ(cloth->LocalBounds().center, cloth->Data().ComputeBounds().center);
+    EXPECT_EQ(cloth->LocalBounds().size, cloth->Data().ComputeBounds().size);
+    EXPECT_TRUE(cloth->IsValid());
+
     const Ref<SceneObject> holder = Spawn(R"({"rotation": [0, 180, 0]})");
-    Instantiate(bundle->LoadNamed<Template>("flag"), holder->GetTransform());
+    Instantiate(flag, holder->GetTransform());
     ExpectCorners(Draw(), 0.5f);
     EXPECT_FALSE(bundle->Load<Template>("bad.gltf"));
     errors[ahead] = TakeErrors();
