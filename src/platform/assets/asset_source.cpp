@@ -20,6 +20,16 @@ auto& Loaders() {
   return loaders;
 }
 
+struct Decoder {
+  const std::type_info* type;
+  std::function<std::shared_ptr<void>(const AssetFile&)> decode;
+};
+
+auto& Decoders() {
+  static OrderedMap<std::string, Decoder> decoders;
+  return decoders;
+}
+
 auto& Builtins() {
   static OrderedMap<std::string, std::function<AssetRef<Asset>()>> builtins;
   return builtins;
@@ -38,6 +48,11 @@ std::string Confined(std::string_view path) {
 
 void RegisterAssetLoader(std::string extension, std::function<AssetRef<Asset>(const AssetFile&)> load) {
   Loaders()[extension] = std::move(load);
+}
+
+void RegisterAssetDecoder(std::string extension, const std::type_info& type,
+                          std::function<std::shared_ptr<void>(const AssetFile&)> decode) {
+  Decoders()[extension] = {&type, std::move(decode)};
 }
 
 void RegisterBuiltinAsset(std::string path, std::function<AssetRef<Asset>()> make) {
@@ -87,7 +102,18 @@ AssetRef<Asset> AssetSource::LoadFile(const std::string& path, AssetKind wanted)
   if (const auto found = loaded_.find(path); !raw && found != loaded_.end() && found->second) return found->second;
 
   AssetRef<Asset> asset;
-  if (std::optional<Bytes> bytes = ReadBytes(path); !bytes) {
+  std::optional<Ahead> ahead;
+  if (!raw) {
+    const std::lock_guard lock(aheadMutex_);
+    const auto found = ahead_.find(path);
+    if (found != ahead_.end() && (found->second.decoded || found->second.error)) {
+      ahead = std::move(found->second);
+      ahead_.erase(found);
+    }
+  }
+  if (ahead) {
+    asset = loaded_[path] = Decode({path, {}, *this, std::move(ahead->decoded)}, true, ahead->error);
+  } else if (std::optional<Bytes> bytes = ReadBytes(path); !bytes) {
     asset = loaded_[path] = Builtins().At(path)();
   } else if (raw) {
     asset = MakeAsset<TextAsset>(*std::move(bytes));
@@ -102,7 +128,7 @@ AssetRef<Asset> AssetSource::Parse(std::string_view text, std::string path) {
   return Decode({std::move(path), Bytes(text.begin(), text.end()), *this}, false);
 }
 
-AssetRef<Asset> AssetSource::Decode(const AssetFile& file, bool keep) {
+AssetRef<Asset> AssetSource::Decode(const AssetFile& file, bool keep, std::exception_ptr aheadError) {
   if (depth_ == kDeepestLoad) Fail("{}: files refer to each other more than {} deep", file.path, kDeepestLoad);
   ++depth_;
   const ScopeExit leave([this] { --depth_; });
@@ -114,6 +140,7 @@ AssetRef<Asset> AssetSource::Decode(const AssetFile& file, bool keep) {
     document.Reporting(file.path, [&] {
       if (extension != ".json") {
         const auto* const load = Loaders().Find(extension);
+        if (aheadError) std::rethrow_exception(aheadError);
         asset = load ? (*load)(file) : MakeAsset<TextAsset>(file.bytes);
         if (!asset) Fail("it holds no asset");
         return;
@@ -130,6 +157,44 @@ AssetRef<Asset> AssetSource::Decode(const AssetFile& file, bool keep) {
   return asset;
 }
 
+void AssetSource::DecodeAhead(const std::vector<std::string>& paths) {
+  for (const std::string& path : paths) {
+    if (const Decoder* const decoder = Decoders().Find(ToLower(fs::path(path).extension().string())))
+      DecodedAhead(path, *decoder->type);
+  }
+}
+
+std::shared_ptr<void> AssetSource::DecodedAhead(const std::string& path, const std::type_info& type) {
+  const Decoder* const decoder = Decoders().Find(ToLower(fs::path(path).extension().string()));
+  if (!decoder || *decoder->type != type) return nullptr;
+  {
+    const std::lock_guard lock(aheadMutex_);
+    // An entry with neither result is one being decoded further up: a file that refers to itself.
+    if (const auto found = ahead_.find(path); found != ahead_.end()) return found->second.decoded;
+    ahead_.emplace(path, Ahead{});
+  }
+  Ahead ahead;
+  std::optional<Bytes> bytes;
+  try {
+    bytes = ReadBytes(path);
+  } catch (const Error&) {
+  }
+  if (bytes) {
+    try {
+      ahead.decoded = decoder->decode({path, *std::move(bytes), *this});
+    } catch (...) {
+      ahead.error = std::current_exception();
+    }
+  }
+  const std::lock_guard lock(aheadMutex_);
+  // A file that cannot be read is left for the load, which reads it again and reports it.
+  if (!bytes) {
+    ahead_.erase(path);
+    return nullptr;
+  }
+  return (ahead_[path] = std::move(ahead)).decoded;
+}
+
 void AssetSource::UnloadUnused() {
   // Letting one go may leave others unheld.
   while (std::erase_if(loaded_, [](const auto& entry) { return !entry.second || entry.second.IsSoleHolder(); }) > 0) {
@@ -137,6 +202,10 @@ void AssetSource::UnloadUnused() {
 }
 
 void AssetSource::Forget(bool destroy) {
+  {
+    const std::lock_guard lock(aheadMutex_);
+    ahead_.clear();
+  }
   for (const auto& [path, asset] : std::exchange(loaded_, {})) {
     if (destroy && asset) asset->Destroy();
   }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "platform/assets/asset.h"
 #include "platform/base/bytes.h"
@@ -18,10 +22,36 @@ struct AssetFile {
   std::string path;  ///< Within its source.
   Bytes bytes;
   AssetSource& source;  ///< For the files and assets that it refers to.
+  /// What the extension's decoder made of the bytes on a worker, if it ran ahead; see `RegisterAssetDecoder`. The
+  /// bytes are then left empty: the decoder has taken all it needs from them.
+  std::shared_ptr<void> decoded;
+
+  /// The decoder's result if it ran ahead, else `decode(*this)` now. The result is moved out unless another decoder
+  /// shares it (see `AssetSource::DecodedAhead`), in which case it is copied.
+  template <class T, class Decode>
+  T Decoded(Decode decode) const {
+    if (!decoded) return decode(*this);
+    T& result = *static_cast<T*>(decoded.get());
+    if (decoded.use_count() == 1) return std::move(result);
+    return result;
+  }
 };
 
 /// Makes files with that extension (".png") loadable. A loader throws on a broken file.
 void RegisterAssetLoader(std::string extension, std::function<AssetRef<Asset>(const AssetFile&)> load);
+
+/// Lets files with that extension be decoded ahead, on a worker, into plain data `T` (pixels, a parsed model) that the
+/// extension's loader then takes with `AssetFile::Decoded<T>`. `decode` may read other files through
+/// `source.ReadBytes`, and share what their decoders make through `source.DecodedAhead`, but may load nothing and
+/// touch no asset or scene thing. What it throws is thrown where the loader would run.
+void RegisterAssetDecoder(std::string extension, const std::type_info& type,
+                          std::function<std::shared_ptr<void>(const AssetFile&)> decode);
+template <class T, class Decode>
+void RegisterAssetDecoder(std::string extension, Decode decode) {
+  RegisterAssetDecoder(std::move(extension), typeid(T), [decode](const AssetFile& file) -> std::shared_ptr<void> {
+    return std::make_shared<T>(decode(file));
+  });
+}
 
 /// Makes a path ("builtin/cube") stand for an asset that is made on first use, not read.
 void RegisterBuiltinAsset(std::string path, std::function<AssetRef<Asset>()> make);
@@ -54,6 +84,18 @@ class AssetSource {
   /// Nothing if there is no such file.
   virtual std::optional<Bytes> ReadBytes(const std::string& path) = 0;
 
+  /// Runs the decoders of these files now, on this thread, which may be any, and keeps what they make (or throw) for
+  /// the first load of each. Files without a decoder, or already decoded ahead, are skipped.
+  void DecodeAhead(const std::vector<std::string>& paths);
+  /// For a decoder that refers to another file (a model to its pictures): what that file's decoder makes of it, decoded
+  /// now if it has not been, and kept for the file's own load as well. Nothing if the file has no decoder, is missing,
+  /// fails to decode, or is being decoded further up.
+  /// Nothing too if it decodes into another type than `T`.
+  template <class T>
+  std::shared_ptr<T> DecodedAhead(const std::string& path) {
+    return std::static_pointer_cast<T>(DecodedAhead(path, typeid(T)));
+  }
+
   /// Lets go of the assets that nobody else holds.
   void UnloadUnused();
 
@@ -70,10 +112,19 @@ class AssetSource {
   AssetRef<Asset> Find(std::string_view path, AssetKind wanted);
   std::vector<std::string> FilesFor(const std::string& path, AssetKind wanted);
   AssetRef<Asset> LoadFile(const std::string& path, AssetKind wanted);
-  AssetRef<Asset> Decode(const AssetFile& file, bool keep);
+  /// A file's decoder run ahead: what it made, or what it threw. Neither while it runs.
+  struct Ahead {
+    std::shared_ptr<void> decoded;
+    std::exception_ptr error;
+  };
+
+  AssetRef<Asset> Decode(const AssetFile& file, bool keep, std::exception_ptr aheadError = nullptr);
+  std::shared_ptr<void> DecodedAhead(const std::string& path, const std::type_info& type);
 
   std::map<std::string, AssetRef<Asset>> loaded_;
-  int depth_ = 0;  ///< Of loads within loads.
+  std::mutex aheadMutex_;
+  std::map<std::string, Ahead> ahead_;  ///< Decoded on a worker, not yet loaded.
+  int depth_ = 0;                       ///< Of loads within loads.
 };
 
 }  // namespace quorva

@@ -39,7 +39,11 @@ Shared<Bundle> Bundle::Open(const std::filesystem::path& file) {
 
 TaskOf<Shared<Bundle>> Bundle::OpenAsync(std::filesystem::path file) {
   // A bundle that has loaded nothing yet holds no asset, so it may be made on any thread.
-  const auto open = [file] { return Open(file); };
+  const auto open = [file] {
+    const Shared<Bundle> bundle = Open(file);
+    bundle->DecodeAhead(bundle->FileNames());
+    return bundle;
+  };
   co_return co_await InBackground(open);
 }
 
@@ -73,6 +77,13 @@ void Bundle::Unload(bool destroyAssets) {
 bool Bundle::HasFile(const std::string& path) {
   if (archive_) return archive_->reader.Contains(path);  // The list of names never changes.
   return files_.contains(path);
+}
+
+std::vector<std::string> Bundle::FileNames() const {
+  if (archive_) return archive_->reader.Names();
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : files_) names.push_back(name);
+  return names;
 }
 
 std::optional<Bytes> Bundle::ReadBytes(const std::string& path) {

@@ -36,7 +36,9 @@ class Bundle final : public AssetSource {
 
   static constexpr std::uint64_t kMaxEntryBytes = 512 << 20;
 
-  /// Both throw, naming the file, if it is no sound bundle. The second reads the manifest on a worker thread.
+  /// Both throw, naming the file, if it is no sound bundle. The second reads the manifest on a worker thread, and
+  /// there decodes its images and models ahead (see `RegisterAssetDecoder`), so that loading them costs the main
+  /// thread only what makes them assets.
   static Shared<Bundle> Open(const std::filesystem::path& file);
   static TaskOf<Shared<Bundle>> OpenAsync(std::filesystem::path file);
 
@@ -72,6 +74,7 @@ class Bundle final : public AssetSource {
   explicit Bundle(std::unique_ptr<Archive> archive);
 
   bool HasFile(const std::string& path) override;
+  std::vector<std::string> FileNames() const;
   AssetSource* Fallback() override;
   std::string PathOf(std::string_view name) const;
   void ReadManifest();

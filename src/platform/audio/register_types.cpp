@@ -9,8 +9,11 @@ namespace quorva {
 
 void RegisterAudioTypes() {
   Register<AudioListener, AudioMixer, AudioSource>();
+  const auto decode = [](const AssetFile& file) { return DecodeSound(file.bytes); };
   for (const char* extension : {".wav", ".ogg", ".mp3", ".flac", ".aiff", ".m4a"}) {
-    RegisterAssetLoader(extension, [](const AssetFile& file) { return MakeAsset<AudioClip>(DecodeSound(file.bytes)); });
+    RegisterAssetDecoder<Sound>(extension, decode);
+    RegisterAssetLoader(extension,
+                        [decode](const AssetFile& file) { return MakeAsset<AudioClip>(file.Decoded<Sound>(decode)); });
   }
 }
 

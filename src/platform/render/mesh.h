@@ -14,6 +14,8 @@ class Mesh final : public Asset {
  public:
   Mesh() = default;
   explicit Mesh(MeshData data) : data_(std::move(data)) {}
+  /// Data already checked and measured where it was made, on a worker as well: `bounds` is its `ComputeBounds`.
+  Mesh(MeshData data, const Bounds& bounds) : data_(std::move(data)), bounds_(bounds), valid_(true) {}
 
   AssetRef<Mesh> Clone() const;
 

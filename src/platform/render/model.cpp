@@ -23,9 +23,22 @@ Bytes ReadBeside(const AssetFile& file, const std::string& name) {
 
 void SetModelClipFactory(std::function<AssetRef<Asset>(ModelClip)> factory) { clipFactory = std::move(factory); }
 
+gltf::Decoded Model::DecodeAhead(const AssetFile& file) {
+  const auto pictureBeside = [&](const std::string& name) -> std::shared_ptr<TexturePixels> {
+    const std::filesystem::path path = (std::filesystem::path(file.path).parent_path() / name).lexically_normal();
+    if (path.empty() || path.is_absolute() || *path.begin() == "..") return nullptr;
+    return file.source.DecodedAhead<TexturePixels>(path.string());
+  };
+  return gltf::Decode(
+      file.bytes, [&](const std::string& name) { return ReadBeside(file, name); }, pictureBeside);
+}
+
 Model::Model(const AssetFile& file) : Template(SceneObject::CreateDormant(std::filesystem::path(file.path).stem())) {
-  const auto parsed = gltf::Parse(file.bytes, [&](const std::string& name) { return ReadBeside(file, name); });
-  gltf::Builder builder(*parsed);
+  gltf::Decoded decoded = file.Decoded<gltf::Decoded>([](const AssetFile& from) {
+    return gltf::Decoded{gltf::Parse(from.bytes, [&](const std::string& name) { return ReadBeside(from, name); })};
+  });
+  const auto& parsed = decoded.file;
+  gltf::Builder builder(decoded);
   builder.Build(Root()->GetTransform());
   parts_ = builder.Assets();
 

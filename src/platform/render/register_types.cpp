@@ -7,6 +7,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/model.h"
+#include "platform/render/model/file.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/post_process.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -19,11 +20,15 @@ namespace quorva {
 namespace {
 
 void RegisterLoaders() {
+  const auto decodePicture = [](const AssetFile& file) { return TexturePixels::Of(DecodeImage(file.bytes)); };
   for (const char* extension : {".png", ".jpg", ".jpeg"}) {
-    RegisterAssetLoader(extension,
-                        [](const AssetFile& file) { return MakeAsset<Texture2D>(DecodeImage(file.bytes), true); });
+    RegisterAssetDecoder<TexturePixels>(extension, decodePicture);
+    RegisterAssetLoader(extension, [decodePicture](const AssetFile& file) {
+      return MakeAsset<Texture2D>(file.Decoded<TexturePixels>(decodePicture), true);
+    });
   }
   for (const char* extension : {".glb", ".gltf"}) {
+    RegisterAssetDecoder<gltf::Decoded>(extension, Model::DecodeAhead);
     RegisterAssetLoader(extension, [](const AssetFile& file) { return MakeAsset<Model>(file); });
   }
   RegisterAssetLoader(".shader", [](const AssetFile& file) { return MakeAsset<Shader>(AsText(file.bytes)); });

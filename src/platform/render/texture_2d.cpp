@@ -40,7 +40,24 @@ AssetRef<Texture2D> Solid(AssetRef<Texture2D>& kept, Pixel pixel) {
 
 Texture2D::Texture2D(int width, int height, TextureFormat format) { Reshape(width, height, format); }
 
-Texture2D::Texture2D(const Image& image, bool mipmaps) : mipmaps_(mipmaps) { SetImage(image); }
+TexturePixels TexturePixels::Of(const Image& image) {
+  TexturePixels pixels{image.Width(), image.Height()};
+  pixels.data.resize(image.Pixels().size_bytes());
+  const std::size_t rowBytes = image.Pixels().size_bytes() / std::max(image.Height(), 1);
+  for (int y = 0; y < image.Height(); ++y) {
+    std::memcpy(&pixels.data[y * rowBytes], image.Row(image.Height() - 1 - y).data(), rowBytes);
+  }
+  return pixels;
+}
+
+Texture2D::Texture2D(const Image& image, bool mipmaps) : Texture2D(TexturePixels::Of(image), mipmaps) {}
+
+Texture2D::Texture2D(TexturePixels pixels, bool mipmaps) : data_(std::move(pixels.data)), mipmaps_(mipmaps) {
+  if (data_.size() != LayoutOf(TextureFormat::RGBA32).bytes * pixels.width * pixels.height) {
+    Fail("{} bytes are not {} x {} pixels", data_.size(), pixels.width, pixels.height);
+  }
+  Reshape(pixels.width, pixels.height, TextureFormat::RGBA32);  // Already of that size: nothing is cleared.
+}
 
 AssetRef<Texture2D> Texture2D::White() {
   static AssetRef<Texture2D> white;

@@ -10,6 +10,15 @@ namespace quorva {
 
 class RenderTexture;
 
+/// A picture made ready for a `Texture2D` wherever it was decoded, a worker as well: RGBA32 rows from the BOTTOM up.
+struct TexturePixels {
+  int width = 0;
+  int height = 0;
+  Bytes data;
+
+  static TexturePixels Of(const Image& image);
+};
+
 /// A texture whose pixels live in memory. Changes reach the GPU by themselves, when it is next drawn.
 ///
 /// A PNG or JPEG file loads as one that clamps, or as a `Sprite` where one is wanted; "floor.png#Repeat" tiles.
@@ -18,6 +27,8 @@ class Texture2D final : public Texture {
   /// All bytes start as zero.
   Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32);
   explicit Texture2D(const Image& image, bool mipmaps = false);
+  /// Takes the pixels over, without a copy.
+  explicit Texture2D(TexturePixels pixels, bool mipmaps = false);
 
   static AssetRef<Texture2D> White();
   /// Its alpha is zero too.

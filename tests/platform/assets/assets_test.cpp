@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "platform/assets/bundle.h"
 #include "platform/assets/text_asset.h"
+#include "platform/base/text.h"
 #include "platform/reflect/type_builder.h"
 #include "platform/scene/event.h"
 #include "platform/scene/layer.h"
@@ -174,6 +177,90 @@ TEST_F(Assets, ABundleFallsBackOnResourcesAndItsAssetsMayOutliveIt) {
   }
   std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
   EXPECT_THAT([&] { Bundle::Open(file); }, testing::ThrowsMessage<Error>(HasSubstr("lunch.bundle")));
+}
+
+TEST_F(Assets, ABundleOpenedInTheBackgroundDecodesThereAndLoadsAsIfItHadNot) {
+  // A ".eggs" file is a number, decoded ahead where it can be; a load counts its decoding on the main thread.
+  static std::vector<std::thread::id> decodedOn;
+  const auto parse = [](const AssetFile& file) {
+    decodedOn.push_back(std::this_thread::get_id());
+    const std::string text(AsText(file.bytes));
+    if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) Fail("\"{}\" is no number of eggs", text);
+    return std::stoi(text);
+  };
+  RegisterAssetDecoder<int>(".eggs", parse);
+  RegisterAssetLoader(".eggs", [parse](const AssetFile& file) {
+    const auto recipe = MakeAsset<Recipe>();
+    recipe->eggs = file.Decoded<int>(parse);
+    return recipe;
+  });
+  const std::filesystem::path file = dataFolder / "eggs.bundle";
+  Bundle::Write(file, {.assets = {{"Omelette", "omelette.eggs"}, {"Bad", "bad.eggs"}}},
+                {{"omelette.eggs", Bytes{'4'}}, {"bad.eggs", Bytes{'x'}}});
+
+  std::vector<std::string> errors[2];
+  for (const bool background : {false, true}) {
+    decodedOn.clear();
+    Shared<Bundle> bundle;
+    if (background) {
+      StartOwnerlessTask(OpenInto(bundle, file));
+      ASSERT_TRUE(StepUntil([&] { return bool(bundle); }));
+      EXPECT_THAT(decodedOn, testing::SizeIs(2));
+      EXPECT_THAT(decodedOn, testing::Each(testing::Ne(std::this_thread::get_id())));
+    } else {
+      bundle = Bundle::Open(file);
+    }
+    decodedOn.clear();
+    EXPECT_EQ(bundle->LoadNamed<Recipe>("omelette")->eggs, 4);
+    EXPECT_FALSE(bundle->LoadNamed<Recipe>("bad"));
+    EXPECT_THAT(decodedOn, testing::SizeIs(background ? 0 : 2));
+    errors[background] = TakeErrors();
+    bundle->Unload(true);
+  }
+  EXPECT_THAT(errors[true], ElementsAre(HasSubstr("bad.eggs: \"x\" is no number of eggs")));
+  EXPECT_EQ(errors[true], errors[false]);
+}
+
+TEST_F(Assets, ADecoderSharesWhatAnotherDecodedAheadOnceAndNeverItself) {
+  // A ".nest" adds up the eggs of the files that it names; each ".eggs" file is decoded once, wherever it is needed.
+  static std::map<std::string, int> decodes;
+  const auto countEggs = [](const AssetFile& file) {
+    ++decodes[file.path];
+    return std::stoi(std::string(AsText(file.bytes)));
+  };
+  const auto addUp = [](const AssetFile& file) {
+    int eggs = 0;
+    for (const std::string& name : Split(AsText(file.bytes), " ")) {
+      if (const std::shared_ptr<int> found = file.source.DecodedAhead<int>(name)) eggs += *found;
+    }
+    return eggs;
+  };
+  RegisterAssetDecoder<int>(".eggs", countEggs);
+  RegisterAssetDecoder<int>(".nest", addUp);
+  RegisterAssetDecoder<std::string>(".word", [](const AssetFile& file) { return std::string(AsText(file.bytes)); });
+  for (const char* extension : {".eggs", ".nest"}) {
+    RegisterAssetLoader(extension, [countEggs, addUp](const AssetFile& file) {
+      const auto recipe = MakeAsset<Recipe>();
+      recipe->eggs = file.path.ends_with(".nest") ? file.Decoded<int>(addUp) : file.Decoded<int>(countEggs);
+      return recipe;
+    });
+  }
+  const auto text = [](std::string_view words) { return Bytes(words.begin(), words.end()); };
+  const std::filesystem::path file = dataFolder / "nest.bundle";
+  Bundle::Write(file, {.assets = {{"Nest", "nest.nest"}, {"Two", "two.eggs"}}},
+                {{"nest.nest", text("two.eggs three.eggs nest.nest absent.eggs five.word")},
+                 {"two.eggs", text("2")},
+                 {"three.eggs", text("3")},
+                 {"five.word", text("5")}});
+  decodes.clear();
+  Shared<Bundle> bundle;
+  StartOwnerlessTask(OpenInto(bundle, file));
+  ASSERT_TRUE(StepUntil([&] { return bool(bundle); }));
+  EXPECT_EQ(bundle->LoadNamed<Recipe>("nest")->eggs, 5);
+  EXPECT_EQ(bundle->LoadNamed<Recipe>("two")->eggs, 2);
+  EXPECT_EQ(bundle->Load<Recipe>("three.eggs")->eggs, 3);
+  EXPECT_THAT(decodes, ElementsAre(std::pair("three.eggs", 1), std::pair("two.eggs", 1)));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Assets, ABundleInflatesOnlyTheEntriesThatAreRead) {

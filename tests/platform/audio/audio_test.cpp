@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <numbers>
 
+#include "platform/assets/bundle.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/register_types.h"
@@ -75,6 +76,34 @@ class Audio : public SceneTest {
 };
 
 auto Sounds(float left, float right) { return Near(Vec2(left, right), 0.002f); }
+
+Task OpenInto(Shared<Bundle>& bundle, std::filesystem::path file) { bundle = co_await Bundle::OpenAsync(file); }
+
+TEST_F(Audio, ABundlesSoundsDecodedAheadLoadAsOnesDecodedWhenLoaded) {
+  const Sound ramp{8000, 2, {0.5f, -0.25f, 0.75f, 0, -1, 1}};
+  const std::filesystem::path file = dataFolder / "sounds.bundle";
+  Bundle::Write(file, {.assets = {{"Ramp", "ramp.wav"}, {"Bad", "bad.wav"}}},
+                {{"ramp.wav", EncodeWav(ramp)}, {"bad.wav", Bytes(64, 7)}});
+  std::vector<std::string> errors[2];
+  for (const bool ahead : {false, true}) {
+    Shared<Bundle> bundle;
+    if (ahead) {
+      StartOwnerlessTask(OpenInto(bundle, file));
+      ASSERT_TRUE(StepUntil([&] { return bool(bundle); }));
+    } else {
+      bundle = Bundle::Open(file);
+    }
+    const auto clip = bundle->LoadNamed<AudioClip>("ramp");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Data().channelCount, 2);
+    EXPECT_THAT(clip->Data().samples, testing::Pointwise(testing::FloatNear(1e-4f), ramp.samples));
+    EXPECT_FALSE(bundle->LoadNamed<AudioClip>("bad"));
+    errors[ahead] = TakeErrors();
+    bundle->Unload(true);
+  }
+  EXPECT_THAT(errors[true], testing::ElementsAre(testing::HasSubstr("bad.wav")));
+  EXPECT_EQ(errors[true], errors[false]);
+}
 
 TEST_F(Audio, ResamplesAClipAndEndsOrLoopsIt) {
   Tape tape;

@@ -1,6 +1,7 @@
 
 #include <set>
 
+#include "platform/assets/bundle.h"
 #include "platform/base/text.h"
 #include "platform/render/model_clip.h"
 #include "platform/render/skinned_mesh_renderer.h"
@@ -106,6 +107,49 @@ TEST_F(Models, LookAsTheirFileMeansAsTextAndAsBinary) {
     ExpectCorners(Draw(), 0.5f);
     DestroyImmediate(renderer->GetTransform()->Root()->Owner());
   }
+}
+
+Task OpenInto(Shared<Bundle>& bundle, std::filesystem::path file) { bundle = co_await Bundle::OpenAsync(file); }
+
+TEST_F(Models, OnesDecodedAheadInABundleLookAndFailAsOnesDecodedWhenLoaded) {
+  const auto bytes = [](std::string_view text) { return Bytes(text.begin(), text.end()); };
+  const std::filesystem::path file = dataFolder / "flag.bundle";
+  Bundle::Write(file, {.assets = {{"Flag", "flag.gltf"}}},
+                {{"flag.gltf", bytes(kFlag)},
+                 {"bad.gltf", bytes(Replace(kFlag, "corners.png", "flag.bin"))},
+                 {"flag.bin", bytes(FlagBuffer())},
+                 {"corners.png", EncodePng(Corners())}});
+  std::vector<std::string> errors[2];
+  // Decoded ahead, the picture beside the model is decoded once for both: whichever loads first, each has it whole.
+  for (const auto& [ahead, pictureFirst] : {std::pair(false, false), {true, false}, {true, true}}) {
+    SCOPED_TRACE(fmt::format("ahead {}, picture first {}", ahead, pictureFirst));
+    Shared<Bundle> bundle;
+    if (ahead) {
+      StartOwnerlessTask(OpenInto(bundle, file));
+      ASSERT_TRUE(StepUntil([&] { return bool(bundle); }));
+    } else {
+      bundle = Bundle::Open(file);
+    }
+    AssetRef<Texture2D> picture;
+    if (pictureFirst) picture = bundle->Load<Texture2D>("corners.png");
+    const auto flag = bundle->LoadNamed<Template>("flag");
+    if (!pictureFirst) picture = bundle->Load<Texture2D>("corners.png");
+    EXPECT_EQ(picture->ToImage(), Corners());
+    const auto cloth = flag->FindPart("Cloth", AssetKind::Of<Mesh>()).As<Mesh>();
+    EXPECT_EQ(cloth->LocalBounds().center, cloth->Data().ComputeBounds().center);
+    EXPECT_EQ(cloth->LocalBounds().size, cloth->Data().ComputeBounds().size);
+    EXPECT_TRUE(cloth->IsValid());
+
+    const Ref<SceneObject> holder = Spawn(R"({"rotation": [0, 180, 0]})");
+    Instantiate(flag, holder->GetTransform());
+    ExpectCorners(Draw(), 0.5f);
+    EXPECT_FALSE(bundle->Load<Template>("bad.gltf"));
+    errors[ahead] = TakeErrors();
+    DestroyImmediate(holder);
+    bundle->Unload(true);
+  }
+  EXPECT_THAT(errors[true], ElementsAre(HasSubstr("bad")));
+  EXPECT_EQ(errors[true], errors[false]);
 }
 
 TEST_F(Models, BonesAndBlendShapesMoveTheDrawnVertices) {

@@ -63,9 +63,14 @@ void Geometry::Upload(const MeshData& mesh) {
 
   starts_.assign(1, 0);
   for (const auto& indexes : mesh.subMeshes) starts_.push_back(starts_.back() + indexes.size());
-  const std::vector<uint32_t> indexes = mesh.Triangles();
+  // Each sub-mesh straight into its place, rather than all joined in memory first.
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexes_.Name());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, BytesOf(indexes).size(), indexes.data(), GL_DYNAMIC_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, starts_.back() * sizeof(uint32_t), nullptr, GL_DYNAMIC_DRAW);
+  for (size_t i = 0; i < mesh.subMeshes.size(); ++i) {
+    const std::span<const std::byte> bytes = BytesOf(mesh.subMeshes[i]);
+    if (!bytes.empty())
+      glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, starts_[i] * sizeof(uint32_t), bytes.size(), bytes.data());
+  }
 }
 
 void Geometry::Draw(size_t subMesh) const {

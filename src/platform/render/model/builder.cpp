@@ -48,8 +48,12 @@ std::string NameFor(const tinygltf::Node& node, int index, const Transform& pare
 
 }  // namespace
 
-Builder::Builder(const tinygltf::Model& file)
-    : file_(file), materials_(file), transforms_(file.nodes.size()), paths_(file.nodes.size()) {}
+Builder::Builder(Decoded& decoded)
+    : file_(*decoded.file),
+      readyMeshes_(decoded.meshes),
+      materials_(file_, decoded.images),
+      transforms_(file_.nodes.size()),
+      paths_(file_.nodes.size()) {}
 
 void Builder::Build(Ref<Transform> root) {
   for (const int node : TopNodes()) AddNode(node, root, "", 0);
@@ -108,7 +112,12 @@ void Builder::AddRenderer(int index) {
 AssetRef<Mesh> Builder::GetMesh(int index, int skin) {
   AssetRef<Mesh>& mesh = meshes_[{index, skin}];
   if (mesh) return mesh;
-  mesh = MakeAsset<Mesh>(ReadMesh(file_, index, skin));
+  if (const auto ready = readyMeshes_.find({index, skin}); ready != readyMeshes_.end()) {
+    mesh = MakeAsset<Mesh>(std::move(ready->second.data), ready->second.bounds);
+    readyMeshes_.erase(ready);
+  } else {
+    mesh = MakeAsset<Mesh>(ReadMesh(file_, index, skin));
+  }
   mesh->SetName(file_.meshes[index].name.empty() ? fmt::format("Mesh{}", index) : file_.meshes[index].name);
   assets_.push_back(mesh);
   return mesh;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/mesh.h"
+#include "platform/render/model/file.h"
 #include "platform/render/model/materials.h"
 #include "platform/scene/transform.h"
 
@@ -13,7 +14,8 @@ namespace quorva::gltf {
 /// Turns the nodes of a file's scene into objects, with their renderers.
 class Builder final {
  public:
-  explicit Builder(const tinygltf::Model& file);
+  /// What `decoded` holds made ready is taken from it rather than made again.
+  explicit Builder(Decoded& decoded);
 
   /// The scene's top nodes become the children of `root`.
   void Build(Ref<Transform> root);
@@ -31,6 +33,7 @@ class Builder final {
   std::vector<AssetRef<Material>> MaterialsOf(int mesh);
 
   const tinygltf::Model& file_;
+  std::map<std::pair<int, int>, ReadyMesh>& readyMeshes_;
   Materials materials_;
   std::vector<Ref<Transform>> transforms_;
   std::vector<std::string> paths_;

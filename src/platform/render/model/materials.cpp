@@ -61,6 +61,25 @@ AssetRef<Material> Materials::Make(int index) {
   return material;
 }
 
+Materials::Materials(const tinygltf::Model& file, std::map<int, std::shared_ptr<TexturePixels>>& decoded)
+    : file_(file), decoded_(decoded) {
+  for (const tinygltf::Texture& texture : file.textures) ++users_[texture.source];
+}
+
+TexturePixels Materials::PixelsOf(int index) {
+  const tinygltf::Image& image = At(file_.images, index, "image");
+  const auto found = decoded_.find(index);
+  if (found == decoded_.end()) {
+    return TexturePixels::Of(DecodeImage(image.bufferView < 0 ? image.image : ReadView(file_, image.bufferView)));
+  }
+  // The last texture of an image takes its pixels, unless a picture loaded on its own still shares them.
+  if (--users_[index] > 0) return *found->second;
+  const std::shared_ptr<TexturePixels> pixels = std::move(found->second);
+  decoded_.erase(found);
+  if (pixels.use_count() == 1) return std::move(*pixels);
+  return *pixels;
+}
+
 AssetRef<Texture> Materials::GetTexture(int index) {
   if (index < 0) return nullptr;
   AssetRef<Texture>& texture = textures_[index];
@@ -70,8 +89,7 @@ AssetRef<Texture> Materials::GetTexture(int index) {
   const tinygltf::Image& image = At(file_.images, source.source, "image");
   const int minFilter = source.sampler < 0 ? -1 : At(file_.samplers, source.sampler, "sampler").minFilter;
   const bool mipmaps = minFilter != TINYGLTF_TEXTURE_FILTER_NEAREST && minFilter != TINYGLTF_TEXTURE_FILTER_LINEAR;
-  texture = MakeAsset<Texture2D>(DecodeImage(image.bufferView < 0 ? image.image : ReadView(file_, image.bufferView)),
-                                 mipmaps);
+  texture = MakeAsset<Texture2D>(PixelsOf(source.source), mipmaps);
   texture->SetName(image.name);
   texture->wrapMode = WrapMode::Repeat;
   if (source.sampler >= 0) ApplySampler(*texture, At(file_.samplers, source.sampler, "sampler"));
