@@ -76,11 +76,14 @@ struct Visit {
   Tour tour{{.headless = true, .data = data.Path(), .seed = 1}};
 };
 
+/// The visit that the benchmarks measure, and its content. It ends before `main` returns: the player leans on the
+/// platform's own statics, which go at exit.
+const Content* current = nullptr;
+std::unique_ptr<Visit> visit;
+
 /// The frame and the logic of one content are measured on the same visit, one after the other. Null, with the
 /// benchmark skipped, where the content cannot be entered.
 Visit* Visiting(benchmark::State& state, const Content& content) {
-  static const Content* current = nullptr;
-  static std::unique_ptr<Visit> visit;
   if (current != &content) {
     visit.reset();
     current = &content;
@@ -172,5 +175,7 @@ int main(int argc, char** argv) {
     ratios.push_back({frame, "FullScreenPass", 10});
     ratios.push_back({logic, "FullScreenPass", 0.5});
   }
-  return bench::RunAndCompare(argc, argv, ratios);
+  const int status = bench::RunAndCompare(argc, argv, ratios);
+  app::visit.reset();
+  return status;
 }

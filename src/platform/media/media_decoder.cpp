@@ -9,6 +9,7 @@
 #include <deque>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "platform/base/error.h"
 #include "platform/media/ffmpeg.h"
@@ -31,6 +32,8 @@ constexpr std::size_t kMaxSoundFrames = 8 * MediaDecoder::kSampleRate;
 constexpr double kFetchTimeout = 30;
 /// Half a tick of a 90 kHz clock: times closer than this are the same.
 constexpr double kSameTime = 1.0 / 180000;
+/// Pictures given back that a decoder keeps for its next frames: one being converted, one waiting.
+constexpr std::size_t kSparePictures = 2;
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
@@ -170,7 +173,7 @@ class MediaDecoder::Worker final {
       if (!error_.empty() || (info_ && !info_->hasVideo) || (seekRequested_ && !wait)) return std::nullopt;
       bool dropped = false;
       while (frames_.size() >= 2 && frames_[1].time <= time + kSameTime) {
-        frames_.pop_front();
+        DropOldest();
         dropped = true;
       }
       const bool due = !frames_.empty() && frames_.front().time <= time + kSameTime;
@@ -188,6 +191,12 @@ class MediaDecoder::Worker final {
     }
   }
 
+  void GiveBack(Image picture) {
+    if (picture.Empty()) return;
+    const std::lock_guard lock(mutex_);
+    KeepSpare(std::move(picture));
+  }
+
   bool IsAtEnd() const {
     const std::lock_guard lock(mutex_);
     return !error_.empty() || (decodedToEnd_ && frames_.empty() && !seekRequested_);
@@ -201,7 +210,7 @@ class MediaDecoder::Worker final {
       // Pictures that are past by the time of this sound are late already; their room lets the worker go on.
       bool dropped = false;
       while (frames_.size() >= 2 && frames_[1].time <= time + kSameTime) {
-        frames_.pop_front();
+        DropOldest();
         dropped = true;
       }
       if (dropped) changed_.notify_all();
@@ -227,6 +236,18 @@ class MediaDecoder::Worker final {
   }
 
  private:
+  /// Under the mutex.
+  void KeepSpare(Image picture) {
+    if (spare_.size() == kSparePictures) spare_.erase(spare_.begin());
+    spare_.push_back(std::move(picture));
+  }
+
+  /// Under the mutex.
+  void DropOldest() {
+    KeepSpare(std::move(frames_.front().image));
+    frames_.pop_front();
+  }
+
   // The worker's side.
 
   void Run(MediaSource source) {
@@ -480,12 +501,26 @@ class MediaDecoder::Worker final {
                                           nullptr, nullptr, nullptr));
     if (!converter_) Fail("The video's pixel format cannot be converted");
     ffmpeg::SetColorSpace(*converter_, frame.colorspace, frame.color_range);
-    Image image(frame.width, frame.height);
+    Image image = PictureOfSize(frame.width, frame.height);
     std::uint8_t* const planes[4] = {&image.Pixels().data()->r};
     const int strides[4] = {frame.width * static_cast<int>(sizeof(Pixel))};
     Check(sws_scale(converter_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides),
           "Converting a picture");
     return image;
+  }
+
+  /// One given back when there is one of that size: the converter writes every pixel of it anew.
+  Image PictureOfSize(int width, int height) {
+    {
+      const std::lock_guard lock(mutex_);
+      const auto fits = [&](const Image& spare) { return spare.Width() == width && spare.Height() == height; };
+      if (const auto found = std::find_if(spare_.begin(), spare_.end(), fits); found != spare_.end()) {
+        Image picture = std::move(*found);
+        spare_.erase(found);
+        return picture;
+      }
+    }
+    return Image(width, height);
   }
 
   void TakeSoundFrame(const AVFrame& frame) {
@@ -577,6 +612,7 @@ class MediaDecoder::Worker final {
   std::ptrdiff_t capacity_ = 2;
   std::string error_;
   std::deque<VideoFrame> frames_;
+  std::vector<Image> spare_;  ///< Pictures given back, the latest last.
   bool decodedToEnd_ = false;
   std::deque<float> samples_;    ///< Interleaved stereo.
   std::int64_t soundStart_ = 0;  ///< The number of the first frame of `samples_` at 48 kHz.
@@ -595,6 +631,7 @@ std::string MediaDecoder::Error() const { return worker_->Error(); }
 bool MediaDecoder::WaitUntilOpen() const { return worker_->WaitUntilOpen(); }
 void MediaDecoder::Seek(double seconds) { worker_->Seek(seconds); }
 std::optional<VideoFrame> MediaDecoder::TakeFrame(double time, bool wait) { return worker_->TakeFrame(time, wait); }
+void MediaDecoder::GiveBack(Image picture) { worker_->GiveBack(std::move(picture)); }
 bool MediaDecoder::IsAtEnd() const { return worker_->IsAtEnd(); }
 std::size_t MediaDecoder::ReadSound(double time, std::span<float> samples, bool wait) {
   return worker_->ReadSound(time, samples, wait);

@@ -91,6 +91,10 @@ class MediaDecoder final {
   /// are dropped. Null when the frame last taken is still due, when nothing is decoded yet, or at the end.
   /// With `wait`, blocks until the frame due has been decoded, so that every run shows the same frames.
   std::optional<VideoFrame> TakeFrame(double time, bool wait);
+  /// Hands back the picture of a frame taken before, once its pixels are no longer wanted: a later frame of the same
+  /// size is converted into that memory rather than into new memory, which the system would map and clear first.
+  /// The decoder keeps the last two given back.
+  void GiveBack(Image picture);
   /// Whether every frame has been decoded and taken.
   bool IsAtEnd() const;
 

@@ -100,6 +100,7 @@ void MediaPlayback::ShowDueFrame(bool wait, std::vector<Notice>& notices) {
     notices.push_back(Notice::ResolutionChanged);
   }
   texture_->SetImage(image);
+  decoder_->GiveBack(std::move(frame->image));
   frameIndex_ = frame->index;
   if (first) notices.push_back(Notice::FirstFrame);
 }

@@ -126,6 +126,31 @@ TEST_F(MediaDecoderTest, AWaitingConsumerThatJumpsFarAheadGetsTheFrameDueThere) 
   EXPECT_EQ(NumberOf(later->image), 45);
 }
 
+TEST_F(MediaDecoderTest, APictureGivenBackHoldsALaterFrameWhollyAndNothingOfItsOwn) {
+  MediaDecoder decoder(MediaSource::FromMemory(*clip), {.queueLength = 2, .sound = false});
+  std::optional<VideoFrame> first = decoder.TakeFrame(0, true);
+  ASSERT_TRUE(first);
+  const Pixel* const memory = first->image.Pixels().data();
+  for (Pixel& pixel : first->image.Pixels()) pixel = {255, 0, 255, 0};
+  decoder.GiveBack(std::move(first->image));
+
+  bool reused = false;
+  for (int index = 1; index < kFrameCount; ++index) {
+    std::optional<VideoFrame> frame = decoder.TakeFrame(index / 30.0, true);
+    ASSERT_TRUE(frame) << index;
+    ASSERT_EQ(frame->index, index);
+    EXPECT_EQ(NumberOf(frame->image), index);
+    reused |= frame->image.Pixels().data() == memory;
+    // Below the number, the clip's own blue, opaque, where the scribble was.
+    const Pixel below = frame->image.At(28, 24);
+    EXPECT_NEAR(below.r, 40, 12) << index;
+    EXPECT_NEAR(below.b, 160, 12) << index;
+    EXPECT_EQ(below.a, 255) << index;
+    decoder.GiveBack(std::move(frame->image));
+  }
+  EXPECT_TRUE(reused);
+}
+
 TEST_F(MediaDecoderTest, SeeksExactlyFromTheKeyFrameBeforeInEitherDirection) {
   MediaDecoder decoder(MediaSource::FromMemory(*clip));
   // Key frames lie every 15 frames; targets between them, on them, backwards, and past the end.

@@ -46,7 +46,7 @@ FrameDecoder::FrameDecoder(std::shared_ptr<const CaptureFile> file)
 
 FrameDecoder::~FrameDecoder() = default;
 
-bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals) {
+bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals, Bytes spare) {
   const MeshTrack& meshes = file_->Meshes();
   if (AtEnd()) return false;
   frame.entry = meshes.frames[next_];
@@ -72,10 +72,13 @@ bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals) {
   const Image& image = picture->image;
   if (image.Width() != frame.width || image.Height() != frame.height) BadVideo("A texture of the capture changes size");
   const std::size_t rowBytes = static_cast<std::size_t>(image.Width()) * sizeof(Pixel);
-  auto texels = std::make_shared<Bytes>(rowBytes * image.Height());
+  // Memory of the same size is taken as it is, every byte of it written below.
+  auto texels = std::make_shared<Bytes>(std::move(spare));
+  texels->resize(rowBytes * image.Height());
   for (int y = 0; y < image.Height(); ++y) {
     std::memcpy(texels->data() + rowBytes * (image.Height() - 1 - y), image.Row(y).data(), rowBytes);
   }
+  video_->GiveBack(std::move(picture->image));
   lastTexels_ = texels;
   frame.texels = std::move(texels);
   return true;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <stop_token>
 #include <thread>
+#include <utility>
 
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_listener.h"
@@ -130,6 +131,8 @@ struct Player::Core {
   bool currentShown = false;
   bool decoderEnded = false;
   std::uint64_t nextSerial = 1;
+  /// The texels that the texture gave up when it took a frame's over, for the decoder's next frame.
+  Bytes spareTexels;
 
   std::map<int, Slot> slots;
   float volume = 1;
@@ -400,7 +403,8 @@ struct Player::Core {
     FrameDecoder frames(file);
     const std::uint64_t origin = file->FirstTimeStamp();
     Queued queued;
-    while (!stop.stop_requested() && frames.Next(queued.frame, placing.normals)) {
+    Bytes spare;
+    while (!stop.stop_requested() && frames.Next(queued.frame, placing.normals, std::move(spare))) {
       queued.position = placing.start + (queued.frame.entry.timeStamp - origin);
       queued.captureTime = queued.position % std::max<std::uint64_t>(placing.duration, 1);
       queued.last = placing.lastSegment && frames.AtEnd();
@@ -411,6 +415,7 @@ struct Player::Core {
       queued.serial = nextSerial++;
       queue.push_back(std::move(queued));
       queued = {};
+      spare = std::exchange(spareTexels, {});
       changed.notify_all();
     }
   }
@@ -511,12 +516,13 @@ struct Player::Core {
     const std::size_t written = frame.mesh.indices.size();
     if (slot.writtenIndices > written) std::fill(indices.begin() + written, indices.begin() + slot.writtenIndices, 0);
     slot.writtenIndices = static_cast<std::uint32_t>(written);
-    // The texels of a frame that nothing else holds move into the texture, which saves a copy a frame. Should new
-    // buffers come while this frame is shown, `TakeTexelsBack` returns them.
+    // The texels of a frame that nothing else holds move into the texture, which saves a copy a frame, and the
+    // texture's former ones go back to the decoder for a later frame. Should new buffers come while this frame is
+    // shown, `TakeTexelsBack` returns them.
     if (frame.texels->empty()) return;
     if (frame.texels.use_count() == 1) {
       slot.texture->SwapData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
-      frame.texels->clear();
+      spareTexels = std::exchange(*frame.texels, {});
     } else {
       slot.texture->SetData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
     }
@@ -576,6 +582,7 @@ struct Player::Core {
     segments.clear();
     queue.clear();
     current.reset();
+    spareTexels = {};
     fileInfo = {};
     clockBase = 0;
     duration = 0;
