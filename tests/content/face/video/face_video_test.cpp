@@ -295,6 +295,51 @@ TEST_F(FaceVideoScene, SampleVerticesOutsideTheMeshAreSkipped) {
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+TEST_F(FaceVideoScene, TheSkinIsTheMeanOfTheBlocksAroundTheSampleVerticesInTheCameraPicture) {
+  const Ref<RealFaceMeshFilter> face = Get<RealFaceMeshFilter>("RealFaceMesh");
+  const std::vector<int> authored = face->PickVertexIndexList;
+  ASSERT_EQ(authored.size(), 3u) << "the scene's tables sample both cheeks and the chin";
+  // A cheek, the chin and a dark spot by the hair, far apart in the picture; one sample texture each was made on
+  // waking.
+  face->PickVertexIndexList = {authored[0], authored[2], 1};
+  const Ref<ARVideoController> video = Video(R"("isUpdateRealSkinColor": true)");
+  ASSERT_TRUE(Prepared(video));
+  Step(3);
+
+  // The camera picture as the face wears it, read whole; the blocks are worked out here again from the mesh's view
+  // positions, and their pixels averaged, bottom-left first.
+  const auto picture = face->material()->GetTexture("_MainTex").As<RenderTexture>();
+  ASSERT_TRUE(picture);
+  const Image whole = picture->ReadPixels();
+  const int width = whole.Width(), height = whole.Height();
+  const int side = 2 * face->PickRange;
+  Vec3 sum(0);
+  int count = 0;
+  for (const int vertex : face->PickVertexIndexList) {
+    const Vec2 uv = face->MeshUVs().at(static_cast<std::size_t>(vertex));
+    const int x0 = static_cast<int>(uv.x * static_cast<float>(width));
+    const int y0 = static_cast<int>(uv.y * static_cast<float>(height));
+    const int left = std::clamp(x0, 0, width - 1), bottom = std::clamp(y0, 0, height - 1);
+    const int w = std::clamp(width - x0, 1, side), h = std::clamp(height - y0, 1, side);
+    for (int x = left; x < left + w; ++x) {
+      for (int y = bottom; y < bottom + h; ++y) {
+        const Pixel pixel = whole.At(x, height - 1 - y);
+        sum += Vec3(pixel.r, pixel.g, pixel.b) / 255.0f;
+        ++count;
+      }
+    }
+  }
+  ASSERT_EQ(count, 3 * side * side);
+  const Color skin = face->GetSkinColor();
+  const auto rgb = [](Color c) { return Vec3(c.r, c.g, c.b); };
+  EXPECT_THAT(rgb(skin), Near(sum / static_cast<float>(count), 1e-5f));
+  EXPECT_FLOAT_EQ(skin.a, 1);
+  // The face's skin is not the room's grey: the camera picture shows the face where its mesh says.
+  EXPECT_GT(skin.r, skin.b + 0.1f);
+  EXPECT_THAT(rgb(face->material()->GetColor("_Color2")), Near(rgb(skin), 1e-5f));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
 TEST_F(FaceVideoScene, ANodeWithoutItsTemplateMakesNothingAndTheNextWorks) {
   const Ref<ARVideoContentManager> loader = Get<ARVideoContentManager>("FaceVideoContent");
   const auto path = MakeAsset<core::VOPDataDefaultProperty<std::string>>();
