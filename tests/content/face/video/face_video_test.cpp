@@ -68,6 +68,21 @@ TEST(FaceMeshEdit, TheBorderGrowsOutwardOnlyFromTwoPairsOn) {
   }
 }
 
+TEST(SkinSample, TheBlockStartsAtTheSamplesPixelAndIsCutAtTheEdge) {
+  struct Case {
+    Vec2 viewport;
+    Vec2i from, size;
+  };
+  // A picture of 1000 x 800 pixels, blocks of 10 on a side.
+  for (const Case& c : {Case{{0.5f, 0.5f}, {500, 400}, {10, 10}}, Case{{0.999f, 0.5f}, {999, 400}, {1, 10}},
+                        Case{{0.995f, 0.9951f}, {995, 796}, {5, 4}}, Case{{1.3f, 0.2f}, {999, 160}, {1, 10}},
+                        Case{{-0.004f, -0.5f}, {0, 0}, {10, 10}}}) {
+    const PixelBlock block = SkinSampleBlock(c.viewport, {1000, 800}, 5);
+    EXPECT_EQ(block.from, c.from) << c.viewport.x << " " << c.viewport.y;
+    EXPECT_EQ(block.size, c.size) << c.viewport.x << " " << c.viewport.y;
+  }
+}
+
 TEST(DeviceOffset, TheFirstMatchingModelGivesTheOffset) {
   const std::vector<DeviceAnimationOffset> offsets{{.model = "sm-g991n", .offset = 1},
                                                    {.model = "sm-g99", .offset = 3, .isContain = true},
