@@ -1,6 +1,7 @@
 #include "content/face/video/real_face_mesh_filter.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "ar/session/ar_camera_manager.h"
 #include "ar/session/rig_parts.h"
@@ -78,6 +79,16 @@ void GrowBorder(std::vector<Vec3>& vertices, std::vector<Vec3>& normals, const s
 }
 
 }  // namespace face_mesh_edit
+
+PixelBlock SkinSampleBlock(Vec2 viewport, Vec2i picture, int range) {
+  const int side = 2 * std::max(1, range);
+  const int x0 = static_cast<int>(viewport.x * static_cast<float>(picture.x));
+  const int y0 = static_cast<int>(viewport.y * static_cast<float>(picture.y));
+  const Vec2i from(std::clamp(x0, 0, picture.x - 1), std::clamp(y0, 0, picture.y - 1));
+  const Vec2i size(std::clamp(picture.x - x0, 1, side), std::clamp(picture.y - y0, 1, side));
+  // A sample left of or below the picture starts at its edge, and its block must still end inside.
+  return {from, glm::min(size, picture - from)};
+}
 
 void RealFaceMeshFilter::SetMaterial(AssetRef<Material> value) {
   const Ref<MeshRenderer> renderer = GetComponent<MeshRenderer>();
@@ -230,26 +241,33 @@ void RealFaceMeshFilter::UpdateSkinColor() {
 Color RealFaceMeshFilter::GetSkinColor() {
   colors.clear();
   if (!renderTexture) return Color::White();
-  const int width = renderTexture->Width();
-  const int height = renderTexture->Height();
-  const int side = 2 * std::max(1, PickRange);
+  const Vec2i picture = renderTexture->Size();
+  // All blocks are read back at once, from the one region that holds them: each read waits for the GPU to finish
+  // the copy of the camera picture.
+  sampleBlocks.clear();
+  Vec2i low = picture, high(0);
   for (std::size_t i = 0; i < PickVertexIndexList.size() && i < skinColorTextures.size(); ++i) {
     const int vertex = PickVertexIndexList[i];
     // An authored number outside the mesh samples nothing.
     if (vertex < 0 || static_cast<std::size_t>(vertex) >= m_MeshUVs.size()) continue;
-    const Vec2 uv = m_MeshUVs[static_cast<std::size_t>(vertex)];
-    const int x0 = static_cast<int>(uv.x * static_cast<float>(width));
-    const int y0 = static_cast<int>(uv.y * static_cast<float>(height));
-    const Vec2i from(std::clamp(x0, 0, width - 1), std::clamp(y0, 0, height - 1));
-    const Vec2i size(std::clamp(width - x0, 1, side), std::clamp(height - y0, 1, side));
-    const Vec2i block(std::min(size.x, width - from.x), std::min(size.y, height - from.y));
+    const PixelBlock block = SkinSampleBlock(m_MeshUVs[static_cast<std::size_t>(vertex)], picture, PickRange);
+    sampleBlocks.emplace_back(i, block);
+    low = glm::min(low, block.from);
+    high = glm::max(high, block.from + block.size);
+  }
+  if (sampleBlocks.empty()) return Color::White();
+  const Image region = renderTexture->ReadPixels(low, high - low);
+  for (const auto& [i, block] : sampleBlocks) {
     Texture2D& sample = *skinColorTextures[i];
-    sample.ReadPixels(*renderTexture, from, block, Vec2i(0, 0));
-    for (int x = 0; x < block.x; ++x) {
-      for (int y = 0; y < block.y; ++y) colors.push_back(sample.GetPixel(x, y));
+    for (int x = 0; x < block.size.x; ++x) {
+      for (int y = 0; y < block.size.y; ++y) {
+        // The region is upright: its first row is its top.
+        const Pixel pixel = region.At(block.from.x + x - low.x, high.y - 1 - (block.from.y + y));
+        sample.SetPixel(x, y, std::bit_cast<Color32>(pixel).ToColor());
+        colors.push_back(sample.GetPixel(x, y));
+      }
     }
   }
-  if (colors.empty()) return Color::White();
   Color sum(0, 0, 0, 0);
   for (const Color& color : colors) sum = Color(sum.r + color.r, sum.g + color.g, sum.b + color.b, 0);
   const auto n = static_cast<float>(colors.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "platform/device/trackable.h"
@@ -40,6 +41,16 @@ void CorrectMouth(std::vector<Vec3>& vertices, std::vector<VertexCorrectionData>
 /// Needs two pairs at least; an odd last entry is ignored.
 void GrowBorder(std::vector<Vec3>& vertices, std::vector<Vec3>& normals, const std::vector<int>& pairs);
 }  // namespace face_mesh_edit
+
+/// A block of pixels, counted from the bottom left.
+struct PixelBlock {
+  Vec2i from;
+  Vec2i size;
+};
+
+/// The block that a skin sample at `viewport` reads from a picture of `picture` pixels: from the sample's pixel up and
+/// to the right, at most 2 x `range` on a side, cut at the picture's edge but never empty.
+PixelBlock SkinSampleBlock(Vec2 viewport, Vec2i picture, int range);
 
 /// The user's face, rebuilt in every frame from the front camera's tracked face and wearing the live camera picture:
 /// texture channel 0 holds where each vertex is seen in the view, channel 1 the face's own texture coordinates (for
@@ -97,6 +108,7 @@ class RealFaceMeshFilter final : public Behaviour {
   std::vector<std::uint32_t> m_MeshIndices;
   std::vector<AssetRef<Texture2D>> skinColorTextures;
   std::vector<Color> colors;
+  std::vector<std::pair<std::size_t, PixelBlock>> sampleBlocks;  ///< This frame's, with their entry's place.
   std::vector<Shared<AugmentedFace>> m_AugmentedFaceList;
   Shared<AugmentedFace> m_AugmentedFace;
   bool m_MeshInitialized = false;

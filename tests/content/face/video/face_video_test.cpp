@@ -68,6 +68,21 @@ TEST(FaceMeshEdit, TheBorderGrowsOutwardOnlyFromTwoPairsOn) {
   }
 }
 
+TEST(SkinSample, TheBlockStartsAtTheSamplesPixelAndIsCutAtTheEdge) {
+  struct Case {
+    Vec2 viewport;
+    Vec2i from, size;
+  };
+  // A picture of 1000 x 800 pixels, blocks of 10 on a side.
+  for (const Case& c : {Case{{0.5f, 0.5f}, {500, 400}, {10, 10}}, Case{{0.999f, 0.5f}, {999, 400}, {1, 10}},
+                        Case{{0.995f, 0.9951f}, {995, 796}, {5, 4}}, Case{{1.3f, 0.2f}, {999, 160}, {1, 10}},
+                        Case{{-0.004f, -0.5f}, {0, 0}, {10, 10}}}) {
+    const PixelBlock block = SkinSampleBlock(c.viewport, {1000, 800}, 5);
+    EXPECT_EQ(block.from, c.from) << c.viewport.x << " " << c.viewport.y;
+    EXPECT_EQ(block.size, c.size) << c.viewport.x << " " << c.viewport.y;
+  }
+}
+
 TEST(DeviceOffset, TheFirstMatchingModelGivesTheOffset) {
   const std::vector<DeviceAnimationOffset> offsets{{.model = "sm-g991n", .offset = 1},
                                                    {.model = "sm-g99", .offset = 3, .isContain = true},
@@ -292,6 +307,51 @@ TEST_F(FaceVideoScene, SampleVerticesOutsideTheMeshAreSkipped) {
   EXPECT_THAT(rgb(face->material()->GetColor("_Color2")), Near(rgb(skin), 0.02f));
   EXPECT_THAT(rgb(face->material()->GetColor("_Color1")), Near(rgb(video->SkinColor), 1e-4f));
   EXPECT_TRUE(face->material()->GetTexture("_MaskTex"));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+TEST_F(FaceVideoScene, TheSkinIsTheMeanOfTheBlocksAroundTheSampleVerticesInTheCameraPicture) {
+  const Ref<RealFaceMeshFilter> face = Get<RealFaceMeshFilter>("RealFaceMesh");
+  const std::vector<int> authored = face->PickVertexIndexList;
+  ASSERT_EQ(authored.size(), 3u) << "the scene's tables sample both cheeks and the chin";
+  // A cheek, the chin and a dark spot by the hair, far apart in the picture; one sample texture each was made on
+  // waking.
+  face->PickVertexIndexList = {authored[0], authored[2], 1};
+  const Ref<ARVideoController> video = Video(R"("isUpdateRealSkinColor": true)");
+  ASSERT_TRUE(Prepared(video));
+  Step(3);
+
+  // The camera picture as the face wears it, read whole; the blocks are worked out here again from the mesh's view
+  // positions, and their pixels averaged, bottom-left first.
+  const auto picture = face->material()->GetTexture("_MainTex").As<RenderTexture>();
+  ASSERT_TRUE(picture);
+  const Image whole = picture->ReadPixels();
+  const int width = whole.Width(), height = whole.Height();
+  const int side = 2 * face->PickRange;
+  Vec3 sum(0);
+  int count = 0;
+  for (const int vertex : face->PickVertexIndexList) {
+    const Vec2 uv = face->MeshUVs().at(static_cast<std::size_t>(vertex));
+    const int x0 = static_cast<int>(uv.x * static_cast<float>(width));
+    const int y0 = static_cast<int>(uv.y * static_cast<float>(height));
+    const int left = std::clamp(x0, 0, width - 1), bottom = std::clamp(y0, 0, height - 1);
+    const int w = std::clamp(width - x0, 1, side), h = std::clamp(height - y0, 1, side);
+    for (int x = left; x < left + w; ++x) {
+      for (int y = bottom; y < bottom + h; ++y) {
+        const Pixel pixel = whole.At(x, height - 1 - y);
+        sum += Vec3(pixel.r, pixel.g, pixel.b) / 255.0f;
+        ++count;
+      }
+    }
+  }
+  ASSERT_EQ(count, 3 * side * side);
+  const Color skin = face->GetSkinColor();
+  const auto rgb = [](Color c) { return Vec3(c.r, c.g, c.b); };
+  EXPECT_THAT(rgb(skin), Near(sum / static_cast<float>(count), 1e-5f));
+  EXPECT_FLOAT_EQ(skin.a, 1);
+  // The face's skin is not the room's grey: the camera picture shows the face where its mesh says.
+  EXPECT_GT(skin.r, skin.b + 0.1f);
+  EXPECT_THAT(rgb(face->material()->GetColor("_Color2")), Near(rgb(skin), 1e-5f));
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
