@@ -28,7 +28,9 @@ void Place(NativeNodeInfo& node, std::span<const NativeNodeInfo> earlier) {
   const auto parent = std::ranges::find(earlier, node.parentId, &NativeNodeInfo::id);
   const bool isMain = node.parentId.empty();
   if (!isMain && parent == earlier.end()) Fail("the parent of the node \"{}\" does not stand before it", node.id);
-  node.depth = isMain ? 1 : parent->depth + 1;
+  // A content's item, such as a frame sticker, stands in the host's tree as a sub node, at that depth whatever its
+  // parent's.
+  if (node.depth != NativeNodeInfo::kSubNodeDepth) node.depth = isMain ? 1 : parent->depth + 1;
   node.order = 1 + static_cast<int>(std::ranges::count(earlier, node.parentId, &NativeNodeInfo::parentId));
   if (!node.isOverlap) node.isOverlap.emplace(isMain ? "N" : "Y");
 }

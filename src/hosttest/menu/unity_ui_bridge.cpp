@@ -127,7 +127,7 @@ std::string UnityUIBridge::Ask(HostCallback callback, Arguments args) {
     case HostCallback::OnGetSystemLanguage:
       return ToLower(GlobalTextManager::Instance->GetSystemLanguage());
     case HostCallback::OnCheckNodeRelation:
-      return "n";
+      return args.size() > 1 && IsSubNodeOf(args[1].Or<std::string>(), args[0].Or<std::string>()) ? "y" : "n";
     default:
       return "";
   }
@@ -150,7 +150,11 @@ void UnityUIBridge::OnBaseStreamComplete() {
 void UnityUIBridge::GetContetNodeTree() {
   NodeDataset.clear();
   for (const AssetRef<TextAsset>& json : contentJsons) {
-    const auto nodes = ParseJson<shell::NativeNodeInfoDataset>(json->Text(), json->Name()).NodeDataset;
+    auto nodes = ParseJson<shell::NativeNodeInfoDataset>(json->Text(), json->Name()).NodeDataset;
+    // As a host's node is completed when it comes in: a stream's address is known only where the player runs.
+    if (Node::CompleteMetaInfo) {
+      for (Node& node : nodes) node.metaInfo = Node::CompleteMetaInfo(node.metaInfo);
+    }
     NodeDataset.insert(NodeDataset.end(), nodes.begin(), nodes.end());
     EditorLog(fmt::format("<{0}> NodeTree Count: {1}", json->Name(), nodes.size()));
   }
@@ -172,6 +176,17 @@ void UnityUIBridge::GetMenuTreeQel() {
 const shell::NativeNodeInfo* UnityUIBridge::FindNode(Text nodeId) const {
   const auto node = std::ranges::find(NodeDataset, nodeId, &Node::id);
   return node == NodeDataset.end() ? nullptr : &*node;
+}
+
+int UnityUIBridge::LevelOf(const Node& node) const {
+  if (node.depth != Node::kSubNodeDepth) return node.depth;
+  const Node* const parent = FindNode(node.parentId);
+  return parent ? LevelOf(*parent) + 1 : node.depth;
+}
+
+bool UnityUIBridge::IsSubNodeOf(Text nodeId, Text loadedId) const {
+  const Node* const node = FindNode(nodeId);
+  return node && node->depth == Node::kSubNodeDepth && node->parentId == loadedId;
 }
 
 bool UnityUIBridge::IsRecentOrItsChild(Text nodeId) const {
@@ -222,8 +237,8 @@ void UnityUIBridge::OnQELDownloadSuccess(Text nodeId) {
   const Node* const node = FindNode(nodeId);
   if (!node) return;
   if (nodeId == RecentUINodeId) QELPopup->Owner()->SetActive(false);
-  if (node->depth == 1) ListChildren(2, node);
-  if (node->depth != 3) ListChildren(3, nullptr);
+  if (LevelOf(*node) == 1) ListChildren(2, node);
+  if (LevelOf(*node) != 3) ListChildren(3, nullptr);
 
   const auto defaultChild = std::ranges::find_if(
       NodeDataset, [&](const Node& child) { return child.parentId == nodeId && ToLower(child.isLoadDefault) == "y"; });
@@ -237,7 +252,7 @@ void UnityUIBridge::OnQELDownloadFail(Text nodeId) {
 }
 
 void UnityUIBridge::OnNodeEventSuccess(Text nodeId) {
-  if (const Node* const node = FindNode(nodeId); node && node->depth != 3) ListChildren(3, FindNode(RecentUINodeId));
+  if (const Node* const node = FindNode(nodeId); node && LevelOf(*node) != 3) ListChildren(3, FindNode(RecentUINodeId));
 }
 
 Ref<SceneObject> UnityUIBridge::CreateButton(const std::string& title, Ref<Transform> parent,
@@ -281,7 +296,7 @@ void UnityUIBridge::ListChildren(int depth, const Node* parent) {
   Buttons& buttons = depth == 2 ? m_TwoDepthBtns : m_ThreeDepthBtns;
   for (const Ref<SceneObject> button : std::exchange(buttons, {})) Destroy(button);
   for (const Node& node : NodeDataset) {
-    if (!parent || node.depth != depth || node.parentId != parent->id) continue;
+    if (!parent || LevelOf(node) != depth || node.parentId != parent->id) continue;
     buttons.push_back(CreateButton(node, depth == 2 ? TwoDepthParent : ThreeDepthParent));
   }
   (depth == 2 ? TwoDepth : ThreeDepth)->Owner()->SetActive(!buttons.empty());

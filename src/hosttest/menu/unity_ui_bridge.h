@@ -15,9 +15,10 @@
 namespace quorva::hosttest {
 
 /// Plays the host inside the app, with a menu of up to three levels below a row of kinds of content: a kind lists its
-/// first-level nodes, each node's kind following from its type. With one kind only, that row stays hidden. A tapped
-/// node is sized, entered, downloaded and loaded, each step on the answer to the one before. Its four node calls take a
-/// node's id in place of JSON, and do nothing for one that is not in the menu.
+/// first-level nodes, each node's kind following from its type. With one kind only, that row stays hidden. A sub node
+/// (of depth 5) is listed on the level below its parent's, and is a sub node of its parent when that is loaded. A
+/// tapped node is sized, entered, downloaded and loaded, each step on the answer to the one before. Its four node calls
+/// take a node's id in place of JSON, and do nothing for one that is not in the menu.
 class UnityUIBridge final : public shell::NativeBridge {
  public:
   static inline Ref<UnityUIBridge> Instance;
@@ -61,6 +62,9 @@ class UnityUIBridge final : public shell::NativeBridge {
   /// Null if there is none.
   const Node* FindNode(Text nodeId) const;
   bool IsRecentOrItsChild(Text nodeId) const;
+  /// The menu's level that lists the node.
+  int LevelOf(const Node& node) const;
+  bool IsSubNodeOf(Text nodeId, Text loadedId) const;
   void Choose(Text nodeId);
 
   Ref<SceneObject> CreateButton(const std::string& title, Ref<Transform> parent, std::function<void()> onClick);

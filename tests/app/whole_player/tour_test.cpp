@@ -10,11 +10,13 @@
 #include "platform/media/video_reader.h"
 #include "platform/storage/files.h"
 #include "tests/support/console/console_player.h"
+#include "tests/support/pixels/pixels.h"
 #include "tests/support/temp_folder.h"
 
 namespace quorva {
 namespace {
 
+using test::DifferingShare;
 using testing::ElementsAreArray;
 
 /// A headless tour's output: what each line names, and the file's path.
@@ -37,18 +39,6 @@ TourOutput Read(test::Process& tour) {
     if (colon != std::string::npos) output.files[line->substr(0, colon)] = line->substr(colon + 2);
   }
   return output;
-}
-
-/// The share of pixels in a rectangle, given in fractions of the picture, that differ clearly between two pictures.
-float DifferingShare(const Image& a, const Image& b, float x0, float y0, float x1, float y1) {
-  int differing = 0, all = 0;
-  for (int y = int(y0 * a.Height()); y < int(y1 * a.Height()); ++y) {
-    for (int x = int(x0 * a.Width()); x < int(x1 * a.Width()); ++x, ++all) {
-      const Pixel p = a.At(x, y), q = b.At(x, y);
-      differing += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
-    }
-  }
-  return static_cast<float>(differing) / static_cast<float>(all);
 }
 
 /// Where each kind of content stands in its photo, and how much of that region it must cover at least.

@@ -35,4 +35,8 @@ class Picture final {
   Image image_;
 };
 
+/// The share of pixels in a rectangle, given in fractions of the picture from its top left, that differ clearly
+/// between two pictures of one size: by more than 60 levels over the three colours.
+float DifferingShare(const Image& a, const Image& b, float x0 = 0, float y0 = 0, float x1 = 1, float y1 = 1);
+
 }  // namespace quorva::test

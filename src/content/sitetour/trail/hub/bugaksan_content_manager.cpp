@@ -56,6 +56,9 @@ void BugaksanContentManager::Start() {
 
 void BugaksanContentManager::OnDestroy() {
   for (const Ref<SceneObject>& map : maps_) Destroy(map);
+  // The map put the camera away; whatever comes next, even before the host finishes the hub, sees through it again.
+  SetARCameraEnabled(true);
+  SetPhotoCameras(true);
 }
 
 void BugaksanContentManager::SubscriptionBaseEventMessage(core::MessageCustomer_Base& customer) {

@@ -1,0 +1,247 @@
+#include <gmock/gmock.h>
+
+#include <iostream>
+
+#include "ar/session/ar_camera_manager.h"
+#include "platform/base/text.h"
+#include "platform/host/host_calls.h"
+#include "platform/media/image.h"
+#include "platform/media/video_reader.h"
+#include "platform/reflect/json.h"
+#include "platform/render/graphics.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
+#include "tests/support/bus/bus_recorder.h"
+#include "tests/support/menu/in_app_menu.h"
+#include "tests/support/pixels/pixels.h"
+
+namespace quorva {
+namespace {
+
+using core::C_Native;
+using core::C_Photography;
+using test::DifferingShare;
+
+/// A node of the sample menu, as the walk needs it.
+struct Node {
+  std::string id, parentId, title;
+  bool front = false;   ///< Its record asks for the front camera.
+  bool broken = false;  ///< A sample made to fail, whose player must say so and go on.
+  std::vector<std::string> packages;
+};
+
+std::vector<Node> SampleMenu() {
+  std::vector<Node> nodes;
+  const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
+  for (const Json& node : menu["NodeDataset"].AsArray()) {
+    nodes.push_back({node["id"].AsString(), node["parentId"].IsNull() ? "" : node["parentId"].AsString(),
+                     node["title"].AsString(), ToLower(node["camMode"].AsString()) == "f",
+                     ToLower(node["title"].AsString()).find("broken") != std::string::npos});
+    for (const Json& package : node["qelList"].AsArray()) nodes.back().packages.push_back(package["qelId"].AsString());
+  }
+  return nodes;
+}
+
+/// The trail's hub is a map drawn over a paused camera, with the photo cameras put away: its photos show the room
+/// behind the map and its recordings end without a frame. Its scenes, which bring the camera back, are walked whole.
+constexpr std::string_view kMapOverAPausedCamera = "trail";
+
+/// Trail scenes that show nothing over the room in the walk's three seconds, on the in-app host. The frame shows its
+/// frame only once its sticker is chosen; the shooter waits for the host to close its tutorial, for which the in-app
+/// host has no screen; the video and the helicopter wait longer than that. Photo, record, flip and back still work.
+constexpr std::string_view kShowNothingYet[] = {"trail-frm", "trail-ufo", "trail-vid", "trail-hel"};
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSampleOnly = true;  ///< The sanitizer build walks the first node of each kind only.
+#else
+constexpr bool kSampleOnly = false;
+#endif
+
+/// Each node of one kind of content in turn, as a user meets it: chosen on the menu, watched, photographed, filmed,
+/// seen through the other camera and back, and left with the back button; a node's children while it plays, and then
+/// back to the menu.
+class MenuWalk : public test::InAppMenu, public testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    Start(360, 640);
+    bus.emplace(std::initializer_list<core::EventAddress>{
+        C_Native::Cb_NodeEventSuccess, C_Native::Cb_NodeEventFail, C_Native::Cb_CameraDirectionChanged,
+        C_Native::Cb_ContentBackButtonComplete, C_Native::Cb_ContentOutStreamComplete,
+        C_Photography::Cb_EndPhotoCapture, C_Photography::Cb_EndStartRecording, C_Photography::Cb_SuccessStopRecording,
+        C_Photography::Cb_FailStopRecording, C_Photography::Cb_SuccessCancelRecording});
+    std::filesystem::create_directories(pictures);
+    // The bare room from both cameras, which the host turns to before any content has come.
+    Spawn(true);
+    frontRoom = Photo("room_front");
+    Spawn(false);
+    backRoom = Photo("room");
+  }
+
+  void Spawn(bool front) {
+    Mark();
+    CallFromHost("InAppHost", "DefaultARCameraSpawn", front ? "y" : "n");
+    Await(C_Native::Cb_CameraDirectionChanged, "the default camera");
+    Run(30);
+  }
+
+  /// Runs frames until the bus has heard that many more of the event since `Mark`.
+  void Await(const core::EventAddress& event, std::string_view what, int count = 1) {
+    const int wanted = marks[event.eventKey.Text()] + count;
+    RunUntil([&] { return bus->Count(event) >= wanted; }, what);
+  }
+  void Mark() {
+    marks.clear();
+    for (const auto& message : bus->messages) ++marks[message.address.eventKey.Text()];
+  }
+
+  bool Front() { return ar::ARCameraManager::ARCameraDir() == ar::EDeviceCameraDir::FrontFacing; }
+
+  /// Turns to the other camera with the flip button, or finds it refused by a content made for one camera only;
+  /// true if it turned.
+  bool Flip() {
+    constexpr std::string_view kRefusal = "This Content not support";
+    const bool front = Front();
+    Mark();
+    const int refusals = log.Count(kRefusal);
+    Press(SceneObject::Find("MainUI/Flip"));
+    RunUntil(
+        [&] {
+          return bus->Count(C_Native::Cb_CameraDirectionChanged) > marks["Cb_CameraDirectionChanged"] ||
+                 log.Count(kRefusal) > refusals;
+        },
+        "the camera's turn");
+    Run(30);
+    if (log.Count(kRefusal) > refusals) {
+      EXPECT_EQ(Front(), front);
+      return false;
+    }
+    EXPECT_EQ(bus->Last(C_Native::Cb_CameraDirectionChanged)[0].As<bool>(), !front);
+    EXPECT_EQ(Front(), !front);
+    return true;
+  }
+
+  /// Takes a photo with the shutter button, closes the popup that answers, and returns the photo.
+  Image Photo(const std::string& name) {
+    Mark();
+    Press(SceneObject::Find("MainUI/Photo"));
+    Await(C_Photography::Cb_EndPhotoCapture, "the photo of " + name);
+    const std::string path = bus->Last(C_Photography::Cb_EndPhotoCapture)[0].As<std::string>();
+    Confirm("Photo Capture Success!!");
+    const Image photo = DecodeImage(ReadFile(path));
+    WriteFile(pictures / (name + ".png"), EncodePng(photo));
+    return photo;
+  }
+
+  /// Records a clip of about a second and a half with the record button, and checks that it has its frames.
+  void Film(const std::string& name) {
+    Mark();
+    Press(SceneObject::Find("MainUI/Record"));
+    Await(C_Photography::Cb_EndStartRecording, "the start of the recording of " + name);
+    Run(45);
+    Press(SceneObject::Find("MainUI/Record"));
+    Await(C_Photography::Cb_SuccessStopRecording, "the end of the recording of " + name);
+    Confirm("Video Recording Success!!");
+    VideoReader film(ReadFile(bus->Last(C_Photography::Cb_SuccessStopRecording)[0].As<std::string>()));
+    int frames = 0;
+    while (film.NextFrame()) ++frames;
+    EXPECT_GE(frames, 30) << name;
+  }
+
+  /// Chooses a node's button on a level and waits for the content to answer; false if it failed to play.
+  bool Choose(std::string_view level, const Node& node) {
+    Mark();
+    Press(ButtonOf(level, node.title));
+    RunUntil(
+        [&] {
+          return bus->Count(C_Native::Cb_NodeEventSuccess) > marks["Cb_NodeEventSuccess"] ||
+                 bus->Count(C_Native::Cb_NodeEventFail) > marks["Cb_NodeEventFail"];
+        },
+        "playing " + node.id, 120);
+    const bool played = bus->Count(C_Native::Cb_NodeEventSuccess) > marks["Cb_NodeEventSuccess"];
+    if (played) {
+      EXPECT_EQ(bus->Last(C_Native::Cb_NodeEventSuccess)[0].As<std::string>(), node.id);
+    }
+    return played;
+  }
+
+  /// One node, chosen on its level while its parent plays. False if the content has put the host's bar away for its
+  /// own interface, as a content that cannot be photographed does; then it is left with its own back button.
+  bool Visit(std::string_view level, const Node& node) {
+    SCOPED_TRACE(node.id);
+    const bool played = Choose(level, node);
+    EXPECT_TRUE(played) << node.id << " failed to play";
+    Run(90);
+    WriteFile(pictures / (node.id + "_screen.png"), EncodePng(Graphics::Screenshot()));
+    if (!SceneObject::Find("MainUI")) {
+      LeaveByItsOwnBackButton(node);
+      return false;
+    }
+    if (node.id == kMapOverAPausedCamera) return true;
+    const Image photo = Photo(node.id);
+    const float share = DifferingShare(photo, node.front ? frontRoom : backRoom);
+    std::cout << node.id << ": " << share << " of the photo differs from the room\n";
+    EXPECT_EQ(Front(), node.front) << "the camera of " << node.id;
+    // A broken sample shows nothing, by its making; the rest must still work over it.
+    if (!node.broken && std::ranges::find(kShowNothingYet, node.id) == std::end(kShowNothingYet)) {
+      EXPECT_GT(share, 0.01f) << node.id << " shows nothing over the room";
+    }
+    Film(node.id);
+    if (Flip()) {
+      EXPECT_TRUE(Flip()) << "the camera does not turn back";
+    }
+    Mark();
+    Press(SceneObject::Find("MainUI/Back"));
+    Run(10);
+    return true;
+  }
+
+  void LeaveByItsOwnBackButton(const Node& node) {
+    const std::vector<Ref<Text>> labels = Scene::Current().FindAll<Text>();
+    const auto back = std::ranges::find_if(
+        labels, [](Ref<Text> label) { return label->text == "Back" && label->Owner()->ActiveInHierarchy(); });
+    ASSERT_NE(back, labels.end()) << node.id << " hides the host's bar and shows no back button of its own";
+    Mark();
+    Press(*back);
+    Await(C_Native::Cb_ContentOutStreamComplete, "leaving " + node.id);
+    RunUntil([] { return !!SceneObject::Find("MainUI"); }, "the host's bar coming back");
+    Run(10);
+  }
+
+  const std::vector<Node> menu = SampleMenu();
+  const std::filesystem::path pictures = std::filesystem::current_path() / "walk";
+  std::optional<test::BusRecorder> bus;
+  std::map<std::string_view, int> marks;
+  Image backRoom, frontRoom;
+};
+
+TEST_P(MenuWalk, EveryNodeOfTheKindPlaysAndItsPhotoRecordFlipAndBackWork) {
+  Press(ButtonOf("Kinds", GetParam()));
+  const std::vector<std::string> titles = Titles("OneDepth");
+  ASSERT_FALSE(titles.empty());
+  for (const std::string& title : titles) {
+    const auto top =
+        std::ranges::find_if(menu, [&](const Node& node) { return node.parentId.empty() && node.title == title; });
+    ASSERT_NE(top, menu.end()) << title;
+    if (!Visit("OneDepth", *top)) continue;
+    for (const Node& child : menu) {
+      if (child.parentId != top->id) continue;
+      // An item that its parent has put on already, such as its first sticker, comes off at the first choice.
+      if (child.packages == top->packages) Choose("TwoDepth", child);
+      if (!Visit("TwoDepth", child)) break;
+      for (const Node& grandchild : menu) {
+        if (grandchild.parentId == child.id) Visit("ThreeDepth", grandchild);
+      }
+    }
+    Mark();
+    Press(SceneObject::Find("MainUI/Close"));
+    Await(C_Native::Cb_ContentOutStreamComplete, "closing " + top->id);
+    Run(10);
+    if (kSampleOnly) break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, MenuWalk, testing::Values("Animals", "Face", "Performers", "Places"),
+                         [](const testing::TestParamInfo<const char*>& kind) { return std::string(kind.param); });
+
+}  // namespace
+}  // namespace quorva
