@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/face/aquarium/aqua_animal_manager.h"
+#include "platform/math/steering.h"
 #include "platform/tween/shortcuts.h"
 
 namespace quorva::aquarium {
@@ -86,10 +87,8 @@ Task AquaAnimal_MoveController::MoveStream() {
       const bool outro = m_animalStatus == EAquaAnimalMoveState::Outro;
       const Vec3 way = goal - from;
       const float angle = Angle(forward, way);
-      if (Length(way) > 0) {
-        nextTurn = RotateTowards(turn, LookRotation(way), outro ? kOutroTurnDegrees : currentRotateSpeed);
-      }
-      next = MoveTowards(from, from + forward, currentMoveSpeed * moveFactor * scale);
+      nextTurn = TurnToward(turn, way, outro ? kOutroTurnDegrees : currentRotateSpeed);
+      next = StepAlong(from, forward, currentMoveSpeed * moveFactor * scale);
       const bool slow = currentMoveSpeed <= kIdleShare * (minMoveSpeed + maxMoveSpeed);
       SetAnimation(slow ? EAquaAnimalAnimState::IDLE : EAquaAnimalAnimState::MOVE);
       if (outro) {
@@ -213,7 +212,7 @@ void AquaAnimalMoveController::FixedUpdate() {
   }
   currentSpeed = std::clamp(currentSpeed, minSpeed, maxSpeed);
   own->SetRotation(turned);
-  own->SetPosition(MoveTowards(own->Position(), own->Position() + own->Forward(), step * currentSpeed));
+  own->SetPosition(StepAlong(own->Position(), own->Forward(), step * currentSpeed));
 }
 
 }  // namespace quorva::aquarium
