@@ -4,6 +4,7 @@
 
 #include "content/face/aquarium/aqua_animal_manager.h"
 #include "platform/math/steering.h"
+#include "platform/tween/ease.h"
 #include "platform/tween/shortcuts.h"
 
 namespace quorva::aquarium {
@@ -13,9 +14,6 @@ constexpr float kArrivalDistance = 0.01f;
 constexpr float kSettleSeconds = 1;
 constexpr float kOutroTurnDegrees = 3;
 constexpr float kIdleShare = 0.4f;  ///< Of the sum of the lowest and highest speeds: slower than that looks idle.
-
-/// Eases out: fast at first, then gently to 1.
-float EaseOutShare(float share) { return Clamp01(share * (2 - share)); }
 
 }  // namespace
 
@@ -125,7 +123,7 @@ void AquaAnimal_MoveController::Decelerate() {
 
 void AquaAnimal_MoveController::Accelerate(float share) {
   if (currentMoveSpeed < maxMoveSpeed) {
-    currentMoveSpeed = accelStartMoveSpeed + currentAccelDestSpeed * EaseOutShare(share);
+    currentMoveSpeed = accelStartMoveSpeed + currentAccelDestSpeed * Eased(Ease::OutQuad, share);
   }
 }
 
