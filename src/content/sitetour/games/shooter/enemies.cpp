@@ -2,6 +2,7 @@
 
 #include "content/sitetour/games/shooter/enemy_spawn_controller.h"
 #include "content/sitetour/games/shooter/entity_components.h"
+#include "content/sitetour/games/shooter/weapons.h"
 #include "content/sitetour/trail/animation/animation_event_controller.h"
 #include "content/sitetour/trail/game/game_system.h"
 #include "platform/base/random.h"

@@ -2,6 +2,7 @@
 
 #include "ar/session/ar_camera_manager.h"
 #include "content/sitetour/games/shooter/entity_components.h"
+#include "content/sitetour/games/shooter/weapons.h"
 #include "content/sitetour/trail/bridge/bugaksan_manager.h"
 #include "content/sitetour/trail/game/game_system.h"
 #include "platform/math/random_point.h"
