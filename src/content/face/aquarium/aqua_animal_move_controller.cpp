@@ -127,18 +127,24 @@ void AquaAnimal_MoveController::Accelerate(float share) {
   }
 }
 
-void AquaAnimal_MoveController::TargetSpeed(float angle, Vec3 next, Vec3 goal) {
-  const float lastDistance = distance;
+AquaAnimal_MoveController::Run AquaAnimal_MoveController::FollowRun(float angle, Vec3 next, Vec3 goal) {
   if (angle > referenceAngle) {
     runLength_ = 0;
-    return Decelerate();
+    Decelerate();
+    return Run::TurnedAway;
   }
-  if (runLength_ == 0) {
-    runLength_ = quorva::Distance(next, goal);
-    accelStartMoveSpeed = currentMoveSpeed;
-    currentAccelDestSpeed = maxMoveSpeed - currentMoveSpeed;
-    accelerating_ = true;
-  }
+  if (runLength_ != 0) return Run::Going;
+  runLength_ = quorva::Distance(next, goal);
+  accelStartMoveSpeed = currentMoveSpeed;
+  currentAccelDestSpeed = maxMoveSpeed - currentMoveSpeed;
+  return Run::Started;
+}
+
+void AquaAnimal_MoveController::TargetSpeed(float angle, Vec3 next, Vec3 goal) {
+  const float lastDistance = distance;
+  const Run run = FollowRun(angle, next, goal);
+  if (run == Run::TurnedAway) return;
+  if (run == Run::Started) accelerating_ = true;
   if (lastDistance <= relativeDecelDistance && accelerating_) {
     accelerating_ = false;
     decelStartMoveSpeed = currentMoveSpeed;
@@ -156,15 +162,7 @@ void AquaAnimal_MoveController::TargetSpeed(float angle, Vec3 next, Vec3 goal) {
 }
 
 void AquaAnimal_MoveController::OutroSpeed(float angle, Vec3 next, Vec3 goal) {
-  if (angle > referenceAngle) {
-    runLength_ = 0;
-    return Decelerate();
-  }
-  if (runLength_ == 0) {
-    runLength_ = quorva::Distance(next, goal);
-    accelStartMoveSpeed = currentMoveSpeed;
-    currentAccelDestSpeed = maxMoveSpeed - currentMoveSpeed;
-  }
+  if (FollowRun(angle, next, goal) == Run::TurnedAway) return;
   if (runLength_ > 0) Accelerate((runLength_ - distance) / runLength_);
 }
 
