@@ -15,11 +15,6 @@ using trail::GameSystem;
 
 namespace {
 
-Ref<Transform> GameParent() {
-  const Ref<GameSystem> game = GameSystem::Instance();
-  return game ? game->gameParent : Ref<Transform>();
-}
-
 Ref<Game_Entity> CurrentPlayer() {
   const Ref<GameSystem> game = GameSystem::Instance();
   return game ? game->curPlayer() : nullptr;

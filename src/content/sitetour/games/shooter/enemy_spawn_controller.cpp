@@ -17,11 +17,6 @@ using trail::GameSystem;
 
 namespace {
 
-Ref<Transform> GameParent() {
-  const Ref<GameSystem> game = GameSystem::Instance();
-  return game ? game->gameParent : Ref<Transform>();
-}
-
 Vec3 PlayerPosition() {
   const Ref<GameSystem> game = GameSystem::Instance();
   return game && game->curPlayer() ? game->curPlayer()->GetTransform()->Position() : Vec3{};

@@ -12,6 +12,11 @@ bool IsGamePaused() {
   return game && game->IsPaused();
 }
 
+Ref<Transform> GameParent() {
+  const Ref<GameSystem> game = GameSystem::Instance();
+  return game ? game->gameParent : Ref<Transform>();
+}
+
 void Com_LifeTimeCycle::Start() {
   entity = GetComponent<Game_Entity>();
   StartCycle();

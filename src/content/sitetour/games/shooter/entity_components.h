@@ -14,6 +14,8 @@ using trail::Game_Entity;
 
 /// Whether the trail's game is paused; without a game nothing is.
 bool IsGamePaused();
+/// The node under which the game makes its objects; none without a game.
+Ref<Transform> GameParent();
 
 /// A life span, as data.
 struct Com_LifeTimeProperty {

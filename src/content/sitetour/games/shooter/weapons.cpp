@@ -1,15 +1,12 @@
 #include "content/sitetour/games/shooter/weapons.h"
 
 #include "ar/session/ar_camera_manager.h"
-#include "content/sitetour/trail/game/game_system.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "shell/resources/event_controllers.h"
 
 namespace quorva::games {
-
-using trail::GameSystem;
 
 void Com_LookAtToCenter::Start() {
   const Ref<Camera> camera = ar::ARCameraManager::ARCamera();
@@ -52,13 +49,11 @@ void Com_ShootController::Awake() {
 }
 
 void Com_ShootController::ShootBullet(Vec3 destPos) {
-  const Ref<GameSystem> game = GameSystem::Instance();
   for (const Ref<Transform>& muzzle : shootPosList) {
     if (!muzzle || !bulletPrefab) continue;
     const Vec3 from = muzzle->Position();
     const Vec3 direction = Normalized(destPos - from);
-    const Ref<SceneObject> bullet =
-        Instantiate(bulletPrefab, Pose{from, muzzle->Rotation()}, game ? game->gameParent : Ref<Transform>());
+    const Ref<SceneObject> bullet = Instantiate(bulletPrefab, Pose{from, muzzle->Rotation()}, GameParent());
     bullet->GetTransform()->LookAt(from + direction);
     if (const Ref<Rigidbody> body = bullet->GetComponent<Rigidbody>()) body->AddForce(direction * shootingPower);
   }
