@@ -7,11 +7,6 @@ namespace quorva::games {
 
 using trail::GameSystem;
 
-bool IsGamePaused() {
-  const Ref<GameSystem> game = GameSystem::Instance();
-  return game && game->IsPaused();
-}
-
 Ref<Transform> GameParent() {
   const Ref<GameSystem> game = GameSystem::Instance();
   return game ? game->gameParent : Ref<Transform>();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/sitetour/trail/game/game_entity.h"
+#include "content/sitetour/trail/game/game_system.h"
 
 /// How the shooter's entities live and die: their life span, their damage, a pick-up, and what they do when they are
 /// destroyed. Each is a component of its entity's object, which owns it.
@@ -12,8 +13,7 @@ namespace quorva::games {
 using trail::eEntityType;
 using trail::Game_Entity;
 
-/// Whether the trail's game is paused; without a game nothing is.
-bool IsGamePaused();
+using trail::IsGamePaused;
 /// The node under which the game makes its objects; none without a game.
 Ref<Transform> GameParent();
 

@@ -45,11 +45,6 @@ std::vector<float> ReadTimes(const std::string& text) {
 
 }  // namespace
 
-bool Bugaksan_Quorva4D_ContentManager::GamePaused() {
-  const Ref<GameSystem> game = GameSystem::Instance();
-  return game && game->IsPaused();
-}
-
 void Bugaksan_Quorva4D_ContentManager::OnEnable() {
   BugaksanARContentManager::OnEnable();
   if (const Ref<GameSystem> game = GameSystem::Instance()) {
@@ -121,7 +116,7 @@ void Bugaksan_Quorva4D_ContentManager::SetSignPhase(float phase) {
 void Bugaksan_Quorva4D_ContentManager::Update() {
   StepChange(scaleChange_);
   StepChange(phaseChange_);
-  if (isIntroStart && !GamePaused()) RunClock();
+  if (isIntroStart && !IsGamePaused()) RunClock();
 }
 
 void Bugaksan_Quorva4D_ContentManager::RunClock() {
@@ -177,7 +172,7 @@ void Bugaksan_Quorva4D_ContentManager::StartChange(std::optional<TimedChange>& s
 void Bugaksan_Quorva4D_ContentManager::StepChange(std::optional<TimedChange>& slot) {
   if (!slot) return;
   if (slot->elapsed >= slot->seconds) return slot.reset();
-  if (GamePaused()) return;
+  if (IsGamePaused()) return;
   slot->elapsed += Time::Delta();
   const float value = slot->from + (slot->to - slot->from) * Eased(slot->ease, slot->elapsed / slot->seconds);
   slot->apply(value);
@@ -222,7 +217,7 @@ void Bugaksan_Quorva4D_ContentManager::FadePerformer(float alpha, bool castShado
 
 void Bugaksan_Quorva4D_ContentManager::OnChangePauseState() {
   if (!quorva4D_VideoBehavior) return;
-  if (GamePaused()) {
+  if (IsGamePaused()) {
     quorva4D_VideoBehavior->VideoPause();
   } else {
     quorva4D_VideoBehavior->VideoPlay();

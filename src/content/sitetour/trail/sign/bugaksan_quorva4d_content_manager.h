@@ -85,7 +85,6 @@ class Bugaksan_Quorva4D_ContentManager final : public BugaksanARContentManager {
   void SetCharacterScale(float scale);
   void SetSignPhase(float phase);
   void FadePerformer(float alpha, bool castShadowsAfter);
-  static bool GamePaused();
 
   std::vector<float> nextScenarioTimes;
   Ref<AnimationEventController> charEventController;
