@@ -5,6 +5,7 @@
 #include "core/components/sequencers.h"
 #include "core/components/target_tracking.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "tests/support/bus/bus_recorder.h"
@@ -37,6 +38,16 @@ TEST_F(Behaviours, MoversKeepTheirSpeeds) {
   EXPECT_THAT(Get("Roller")->Rotation(), Near(Euler(45, 0, 0) * Euler(0, 90, 0)));
   EXPECT_THAT(Get("Spinner")->Rotation(), Near(Euler(0, 30, 0)));
   EXPECT_THAT(Get("Stepper")->Rotation(), Near(Euler(0, 120, 0), 1));
+  EXPECT_THAT(Get("Bob")->Position(), Near(Vec3(0.03f, 0, 0), 0.01f));
+}
+
+TEST_F(Behaviours, AStructuralPullsTheBodyThatReplacesItsFirst) {
+  Spawn(R"({"children": [{"name": "Home", "position": [1, 0, 0]},
+    {"name": "Bob", "components": [{"$type": "Rigidbody", "useGravity": false}, {"$type": "Structural", "point": "Home"}]}]})");
+  const Ref<SceneObject> bob = Named("Bob");
+  DestroyImmediate(bob->GetComponent<Rigidbody>());
+  bob->AddComponent<Rigidbody>()->useGravity = false;
+  StepSeconds(1);
   EXPECT_THAT(Get("Bob")->Position(), Near(Vec3(0.03f, 0, 0), 0.01f));
 }
 

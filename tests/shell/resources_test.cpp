@@ -125,6 +125,33 @@ TEST_F(Content, EventEffectsBurnOutOrShrinkAway) {
   EXPECT_THAT(scene->FindAll<Game_Effect>(), IsEmpty());
 }
 
+TEST_F(Content, EveryParticleSystemOfAnEffectFollowsThePauseAndGoesOnAfterADeactivation) {
+  Game game;
+  IGamePause::Current = &game;
+  const Ref<SceneObject> effect = Spawn(R"({"name": "Fx", "children": [
+    {"name": "A", "components": [{"$type": "ParticleSystem", "rateOverTime": 20}]},
+    {"name": "B", "components": [{"$type": "ParticleSystem", "rateOverTime": 20}],
+     "children": [{"name": "C", "components": [{"$type": "ParticleSystem", "rateOverTime": 20}]}]}]})");
+  effect->AddComponent<Game_Effect>();
+  const std::vector<Ref<ParticleSystem>> systems = {Get<ParticleSystem>("A"), Get<ParticleSystem>("B"),
+                                                    Get<ParticleSystem>("C")};
+  StepSeconds(1);
+  for (const bool paused : {true, false}) {
+    game.paused = paused;
+    game.onChangePaused.Emit();
+    for (const Ref<ParticleSystem>& system : systems) EXPECT_EQ(system->IsPaused(), paused) << system->Name();
+  }
+  effect->SetActive(false);
+  effect->SetActive(true);
+  Step(2);
+  for (const Ref<ParticleSystem>& system : systems) {
+    EXPECT_TRUE(system->IsPlaying()) << system->Name();
+    EXPECT_NEAR(system->PlayTime(), 1, 0.1f) << system->Name();
+    EXPECT_GE(system->Particles().size(), 18u) << system->Name();
+  }
+  IGamePause::Current = nullptr;
+}
+
 TEST_F(Content, AnEffectWhoseParentIsMissingIsAnErrorAndSpawnsNothing) {
   const Ref<SceneObject> actor = Spawn(R"({"name": "Actor", "components": [{"$type": "ContentEffectManager"},
     {"$type": "VFXEventController", "effectEventInfos": [{"eventId": "lost", "uniqueId": "Puff", "creationParentName": "Nowhere"}]}]})");

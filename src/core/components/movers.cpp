@@ -31,11 +31,17 @@ void StepRotation::Rotate() {
   targetRotation = AngleAxis(turned_ * 360, kUp);
 }
 
+void Structural::Awake() {
+  temp = GetComponent<Rigidbody>();
+  structural_Dir = GetTransform()->Position();
+}
+
 void Structural::Update() {
   constexpr float kSamplePeriod = 0.01f;
   constexpr float kSpring = 0.1f;
   Transform& transform = *GetTransform();
-  Rigidbody& body = *GetComponent<Rigidbody>();
+  if (!temp) temp = GetComponent<Rigidbody>();
+  Rigidbody& body = *temp;
 
   sinceSample_ += Time::Delta();
   if (sinceSample_ >= kSamplePeriod) {

@@ -2,6 +2,10 @@
 
 #include "platform/scene/behaviour.h"
 
+namespace quorva {
+class Rigidbody;
+}  // namespace quorva
+
 /// Behaviours that keep their object moving. Angles are in degrees, and speeds for each second.
 namespace quorva::core {
 
@@ -44,14 +48,16 @@ class StepRotation final : public Behaviour {
   QUORVA_DESCRIBE(StepRotation, Behaviour, Fields(segments, delay), Methods(Rotate));
 };
 
-/// Makes its physics body trail behind its own movement, and spring toward a point.
+/// Makes its physics body trail behind its own movement, and spring toward a point. The body on its own object is
+/// found when it wakes, and again only once that one is gone; a frame without one throws.
 class Structural final : public Behaviour {
-  void Awake() override { structural_Dir = GetTransform()->Position(); }
+  void Awake() override;
   void Update() override;
 
   float structural_force = 0.05f;
   Ref<Transform> point;
   Vec3 structural_Dir;  ///< Where it was at the last sample.
+  Ref<Rigidbody> temp;
   float sinceSample_ = 0;
 
   QUORVA_DESCRIBE(Structural, Behaviour, Fields(structural_force, point));

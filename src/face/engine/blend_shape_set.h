@@ -24,6 +24,7 @@ class BlendShapeSetStorage {
   Pointer operator*(double factor) const { return multiply(factor); }
 };
 
+/// The shapes as the rows of one matrix; the sets that copy each other share it, and it goes with the last.
 class EigenRowStorage final : public BlendShapeSetStorage {
  public:
   explicit EigenRowStorage(EigenMatrix rows) : emat(std::move(rows)) {}

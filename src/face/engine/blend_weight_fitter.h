@@ -9,6 +9,7 @@ namespace quorva::face {
 
 class VisomUser;
 
+/// Fits the expression of each tracked face. The engine owns the one in use, and lends it to its users for each fit.
 class IBlendWeightFitter {
  public:
   virtual ~IBlendWeightFitter() = default;

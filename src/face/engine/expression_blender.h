@@ -16,6 +16,7 @@ class IExpressionBlender {
   virtual Surface_Mesh MakeExpression(const BlendWeight& weights) const = 0;
 };
 
+/// One person's neutral face and blend shapes, by value. The face model makes it; the user it is made for shares it.
 class ExpressionBlender_native final : public IExpressionBlender {
  public:
   ExpressionBlender_native(Surface_Mesh neutral, BlendShapeSet shapes)

@@ -30,6 +30,7 @@ class ShapeStorage {
   operator EigenMatrix() const { return ToEigenMatrix(); }
 };
 
+/// The vertices as one matrix row; the shapes that copy each other share it, and it goes with the last.
 class EigenShapeStorage final : public ShapeStorage {
  public:
   explicit EigenShapeStorage(EigenMatrix row);

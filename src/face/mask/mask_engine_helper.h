@@ -24,6 +24,7 @@ class ARcoreRetargeterBase;
 using FaceUpdateAction = Callback<void(Arguments)>;
 
 /// Feeds the face engine from the AR service's faces and hands each updated user to the registered actions.
+/// Implemented by a component that the mask manager adds beside itself and holds weakly.
 class IARMaskEngineHelper {
  public:
   virtual void UnRegistUpdateEvent(const FaceUpdateAction& onFaceUpdate) = 0;

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/behaviour/scene_singleton.h"
 #include "platform/base/callback.h"
-#include "positioning/client/singleton.h"
 
 namespace quorva::positioning {
 
@@ -24,7 +24,7 @@ struct TessikEvent {
 using EventDelegate = Callback<void(Ref<Object>, const TessikEvent&)>;
 
 /// The client's own events. Listeners may be added and removed on any thread; they are called on the dispatcher's.
-class TessikEventManager final : public Singleton<TessikEventManager> {
+class TessikEventManager final : public core::Singleton<TessikEventManager> {
  public:
   static constexpr const char* kFullName = "quorva.positioning.TessikEventManager";
 
@@ -39,7 +39,7 @@ class TessikEventManager final : public Singleton<TessikEventManager> {
 
   std::shared_ptr<const Listeners> SendEvent = std::make_shared<Listeners>();
 
-  QUORVA_DESCRIBE(TessikEventManager, Singleton<TessikEventManager>);
+  QUORVA_DESCRIBE(TessikEventManager, core::Singleton<TessikEventManager>);
 };
 
 }  // namespace quorva::positioning

@@ -166,7 +166,7 @@ void VPSMain::OnApplicationFocus(bool focused) {
 void VPSMain::OnApplicationQuit() { OnDestroy(); }
 
 void VPSMain::OnDestroy() {
-  Singleton<VPSMain>::OnDestroy();
+  core::Singleton<VPSMain>::OnDestroy();
   OnCloseSceen();
 }
 

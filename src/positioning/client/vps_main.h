@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
+#include "core/behaviour/scene_singleton.h"
 #include "core/bus/message_customer.h"
 #include "positioning/client/coordinates.h"
-#include "positioning/client/singleton.h"
 #include "positioning/client/tessik_event_manager.h"
 #include "positioning/client/vps_client.h"
 
@@ -28,7 +28,7 @@ class TessikContentManager;
 /// and every 1 s while it tracks. Each answer moves the mesh map's anchor into place, feeds the minimap and goes to the
 /// host as "precision_" and the precision; the map shows only at high precision while the AR session tracks. The
 /// host's texts on `C_Native` `Cb_SetNativeTessikEvent` drive it, and "close" takes the content out.
-class VPSMain final : public Singleton<VPSMain>, public IVPSClientCallback {
+class VPSMain final : public core::Singleton<VPSMain>, public IVPSClientCallback {
  public:
   static constexpr const char* kFullName = "quorva.positioning.VPSMain";
 
@@ -106,7 +106,7 @@ class VPSMain final : public Singleton<VPSMain>, public IVPSClientCallback {
   Ref<TessikContentManager> tessikContentManager;
   Ref<SceneObject> logCanvas;
 
-  QUORVA_DESCRIBE(VPSMain, Singleton<VPSMain>, Fields(miniMapController, tessikContentManager, logCanvas),
+  QUORVA_DESCRIBE(VPSMain, core::Singleton<VPSMain>, Fields(miniMapController, tessikContentManager, logCanvas),
                   Methods(BackClick, DebugClick, LoggingToggle));
 };
 

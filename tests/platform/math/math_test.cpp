@@ -4,6 +4,7 @@
 #include "platform/math/curve.h"
 #include "platform/math/geometry.h"
 #include "platform/math/random_point.h"
+#include "platform/math/steering.h"
 #include "tests/support/near.h"
 
 namespace quorva {
@@ -32,6 +33,15 @@ TEST(Rotation, LookRotationIsFiniteForDegenerateInput) {
   EXPECT_THAT(LookRotation(kUp) * kForward, Near(kUp));
   EXPECT_THAT(LookRotation(-kForward, Vec3(0)) * kForward, Near(-kForward));
   EXPECT_THAT(LookRotation(Vec3(NAN)), Near(Quat()));
+}
+
+TEST(Steering, TurnsByAtMostItsStepAndGoesNoFurtherThanTheDirectionsTip) {
+  EXPECT_THAT(TurnToward(Quat(), kRight, 30), Near(Euler(0, 30, 0)));
+  EXPECT_THAT(TurnToward(Quat(), kRight, 120), Near(Euler(0, 90, 0)));
+  EXPECT_THAT(TurnToward(Euler(0, 40, 0), Vec3(0), 30), Near(Euler(0, 40, 0)));
+  EXPECT_THAT(StepAlong({1, 0, 0}, kForward, 0.25f), Near(Vec3(1, 0, 0.25f)));
+  EXPECT_THAT(StepAlong({1, 0, 0}, kForward, 3), Near(Vec3(1, 0, 1)));
+  EXPECT_THAT(StepAlong({1, 0, 0}, 2.0f * kForward, 1.5f), Near(Vec3(1, 0, 1.5f)));
 }
 
 TEST(Scalar, KeepsThePlayersConventions) {

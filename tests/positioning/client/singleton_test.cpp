@@ -1,5 +1,4 @@
-#include "positioning/client/singleton.h"
-
+#include "core/behaviour/scene_singleton.h"
 #include "positioning/client/tessik_event_manager.h"
 #include "tests/positioning/client/positioning_test.h"
 

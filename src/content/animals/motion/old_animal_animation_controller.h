@@ -16,7 +16,8 @@ class AnimationPropController;
 /// The values of the animator's parameter "FallingState".
 QUORVA_ENUM(EAnimalFallingState, NONE, IDLE, FALLING, LANDING);
 
-/// A player of motion sets.
+/// A player of motion sets: implemented by `OldAnimalAnimationController`, a component beside the animal's model,
+/// which the pet's animation controller and the summoned animal hold weakly.
 class IOldAnimalAnimationController {
  public:
   virtual ~IOldAnimalAnimationController() = default;

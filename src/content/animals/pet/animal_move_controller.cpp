@@ -1,6 +1,7 @@
 #include "content/animals/pet/animal_move_controller.h"
 
 #include "core/logging/dev_tool.h"
+#include "platform/math/steering.h"
 
 namespace quorva::animals {
 namespace {
@@ -54,7 +55,7 @@ void AnimalMoveController::Step() {
   if (distance > Tuning().ARRIVE_DISTANCE) {
     if (!LookAtMoveTarget()) SetOff();
     pose.rotation = LookAtTarget(goal, look, pose.position, pose.rotation);
-    pose.position = MoveTowards(pose.position, pose.position + root->Forward(), Time::Delta() * m_MoveSpeed);
+    pose.position = StepAlong(pose.position, root->Forward(), Time::Delta() * m_MoveSpeed);
   } else {
     const float angle = Angle(root->Forward(), LevelWith(pose.position, look) - pose.position);
     if (ShouldTurnOnTheSpot(angle)) pose.rotation = LookAtTarget(goal, look, pose.position, pose.rotation);

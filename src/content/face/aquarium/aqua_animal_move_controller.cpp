@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "content/face/aquarium/aqua_animal_manager.h"
+#include "platform/math/steering.h"
+#include "platform/tween/ease.h"
 #include "platform/tween/shortcuts.h"
 
 namespace quorva::aquarium {
@@ -12,9 +14,6 @@ constexpr float kArrivalDistance = 0.01f;
 constexpr float kSettleSeconds = 1;
 constexpr float kOutroTurnDegrees = 3;
 constexpr float kIdleShare = 0.4f;  ///< Of the sum of the lowest and highest speeds: slower than that looks idle.
-
-/// Eases out: fast at first, then gently to 1.
-float EaseOutShare(float share) { return Clamp01(share * (2 - share)); }
 
 }  // namespace
 
@@ -86,10 +85,8 @@ Task AquaAnimal_MoveController::MoveStream() {
       const bool outro = m_animalStatus == EAquaAnimalMoveState::Outro;
       const Vec3 way = goal - from;
       const float angle = Angle(forward, way);
-      if (Length(way) > 0) {
-        nextTurn = RotateTowards(turn, LookRotation(way), outro ? kOutroTurnDegrees : currentRotateSpeed);
-      }
-      next = MoveTowards(from, from + forward, currentMoveSpeed * moveFactor * scale);
+      nextTurn = TurnToward(turn, way, outro ? kOutroTurnDegrees : currentRotateSpeed);
+      next = StepAlong(from, forward, currentMoveSpeed * moveFactor * scale);
       const bool slow = currentMoveSpeed <= kIdleShare * (minMoveSpeed + maxMoveSpeed);
       SetAnimation(slow ? EAquaAnimalAnimState::IDLE : EAquaAnimalAnimState::MOVE);
       if (outro) {
@@ -126,22 +123,28 @@ void AquaAnimal_MoveController::Decelerate() {
 
 void AquaAnimal_MoveController::Accelerate(float share) {
   if (currentMoveSpeed < maxMoveSpeed) {
-    currentMoveSpeed = accelStartMoveSpeed + currentAccelDestSpeed * EaseOutShare(share);
+    currentMoveSpeed = accelStartMoveSpeed + currentAccelDestSpeed * Eased(Ease::OutQuad, share);
   }
+}
+
+AquaAnimal_MoveController::Run AquaAnimal_MoveController::FollowRun(float angle, Vec3 next, Vec3 goal) {
+  if (angle > referenceAngle) {
+    runLength_ = 0;
+    Decelerate();
+    return Run::TurnedAway;
+  }
+  if (runLength_ != 0) return Run::Going;
+  runLength_ = quorva::Distance(next, goal);
+  accelStartMoveSpeed = currentMoveSpeed;
+  currentAccelDestSpeed = maxMoveSpeed - currentMoveSpeed;
+  return Run::Started;
 }
 
 void AquaAnimal_MoveController::TargetSpeed(float angle, Vec3 next, Vec3 goal) {
   const float lastDistance = distance;
-  if (angle > referenceAngle) {
-    runLength_ = 0;
-    return Decelerate();
-  }
-  if (runLength_ == 0) {
-    runLength_ = quorva::Distance(next, goal);
-    accelStartMoveSpeed = currentMoveSpeed;
-    currentAccelDestSpeed = maxMoveSpeed - currentMoveSpeed;
-    accelerating_ = true;
-  }
+  const Run run = FollowRun(angle, next, goal);
+  if (run == Run::TurnedAway) return;
+  if (run == Run::Started) accelerating_ = true;
   if (lastDistance <= relativeDecelDistance && accelerating_) {
     accelerating_ = false;
     decelStartMoveSpeed = currentMoveSpeed;
@@ -159,15 +162,7 @@ void AquaAnimal_MoveController::TargetSpeed(float angle, Vec3 next, Vec3 goal) {
 }
 
 void AquaAnimal_MoveController::OutroSpeed(float angle, Vec3 next, Vec3 goal) {
-  if (angle > referenceAngle) {
-    runLength_ = 0;
-    return Decelerate();
-  }
-  if (runLength_ == 0) {
-    runLength_ = quorva::Distance(next, goal);
-    accelStartMoveSpeed = currentMoveSpeed;
-    currentAccelDestSpeed = maxMoveSpeed - currentMoveSpeed;
-  }
+  if (FollowRun(angle, next, goal) == Run::TurnedAway) return;
   if (runLength_ > 0) Accelerate((runLength_ - distance) / runLength_);
 }
 
@@ -213,7 +208,7 @@ void AquaAnimalMoveController::FixedUpdate() {
   }
   currentSpeed = std::clamp(currentSpeed, minSpeed, maxSpeed);
   own->SetRotation(turned);
-  own->SetPosition(MoveTowards(own->Position(), own->Position() + own->Forward(), step * currentSpeed));
+  own->SetPosition(StepAlong(own->Position(), own->Forward(), step * currentSpeed));
 }
 
 }  // namespace quorva::aquarium

@@ -50,6 +50,10 @@ class AquaAnimal_MoveController final : public Behaviour {
   Task MoveStream();
   void SetTarget(EAquaAnimalMoveState mode, Ref<Transform> target, Action onEnd);
   void Arrive(Ref<Transform> target);
+  enum class Run { TurnedAway, Started, Going };
+  /// A run is a straight approach: one that turns away from the goal by more than `referenceAngle` slows down and
+  /// ends, and the next straight step starts another, speeding up from where it is.
+  Run FollowRun(float angle, Vec3 next, Vec3 goal);
   void TargetSpeed(float angle, Vec3 next, Vec3 goal);
   void OutroSpeed(float angle, Vec3 next, Vec3 goal);
   void Decelerate();

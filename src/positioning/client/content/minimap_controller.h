@@ -12,7 +12,8 @@
 
 namespace quorva::positioning {
 
-/// What the positioning loop tells the minimap.
+/// What the positioning loop tells the minimap: implemented by `MiniMapController`, which `VPSMain` holds weakly and
+/// lends for each call.
 class IminiMapHandler {
  public:
   virtual void OnStatus(int status) = 0;

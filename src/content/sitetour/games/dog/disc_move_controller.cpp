@@ -1,16 +1,14 @@
 #include "content/sitetour/games/dog/disc_move_controller.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "content/sitetour/games/dog/dog_types.h"
 #include "platform/base/random.h"
+#include "platform/tween/ease.h"
 
 namespace quorva::games {
 namespace {
 
-float EaseOutCubic(float x) { return 1 - std::pow(1 - x, 3.0f); }
-float EaseOutExpo(float x) { return x == 1 ? 1 : 1 - std::pow(2.0f, -10 * x); }
 Vec2 Ground(Vec3 point) { return {point.x, point.z}; }
 
 }  // namespace
@@ -45,7 +43,7 @@ void DiscMoveController::PreCalculate() {
 }
 
 Vec3 DiscMoveController::GetMovePos(float t, float p) const {
-  const float u = EaseOutCubic(p);
+  const float u = Eased(Ease::OutCubic, p);
   const Vec2 ground = (1 - u) * (1 - u) * strXZ + 2 * u * (1 - u) * midXZ + u * u * dstXZ;
   const float height = startPos.y + vy * t - 0.5f * g * t * t;
   return {ground.x, height, ground.y};
@@ -70,7 +68,7 @@ void DiscMoveController::Update() {
   const float p = timer / endTime;
   const Ref<Transform> self = GetTransform();
   self->SetPosition(GetMovePos(timer, p));
-  const float a = EaseOutExpo(p);
+  const float a = Eased(Ease::OutExpo, p);
   curRotSpeed = maxRotSpeed * std::clamp(a, 0.0f, 0.7f);
   Vec3 angles = self->LocalEulerAngles();
   angles.z = (a - p) * slopeValue * (isTurnRight ? 1.0f : -1.0f);

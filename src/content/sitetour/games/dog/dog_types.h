@@ -43,9 +43,6 @@ class DogPracticeGaugeVOPProperty final : public core::VOPDataProperty<DogPracti
 };
 
 /// The practice stands still while the content's game is paused.
-inline bool IsGamePaused() {
-  const Ref<trail::GameSystem> game = trail::GameSystem::Instance();
-  return game && game->IsPaused();
-}
+using trail::IsGamePaused;
 
 }  // namespace quorva::games

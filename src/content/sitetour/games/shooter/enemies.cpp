@@ -2,6 +2,7 @@
 
 #include "content/sitetour/games/shooter/enemy_spawn_controller.h"
 #include "content/sitetour/games/shooter/entity_components.h"
+#include "content/sitetour/games/shooter/weapons.h"
 #include "content/sitetour/trail/animation/animation_event_controller.h"
 #include "content/sitetour/trail/game/game_system.h"
 #include "platform/base/random.h"
@@ -13,11 +14,6 @@ namespace quorva::games {
 using trail::GameSystem;
 
 namespace {
-
-Ref<Transform> GameParent() {
-  const Ref<GameSystem> game = GameSystem::Instance();
-  return game ? game->gameParent : Ref<Transform>();
-}
 
 Ref<Game_Entity> CurrentPlayer() {
   const Ref<GameSystem> game = GameSystem::Instance();

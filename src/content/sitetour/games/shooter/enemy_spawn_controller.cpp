@@ -3,6 +3,7 @@
 #include "ar/tracking/indicator_target.h"
 #include "content/sitetour/games/shooter/enemies.h"
 #include "content/sitetour/games/shooter/entity_components.h"
+#include "content/sitetour/games/shooter/stage_effects.h"
 #include "content/sitetour/trail/bridge/bugaksan_manager.h"
 #include "content/sitetour/trail/game/game_system.h"
 #include "core/bus/message_customer.h"
@@ -15,11 +16,6 @@ namespace quorva::games {
 using trail::GameSystem;
 
 namespace {
-
-Ref<Transform> GameParent() {
-  const Ref<GameSystem> game = GameSystem::Instance();
-  return game ? game->gameParent : Ref<Transform>();
-}
 
 Vec3 PlayerPosition() {
   const Ref<GameSystem> game = GameSystem::Instance();

@@ -4,25 +4,18 @@
 #include <vector>
 
 #include "content/sitetour/trail/game/game_entity.h"
-#include "platform/assets/template.h"
-#include "platform/render/shader_values.h"
+#include "content/sitetour/trail/game/game_system.h"
 
-namespace quorva {
-class Material;
-class Renderer;
-namespace shell {
-class SoundEventController;
-class VFXEventController;
-}  // namespace shell
-}  // namespace quorva
-
+/// How the shooter's entities live and die: their life span, their damage, a pick-up, and what they do when they are
+/// destroyed. Each is a component of its entity's object, which owns it.
 namespace quorva::games {
 
 using trail::eEntityType;
 using trail::Game_Entity;
 
-/// Whether the trail's game is paused; without a game nothing is.
-bool IsGamePaused();
+using trail::IsGamePaused;
+/// The node under which the game makes its objects; none without a game.
+Ref<Transform> GameParent();
 
 /// A life span, as data.
 struct Com_LifeTimeProperty {
@@ -94,146 +87,6 @@ class Com_NotifyDestroy final : public Behaviour {
   std::vector<Callback<void(Ref<SceneObject>)>> observers;
 
   QUORVA_DESCRIBE(Com_NotifyDestroy, Behaviour);
-};
-
-/// On its first frame, turns its object towards a point of the AR camera's view.
-class Com_LookAtToCenter final : public Behaviour {
- public:
-  float distance = 10;
-  Vec2 pivot{0.5f, 0.6f};
-
- private:
-  void Start() override;
-
-  QUORVA_DESCRIBE(Com_LookAtToCenter, Behaviour, Fields(distance, pivot));
-};
-
-/// Spins a barrel, ramping its speed linearly up to `maxSpeed` or down to rest over `accelTime`.
-class Com_AccelRotate final : public Behaviour {
- public:
-  void StartRotate();
-  void StopRotate();
-  void PreCalulate(bool isAccel);
-  bool IsMaxSpeed() const { return speed == maxSpeed; }
-
-  Ref<Transform> target;
-  Vec3 rotateAngle = kForward;
-  float accelTime = 0.5f;
-  float maxSpeed = 1080;  ///< Degrees a second.
-  float speed = 0;
-  float v0 = 0;
-  float v1 = 0;
-  float a = 0;
-  float t = 100;
-
- private:
-  void Awake() override;
-  void Start() override { t = accelTime; }
-  void Update() override;
-
-  Ref<shell::SoundEventController> sfxEventController;
-
-  QUORVA_DESCRIBE(Com_AccelRotate, Behaviour, Fields(target, rotateAngle, accelTime, maxSpeed),
-                  Methods(StartRotate, StopRotate));
-};
-
-/// An enemy's gun: fires one physical bullet from each muzzle at a point.
-class Com_ShootController final : public Behaviour {
- public:
-  void ShootBullet(Vec3 destPos);
-
-  float shootingPower = 1000;
-  float endWaitTime = 0.5f;
-  std::vector<Ref<Transform>> shootPosList;
-  AssetRef<Template> bulletPrefab;
-  Signal<> onShootingEnd;
-
- private:
-  void Awake() override;
-  void Update() override;
-
-  Ref<shell::SoundEventController> sfxEventController;
-  Ref<shell::VFXEventController> vfxEventController;
-  bool isShootStart = false;
-  float timer = 0;
-
-  QUORVA_DESCRIBE(Com_ShootController, Behaviour, Fields(shootingPower, endWaitTime, shootPosList, bulletPrefab));
-};
-
-/// Whether the AR camera's centre ray meets an entity of `targetEntityType` on the enemies' layer; raises each change.
-class Com_CheckRaytarget final : public Behaviour {
- public:
-  static constexpr const char* kEnemyLayer = "Bugaksan_Enemy";
-
-  eEntityType targetEntityType = eEntityType::Enemy;
-  Signal<bool> onRaycastHitState;
-  bool isHit = false;
-
- private:
-  void Start() override;
-  void LateUpdate() override;
-
-  Ref<Transform> rayStartPose;
-
-  QUORVA_DESCRIBE(Com_CheckRaytarget, Behaviour, Fields(targetEntityType));
-};
-
-/// Shakes the camera picture for a while when something that hurts this entity's kind touches it.
-class Com_CameraShakingForEntity final : public Behaviour, public TriggerListener {
- public:
-  void ShakingCamera() { timer = shakeTime; }
-
-  eEntityType targetEntityType = eEntityType::Player;
-  float shakeAmount = 0.05f;
-  float shakeTime = 1;
-
- private:
-  void Awake() override;
-  void Update() override;
-  void OnDestroy() override;
-  void OnTriggerEnter(Ref<Collider> other) override;
-  void SetOffset(Vec2 offset);
-
-  AssetRef<Material> camMat;
-  float timer = 0;
-
-  QUORVA_DESCRIBE(Com_CameraShakingForEntity, Behaviour, Fields(targetEntityType, shakeAmount, shakeTime),
-                  Methods(ShakingCamera));
-};
-
-/// Hides what of its object lies beyond the face of a portal, so that an enemy appears to come through it. The
-/// object's materials draw with the clip shader, which reads "_ClipObjPos" and "_ClipFowardDir".
-class Com_ClipPosRender final : public Behaviour {
- public:
-  void SetClipPosTarget(Ref<Transform> clipTarget) { target = clipTarget; }
-
-  Ref<Transform> target;
-
- private:
-  void Awake() override;
-  void Update() override;
-  void OnDestroy() override;
-  void Apply(Vec3 position, Vec3 forward);
-
-  std::vector<Ref<Renderer>> renderers;
-  ShaderValues mpb;
-
-  QUORVA_DESCRIBE(Com_ClipPosRender, Behaviour, Fields(target));
-};
-
-/// Slides the node named `targetName` (its own or a descendant) by `moveDistance`, holding while the game is paused.
-class TargetFindMove final : public Behaviour {
- public:
-  void MoveStart();
-
-  float duration = 0.05f;
-  Vec3 moveDistance{};
-  std::string targetName;
-
- private:
-  Task Slide(Ref<Transform> node);
-
-  QUORVA_DESCRIBE(TargetFindMove, Behaviour, Fields(duration, moveDistance, targetName), Methods(MoveStart));
 };
 
 }  // namespace quorva::games

@@ -5,6 +5,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/math/rotation.h"
+#include "platform/math/steering.h"
 #include "shell/resources/event_controllers.h"
 
 namespace quorva::games {
@@ -154,7 +155,7 @@ void Com_MoveController_01::StartRandomMove() {
 void Com_MoveController_01::StepPose() {
   const Ref<Transform> own = GetTransform();
   const Vec3 position = own->Position();
-  own->SetPosition(MoveTowards(position, position + curForward, curSpeed * Time::Delta()));
+  own->SetPosition(StepAlong(position, curForward, curSpeed * Time::Delta()));
 }
 
 void Com_MoveController_01::RotateStream() {
@@ -183,11 +184,8 @@ namespace {
 /// Turns the body towards a heading and flies it forward by one step.
 void TurnAndFly(Transform& own, Vec3 heading, float degreesPerSecond, float speed) {
   const float dt = Time::Delta();
-  if (SqrLength(heading) > 0) {
-    own.SetRotation(RotateTowards(own.Rotation(), LookRotation(heading, kUp), degreesPerSecond * dt));
-  }
-  const Vec3 position = own.Position();
-  own.SetPosition(MoveTowards(position, position + own.Forward(), speed * dt));
+  own.SetRotation(TurnToward(own.Rotation(), heading, degreesPerSecond * dt));
+  own.SetPosition(StepAlong(own.Position(), own.Forward(), speed * dt));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "ar/session/ar_camera_manager.h"
 #include "content/sitetour/games/shooter/entity_components.h"
+#include "content/sitetour/games/shooter/weapons.h"
 #include "content/sitetour/trail/bridge/bugaksan_manager.h"
 #include "content/sitetour/trail/game/game_system.h"
 #include "platform/math/random_point.h"
@@ -63,9 +64,8 @@ void PlayerShootController::Start() {
 
 void PlayerShootController::CreateBulletPool() {
   if (!bulletPrefab) return;
-  const Ref<GameSystem> game = GameSystem::Instance();
   for (int i = 0; i < kPoolSize; ++i) {
-    const Ref<SceneObject> bullet = Instantiate(bulletPrefab, game ? game->gameParent : Ref<Transform>());
+    const Ref<SceneObject> bullet = Instantiate(bulletPrefab, GameParent());
     bullet->SetActive(false);
     bulletPool.push_back(bullet->GetComponent<Bullet_Player>());
   }
@@ -97,10 +97,8 @@ bool PlayerShootController::IsTargetHit(Vec3 startPos, Vec3 dir) {
   const Ref<Game_Entity> entity = hit->collider->GetComponent<Game_Entity>();
   if (!entity || entity->entityType != targetEntityType) return false;
   entity->AddDamage(damage);
-  const Ref<GameSystem> game = GameSystem::Instance();
   if (shell::ContentEffectManager::Instance) {
-    shell::ContentEffectManager::Instance->PlayVFX(hitEffectId, hit->point, true,
-                                                   game ? game->gameParent : Ref<Transform>(), true);
+    shell::ContentEffectManager::Instance->PlayVFX(hitEffectId, hit->point, true, GameParent(), true);
   }
   return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/sitetour/games/shooter/entity_components.h"
+#include "content/sitetour/games/shooter/stage_effects.h"
 #include "platform/scene/behaviour.h"
 
 namespace quorva {

@@ -4,6 +4,7 @@
 #include "content/sitetour/games/shooter/enemy_spawn_controller.h"
 #include "content/sitetour/games/shooter/entity_components.h"
 #include "content/sitetour/games/shooter/player.h"
+#include "content/sitetour/games/shooter/weapons.h"
 #include "content/sitetour/games/shooter/zedorirad_ui_controller.h"
 #include "content/sitetour/trail/bridge/bugaksan_manager.h"
 #include "content/sitetour/trail/game/game_system.h"

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "content/sitetour/games/shooter/entity_components.h"
+#include "content/sitetour/games/shooter/weapons.h"
 #include "content/sitetour/trail/game/game_system.h"
 #include "core/ui/resizing_ui_for_notch.h"
 #include "core/ui/small_controls.h"

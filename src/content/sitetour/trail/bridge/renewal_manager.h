@@ -3,41 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "core/behaviour/singleton.h"
+#include "core/behaviour/scene_singleton.h"
 #include "platform/host/java.h"
 #include "platform/scene/behaviour.h"
-#include "platform/scene/scene.h"
 
 namespace quorva::trail::renewal {
 
-/// A component of which the scene has one: the first that wakes, or one made on first use on an object of its own
-/// that outlives scene loads.
-template <class T>
-class Singleton : public Behaviour {
- public:
-  static Ref<T> Instance() {
-    if (!instance_) {
-      const Ref<SceneObject> object = SceneObject::Create(std::string(T::kTypeName));
-      object->SetPersistent(true);
-      instance_ = object->AddComponent<T>();
-    }
-    return instance_;
-  }
-
- protected:
-  void Awake() override {
-    if (!instance_) instance_ = Scene::Current().Find<T>(Inactive::Include);
-  }
-  void OnDestroy() override { core::ReleaseInstance(instance_, static_cast<T*>(this)); }
-
- private:
-  static inline Ref<T> instance_;
-};
-
 /// The same notifications to the host and the same flags as `BugaksanManager`, without its callbacks.
-class RenewalManager final : public Singleton<RenewalManager> {
+class RenewalManager final : public core::Singleton<RenewalManager> {
  public:
-  static constexpr const char* kTypeName = "quorva.trail.renewal.RenewalManager";
+  static constexpr const char* kFullName = "quorva.trail.renewal.RenewalManager";
 
   static bool GetTutorialCompleted(const std::string& type);
   static void SetTutorialCompleted(const std::string& type);

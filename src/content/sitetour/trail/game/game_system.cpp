@@ -9,6 +9,11 @@
 
 namespace quorva::trail {
 
+bool IsGamePaused() {
+  const Ref<GameSystem> game = GameSystem::Instance();
+  return game && game->IsPaused();
+}
+
 void GameSystem::Awake() {
   if (!core::ClaimInstance(instance, this)) return;
   Current = this;

@@ -43,4 +43,7 @@ class GameSystem final : public Behaviour, public shell::IGamePause {
   QUORVA_DESCRIBE(GameSystem, Behaviour, Fields(gameParent), Methods(Pause, UnPause, GameOver));
 };
 
+/// Whether the game system in charge is paused; without one nothing is.
+bool IsGamePaused();
+
 }  // namespace quorva::trail

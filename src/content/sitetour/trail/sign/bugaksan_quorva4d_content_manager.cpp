@@ -1,7 +1,6 @@
 #include "content/sitetour/trail/sign/bugaksan_quorva4d_content_manager.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "content/sitetour/trail/animation/animation_event_controller.h"
 #include "content/sitetour/trail/game/game_system.h"
@@ -10,6 +9,7 @@
 #include "core/logging/dev_tool.h"
 #include "platform/animation/animator.h"
 #include "platform/base/clock.h"
+#include "platform/base/text.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/tween/shortcuts.h"
@@ -32,30 +32,18 @@ constexpr const char* kPerformerFade = "_Value";
 /// no number, so that the waits that follow keep their places.
 std::vector<float> ReadTimes(const std::string& text) {
   std::vector<float> times;
-  std::size_t begin = 0;
-  while (begin <= text.size()) {
-    const std::size_t end = std::min(text.find(',', begin), text.size());
-    std::string_view piece(text.data() + begin, end - begin);
-    while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.front()))) piece.remove_prefix(1);
-    while (!piece.empty() && std::isspace(static_cast<unsigned char>(piece.back()))) piece.remove_suffix(1);
-    float value = 0;
-    const auto [last, error] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-    if (piece.empty() || error != std::errc() || last != piece.data() + piece.size()) {
-      core::DevTool::SystemErrorLog("Bugaksan_Quorva4D", "SCENE_TIME is no number: {}", piece);
+  for (const std::string& piece : Split(text, ",")) {
+    const std::optional<float> value = ParseNumber<float>(piece);
+    if (!value) {
+      core::DevTool::SystemErrorLog("Bugaksan_Quorva4D", "SCENE_TIME is no number: {}", Trim(piece));
       break;
     }
-    times.push_back(value);
-    begin = end + 1;
+    times.push_back(*value);
   }
   return times;
 }
 
 }  // namespace
-
-bool Bugaksan_Quorva4D_ContentManager::GamePaused() {
-  const Ref<GameSystem> game = GameSystem::Instance();
-  return game && game->IsPaused();
-}
 
 void Bugaksan_Quorva4D_ContentManager::OnEnable() {
   BugaksanARContentManager::OnEnable();
@@ -128,7 +116,7 @@ void Bugaksan_Quorva4D_ContentManager::SetSignPhase(float phase) {
 void Bugaksan_Quorva4D_ContentManager::Update() {
   StepChange(scaleChange_);
   StepChange(phaseChange_);
-  if (isIntroStart && !GamePaused()) RunClock();
+  if (isIntroStart && !IsGamePaused()) RunClock();
 }
 
 void Bugaksan_Quorva4D_ContentManager::RunClock() {
@@ -160,7 +148,7 @@ void Bugaksan_Quorva4D_ContentManager::StartScenario(int state) {
       introAnimator->Play("Intro");
       StartChange(scaleChange_, {.from = introAnimator->GetTransform()->LocalScale().x,
                                  .seconds = kGrowSeconds,
-                                 .ease = &EaseOutQuad,
+                                 .ease = Ease::OutQuad,
                                  .apply = {this, [this](float scale) { SetCharacterScale(scale); }}});
       break;
     case Step::Narration:
@@ -170,7 +158,7 @@ void Bugaksan_Quorva4D_ContentManager::StartScenario(int state) {
       if (!signMat) break;
       StartChange(phaseChange_, {.from = SignPhase(),
                                  .seconds = kSignFadeSeconds,
-                                 .ease = &EaseInOutQuad,
+                                 .ease = Ease::InOutQuad,
                                  .apply = {this, [this](float phase) { SetSignPhase(phase); }}});
       break;
   }
@@ -184,9 +172,9 @@ void Bugaksan_Quorva4D_ContentManager::StartChange(std::optional<TimedChange>& s
 void Bugaksan_Quorva4D_ContentManager::StepChange(std::optional<TimedChange>& slot) {
   if (!slot) return;
   if (slot->elapsed >= slot->seconds) return slot.reset();
-  if (GamePaused()) return;
+  if (IsGamePaused()) return;
   slot->elapsed += Time::Delta();
-  const float value = slot->from + (slot->to - slot->from) * slot->ease(slot->elapsed / slot->seconds);
+  const float value = slot->from + (slot->to - slot->from) * Eased(slot->ease, slot->elapsed / slot->seconds);
   slot->apply(value);
 }
 
@@ -229,7 +217,7 @@ void Bugaksan_Quorva4D_ContentManager::FadePerformer(float alpha, bool castShado
 
 void Bugaksan_Quorva4D_ContentManager::OnChangePauseState() {
   if (!quorva4D_VideoBehavior) return;
-  if (GamePaused()) {
+  if (IsGamePaused()) {
     quorva4D_VideoBehavior->VideoPause();
   } else {
     quorva4D_VideoBehavior->VideoPlay();

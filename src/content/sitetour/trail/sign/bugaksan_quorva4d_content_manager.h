@@ -6,6 +6,7 @@
 
 #include "content/sitetour/trail/base/bugaksan_ar_content_manager.h"
 #include "content/volumetric/flow/video_behavior.h"
+#include "platform/tween/ease.h"
 
 namespace quorva {
 class Animator;
@@ -50,8 +51,9 @@ class Bugaksan_Quorva4D_ContentManager final : public BugaksanARContentManager {
   void OnEndVideo(Ref<volumetric::Quorva4D_Player> sender);
   void OnChangePauseState();
 
-  static float EaseOutQuad(float x) { return 1 - (1 - x) * (1 - x); }
-  static float EaseInOutQuad(float x) { return x < 0.5f ? 2 * x * x : 1 - (2 - 2 * x) * (2 - 2 * x) / 2; }
+  /// The curves of the character's growth and of the sign's fade; past the end they hold at 1.
+  static float EaseOutQuad(float x) { return Eased(Ease::OutQuad, x); }
+  static float EaseInOutQuad(float x) { return Eased(Ease::InOutQuad, x); }
 
   int CurrentStep() const { return curScenarioNum; }
   /// The sign material's "_Phase"; 0 before there is a sign.
@@ -65,7 +67,7 @@ class Bugaksan_Quorva4D_ContentManager final : public BugaksanARContentManager {
   /// value is the curve at the last time reached, which may lie just past the end.
   struct TimedChange {
     float from = 0, to = 1, seconds = 1, elapsed = 0;
-    float (*ease)(float) = nullptr;
+    Ease ease = Ease::Linear;
     Callback<void(float)> apply;
   };
 
@@ -83,7 +85,6 @@ class Bugaksan_Quorva4D_ContentManager final : public BugaksanARContentManager {
   void SetCharacterScale(float scale);
   void SetSignPhase(float phase);
   void FadePerformer(float alpha, bool castShadowsAfter);
-  static bool GamePaused();
 
   std::vector<float> nextScenarioTimes;
   Ref<AnimationEventController> charEventController;
