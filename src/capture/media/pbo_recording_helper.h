@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -16,9 +17,13 @@ namespace quorva::capture {
 /// recorder where it lies: the encoder's thread turns it upright and converts it, not the main thread. It has the rig
 /// stop a recording that reaches the length limit of its quality.
 ///
-/// The read-back of a frame is asked for once the whole frame has been drawn, when the renderer has everything it is
-/// to do: asked for as soon as the camera has drawn, it would have the main thread wait until that much was rendered
-/// before it could hand over the rest. A camera that draws again within the frame has it read first.
+/// A frame is read back a frame late. Once the whole frame has been handed to the renderer, the camera's picture is
+/// swapped into a texture of the helper's own, and the picture held there since the frame before is read: that one
+/// is long rendered, so the read costs only its copy, which the main thread makes while the renderer draws the new
+/// frame. Read at once, the picture would hold the main thread until all of the frame was rendered, and its copy
+/// after that. Each frame keeps the time stamp of the start of the frame after it was drawn, as if read at once, and
+/// a stop keeps the frames that it would have kept then. A camera that draws again within the frame (a photo) has its
+/// picture put aside first.
 class PhotographingPBORecordingHelper final : public Behaviour, public CameraListener, public ImageEffect {
  public:
   void Start_Recording(Shared<QuorvaAR_MP4Recorder> newRecorder, Shared<RecordingClock> newClock);
@@ -40,24 +45,44 @@ class PhotographingPBORecordingHelper final : public Behaviour, public CameraLis
     std::vector<ReadbackData> readbackDatas;
   };
 
-  /// The camera's picture that is still to be read back, as the camera left it.
+  /// The camera's picture that is still to be put aside, as the camera left it.
   struct DrawnFrame {
     AssetRef<RenderTexture> texture;
     std::uint64_t revision = 0;
   };
 
+  /// A picture swapped out of the camera's texture. It stays there until it has come back from its read, so that a stop
+  /// can still read it at once.
+  struct HeldFrame {
+    AssetRef<RenderTexture> texture;
+    bool holds = false;
+    std::optional<std::chrono::nanoseconds> timeStamp;  ///< Taken at the start of the frame after it was drawn.
+    std::int64_t stampedFrame = -1;
+    bool isRead = false;  ///< Its read is on its way.
+  };
+
   void Awake() override;
-  void OnPreRender() override { ReadBack(); }
+  void OnPreRender() override { PutAside(); }
   void OnRenderImage(const AssetRef<RenderTexture>& source, const AssetRef<RenderTexture>& destination) override;
   void Update() override;
-  /// Left out when the picture has changed since the camera drew it.
+  void StampHeldFrames();
   void ReadBack();
+  /// Reads back the held picture that has its time stamp and is not on its way yet.
+  void ReadHeld();
+  /// Swaps the drawn picture into a free held texture; left out when it has changed since the camera drew it.
+  void PutAside();
+  /// Whether a read at once would have had the frame committed by now: its time stamp came before an update.
+  bool IsDue(const HeldFrame& frame) const;
+  /// Commits, in order, the held frames that are due and have not come back yet.
+  void CommitDueHeldFrames();
   void Commit(ReadbackData data);
 
   Shared<QuorvaAR_MP4Recorder> recorder;
   Shared<RecordingClock> clock;
   std::optional<Readback> readback;
   std::optional<DrawnFrame> drawnFrame_;
+  std::array<HeldFrame, 2> held_;  ///< The frame before this one and the one before that.
+  std::int64_t updatedFrame_ = -1;
   std::int64_t requestedFrame_ = -1;
   bool isDelayFirstFrame = false;
   std::optional<std::chrono::nanoseconds> secondFrameTimeStamp;  ///< The clock's time at the video's time 0.

@@ -90,6 +90,10 @@ void Graphics::Finish() {
   if (gl::Generation() != 0) glFinish();
 }
 
+void Graphics::Flush() {
+  if (gl::Generation() != 0) glFlush();
+}
+
 int64_t Graphics::DrawCallCount() { return View::DrawCount(); }
 
 }  // namespace quorva

@@ -48,6 +48,8 @@ class Graphics final {
 
   /// Waits until the GPU has done all that it was given.
   static void Finish();
+  /// Has the GPU start on all that it was given, without waiting for it.
+  static void Flush();
 
   /// Draw calls since the process started, blits included.
   static int64_t DrawCallCount();
