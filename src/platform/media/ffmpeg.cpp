@@ -34,6 +34,52 @@ void SetColorSpace(SwsContext& converter, AVColorSpace space, AVColorRange range
   sws_setColorspaceDetails(&converter, matrix, fullRange, matrix, fullRange, 0, kUnchanged, kUnchanged);
 }
 
+void RgbaConverter::Convert(const AVFrame& frame, Image& image) {
+  if (image.Width() != frame.width || image.Height() != frame.height) Fail("The picture has not the frame's size");
+  if (!context_ || frame.width != width_ || frame.height != height_ || frame.format != format_) {
+    context_.reset(sws_alloc_context());
+    if (!context_) Fail("The video's pixel format cannot be converted");
+    SwsContext* const context = context_.get();
+    // Without the two accuracy flags the converter writes past the end of rows whose length is no multiple of 8.
+    av_opt_set_int(context, "sws_flags", SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, 0);
+    av_opt_set_int(context, "srcw", frame.width, 0);
+    av_opt_set_int(context, "srch", frame.height, 0);
+    av_opt_set_pixel_fmt(context, "src_format", static_cast<AVPixelFormat>(frame.format), 0);
+    av_opt_set_int(context, "dstw", frame.width, 0);
+    av_opt_set_int(context, "dsth", frame.height, 0);
+    av_opt_set_pixel_fmt(context, "dst_format", AV_PIX_FMT_RGBA, 0);
+    av_opt_set_int(context, "threads", threads_, 0);
+    if (sws_init_context(context, nullptr, nullptr) < 0) {
+      context_.reset();
+      Fail("The video's pixel format cannot be converted");
+    }
+    width_ = frame.width;
+    height_ = frame.height;
+    format_ = frame.format;
+    space_ = frame.colorspace;
+    range_ = frame.color_range;
+    SetColorSpace(*context, space_, range_);
+  } else if (frame.colorspace != space_ || frame.color_range != range_) {
+    space_ = frame.colorspace;
+    range_ = frame.color_range;
+    SetColorSpace(*context_, space_, range_);
+  }
+
+  // The converter writes into the picture's own memory, which it borrows and never frees.
+  const Owned<AVFrame> target(av_frame_alloc());
+  auto* const pixels = &image.Pixels().data()->r;
+  const auto size = image.Pixels().size_bytes();
+  target->buf[0] = av_buffer_create(
+      pixels, size, [](void*, std::uint8_t*) {}, nullptr, 0);
+  if (!target->buf[0]) Fail("Converting a picture: out of memory");
+  target->data[0] = pixels;
+  target->linesize[0] = frame.width * static_cast<int>(sizeof(Pixel));
+  target->width = frame.width;
+  target->height = frame.height;
+  target->format = AV_PIX_FMT_RGBA;
+  Check(sws_scale_frame(context_.get(), target.get(), &frame), "Converting a picture");
+}
+
 StreamDecoder::StreamDecoder(ByteView file, AVMediaType type) : file_(file) {
   Silence();
   OpenContainer();

@@ -15,6 +15,7 @@ extern "C" {
 #include <string_view>
 
 #include "platform/base/bytes.h"
+#include "platform/media/image.h"
 
 namespace quorva::ffmpeg {
 
@@ -37,6 +38,26 @@ void Silence();
 
 /// Tells a converter between RGB and YUV, in either direction, what its YUV side means.
 void SetColorSpace(SwsContext& converter, AVColorSpace space, AVColorRange range);
+
+/// Converts decoded pictures to RGBA of the same size, as BT.601 or BT.709 in the range that each frame names, with
+/// chroma filtered bilinearly. With more than one thread the rows are converted in bands on threads that the
+/// converter owns; the bytes are the same whatever the number of threads. Not for two threads at once.
+class RgbaConverter final {
+ public:
+  explicit RgbaConverter(int threads) : threads_(threads) {}
+
+  /// Writes every pixel of `image`, which must have the frame's size. Throws for a format that cannot be converted.
+  void Convert(const AVFrame& frame, Image& image);
+
+ private:
+  int threads_;
+  Owned<SwsContext> context_;
+  int width_ = 0;
+  int height_ = 0;
+  int format_ = AV_PIX_FMT_NONE;
+  AVColorSpace space_ = AVCOL_SPC_UNSPECIFIED;
+  AVColorRange range_ = AVCOL_RANGE_UNSPECIFIED;
+};
 
 /// Decodes one stream of a media file that lies in memory and outlives the decoder.
 class StreamDecoder final {

@@ -34,6 +34,9 @@ constexpr double kFetchTimeout = 30;
 constexpr double kSameTime = 1.0 / 180000;
 /// Pictures given back that a decoder keeps for its next frames: one being converted, one waiting.
 constexpr std::size_t kSparePictures = 2;
+/// Threads that convert each picture in bands. Converting took the largest share of a worker's time, more than the
+/// decoder on its two threads.
+constexpr int kConverterThreads = 4;
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
@@ -494,18 +497,8 @@ class MediaDecoder::Worker final {
 
   Image ToRgba(const AVFrame& frame) {
     CheckPictureSize(frame.width, frame.height);
-    // Without the two accuracy flags the converter writes past the end of rows whose length is no multiple of 8.
-    converter_.reset(sws_getCachedContext(converter_.release(), frame.width, frame.height,
-                                          static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
-                                          AV_PIX_FMT_RGBA, SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT,
-                                          nullptr, nullptr, nullptr));
-    if (!converter_) Fail("The video's pixel format cannot be converted");
-    ffmpeg::SetColorSpace(*converter_, frame.colorspace, frame.color_range);
     Image image = PictureOfSize(frame.width, frame.height);
-    std::uint8_t* const planes[4] = {&image.Pixels().data()->r};
-    const int strides[4] = {frame.width * static_cast<int>(sizeof(Pixel))};
-    Check(sws_scale(converter_.get(), frame.data, frame.linesize, 0, frame.height, planes, strides),
-          "Converting a picture");
+    converter_.Convert(frame, image);
     return image;
   }
 
@@ -592,7 +585,7 @@ class MediaDecoder::Worker final {
   Track video_;
   Track sound_;
   Owned<SwrContext> resampler_;
-  Owned<SwsContext> converter_;
+  ffmpeg::RgbaConverter converter_{kConverterThreads};
   Owned<AVPacket> packet_{av_packet_alloc()};
   Owned<AVFrame> frame_{av_frame_alloc()};
   std::optional<Owned<AVFrame>> candidate_;

@@ -47,17 +47,7 @@ bool VideoReader::IsKeyFrame() const { return state_->Frame().key_frame; }
 Image VideoReader::FrameImage() const {
   const AVFrame& frame = state_->Frame();
   Image image(frame.width, frame.height);
-  // Without the two accuracy flags the converter writes past the end of rows whose length is no multiple of 8.
-  const ffmpeg::Owned<SwsContext> converter(
-      sws_getContext(frame.width, frame.height, static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
-                     AV_PIX_FMT_RGBA, SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, nullptr, nullptr, nullptr));
-  if (!converter) Fail("The video's pixel format cannot be converted");
-  ffmpeg::SetColorSpace(*converter, frame.colorspace, frame.color_range);
-
-  std::uint8_t* const planes[4] = {&image.Pixels().data()->r};
-  const int strides[4] = {frame.width * static_cast<int>(sizeof(Pixel))};
-  ffmpeg::Check(sws_scale(converter.get(), frame.data, frame.linesize, 0, frame.height, planes, strides),
-                "Converting the frame");
+  ffmpeg::RgbaConverter(1).Convert(frame, image);
   return image;
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -149,6 +150,44 @@ TEST_F(MediaDecoderTest, APictureGivenBackHoldsALaterFrameWhollyAndNothingOfItsO
     decoder.GiveBack(std::move(frame->image));
   }
   EXPECT_TRUE(reused);
+}
+
+TEST_F(MediaDecoderTest, PicturesConvertedInBandsEqualThoseConvertedWhole) {
+  // A width that is no multiple of 8, colours that differ in every row and column, and a band boundary that falls
+  // anywhere: the decoder's threaded converter gives the bytes that a converter on one thread gives.
+  constexpr int kWidth = 58;
+  constexpr int kHeight = 134;
+  const auto path = folder->Path() / "colours.mp4";
+  {
+    Mp4Writer writer(path, {.width = kWidth, .height = kHeight, .keyFrameInterval = 0.5}, Mp4Writer::WhenBehind::Wait);
+    for (int i = 0; i < 8; ++i) {
+      Image image(kWidth, kHeight);
+      for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+          image.At(x, y) = Pixel{static_cast<std::uint8_t>(x * 4 + i * 9), static_cast<std::uint8_t>(y * 3 / 2),
+                                 static_cast<std::uint8_t>((x * y + i * 31) % 256), 255};
+        }
+      }
+      writer.CommitFrame(image, i * 1'000'000'000ns / 30);
+    }
+    writer.Finish();
+  }
+  VideoReader reader(ReadFile(path));
+  MediaDecoder decoder(MediaSource::FromFile(path), {.queueLength = 2, .sound = false});
+  int compared = 0;
+  for (int index = 0; reader.NextFrame(); ++index, ++compared) {
+    const std::optional<VideoFrame> frame = decoder.TakeFrame(index / 30.0, true);
+    ASSERT_TRUE(frame) << index;
+    const Image whole = reader.FrameImage();
+    ASSERT_EQ(frame->image.Width(), kWidth);
+    ASSERT_EQ(frame->image.Height(), kHeight);
+    ASSERT_TRUE(std::ranges::equal(std::as_bytes(frame->image.Pixels()), std::as_bytes(whole.Pixels()))) << index;
+    // And both are the picture that was written, as far as its compression keeps it.
+    const Pixel pixel = whole.At(20, 80);
+    EXPECT_NEAR(pixel.g, 120, 16) << index;
+    EXPECT_EQ(pixel.a, 255);
+  }
+  EXPECT_EQ(compared, 8);
 }
 
 TEST_F(MediaDecoderTest, SeeksExactlyFromTheKeyFrameBeforeInEitherDirection) {
