@@ -1,4 +1,5 @@
 #include "core/bus/message_customer.h"
+#include "platform/base/clock.h"
 #include "positioning/client/ar_mesh_manager.h"
 #include "positioning/client/configs.h"
 #include "positioning/client/vps_main.h"
@@ -17,11 +18,16 @@ using positioning::VPSMain;
 class MainLoopTest : public PositioningTest {
  protected:
   MainLoopTest() {
+    // Each frame waits for the answers it asks for, so the count of requests does not hang on the machine's load.
+    Time::SetLockstep(true);
     Serve();
     // Something on the site's map, so that its anchor exists.
     ArMeshManager::Instance().AddArObjectOnMeshMap("Zuvuzo", lantern, {}, Vec3(1));
   }
-  ~MainLoopTest() override { ArMeshManager::Instance().RemoveArObjectOnMeshMap(); }
+  ~MainLoopTest() override {
+    ArMeshManager::Instance().RemoveArObjectOnMeshMap();
+    Time::SetLockstep(false);
+  }
 
   Ref<VPSMain> StartContent() {
     return Spawn(R"({"name": "VPS", "components": [{"$type": "VPSMain"}]})")->GetComponent<VPSMain>();

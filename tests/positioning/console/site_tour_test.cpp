@@ -191,24 +191,26 @@ TEST_F(SiteTour, ThePerformerPlaysByThePlantHidesWithTheSiteAndGoesWithClose) {
 }
 
 TEST_F(SiteTour, RoundsOfEnterAndCloseLeaveNothingBehind) {
-  std::string afterFirst;
+  std::string afterFifth;
   for (int round = 1; round <= 20; ++round) {
     Enter();
     host.Step(45);
     host.Call("NativeTessikEvent", "close");
     host.Wait("OnContentOutStreamComplete");
     host.Step(15);
-    if (round == 1) {
+    // Threads that start with their first use (the transfer loop, a downloader) may not have started in the first
+    // round on a loaded machine; by the fifth they have, and fifteen rounds more would show any that leaks.
+    if (round == 5) {
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
-      afterFirst = Holdings();
+      afterFifth = Holdings();
     }
   }
   // A transfer or a worker may still be ending its thread: what stays is a leak.
-  for (int tries = 0; tries < 50 && Holdings() != afterFirst; ++tries) {
+  for (int tries = 0; tries < 50 && Holdings() != afterFifth; ++tries) {
     host.Step(3);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  EXPECT_EQ(Holdings(), afterFirst);
+  EXPECT_EQ(Holdings(), afterFifth);
 }
 
 }  // namespace
