@@ -47,9 +47,9 @@ std::vector<Node> SampleMenu() {
 constexpr std::string_view kMapOverAPausedCamera = "trail";
 
 /// Trail scenes that show nothing over the room in the walk's three seconds, on the in-app host. The frame shows its
-/// frame only once its sticker is chosen; the shooter waits for the host to close its tutorial, for which the in-app
-/// host has no screen; the video and the helicopter wait longer than that. Photo, record, flip and back still work.
-constexpr std::string_view kShowNothingYet[] = {"trail-frm", "trail-ufo", "trail-vid", "trail-hel"};
+/// frame only once its sticker is chosen; the video and the helicopter wait longer than that. Photo, record, flip and
+/// back still work.
+constexpr std::string_view kShowNothingYet[] = {"trail-frm", "trail-vid", "trail-hel"};
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSampleOnly = true;  ///< The sanitizer build walks the first node of each kind only.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/behaviour/singleton.h"
+#include "hosttest/menu/trail_interface.h"
 #include "platform/base/text.h"
 #include "platform/input/input.h"
 #include "platform/reflect/type_builder.h"
@@ -70,6 +71,12 @@ std::string KindOf(std::string_view type) {
 void UnityUIBridge::Awake() {
   NativeBridge::Awake();
   core::ClaimInstance(Instance, this, core::ClaimPolicy::LastWins);
+  trailInterface = TrailInterface::Serve();
+}
+
+void UnityUIBridge::OnDestroy() {
+  trailInterface.reset();
+  NativeBridge::OnDestroy();
 }
 
 void UnityUIBridge::Update() {

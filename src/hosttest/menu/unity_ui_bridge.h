@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace quorva::hosttest {
 /// (of depth 5) is listed on the level below its parent's, and is a sub node of its parent when that is loaded. A
 /// tapped node is sized, entered, downloaded and loaded, each step on the answer to the one before. Its four node calls
 /// take a node's id in place of JSON, and do nothing for one that is not in the menu.
+/// While it lives it also plays the host's side of the trail's bridge (`TrailInterface`).
 class UnityUIBridge final : public shell::NativeBridge {
  public:
   static inline Ref<UnityUIBridge> Instance;
@@ -42,6 +44,7 @@ class UnityUIBridge final : public shell::NativeBridge {
   using Buttons = std::vector<Ref<SceneObject>>;
 
   void Awake() override;
+  void OnDestroy() override;
   void OnEnable() override { StartTask(DownloadGlobalTextFromQuorvaServer()); }
   void Update() override;
   Task DownloadGlobalTextFromQuorvaServer();
@@ -92,6 +95,7 @@ class UnityUIBridge final : public shell::NativeBridge {
   std::string RecentUINodeId;
   bool isRecording = false;
   bool isOn = true;
+  std::shared_ptr<void> trailInterface;  ///< Serves the trail's host class until this host goes.
 
   QUORVA_DESCRIBE(UnityUIBridge, shell::NativeBridge,
                   Fields(ContentButton_Prefab, contentJsons, ForceSettingServerType, MainUI, Popup, PopupButton,
