@@ -18,6 +18,7 @@
 namespace quorva {
 namespace {
 
+using core::C_ARPlaneSpawn;
 using core::C_Native;
 using core::C_Photography;
 using test::DifferingShare;
@@ -47,9 +48,8 @@ std::vector<Node> SampleMenu() {
 constexpr std::string_view kMapOverAPausedCamera = "trail";
 
 /// Trail scenes that show nothing over the room in the walk's three seconds, on the in-app host. The frame shows its
-/// frame only once its sticker is chosen; the video and the helicopter wait longer than that. Photo, record, flip and
-/// back still work.
-constexpr std::string_view kShowNothingYet[] = {"trail-frm", "trail-vid", "trail-hel"};
+/// frame only once its sticker is chosen; the video waits longer than that. Photo, record, flip and back still work.
+constexpr std::string_view kShowNothingYet[] = {"trail-frm", "trail-vid"};
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSampleOnly = true;  ///< The sanitizer build walks the first node of each kind only.
@@ -68,7 +68,8 @@ class MenuWalk : public test::InAppMenu, public testing::WithParamInterface<cons
         C_Native::Cb_NodeEventSuccess, C_Native::Cb_NodeEventFail, C_Native::Cb_CameraDirectionChanged,
         C_Native::Cb_ContentBackButtonComplete, C_Native::Cb_ContentOutStreamComplete,
         C_Photography::Cb_EndPhotoCapture, C_Photography::Cb_EndStartRecording, C_Photography::Cb_SuccessStopRecording,
-        C_Photography::Cb_FailStopRecording, C_Photography::Cb_SuccessCancelRecording});
+        C_Photography::Cb_FailStopRecording, C_Photography::Cb_SuccessCancelRecording, C_ARPlaneSpawn::Cb_ARSpawn,
+        C_ARPlaneSpawn::Cb_ARPlaneSpawn});
     std::filesystem::create_directories(pictures);
     // The bare room from both cameras, which the host turns to before any content has come.
     Spawn(true);
@@ -89,6 +90,8 @@ class MenuWalk : public test::InAppMenu, public testing::WithParamInterface<cons
     const int wanted = marks[event.eventKey.Text()] + count;
     RunUntil([&] { return bus->Count(event) >= wanted; }, what);
   }
+  /// How many of the event the bus has heard since `Mark`.
+  int Since(const core::EventAddress& event) { return bus->Count(event) - marks[event.eventKey.Text()]; }
   void Mark() {
     marks.clear();
     for (const auto& message : bus->messages) ++marks[message.address.eventKey.Text()];
@@ -171,6 +174,11 @@ class MenuWalk : public test::InAppMenu, public testing::WithParamInterface<cons
     const bool played = Choose(level, node);
     EXPECT_TRUE(played) << node.id << " failed to play";
     Run(90);
+    // What is still on its way to the floor is watched until it stands there, as its user waits for it.
+    if (Since(C_ARPlaneSpawn::Cb_ARSpawn) > 0 && Since(C_ARPlaneSpawn::Cb_ARPlaneSpawn) == 0) {
+      Await(C_ARPlaneSpawn::Cb_ARPlaneSpawn, "placing " + node.id);
+      Run(15);
+    }
     WriteFile(pictures / (node.id + "_screen.png"), EncodePng(Graphics::Screenshot()));
     if (!SceneObject::Find("MainUI")) {
       LeaveByItsOwnBackButton(node);
