@@ -47,9 +47,12 @@ std::vector<Node> SampleMenu() {
 /// behind the map and its recordings end without a frame. Its scenes, which bring the camera back, are walked whole.
 constexpr std::string_view kMapOverAPausedCamera = "trail";
 
-/// Trail scenes that show nothing over the room in the walk's three seconds, on the in-app host. The frame shows its
-/// frame only once its sticker is chosen; the video waits longer than that. Photo, record, flip and back still work.
-constexpr std::string_view kShowNothingYet[] = {"trail-frm", "trail-vid"};
+/// Where the screen lies between the host's bar at its top and the menu's levels, in fractions of its height.
+constexpr float kUnderTheBar = 0.1f, kAboveTheLevels = 0.6f;
+
+/// The trail's frame shows nothing over the room until one of its stickers is chosen, as the walk does next. Photo,
+/// record, flip and back still work.
+constexpr std::string_view kShowNothingYet[] = {"trail-frm"};
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSampleOnly = true;  ///< The sanitizer build walks the first node of each kind only.
@@ -76,6 +79,7 @@ class MenuWalk : public test::InAppMenu, public testing::WithParamInterface<cons
     frontRoom = Photo("room_front");
     Spawn(false);
     backRoom = Photo("room");
+    roomScreen = Graphics::Screenshot();
   }
 
   void Spawn(bool front) {
@@ -179,19 +183,26 @@ class MenuWalk : public test::InAppMenu, public testing::WithParamInterface<cons
       Await(C_ARPlaneSpawn::Cb_ARPlaneSpawn, "placing " + node.id);
       Run(15);
     }
-    WriteFile(pictures / (node.id + "_screen.png"), EncodePng(Graphics::Screenshot()));
+    const Image screen = Graphics::Screenshot();
+    WriteFile(pictures / (node.id + "_screen.png"), EncodePng(screen));
     if (!SceneObject::Find("MainUI")) {
       LeaveByItsOwnBackButton(node);
       return false;
     }
     if (node.id == kMapOverAPausedCamera) return true;
+    // A content may hand its picture to the host, which shows it on a screen of its own, under the bar and out of
+    // the photos; then that screen is what must differ from the room.
+    const Ref<SceneObject> hostScreen = SceneObject::Find("HostVideo");
+    const bool onHostScreen = hostScreen && hostScreen->ActiveInHierarchy();
+    const float screenShare = DifferingShare(screen, roomScreen, 0, kUnderTheBar, 1, kAboveTheLevels);
     const Image photo = Photo(node.id);
     const float share = DifferingShare(photo, node.front ? frontRoom : backRoom);
-    std::cout << node.id << ": " << share << " of the photo differs from the room\n";
+    std::cout << node.id << ": " << (onHostScreen ? screenShare : share) << " of the "
+              << (onHostScreen ? "host's screen" : "photo") << " differs from the room\n";
     EXPECT_EQ(Front(), node.front) << "the camera of " << node.id;
     // A broken sample shows nothing, by its making; the rest must still work over it.
     if (!node.broken && std::ranges::find(kShowNothingYet, node.id) == std::end(kShowNothingYet)) {
-      EXPECT_GT(share, 0.01f) << node.id << " shows nothing over the room";
+      EXPECT_GT(onHostScreen ? screenShare : share, 0.01f) << node.id << " shows nothing over the room";
     }
     Film(node.id);
     if (Flip()) {
@@ -219,7 +230,7 @@ class MenuWalk : public test::InAppMenu, public testing::WithParamInterface<cons
   const std::filesystem::path pictures = std::filesystem::current_path() / "walk";
   std::optional<test::BusRecorder> bus;
   std::map<std::string_view, int> marks;
-  Image backRoom, frontRoom;
+  Image backRoom, frontRoom, roomScreen;
 };
 
 TEST_P(MenuWalk, EveryNodeOfTheKindPlaysAndItsPhotoRecordFlipAndBackWork) {

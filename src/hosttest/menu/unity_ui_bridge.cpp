@@ -71,7 +71,7 @@ std::string KindOf(std::string_view type) {
 void UnityUIBridge::Awake() {
   NativeBridge::Awake();
   core::ClaimInstance(Instance, this, core::ClaimPolicy::LastWins);
-  trailInterface = TrailInterface::Serve();
+  trailInterface = TrailInterface::Serve(Owner()->Name());
 }
 
 void UnityUIBridge::OnDestroy() {
@@ -81,6 +81,7 @@ void UnityUIBridge::OnDestroy() {
 
 void UnityUIBridge::Update() {
   if (Input::GetKeyDown(Key::Escape)) ContentBackButton();
+  if (hostVideo) ShowHostVideoFrame();
 }
 
 Task UnityUIBridge::DownloadGlobalTextFromQuorvaServer() {
@@ -107,6 +108,7 @@ void UnityUIBridge::Notify(HostCallback callback, Arguments args) {
     case HostCallback::OnNodeQELSizeCheckResult:
       return OnNodeQELSizeCheckResult(args[0].As<shell::NodeQelSizeCheckResult>());
     case HostCallback::OnContentEnterStreamComplete:
+      CloseHostVideo();
       return ContentQELDownload(text());
     case HostCallback::OnQELDownloadProgress:
       return OnQELDownloadProgress(args);
@@ -116,6 +118,8 @@ void UnityUIBridge::Notify(HostCallback callback, Arguments args) {
       return OnQELDownloadFail(text());
     case HostCallback::OnNodeEventSuccess:
       return OnNodeEventSuccess(text());
+    case HostCallback::OnContentOutStreamComplete:
+      return CloseHostVideo();
     case HostCallback::OnShowNativePopup:
       return ShowPopup("[Error] errorCode: " + text());
     case HostCallback::OnSetNativeUIStatus:
@@ -317,6 +321,30 @@ void UnityUIBridge::ShowPopup(Text message) {
   });
   PopupText->SetText(message);
   Popup->SetActive(true);
+}
+
+void UnityUIBridge::PlayHostVideo(Text path) {
+  if (!HostVideoScreen) return EditorErrorLog("No screen for the video " + path);
+  CloseHostVideo();
+  HostVideoScreen->SetActive(true);
+  hostVideo = HostVideoScreen->AddComponent<VideoPlayer>();
+  hostVideo->renderMode = VideoRenderMode::APIOnly;
+  hostVideo->url = path;
+  hostVideo->Play();
+}
+
+void UnityUIBridge::CloseHostVideo() {
+  if (!hostVideo) return;
+  Destroy(std::exchange(hostVideo, nullptr));
+  HostVideoPicture->texture = {};
+  HostVideoScreen->SetActive(false);
+}
+
+void UnityUIBridge::ShowHostVideoFrame() {
+  HostVideoPicture->texture = hostVideo->GetTexture();
+  if (hostVideo->Height() > 0) {
+    HostVideoFrame->aspectRatio = static_cast<float>(hostVideo->Width()) / static_cast<float>(hostVideo->Height());
+  }
 }
 
 void UnityUIBridge::VideoRecordingToggle() {

@@ -9,7 +9,10 @@
 #include "platform/assets/template.h"
 #include "platform/assets/text_asset.h"
 #include "platform/ui/button.h"
+#include "platform/ui/fitters.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
+#include "platform/video/video_player.h"
 #include "shell/bridge/native_bridge.h"
 #include "shell/bridge/native_node_info.h"
 
@@ -39,6 +42,11 @@ class UnityUIBridge final : public shell::NativeBridge {
   /// Its button also confirms the shell's last popup.
   void ShowPopup(Text message);
 
+  /// Plays a video file once on the host's own screen, over the camera and under the bar, as a host does with the
+  /// video that a trail scene hands it. Its last picture stays until a content enters or leaves.
+  void PlayHostVideo(Text path);
+  void CloseHostVideo();
+
  private:
   using Node = shell::NativeNodeInfo;
   using Buttons = std::vector<Ref<SceneObject>>;
@@ -47,6 +55,7 @@ class UnityUIBridge final : public shell::NativeBridge {
   void OnDestroy() override;
   void OnEnable() override { StartTask(DownloadGlobalTextFromQuorvaServer()); }
   void Update() override;
+  void ShowHostVideoFrame();
   Task DownloadGlobalTextFromQuorvaServer();
 
   void Notify(shell::HostCallback callback, Arguments args) override;
@@ -89,20 +98,24 @@ class UnityUIBridge final : public shell::NativeBridge {
   Ref<Transform> Kinds, KindsParent;
   Ref<Transform> OneDepth, TwoDepth, ThreeDepth;
   Ref<Transform> OneDepthParent, TwoDepthParent, ThreeDepthParent;
+  Ref<SceneObject> HostVideoScreen;  ///< Shown only while a video plays on it.
+  Ref<RawImage> HostVideoPicture;
+  Ref<AspectRatioFitter> HostVideoFrame;  ///< Keeps the picture in the video's proportion.
 
   std::vector<Node> NodeDataset;
   Buttons m_KindBtns, m_OneDepthBtns, m_TwoDepthBtns, m_ThreeDepthBtns;
   std::string RecentUINodeId;
   bool isRecording = false;
   bool isOn = true;
+  Ref<VideoPlayer> hostVideo;            ///< Made on the screen for each video, and destroyed when it closes.
   std::shared_ptr<void> trailInterface;  ///< Serves the trail's host class until this host goes.
 
   QUORVA_DESCRIBE(UnityUIBridge, shell::NativeBridge,
                   Fields(ContentButton_Prefab, contentJsons, ForceSettingServerType, MainUI, Popup, PopupButton,
                          PopupText, QELPopup, Kinds, KindsParent, OneDepth, TwoDepth, ThreeDepth, OneDepthParent,
-                         TwoDepthParent, ThreeDepthParent),
+                         TwoDepthParent, ThreeDepthParent, HostVideoScreen, HostVideoPicture, HostVideoFrame),
                   Methods(UnityContentUnload, VideoRecordingToggle, ARCameraActivateToggle, ARCameraDirToggle,
-                          ShowPopup));
+                          ShowPopup, PlayHostVideo, CloseHostVideo));
 };
 
 /// Marks the root of the in-app interface.

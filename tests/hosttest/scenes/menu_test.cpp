@@ -3,12 +3,18 @@
 #include <atomic>
 
 #include "app/player.h"
+#include "content/sitetour/trail/bridge/bugaksan_manager.h"
 #include "core/bus/message_customer.h"
+#include "hosttest/menu/trail_interface.h"
 #include "hosttest/menu/unity_ui_bridge.h"
 #include "platform/assets/resources.h"
+#include "platform/host/java.h"
+#include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/ui_image.h"
 #include "samples/cloud/content_cloud.h"
+#include "samples/video/trail_video.h"
 #include "shell/driver/orvant_browser_manager.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
@@ -130,6 +136,34 @@ TEST_F(Menu, ADefaultChildIsLoadedInItsParentsPlaceAndListsTheThirdLevel) {
   Click(wave);
   RunUntil([&] { return log.Contains("OnStartMotion : wave"); });
   EXPECT_TRUE(wave) << "a third-level node leaves its level as it is";
+}
+
+TEST_F(Menu, TheTrailsTutorialIsClosedAtOnceAndItsVideoPlaysOnTheHostsScreen) {
+  Start(false);
+  trail::BugaksanManager::Instance();
+  const JavaObject host = JavaClass(hosttest::TrailInterface::kClass).New();
+  host.Call("onOpenContentTutorial", std::string("FNW-UFO"));
+  EXPECT_FALSE(trail::BugaksanManager::GetTutorialCompleted("FNW-UFO"));  // A host answers in a later frame.
+  Run(1);
+  EXPECT_TRUE(trail::BugaksanManager::GetTutorialCompleted("FNW-UFO"));
+  EXPECT_FALSE(trail::BugaksanManager::GetTutorialCompleted("FNW-DOG"));
+
+  // The intro's end of a scene without a video leaves the camera in view.
+  host.Call("onIntroComplete", std::string("FNW-NAR"), std::string());
+  Run(3);
+  EXPECT_FALSE(Shown("HostVideo"));
+
+  const std::filesystem::path video = data / "ridge.mp4";
+  WriteFile(video, samples::TrailVideoMp4());
+  host.Call("onIntroComplete", std::string("FNW-VID"), video.string());
+  const auto picture = [] { return Shown("HostVideo/Picture")->GetComponent<RawImage>(); };
+  RunUntil([&] { return Shown("HostVideo") && picture()->texture; });
+  const AssetRef<Texture> texture = picture()->texture;
+  EXPECT_NEAR(Shown("HostVideo/Picture")->GetComponent<AspectRatioFitter>()->aspectRatio,
+              static_cast<float>(texture->Width()) / static_cast<float>(texture->Height()), 1e-4f);
+  Run(5 * 30);  // Past its end, its last picture stays.
+  EXPECT_TRUE(Shown("HostVideo"));
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
 TEST_F(Menu, TheProgressBarIsOnlyForTheChosenNodeAndStaysInBounds) {
