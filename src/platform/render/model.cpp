@@ -1,6 +1,8 @@
 #include "platform/render/model.h"
 
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "platform/render/model/builder.h"
 #include "platform/render/model/clips.h"
@@ -11,11 +13,18 @@ namespace {
 
 std::function<AssetRef<Asset>(ModelClip)> clipFactory;
 
-Bytes ReadBeside(const AssetFile& file, const std::string& name) {
+/// The path of a file that `file` names, within its source; none when the name leads outside the source.
+std::optional<std::string> PathBeside(const AssetFile& file, const std::string& name) {
   const std::filesystem::path path = (std::filesystem::path(file.path).parent_path() / name).lexically_normal();
-  if (path.empty() || path.is_absolute() || *path.begin() == "..") Fail("\"{}\" lies outside the assets", name);
-  std::optional<Bytes> bytes = file.source.ReadBytes(path.string());
-  if (!bytes) Fail("there is no file \"{}\"", path.string());
+  if (path.empty() || path.is_absolute() || *path.begin() == "..") return std::nullopt;
+  return path.string();
+}
+
+Bytes ReadBeside(const AssetFile& file, const std::string& name) {
+  const std::optional<std::string> path = PathBeside(file, name);
+  if (!path) Fail("\"{}\" lies outside the assets", name);
+  std::optional<Bytes> bytes = file.source.ReadBytes(*path);
+  if (!bytes) Fail("there is no file \"{}\"", *path);
   return std::move(*bytes);
 }
 
@@ -25,9 +34,8 @@ void SetModelClipFactory(std::function<AssetRef<Asset>(ModelClip)> factory) { cl
 
 gltf::Decoded Model::DecodeAhead(const AssetFile& file) {
   const auto pictureBeside = [&](const std::string& name) -> std::shared_ptr<TexturePixels> {
-    const std::filesystem::path path = (std::filesystem::path(file.path).parent_path() / name).lexically_normal();
-    if (path.empty() || path.is_absolute() || *path.begin() == "..") return nullptr;
-    return file.source.DecodedAhead<TexturePixels>(path.string());
+    const std::optional<std::string> path = PathBeside(file, name);
+    return path ? file.source.DecodedAhead<TexturePixels>(*path) : nullptr;
   };
   return gltf::Decode(
       file.bytes, [&](const std::string& name) { return ReadBeside(file, name); }, pictureBeside);
