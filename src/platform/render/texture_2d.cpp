@@ -31,6 +31,15 @@ Layout LayoutOf(TextureFormat format) {
   }
 }
 
+/// Copies the picture's rows into `bottomUp` from the bottom up, the order that GL expects; `bottomUp` holds as
+/// many bytes as the picture.
+void CopyRowsBottomUp(const Image& image, uint8_t* bottomUp) {
+  for (int y = 0; y < image.Height(); ++y) {
+    const std::span<const Pixel> row = image.Row(image.Height() - 1 - y);
+    std::memcpy(bottomUp + static_cast<size_t>(y) * row.size_bytes(), row.data(), row.size_bytes());
+  }
+}
+
 AssetRef<Texture2D> Solid(AssetRef<Texture2D>& kept, Pixel pixel) {
   if (!kept) kept = MakeAsset<Texture2D>(Image(1, 1, pixel));
   return kept;
@@ -43,10 +52,7 @@ Texture2D::Texture2D(int width, int height, TextureFormat format) { Reshape(widt
 TexturePixels TexturePixels::Of(const Image& image) {
   TexturePixels pixels{image.Width(), image.Height()};
   pixels.data.resize(image.Pixels().size_bytes());
-  const std::size_t rowBytes = image.Pixels().size_bytes() / std::max(image.Height(), 1);
-  for (int y = 0; y < image.Height(); ++y) {
-    std::memcpy(&pixels.data[y * rowBytes], image.Row(image.Height() - 1 - y).data(), rowBytes);
-  }
+  CopyRowsBottomUp(image, pixels.data.data());
   return pixels;
 }
 
@@ -87,10 +93,7 @@ void Texture2D::SwapData(int width, int height, TextureFormat format, Bytes& dat
 
 void Texture2D::SetImage(const Image& image) {
   Reshape(image.Width(), image.Height(), TextureFormat::RGBA32);
-  for (int y = 0; y < Height(); ++y) {
-    const std::span<const Pixel> row = image.Row(Height() - 1 - y);
-    std::memcpy(&data_[OffsetOf(0, y)], row.data(), row.size_bytes());
-  }
+  CopyRowsBottomUp(image, data_.data());
 }
 
 void Texture2D::ReadPixels(RenderTexture& source, Vec2i from, Vec2i size, Vec2i to) {

@@ -15,6 +15,9 @@ TEST_F(Textures, BlitsAndReadBacksKeepThePictureUprightAndItsBytesExact) {
   const auto texture = MakeAsset<Texture2D>(image);
   EXPECT_EQ(texture->ToImage(), image);
   EXPECT_EQ(texture->GetPixel(0, 0), kPureBlue);
+  const auto reshaped = MakeAsset<Texture2D>(4, 2, TextureFormat::R8);
+  reshaped->SetImage(image);
+  EXPECT_EQ(reshaped->ToImage(), image);
 
   const auto first = MakeAsset<RenderTexture>(16, 16);
   const auto half = MakeAsset<RenderTexture>(16, 16, RenderTextureFormat::ARGBHalf);
