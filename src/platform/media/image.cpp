@@ -35,6 +35,12 @@ Image Image::FromBottomUp(int width, int height, std::span<const Pixel> pixels) 
   return image;
 }
 
+void Image::Resize(int width, int height) {
+  pixels_.resize(CheckedArea(width, height));
+  width_ = width;
+  height_ = height;
+}
+
 void Image::FlipVertically() {
   for (int y = 0; y < height_ / 2; ++y) std::ranges::swap_ranges(Row(y), Row(height_ - 1 - y));
 }

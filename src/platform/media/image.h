@@ -45,6 +45,10 @@ class Image final {
   std::span<Pixel> Pixels() { return pixels_; }
   std::span<const Pixel> Pixels() const { return pixels_; }
 
+  /// Takes a new size and keeps its memory where that suffices, so that a picture read again and again allocates only
+  /// when it grows. The pixels are then unspecified. Throws unless both sides lie in 1..kMaxSide.
+  void Resize(int width, int height);
+
   /// Reverses the rows: OpenGL counts them from the bottom.
   void FlipVertically();
 

@@ -67,15 +67,20 @@ void RenderTexture::Clear(Color color) {
 Image RenderTexture::ReadPixels() { return ReadPixels({0, 0}, Size()); }
 
 Image RenderTexture::ReadPixels(Vec2i from, Vec2i size) {
+  Image image;
+  ReadPixels(from, size, image);
+  return image;
+}
+
+void RenderTexture::ReadPixels(Vec2i from, Vec2i size, Image& into) {
   if (glm::any(glm::lessThan(from, Vec2i(0))) || glm::any(glm::lessThan(size, Vec2i(1))) ||
       glm::any(glm::greaterThan(from + size, Size()))) {
     Fail("a block of {} x {} at ({}, {}) does not lie inside {} x {} pixels", size.x, size.y, from.x, from.y, Width(),
          Height());
   }
-  Image image(size.x, size.y);
-  ReadInto(image.Pixels().data(), from, size);
-  image.FlipVertically();
-  return image;
+  into.Resize(size.x, size.y);
+  ReadInto(into.Pixels().data(), from, size);
+  into.FlipVertically();
 }
 
 void RenderTexture::ReadPixelsAsync(Callback<void(Image)> done) {

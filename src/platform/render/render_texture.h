@@ -39,6 +39,8 @@ class RenderTexture final : public Texture {
   /// Only the block of that size whose bottom left is at `from`, counted from the bottom left. Throws unless the block
   /// lies inside.
   Image ReadPixels(Vec2i from, Vec2i size);
+  /// The same into `into`, whose memory serves again (see `Image::Resize`).
+  void ReadPixels(Vec2i from, Vec2i size, Image& into);
   /// The picture as it is now, handed over at the start of the next frame. Requests complete in order.
   void ReadPixelsAsync(Callback<void(Image)> done);
   /// The same, handed over where the pixels lie, mapped for reading on any thread: the main thread copies nothing. The

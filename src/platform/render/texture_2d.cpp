@@ -97,14 +97,27 @@ void Texture2D::SetImage(const Image& image) {
 }
 
 void Texture2D::ReadPixels(RenderTexture& source, Vec2i from, Vec2i size, Vec2i to) {
+  CheckFits(size, to);
+  SetPixels(source.ReadPixels(from, size), {0, 0}, size, to);
+}
+
+void Texture2D::SetPixels(const Image& source, Vec2i from, Vec2i size, Vec2i to) {
+  CheckFits(size, to);
+  const Vec2i end = from + size;
+  if (glm::any(glm::lessThan(from, Vec2i(0))) || end.x > source.Width() || end.y > source.Height()) {
+    Fail("a block of {} x {} at ({}, {}) does not lie inside {} x {} pixels", size.x, size.y, from.x, from.y,
+         source.Width(), source.Height());
+  }
+  for (int y = 0; y < size.y; ++y) {
+    const std::span<const Pixel> row = source.Row(source.Height() - 1 - (from.y + y));
+    for (int x = 0; x < size.x; ++x) SetPixel(to.x + x, to.y + y, std::bit_cast<Color32>(row[from.x + x]).ToColor());
+  }
+}
+
+void Texture2D::CheckFits(Vec2i size, Vec2i to) const {
   if (glm::any(glm::lessThan(to, Vec2i(0))) || glm::any(glm::greaterThan(to + size, Size()))) {
     Fail("a block of {} x {} at ({}, {}) does not fit into {} x {} pixels", size.x, size.y, to.x, to.y, Width(),
          Height());
-  }
-  const Image block = source.ReadPixels(from, size);
-  for (int y = 0; y < size.y; ++y) {
-    for (int x = 0; x < size.x; ++x)
-      SetPixel(to.x + x, to.y + y, std::bit_cast<Color32>(block.At(x, size.y - 1 - y)).ToColor());
   }
 }
 

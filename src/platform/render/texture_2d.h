@@ -50,6 +50,8 @@ class Texture2D final : public Texture {
   /// Copies the block of `source` of that size whose bottom left is at `from` here, with its bottom left at `to`; all
   /// counted from the bottom left. Waits for the GPU. Throws unless the block lies inside both.
   void ReadPixels(RenderTexture& source, Vec2i from, Vec2i size, Vec2i to);
+  /// The same from an upright picture in memory, such as one block read back for several.
+  void SetPixels(const Image& source, Vec2i from, Vec2i size, Vec2i to);
 
   /// From the bottom left, as a shader would read it. Both throw outside the texture.
   Color GetPixel(int x, int y) const;
@@ -62,6 +64,8 @@ class Texture2D final : public Texture {
   void OnDestroy() override;
   void Reshape(int width, int height, TextureFormat format);
   size_t OffsetOf(int x, int y) const;
+  /// Throws unless a block of `size` at `to` lies inside.
+  void CheckFits(Vec2i size, Vec2i to) const;
   void Upload();
 
   TextureFormat format_ = TextureFormat::RGBA32;

@@ -29,5 +29,31 @@ TEST_F(Readback, ABlockOfARenderTextureGoesWhereItIsAskedInATexture) {
   EXPECT_EQ(texture->GetPixel(0, 0), none) << "a refused read changes nothing";
 }
 
+TEST_F(Readback, BlocksOfOneHeldReadBackLandAsTheirOwnReadsWouldAndTheHeldMemoryServesAgain) {
+  const auto target = MakeAsset<RenderTexture>(16, 16);
+  Graphics::Blit(MakeAsset<Texture2D>(Corners()), target);
+  const auto each = MakeAsset<Texture2D>(8, 8);
+  const auto shared = MakeAsset<Texture2D>(8, 8);
+  each->ReadPixels(*target, {6, 6}, {4, 4}, {2, 3});
+  each->ReadPixels(*target, {1, 12}, {2, 3}, {0, 0});
+
+  Image region;
+  target->ReadPixels({1, 5}, {9, 10}, region);
+  EXPECT_EQ(region, target->ReadPixels({1, 5}, {9, 10}));
+  shared->SetPixels(region, Vec2i(6, 6) - Vec2i(1, 5), {4, 4}, {2, 3});
+  shared->SetPixels(region, Vec2i(1, 12) - Vec2i(1, 5), {2, 3}, {0, 0});
+  EXPECT_EQ(shared->ToImage(), each->ToImage());
+
+  const Pixel* const memory = region.Pixels().data();
+  target->ReadPixels({0, 0}, {5, 4}, region);
+  EXPECT_EQ(region.Pixels().data(), memory) << "a smaller read-back reuses the memory";
+  EXPECT_EQ(region, target->ReadPixels({0, 0}, {5, 4}));
+
+  EXPECT_THROW(shared->SetPixels(region, {3, 0}, {3, 3}, {0, 0}), Error) << "beyond the picture";
+  EXPECT_THROW(shared->SetPixels(region, {0, -1}, {3, 3}, {0, 0}), Error);
+  EXPECT_THROW(shared->SetPixels(region, {0, 0}, {3, 3}, {6, 0}), Error) << "beyond the texture";
+  EXPECT_EQ(shared->ToImage(), each->ToImage()) << "a refused copy changes nothing";
+}
+
 }  // namespace
 }  // namespace quorva::test

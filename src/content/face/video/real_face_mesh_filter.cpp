@@ -256,16 +256,12 @@ Color RealFaceMeshFilter::GetSkinColor() {
     high = glm::max(high, block.from + block.size);
   }
   if (sampleBlocks.empty()) return Color::White();
-  const Image region = renderTexture->ReadPixels(low, high - low);
+  renderTexture->ReadPixels(low, high - low, region);
   for (const auto& [i, block] : sampleBlocks) {
     Texture2D& sample = *skinColorTextures[i];
+    sample.SetPixels(region, block.from - low, block.size, {0, 0});
     for (int x = 0; x < block.size.x; ++x) {
-      for (int y = 0; y < block.size.y; ++y) {
-        // The region is upright: its first row is its top.
-        const Pixel pixel = region.At(block.from.x + x - low.x, high.y - 1 - (block.from.y + y));
-        sample.SetPixel(x, y, std::bit_cast<Color32>(pixel).ToColor());
-        colors.push_back(sample.GetPixel(x, y));
-      }
+      for (int y = 0; y < block.size.y; ++y) colors.push_back(sample.GetPixel(x, y));
     }
   }
   Color sum(0, 0, 0, 0);

@@ -109,6 +109,7 @@ class RealFaceMeshFilter final : public Behaviour {
   std::vector<AssetRef<Texture2D>> skinColorTextures;
   std::vector<Color> colors;
   std::vector<std::pair<std::size_t, PixelBlock>> sampleBlocks;  ///< This frame's, with their entry's place.
+  Image region;  ///< The read-back that holds this frame's sample blocks; its memory serves every frame.
   std::vector<Shared<AugmentedFace>> m_AugmentedFaceList;
   Shared<AugmentedFace> m_AugmentedFace;
   bool m_MeshInitialized = false;
