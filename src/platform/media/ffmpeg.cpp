@@ -65,19 +65,35 @@ void RgbaConverter::Convert(const AVFrame& frame, Image& image) {
     SetColorSpace(*context_, space_, range_);
   }
 
-  // The converter writes into the picture's own memory, which it borrows and never frees.
-  const Owned<AVFrame> target(av_frame_alloc());
+  Check(sws_scale_frame(context_.get(), &TargetFor(image), &frame), "Converting a picture");
+}
+
+AVFrame& RgbaConverter::TargetFor(Image& image) {
   auto* const pixels = &image.Pixels().data()->r;
   const auto size = image.Pixels().size_bytes();
+  const auto kept = std::ranges::find_if(targets_, [&](const Owned<AVFrame>& target) {
+    return target->data[0] == pixels && target->buf[0]->size == size && target->width == image.Width();
+  });
+  if (kept != targets_.end()) {
+    std::rotate(kept, kept + 1, targets_.end());
+    return *targets_.back();
+  }
+
+  // The converter writes into the picture's own memory, which it borrows and never frees.
+  Owned<AVFrame> target(av_frame_alloc());
+  if (!target) Fail("Converting a picture: out of memory");
   target->buf[0] = av_buffer_create(
       pixels, size, [](void*, std::uint8_t*) {}, nullptr, 0);
   if (!target->buf[0]) Fail("Converting a picture: out of memory");
   target->data[0] = pixels;
-  target->linesize[0] = frame.width * static_cast<int>(sizeof(Pixel));
-  target->width = frame.width;
-  target->height = frame.height;
+  target->linesize[0] = image.Width() * static_cast<int>(sizeof(Pixel));
+  target->width = image.Width();
+  target->height = image.Height();
   target->format = AV_PIX_FMT_RGBA;
-  Check(sws_scale_frame(context_.get(), target.get(), &frame), "Converting a picture");
+  // A decoder's pool holds a few pictures; more than this many memories means that pictures are not reused at all.
+  constexpr std::size_t kKeptTargets = 8;
+  if (targets_.size() == kKeptTargets) targets_.erase(targets_.begin());
+  return *targets_.emplace_back(std::move(target));
 }
 
 StreamDecoder::StreamDecoder(ByteView file, AVMediaType type) : file_(file) {

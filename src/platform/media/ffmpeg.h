@@ -13,6 +13,7 @@ extern "C" {
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/base/bytes.h"
 #include "platform/media/image.h"
@@ -50,8 +51,15 @@ class RgbaConverter final {
   void Convert(const AVFrame& frame, Image& image);
 
  private:
+  /// The frame that lends the converter `image`'s memory, made once for each memory that pictures come in.
+  AVFrame& TargetFor(Image& image);
+
   int threads_;
   Owned<SwsContext> context_;
+  /// Targets of the pictures converted into lately, the latest last. Their buffers borrow the pictures' memory and
+  /// free nothing, so one that outlives its picture is merely never matched again, or matched by memory of the same
+  /// place and size, which it serves as well.
+  std::vector<Owned<AVFrame>> targets_;
   int width_ = 0;
   int height_ = 0;
   int format_ = AV_PIX_FMT_NONE;
