@@ -72,13 +72,14 @@ void Com_ShootController::Update() {
 }
 
 void Com_CheckRaytarget::Start() {
+  enemies = LayerMask::Of(kEnemyLayer);
   if (const Ref<Camera> camera = ar::ARCameraManager::ARCamera()) rayStartPose = camera->GetTransform();
 }
 
 void Com_CheckRaytarget::LateUpdate() {
   if (IsGamePaused() || !rayStartPose) return;
-  const std::optional<RaycastHit> hit = Physics::Raycast(Ray{rayStartPose->Position(), rayStartPose->Forward()},
-                                                         Physics::kUnlimited, LayerMask::Of(kEnemyLayer));
+  const std::optional<RaycastHit> hit =
+      Physics::Raycast(Ray{rayStartPose->Position(), rayStartPose->Forward()}, Physics::kUnlimited, enemies);
   if (hit) {
     const Ref<Game_Entity> entity = hit->collider->GetComponent<Game_Entity>();
     if (!entity || entity->entityType != targetEntityType || isHit) return;

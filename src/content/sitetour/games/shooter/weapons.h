@@ -4,6 +4,7 @@
 
 #include "content/sitetour/games/shooter/entity_components.h"
 #include "platform/assets/template.h"
+#include "platform/scene/layer.h"
 
 namespace quorva::shell {
 class SoundEventController;
@@ -91,6 +92,7 @@ class Com_CheckRaytarget final : public Behaviour {
   void LateUpdate() override;
 
   Ref<Transform> rayStartPose;
+  LayerMask enemies = LayerMask::None();  ///< Of `kEnemyLayer`, looked up once.
 
   QUORVA_DESCRIBE(Com_CheckRaytarget, Behaviour, Fields(targetEntityType));
 };
