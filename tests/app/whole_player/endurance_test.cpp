@@ -133,8 +133,9 @@ void Enter(Tour& tour, const Visit& visit) {
   }
 }
 
-// A content's package objects stay loaded until the next content is loaded, so what the player holds after a round
-// depends on the content of that round; the rounds compare it with the same content's round before.
+// A content's package objects stay loaded until the next content is loaded, so what the player holds after a round,
+// and its memory, depend on the content of that round; each round is compared with the same content's round before,
+// and the memory at the end with that content's round in the cycle that begins at the settling round.
 TEST_F(Endurance, RoundsOfEveryContentLeaveNothingBehind) {
   const int cycle = static_cast<int>(EveryKind().size());
   const int rounds = Setting("QUORVA_ROUNDS", 2 * cycle);
@@ -142,7 +143,8 @@ TEST_F(Endurance, RoundsOfEveryContentLeaveNothingBehind) {
   Tour tour(options);
   std::vector<std::string> heldBefore(cycle);
   std::string afterFirstCycle;
-  double settledMemory = 0;
+  std::vector<double> settledMemory(cycle);
+  std::vector<int> settledRound(cycle);
   for (int round = 1; round <= rounds; ++round) {
     const int place = (round - 1) % cycle;
     const Visit& visit = EveryKind()[place];
@@ -165,14 +167,18 @@ TEST_F(Endurance, RoundsOfEveryContentLeaveNothingBehind) {
       EXPECT_EQ(held, heldBefore[place]);
     }
     heldBefore[place] = held;
-    if (round == settling) settledMemory = ResidentPages();
+    if (round >= settling && round < settling + cycle) {
+      settledMemory[place] = ResidentPages();
+      settledRound[place] = round;
+    }
     if (std::getenv("QUORVA_ROUNDS")) {
       fmt::print("Round {} ({}): {}, {:.1f} MB\n", round, visit.kind, held, ResidentPages() * kPageMegabytes);
     }
   }
-  const double growth = ResidentPages() / settledMemory - 1;
-  fmt::print("After {} rounds: {}; memory {:.1f} MB, {:+.1f}% against round {}\n", rounds, Holdings(),
-             ResidentPages() * kPageMegabytes, growth * 100, settling);
+  const int last = (rounds - 1) % cycle;
+  const double growth = ResidentPages() / settledMemory[last] - 1;
+  fmt::print("After {} rounds: {}; memory {:.1f} MB, {:+.1f}% against round {}, of the same content\n", rounds,
+             Holdings(), ResidentPages() * kPageMegabytes, growth * 100, settledRound[last]);
 #ifndef QUORVA_SANITIZE  // The sanitizer holds on to freed memory.
   EXPECT_LT(growth, 0.05);
 #endif
