@@ -64,7 +64,9 @@ Task OpenInBackground(Ref<Quorva4D_Player> self, std::uint64_t serial, Action on
   const std::shared_ptr<Player> plugin = self->pluginInterop;
   const std::string url = self->Url;
   const Vec3 scale = self->GetTransform()->LocalScale();
-  auto open = [plugin, url, settings = self->Settings]() mutable { return plugin->Open(url, settings); };
+  auto open = [plugin, url, settings = self->Settings, wanted = self->wantedOpen_, serial]() mutable {
+    return plugin->Open(url, settings, [&] { return *wanted == serial; });
+  };
   const Result result = co_await InBackground(std::move(open));
   // Closed, reopened or destroyed meanwhile: the result is no longer wanted.
   if (!self || self->openSerial_ != serial) co_return;

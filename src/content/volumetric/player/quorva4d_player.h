@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -213,7 +214,7 @@ class Quorva4D_Player : public Behaviour, public core::IVolumetricPlayer {
   void CallHook(void (Quorva4D_Interface::*hook)());
   void SetMeshBounds(const Bounds& bounds);
   void RestartEngineBufferTask();
-  void CancelOpen() { ++openSerial_; }
+  void CancelOpen() { wantedOpen_->store(++openSerial_); }
   AssetRef<Material> CurrentMaterial() const;
   void ApplyShader(const char* shaderName);
   void PauseOnFrame(Ref<Quorva4D_Player> sender, FrameInfo frameInfo);
@@ -243,6 +244,9 @@ class Quorva4D_Player : public Behaviour, public core::IVolumetricPlayer {
   static inline std::mutex javaPluginLock;
   std::uint64_t openSerial_ = 0;  ///< Moves on with every open, close and the end, so that a late result is dropped.
   bool opening_ = false;          ///< An asynchronous open runs.
+  /// `openSerial_` for the workers: the pool may start an open that was given up after a newer one, which it must
+  /// not cancel.
+  std::shared_ptr<std::atomic<std::uint64_t>> wantedOpen_ = std::make_shared<std::atomic<std::uint64_t>>(0);
   bool captureOpen_ = false;
 
   QUORVA_DESCRIBE(Quorva4D_Player, Behaviour,

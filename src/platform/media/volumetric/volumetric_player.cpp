@@ -648,13 +648,14 @@ void Player::SetComputeNormals(bool compute) {
   core_->computeNormals = compute;
 }
 
-Result Player::Open(std::string_view url, OpenSettings& settings) {
+Result Player::Open(std::string_view url, OpenSettings& settings, const std::function<bool()>& stillWanted) {
   std::uint64_t generation = 0;
   StartTimeCallback callback;
   {
     const std::lock_guard lock(core_->mutex);
     if (core_->disposed) return Result::InvalidInstance;
     if (!core_->captureMade) return Result::InvalidState;
+    if (stillWanted && !stillWanted()) return Result::Cancelled;
     generation = ++core_->generation;
     core_->Forget();
     core_->opening = true;

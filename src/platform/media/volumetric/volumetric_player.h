@@ -134,7 +134,9 @@ class Player final : public std::enable_shared_from_this<Player> {
   /// Blocks until the capture is open or has failed; `Close`, `Dispose` or another open from any thread cancel it.
   /// A path (a relative one lies in the shipped data's streaming assets), or an http or https URL of a file or of a
   /// media playlist (".m3u8").
-  Result Open(std::string_view url, OpenSettings& settings);
+  /// `stillWanted`, when given, is asked under the player's lock as the open begins: false answers `Cancelled` and
+  /// cancels nothing, so that an open that its caller gave up before a worker came to it leaves a newer one alone.
+  Result Open(std::string_view url, OpenSettings& settings, const std::function<bool()>& stillWanted = {});
   /// False with nothing open or opening.
   bool Close();
   bool Play();

@@ -464,6 +464,21 @@ TEST_F(VolumetricPlayer, ACloseADisposeOrANewerOpenCancelsABlockingOpen) {
       EXPECT_EQ(info.textureWidth, 64);
     }
   }
+
+  // An open that its caller gave up before it began, as a worker may start it late, cancels nothing.
+  player = MakePlayer();
+  std::future<Result> opening = std::async(std::launch::async, [&] {
+    OpenSettings copy = settings;
+    return player->Open(url, copy);
+  });
+  ++held;
+  for (int ms = 0; gate.waiting < held && ms < 20000; ++ms) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(player->Open(local, settings, [] { return false; }), Result::Cancelled);
+  gate.Release();
+  ASSERT_EQ(opening.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_EQ(opening.get(), Result::Success) << "the blocking open goes on";
+  EXPECT_EQ(player->Open(local, settings, [] { return false; }), Result::Cancelled);
+  EXPECT_EQ(player->State(), PlaybackState::Opened) << "and stays open";
 }
 
 TEST_F(VolumetricPlayer, AWorkerTheMainThreadAndTheMixerShareOneObject) {

@@ -203,9 +203,8 @@ TEST_F(VolumetricContents, AStreamReopenedWhileItOpensFailsOnceForItsNode) {
   EXPECT_EQ(heard().Count(C_Native::Cb_NodeEventFail), 1) << "the cancelled open reports nothing";
   EXPECT_EQ(heard().Count(C_Native::Cb_NodeEventSuccess), 0);
   EXPECT_EQ(heard().Last(C_Native::Cb_NodeEventFail)[0].As<std::string>(), "stream");
-  // Whether the first open had failed already or was cancelled by the close depends on the worker's pace.
+  // The given-up open ends unheard whenever the workers come to it, before the newer one or after it.
   EXPECT_THAT(log.Errors(), Each(testing::AnyOf(testing::HasSubstr("OnStreamingOpenError - StreamingNetworkError"),
-                                                testing::HasSubstr("OnStreamingOpenError - Cancelled"),
                                                 testing::HasSubstr("unable to OpenCapture()"))));
   log.Clear();
 }
