@@ -11,6 +11,9 @@ namespace quorva::face {
 ///
 /// Its matrices have a row for each coordinate of its vertices: "mean", "T_M" (a column for each blend shape), and
 /// "Uw" and "T0U" to "T50U" (a column for each axis, for the neutral face and for each blend shape).
+///
+/// The engine holds the one model for its whole life; the blenders that it makes own copies of what they use, and
+/// may outlive it.
 class ExpressionTransfer_PCAhelper_native final {
  public:
   /// Loads the application's model.

@@ -5,6 +5,7 @@
 namespace quorva::face {
 
 /// Picks the landmarks out of a mesh, in the order of its indices. Throws if the mesh lacks one.
+/// The engine holds two, given their indices as it is made; the blend weight fitter refers to the engine's pair.
 class FnLandmarkRT_DivideZ_eyeN_native final {
  public:
   const std::vector<int>& landmarkIndices() const { return landmarkIndices_; }

@@ -8,6 +8,7 @@
 namespace quorva::face {
 
 /// Named groups of landmarks, numbered on from each other.
+/// The engine holds two, filled as it is made and kept unchanged for its life.
 class N2IndexHelper final {
  public:
   struct Item {

@@ -7,7 +7,8 @@
 namespace quorva {
 
 /// The three planes of a 4:2:0 picture: luma at full size, the two chroma planes at half size each way. Each row lies
-/// `stride` bytes after the one above it.
+/// `stride` bytes after the one above it. It borrows the planes: their owner (an encoder's frame) keeps them alive
+/// while a conversion writes into them.
 struct YuvPlanes {
   struct Plane {
     std::uint8_t* data = nullptr;

@@ -10,6 +10,8 @@ namespace quorva::animals {
 
 /// Collects the costume records that packages bring, and selects each node's pieces on the pet. A node that starts
 /// before the pet has spawned waits for it. Only the next "AN2" node makes it forget the records.
+/// The pieces that it makes are copies entered into the pet, which the pet's costume container keeps; they go with
+/// the pet.
 class AnimalCostumeDataManager final : public core::QuorvaARVOPBehavior {
  public:
   /// Throws at the first piece that lacks a record.

@@ -6,6 +6,8 @@
 namespace quorva::animals {
 
 /// Tells the animal that spawned last, in every frame, what the primary pointer is doing.
+/// It sits on the root of the pet's and the zoo's content templates and only refers to the animal, which its spawner
+/// owns.
 class AnimalInputController final : public core::QuorvaARBehavior {
   void SubscriptionBaseEventMessage(core::MessageCustomer_Base& customer) override;
   void Update() override;

@@ -8,6 +8,7 @@ namespace quorva::animals {
 class IOldAnimalAnimationController;
 
 /// Maps a pet's state and speeds onto the parameters of the animator beside it.
+/// It is part of the pet's model and goes with it; the animator and the manager that it refers to are the pet's too.
 class AnimalAnimationController final : public Behaviour, public IAnimationController {
  public:
   Ref<Animator> AnimalAnimator() const override { return m_AnimalAnimator; }

@@ -6,6 +6,8 @@ namespace quorva::aquarium {
 
 /// The face bridge of the aquarium, which also keeps a face anchor: under the goggles' pivot, as big as the face,
 /// turned toward the AR camera and upright as the phone is held.
+/// Both transforms are authored in the aquarium's template and only referred to; the pivot belongs to the mask made
+/// last, and reads as none once that mask goes.
 class AquaFaceTrackingManager final : public face::QuorvaARFaceBridge {
  public:
   Ref<Transform> faceAnchor;      ///< Moved by this component.

@@ -9,6 +9,8 @@ namespace quorva::volumetric {
 
 /// Gives the performer its material, the package's or the authored default, and fades its shadow in on the first
 /// spawn and out when the video changes.
+/// It keeps the node's material record until the node's AR object is destroyed; the performer's renderer shares the
+/// record's material or the authored `defaultMaterial`.
 class Quorva4D_MaterialBehavior final : public core::QuorvaARVOPBehavior {
   void SubscriptionBaseEventMessage(core::MessageCustomer_Base& customer) override;
   void ContentMainVOPConvert(const std::string& nodeType, const std::string& nodeId,

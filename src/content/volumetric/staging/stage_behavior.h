@@ -10,6 +10,8 @@ namespace quorva::volumetric {
 
 /// Puts the node's stage around its performer whenever the performer is spawned or changes video. It runs before
 /// the other companions, so that the effect behaviour, which asks for the current stage, sees the new one.
+/// It keeps the node's stage records, shared with their objects, until the node's AR object is destroyed; the stage
+/// itself is built and owned by the performer.
 class Quorva4D_StageBehavior final : public core::QuorvaARVOPBehavior {
  public:
   const std::string& CurrentStageKey() const { return currentStageKey; }

@@ -10,6 +10,8 @@ namespace quorva::volumetric {
 
 /// Gives the performer the node's effect sequence on every spawn or change of video, and, while a stage stands,
 /// the stage animation and music that the effect record names.
+/// It keeps the node's effect records, shared with their objects, until the node's AR object is destroyed; the
+/// effects themselves are made and owned by the performer.
 class Quorva4D_VFXBehavior final : public core::QuorvaARVOPBehavior {
   void Awake() override;
   void SubscriptionBaseEventMessage(core::MessageCustomer_Base& customer) override;

@@ -22,6 +22,7 @@ struct WriterFormat {
 
 /// Writes one volumetric file (see volumetric_format.h): textures and sound through the platform's MP4 writer, the
 /// meshes into our box, which `Finish` appends. The first frame starts on a key frame of both tracks.
+/// Its caller owns it; one destroyed before `Finish` removes its unfinished file.
 class Writer final {
  public:
   /// Throws when the file cannot be made or the format is unusable.
@@ -46,6 +47,8 @@ namespace quorva::volumetric {
 
 /// Writes a capture as an HLS stream: files of about `segmentSeconds` each, named "<stem>_<n>.mp4", each starting on a
 /// key frame, and the playlist "<stem>.m3u8" that lists them, all in one folder.
+/// Its caller owns it; one destroyed before `Finish` leaves the segments that it ended, removes the one it was
+/// writing, and writes no playlist.
 class StreamWriter final {
  public:
   StreamWriter(std::filesystem::path folder, std::string stem, const WriterFormat& format, double segmentSeconds = 2);

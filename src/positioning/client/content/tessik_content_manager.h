@@ -11,6 +11,8 @@ namespace quorva::positioning {
 /// Places a site's package objects on its mesh map: occlusion meshes, AR objects, billboards with the host's texts,
 /// and volumetric videos. AR objects and billboards made while `Configs::isDynamicArObjects` is set get an
 /// `ArObject` gate.
+/// The objects that it makes hang under their mesh maps' anchors and go with them, when the positioning content
+/// closes; `Release` destroys them sooner. It keeps references to them only.
 class TessikContentManager final : public core::QuorvaARVOPBehavior {
  public:
   /// Shows or hides the occlusion meshes of the last payload.

@@ -10,6 +10,8 @@
 namespace quorva::positioning {
 
 /// Makes the volumetric players of a site's objects, and hands each its video's URL, whichever comes first.
+/// A player is made under this object and then hung on its mesh map by the content manager, whose objects it is; this
+/// keeps a reference to it by video name, which reads as none once it goes.
 class TessikQuorva4DManager final : public Behaviour {
  public:
   /// None when a player for that video exists already, or the template has no player.
