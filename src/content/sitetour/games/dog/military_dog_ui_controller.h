@@ -13,6 +13,7 @@ namespace quorva::games {
 /// The practice's HUD: a gauge on which a point swings to and fro, with a zone in the middle, and the throw button
 /// that stops it. A stop inside the zone is a good throw. It dims the view while the game is paused, and plays the
 /// sounds and effects of the throws and of the end.
+/// Its widgets and the sound and effect controllers are authored with it in the game's HUD and only referred to.
 class MilitaryDogUIController final : public BugaksanGameUIController {
  public:
   /// Sets the point swinging, unless it already does, and shows the guide.

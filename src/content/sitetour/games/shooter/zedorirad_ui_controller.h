@@ -20,6 +20,8 @@ namespace quorva::games {
 
 /// The shooter's HUD: the health gauge, the score that counts up, the crosshair that turns red over a target, the
 /// fire button, the pause toggle and the guide popup.
+/// Its widgets are authored with it in the game's HUD, and the entity whose health it shows is the game's: it only
+/// refers to them.
 class Zedorirad_UIController final : public BugaksanGameUIController {
  public:
   void InitUI(Ref<trail::Game_Entity> targetEntity, Action onClick, Action onRelease);
