@@ -6,6 +6,8 @@
 namespace quorva::face {
 
 /// The face back end on the direct integration: the session's augmented faces, asked for anew at each check.
+/// `FaceContentController` makes it on an object of its own under itself, and destroys that object with itself; the
+/// faces that it keeps are the AR session's, shared with it.
 class FaceContentControllerForARCore final : public IFaceContentController {
  public:
   void Init() override {}

@@ -8,6 +8,8 @@
 namespace quorva::face {
 
 /// The operations on created stickers, over the manager's tables.
+/// The stickers are copies under their parents (the face attachment by default), listed in the manager's tables; they
+/// go when removed here, or with their parents.
 class FaceTrackingFunc : public Behaviour {
  public:
   /// A hook that blocks a pick when true; nothing blocks here.
