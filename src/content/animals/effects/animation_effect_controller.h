@@ -16,6 +16,7 @@ struct AnimationInfo;
 
 /// The particle effects of an animal's clips, by animation key. They are made once, on its bones, and kept inactive
 /// between clips. Unknown keys are harmless.
+/// They go with the animal.
 class AnimationEffectController final : public Behaviour {
  public:
   void Set_Animation(const std::string& animKey, const AnimationInfo& animationInfo);
