@@ -15,6 +15,7 @@ struct AnimalVOPData {
 };
 
 /// The pet content, "AN2": one animal that looks at the user, from the objects "Animal" and "AnimalSpawnData".
+/// It keeps copies of the node's records, and with them the animal's template, until the animal goes.
 class AnimalContentManager final : public AnimalSpawner {
  public:
   AnimalContentManager() : AnimalSpawner("AN2") {}

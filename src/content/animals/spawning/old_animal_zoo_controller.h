@@ -16,6 +16,7 @@ struct OldAnimalVOPData {
 
 /// The zoo content, "ANB": one animal without a facade, from the objects "BaseAnimal" and "AnimalSpawnData".
 /// An `AnimalAnimationDataManager` beside it gives the animal its motions.
+/// It keeps copies of the node's records, and with them the animal's template, until the animal goes.
 class OldAnimalZooController final : public AnimalSpawner {
  public:
   OldAnimalZooController() : AnimalSpawner("ANB") {}

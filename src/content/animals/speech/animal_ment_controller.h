@@ -19,6 +19,8 @@ namespace quorva::animals {
 std::string WrapMent(std::string_view text);
 
 /// The speech bubble over a pet's head. Its lines come in the user's language, by the ids of an "AnimalMent" object.
+/// The bubble's canvas and text are authored with it and only referred to, as is the pet; it keeps a copy of the
+/// node's lines until the next "AN2" node is ready.
 class AnimalMentController final : public core::QuorvaARVOPBehavior {
  public:
   /// Shows one of the motion's lines for 3 s.
