@@ -6,6 +6,7 @@
 namespace quorva::games {
 
 /// Draws where its disc would fly, redrawn every `renderingTerm` seconds while the game runs.
+/// It only refers to its line, authored beside it, and to the disc, which the practice's scenario makes and owns.
 class DiscPathController final : public Behaviour {
  public:
   void StartRender();

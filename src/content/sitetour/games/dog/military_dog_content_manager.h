@@ -7,6 +7,8 @@ namespace quorva::games {
 
 /// The military-dog practice of the trail. It waits for the dog, the disc and the gauges of its package, starts the
 /// practice after the trail's intro, and shows the host's tutorial before the first take, once.
+/// It keeps the package's templates and gauge record for the node and hands them to the scenario, which makes the dog
+/// and the disc and owns them.
 class MilitaryDogContentManager final : public trail::BugaksanARContentManager {
  public:
   static constexpr const char* DOG_VOP_TAG = "BUG_DOG_ANIMAL";

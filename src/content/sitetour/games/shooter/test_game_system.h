@@ -12,6 +12,7 @@ namespace quorva::games {
 
 /// For a test scene of the shooter: gives the game system its player when it wakes, and on its first frame opens a
 /// portal with the boss clipped at its face.
+/// Everything that it refers to is authored in the same test scene.
 class TestGameSystem final : public Behaviour {
  public:
   Ref<SceneObject> testPlayerObj;
