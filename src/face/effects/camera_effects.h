@@ -10,6 +10,7 @@ namespace quorva::face {
 Ref<CameraRenderImageHelper> FindCameraImageHelper();
 
 /// Shakes the camera picture by moving the image pass's offset about. Shakes may overlap; each ends at (0, 0).
+/// The image pass is the AR camera's, which outlives it; it only refers to it.
 class CameraShaker final : public Behaviour {
  public:
   void Shake();

@@ -14,6 +14,8 @@ class AudioSource;
 namespace quorva::volumetric {
 
 /// The root of a stage object: seats the stage under its performer, and plays its music and its animation.
+/// The performer makes each stage once per record, hides it at the scene's root between uses, and destroys it with
+/// itself; the audio source and animator are the stage's own.
 class Quorva4D_StageController final : public Behaviour {
  public:
   /// Under `parent`, at its origin, unturned, at `scale` on all three axes.

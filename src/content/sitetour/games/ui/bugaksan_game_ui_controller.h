@@ -10,6 +10,7 @@ namespace quorva::games {
 
 /// The HUD of a trail game. It hides itself while the anchor is being replaced and comes back with the new one,
 /// unless it was already hidden when the anchor went. Needs a `CanvasGroup` beside it.
+/// It sits on the root of the game's HUD, authored in the game's template, and goes with it.
 class BugaksanGameUIController : public core::QuorvaARBehavior {
  public:
   void OnShowUI(Arguments args);
