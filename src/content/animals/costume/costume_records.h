@@ -9,6 +9,8 @@
 #include "platform/assets/text_asset.h"
 
 /// A costume piece as packages author it: a mesh, its materials, and one texture for each variant.
+/// `AnimalCostumeDataManager` copies each record, and so holds the templates and textures that it names, until the
+/// next pet node.
 namespace quorva::animals {
 
 /// The slots; a pet wears one piece in each.

@@ -5,7 +5,7 @@
 
 #include "core/behaviour/vop_data_property.h"
 
-/// What animals say. A "ment" is one line.
+/// What animals say. A "ment" is one line. `AnimalMentController` keeps a copy of the node's record.
 namespace quorva::animals {
 
 struct MotionMentData {

@@ -10,6 +10,9 @@
 
 namespace quorva::positioning {
 
+// A site's records are read where their objects convert and not kept: what lives on is the objects made from them,
+// which the content manager owns, and the minimap's textures, which the map's image and material share.
+
 /// One object of a site: a plain one, an occlusion mesh, or the stand of a volumetric video.
 struct TessikObject {
   int index = 0;               ///< Not read.
