@@ -440,8 +440,9 @@ TEST_F(VolumetricPlayer, ACloseADisposeOrANewerOpenCancelsABlockingOpen) {
   const std::string url = server.Url() + "/s/take.m3u8";
   const std::string local = TestCapture::WriteFile(dataFolder / "local.mp4", 4).string();
 
+  // The last, an open that its caller gave up before it began (as a worker may start it late), cancels nothing.
   int held = 0;
-  for (const std::string way : {"close", "dispose", "open"}) {
+  for (const std::string way : {"close", "dispose", "open", "given up"}) {
     player = MakePlayer();
     std::future<Result> opening = std::async(std::launch::async, [&] {
       OpenSettings copy = settings;
@@ -453,32 +454,22 @@ TEST_F(VolumetricPlayer, ACloseADisposeOrANewerOpenCancelsABlockingOpen) {
       EXPECT_TRUE(player->Close());
     } else if (way == "dispose") {
       player->Dispose();
-    } else {
+    } else if (way == "open") {
       EXPECT_EQ(player->Open(local, settings), Result::Success);
+    } else {
+      EXPECT_EQ(player->Open(local, settings, [] { return false; }), Result::Cancelled);
+      gate.Release();
     }
     ASSERT_EQ(opening.wait_for(std::chrono::seconds(10)), std::future_status::ready) << way;
-    EXPECT_EQ(opening.get(), Result::Cancelled) << way;
+    EXPECT_EQ(opening.get(), way == "given up" ? Result::Success : Result::Cancelled) << way;
     if (way == "open") {
       FrameInfo info;
       ASSERT_TRUE(player->GetFrameInfo(info));
       EXPECT_EQ(info.textureWidth, 64);
     }
   }
-
-  // An open that its caller gave up before it began, as a worker may start it late, cancels nothing.
-  player = MakePlayer();
-  std::future<Result> opening = std::async(std::launch::async, [&] {
-    OpenSettings copy = settings;
-    return player->Open(url, copy);
-  });
-  ++held;
-  for (int ms = 0; gate.waiting < held && ms < 20000; ++ms) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_EQ(player->Open(local, settings, [] { return false; }), Result::Cancelled);
-  gate.Release();
-  ASSERT_EQ(opening.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-  EXPECT_EQ(opening.get(), Result::Success) << "the blocking open goes on";
-  EXPECT_EQ(player->Open(local, settings, [] { return false; }), Result::Cancelled);
-  EXPECT_EQ(player->State(), PlaybackState::Opened) << "and stays open";
+  EXPECT_EQ(player->State(), PlaybackState::Opened) << "a given-up open leaves an open capture alone";
 }
 
 TEST_F(VolumetricPlayer, AWorkerTheMainThreadAndTheMixerShareOneObject) {
