@@ -204,12 +204,16 @@ void View::DrawPass(const DrawCall& call, size_t pass, bool covers) {
   const bool mirrored = (glm::determinant(Mat3(call.toWorld)) < 0) != call.insideOut;
   const bool flipFaces = mirrored != Graphics::InvertCulling();
 
-  // A cover's quad spans the target by construction; a small mesh drawn as placed is measured.
-  Footprint footprint{.covers = covers, .readsInPlace = covers};
-  if (!covers && source.standardVertex) {
+  // A small mesh drawn as placed is measured; a cover spans the target whatever its measure.
+  Footprint footprint;
+  if (source.standardVertex) {
     footprint = Footprint::Of(call.mesh->Data(), call.subMesh, binder.Matrix("uViewProjection") * call.toWorld,
                               state.cull, !flipFaces);
-    if (footprint.outside) return;
+  }
+  if (covers) {
+    footprint.covers = true;
+  } else if (footprint.outside) {
+    return;
   }
   // Where nothing in the depth can stop a fragment, a covering pass writes every pixel.
   const bool reachesAll =
