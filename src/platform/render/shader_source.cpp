@@ -89,7 +89,8 @@ class Parser final {
     std::string code = source_.shared.insert(0, readInclude_("common"));
     for (ShaderSource::Pass& pass : source_.passes) {
       if (pass.fragment.empty()) Fail("a pass has no fragment stage");
-      if (pass.vertex.empty()) pass.vertex = "void main() { StandardVertex(); }\n";
+      pass.standardVertex = pass.vertex.empty();
+      if (pass.standardVertex) pass.vertex = "void main() { StandardVertex(); }\n";
       code += pass.vertex + pass.fragment;
     }
     source_.discards = Contains(code, "discard");

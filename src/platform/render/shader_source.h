@@ -27,6 +27,7 @@ struct ShaderSource {
     RenderState state;
     std::string vertex;
     std::string fragment;
+    bool standardVertex = false;  ///< The vertex stage is `StandardVertex()`, which places each vertex as drawn.
   };
 
   /// `readInclude` gives the text of a shared piece by its name. Throws on a fault, naming its line.

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/base/clock.h"
+#include "platform/render/footprint.h"
 #include "platform/render/graphics.h"
 #include "platform/render/texture_2d.h"
 
@@ -26,6 +27,21 @@ class Binder final {
       if (property.tested && IsSet(property)) defines += "#define HAS" + property.name + "\n";
     }
     return defines;
+  }
+
+  AssetRef<Texture> MainTexture() const { return FindTexture("_MainTex"); }
+
+  /// As the vertex stage is given it, or the identity.
+  Mat4 Matrix(std::string_view name) const {
+    const std::span<const float> numbers = FindNumbers(name);
+    Mat4 matrix(1);
+    if (numbers.size() >= 16) std::copy_n(numbers.begin(), 16, &matrix[0].x);
+    return matrix;
+  }
+
+  bool PlacesMainTextureAsIs() const {
+    const std::span<const float> placement = FindNumbers("_MainTex_ST");
+    return placement.size() < 4 || Vec4(placement[0], placement[1], placement[2], placement[3]) == Vec4(1, 1, 0, 0);
   }
 
   void Bind(const gl::Program& program) const {
@@ -120,11 +136,37 @@ class Binder final {
   const ShaderSource& source_;
 };
 
+/// Against a clear depth every fragment passes "less or equal", since the clip space ends at the far plane.
+bool PassesAnyDepth(DepthTest test, const gl::Surface& surface) {
+  return test == DepthTest::Always || (test == DepthTest::LessEqual && surface.DepthIsClear());
+}
+
+/// The renderer's own copy, which writes each texel as it is.
+bool IsPlainCopy(const Shader& shader) {
+  const AssetRef<Shader> copy = Shader::Find("Hidden/Copy");
+  return copy && &*copy == &shader;
+}
+
 size_t PassCount(const DrawCall& call) {
   if (!call.mesh || !call.material || !call.material->shader) return 0;
   const auto& subMeshes = call.mesh->Data().subMeshes;
   if (call.subMesh >= subMeshes.size() || subMeshes[call.subMesh].empty()) return 0;
   return call.material->shader->Source().passes.size();
+}
+
+/// Copies the main texture in place of a pass that would only repeat its texels where they are. Drawing a render
+/// texture over the whole of another of its size is how a picture is passed on, and a software renderer then copies
+/// memory rather than shading every pixel.
+bool CopiesInPlace(RenderTexture& target, const Shader& shader, const RenderState& state, const Footprint& footprint,
+                   const Binder& binder) {
+  if (!footprint.readsInPlace || !IsPlainCopy(shader) || !binder.PlacesMainTextureAsIs()) return false;
+  if (state.blend != BlendMode::Opaque || !state.colorWrite || state.depthWrite) return false;
+  const AssetRef<RenderTexture> source = binder.MainTexture().As<RenderTexture>();
+  if (!source || &*source == &target || source->Size() != target.Size() || source->Format() != target.Format())
+    return false;
+  target.Surface().CopyColorFrom(source->Surface());
+  ++drawCount;
+  return true;
 }
 
 }  // namespace
@@ -155,17 +197,35 @@ int64_t View::DrawCount() { return drawCount; }
 
 void View::DrawPass(const DrawCall& call, size_t pass, bool covers) {
   Shader& shader = *call.material->shader;
-  RenderState state = call.material->StateOf(shader.Source().passes[pass]);
+  const ShaderSource::Pass& source = shader.Source().passes[pass];
+  RenderState state = call.material->StateOf(source);
   if (covers) state = {state.blend, CullMode::Off, DepthTest::Always, false, state.colorWrite};
-
   const Binder binder(call, values_);
+  const bool mirrored = (glm::determinant(Mat3(call.toWorld)) < 0) != call.insideOut;
+  const bool flipFaces = mirrored != Graphics::InvertCulling();
+
+  // A small mesh drawn as placed is measured; a cover spans the target whatever its measure.
+  Footprint footprint;
+  if (source.standardVertex) {
+    footprint = Footprint::Of(call.mesh->Data(), call.subMesh, binder.Matrix("uViewProjection") * call.toWorld,
+                              state.cull, !flipFaces);
+  }
+  if (covers) {
+    footprint.covers = true;
+  } else if (footprint.outside) {
+    return;
+  }
+  // Where nothing in the depth can stop a fragment, a covering pass writes every pixel.
+  const bool reachesAll =
+      footprint.covers && !shader.Source().discards && (covers || PassesAnyDepth(state.depthTest, target_->Surface()));
+  if (reachesAll && CopiesInPlace(*target_, shader, state, footprint, binder)) return;
+
   const gl::Program* const program =
       shader.Variant(pass, binder.Defines(state) + (shader.Source().lit ? defines_ : std::string()));
   if (!program) return;
   binder.Bind(*program);
 
-  const bool mirrored = (glm::determinant(Mat3(call.toWorld)) < 0) != call.insideOut;
-  target_->Surface().BeginDraw(state, mirrored != Graphics::InvertCulling(), covers && !shader.Source().discards);
+  target_->Surface().BeginDraw(state, flipFaces, reachesAll);
   call.mesh->Draw(call.subMesh);
   ++drawCount;
 }

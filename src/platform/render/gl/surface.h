@@ -24,6 +24,8 @@ class Surface final {
 
   void ClearColor(Color color);
   void ClearDepth() { depthIsClear_ = true; }
+  /// All far, whatever the depth texture holds.
+  bool DepthIsClear() const { return depthIsClear_; }
 
   /// Binds the surface and sets the state. `coversAll` promises a fragment for every pixel.
   void BeginDraw(const RenderState& state, bool flipFaces, bool coversAll);
