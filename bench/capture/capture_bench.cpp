@@ -1,7 +1,13 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
 
 #include "bench/support/ratio.h"
 #include "bench/support/screen_pass/screen_pass.h"
@@ -26,6 +32,8 @@ using capture::Announce;
 using core::C_Photography;
 
 constexpr int kFramesPerSecond = 30;
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::duration<double> kFrameTime(1.0 / kFramesPerSecond);
 
 constexpr const char* kStill = "{}";
 /// The simulator then draws its room in every frame, and the encoder finds no pixel at rest.
@@ -58,6 +66,22 @@ class RigScene final {
     for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) RunFrame();
   }
 
+  /// As the player runs it: a frame, then a rest until the next is due, in which the work that a frame hands to other
+  /// threads goes on. Gives the time of the frame itself.
+  std::chrono::duration<double> RunFrameInTime(benchmark::State* measured = nullptr) {
+    const Clock::time_point start = Clock::now();
+    RunFrame();
+    const Clock::time_point end = Clock::now();
+    if (measured) measured->PauseTiming();
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(kFrameTime));
+    if (measured) measured->ResumeTiming();
+    return end - start;
+  }
+
+  void RunSecondsInTime(int seconds) {
+    for (int frame = 0; frame < seconds * kFramesPerSecond; ++frame) RunFrameInTime();
+  }
+
  private:
   test::LogCapture silence_;
   test::TempFolder folder_;
@@ -74,17 +98,30 @@ void ExpectRecording(benchmark::State& state) {
   if (!capture::PhotographingManager::Instance->isRecording()) state.SkipWithError("the recording has ended");
 }
 
+/// Times each frame of a loop that keeps the scene's 30 Hz, and gives the run's median frame as its figure: the
+/// frames that the machine's other work stretched do not move it.
+void MeasureFrames(benchmark::State& state, RigScene& scene) {
+  std::vector<double> seconds;
+  seconds.reserve(static_cast<std::size_t>(state.max_iterations));
+  for (auto _ : state) seconds.push_back(scene.RunFrameInTime(&state).count());
+  const auto middle = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2);
+  std::ranges::nth_element(seconds, middle);
+  state.counters[kFigure] = *middle;
+}
+
+/// Measures the same second of the scene as a recording does, after the same warm-up.
 void RigFrame(benchmark::State& state, const char* device) {
   RigScene scene(device);
-  for (auto _ : state) scene.RunFrame();
+  scene.RunSecondsInTime(1);
+  MeasureFrames(state, scene);
 }
 
 /// No frame is dropped, so an encoder that cannot keep up shows here.
 void RecordingFrame(benchmark::State& state, const char* device) {
   RigScene scene(device);
   Announce(C_Photography::Req_StartRecording);
-  scene.RunSeconds(1);
-  for (auto _ : state) scene.RunFrame();
+  scene.RunSecondsInTime(1);
+  MeasureFrames(state, scene);
   ExpectRecording(state);
 }
 
@@ -100,9 +137,10 @@ void MinuteOfRecording(benchmark::State& state) {
   state.counters = {{"MB_at_5s", early}, {"MB_at_60s", ResidentMegabytes()}};
 }
 
-/// Few enough frames to stay within a recording's 20 s.
+/// Few enough frames to stay within a recording's 20 s. The runs of all four take turns in a random order, so that a
+/// change in the machine's load falls on each alike.
 void ShortRuns(benchmark::internal::Benchmark* runs) {
-  runs->Iterations(150)->Repetitions(3)->UseRealTime()->Unit(benchmark::kMillisecond);
+  runs->Iterations(150)->Repetitions(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
 BENCHMARK(FullScreenPass)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -116,7 +154,15 @@ BENCHMARK(MinuteOfRecording)->Iterations(1)->UseRealTime()->Unit(benchmark::kSec
 }  // namespace quorva::bench
 
 int main(int argc, char** argv) {
-  return quorva::bench::RunAndCompare(argc, argv,
+  std::vector<char*> args(argv, argv + argc);
+  std::string interleaving = "--benchmark_enable_random_interleaving=true";
+  if (std::ranges::none_of(
+          args, [](std::string_view arg) { return arg.find("random_interleaving") != std::string_view::npos; })) {
+    args.insert(args.begin() + 1, interleaving.data());
+  }
+  int count = static_cast<int>(args.size());
+  args.push_back(nullptr);
+  return quorva::bench::RunAndCompare(count, args.data(),
                                       {{"RigFrame/still", "FullScreenPass", 10},
                                        {"RecordingFrame/still", "RigFrame/still", 1.25},
                                        {"RecordingFrame/walking", "RigFrame/walking", 1.25}});

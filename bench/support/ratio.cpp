@@ -22,7 +22,10 @@ class TimeKeeper final : public benchmark::ConsoleReporter {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
       if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const double each = run.real_accumulated_time / static_cast<double>(run.iterations);
+      const auto figure = run.counters.find(kFigure);
+      const double each = figure != run.counters.end()
+                              ? figure->second.value
+                              : run.real_accumulated_time / static_cast<double>(run.iterations);
       double& fastest = seconds.try_emplace(run.run_name.function_name, each).first->second;
       fastest = std::min(fastest, each);
     }

@@ -12,6 +12,9 @@ struct Ratio {
   double limit;
 };
 
+/// The counter in which a run may give its own figure, in seconds, in place of its mean real time.
+inline constexpr const char* kFigure = "figure_s";
+
 /// A benchmark program's `main`: runs what is registered and prints each ratio of real times beside its limit.
 /// Where a benchmark is repeated, its fastest run counts.
 int RunAndCompare(int argc, char** argv, const std::vector<Ratio>& ratios);
