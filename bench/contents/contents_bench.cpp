@@ -3,13 +3,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <thread>
+#include <vector>
 
+#include "app/options.h"
 #include "app/tour.h"
 #include "bench/support/ratio.h"
 #include "bench/support/screen_pass/screen_pass.h"
+#include "platform/base/clock.h"
 #include "platform/base/error.h"
 #include "platform/base/log.h"
 #include "platform/host/host_calls.h"
@@ -98,25 +104,78 @@ Visit* Visiting(benchmark::State& state, const Content& content) {
   return visit.get();
 }
 
+/// One frame of the whole player through the capture rig at 720 x 1280, the drawing waited for.
+void RunFrame(Visit& visit) {
+  visit.tour.RunFrame();
+  Graphics::Finish();
+}
+
+/// Frames run back to back, each moving the clock by the fixed frame time: a second of content takes as long as its
+/// frames do, so this measures how fast the decoders make pictures as much as the frame itself.
+void BackToBack(benchmark::State& state, Visit& visit) {
+  for (auto _ : state) RunFrame(visit);
+}
+
+/// Frames as a device runs them: each starts on a tick of wall time at the content's rate, one fixed frame time
+/// after the one before (or on the first tick after it, for a frame that ran past it), so that the decoders'
+/// workers have between frames the time they have in use. What counts is each frame's own time, from its start to
+/// its end; the idle time before the next tick does not. The frames before the measure let the decoders' queues fill
+/// as they do in use. Beside the time, the longest frame; the processor time beside it is the main thread's own.
+///
+/// With `drawing`, a frame ends when the renderer has drawn it. Without, it ends when the player hands its work to
+/// the renderer, as it does on a phone, whose GPU then works beside the next frame's logic; the renderer finishes in
+/// the idle time, and what that took is given as `renderer_ms`.
+void Paced(benchmark::State& state, Visit& visit, bool drawing) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kLeadFrames = 15;
+  const auto period = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(Time::FixedFrameTime().value_or(kScriptedFrameTime)));
+  auto next = Clock::now();
+  double renderer = 0;
+  const auto frame = [&] {
+    std::this_thread::sleep_until(next);
+    const auto start = Clock::now();
+    visit.tour.RunFrame();
+    if (drawing) Graphics::Finish();
+    const auto end = Clock::now();
+    if (!drawing) {
+      Graphics::Finish();
+      renderer += std::chrono::duration<double>(Clock::now() - end).count();
+    }
+    next = start + period;
+    while (next < Clock::now()) next += period;
+    return std::chrono::duration<double>(end - start).count();
+  };
+  for (int i = 0; i < kLeadFrames; ++i) frame();
+  double longest = 0;
+  renderer = 0;
+  for (auto _ : state) {
+    const double seconds = frame();
+    state.SetIterationTime(seconds);
+    longest = std::max(longest, seconds);
+  }
+  state.counters["longest_ms"] = longest * 1e3;
+  if (!drawing) state.counters["renderer_ms"] = renderer * 1e3 / static_cast<double>(state.iterations());
+}
+
+void PacedFrames(benchmark::State& state, Visit& visit) { Paced(state, visit, true); }
+void PacedLogic(benchmark::State& state, Visit& visit) { Paced(state, visit, false); }
+
+using Measure = void (*)(benchmark::State&, Visit&);
+
 /// The whole player with that content, through the capture rig at 720 x 1280.
-void Frame(benchmark::State& state, const Content& content) {
+void Frame(benchmark::State& state, const Content& content, Measure measure) {
   Visit* visit = Visiting(state, content);
   if (!visit) return;
-  for (auto _ : state) {
-    visit->tour.RunFrame();
-    Graphics::Finish();
-  }
+  measure(state, *visit);
 }
 
 /// The same frames with nothing drawn: the content's behaviours and the player's own work around them.
-void Logic(benchmark::State& state, const Content& content) {
+void Logic(benchmark::State& state, const Content& content, Measure measure) {
   Visit* visit = Visiting(state, content);
   if (!visit) return;
   Graphics::SetDrawsFrames(false);
-  for (auto _ : state) {
-    visit->tour.RunFrame();
-    Graphics::Finish();
-  }
+  measure(state, *visit);
   Graphics::SetDrawsFrames(true);
 }
 
@@ -167,13 +226,29 @@ int main(int argc, char** argv) {
   if (!std::getenv("QUORVA_NO_TOUR")) app::ReportTourMemory();
 
   benchmark::RegisterBenchmark("FullScreenPass", bench::FullScreenPass)->UseRealTime()->Repetitions(3);
+  // The limits hold for frames at the content's rate; frames back to back are printed beside them.
   std::vector<bench::Ratio> ratios;
   for (const app::Content& content : app::kContents) {
     const std::string frame = fmt::format("Frame/{}", content.kind), logic = fmt::format("Logic/{}", content.kind);
-    benchmark::RegisterBenchmark(frame.c_str(), app::Frame, content)->UseRealTime()->Iterations(100)->Repetitions(3);
-    benchmark::RegisterBenchmark(logic.c_str(), app::Logic, content)->UseRealTime()->Iterations(300)->Repetitions(2);
-    ratios.push_back({frame, "FullScreenPass", 10});
-    ratios.push_back({logic, "FullScreenPass", 0.5});
+    const std::string frameBackToBack = frame + "/back_to_back", logicBackToBack = logic + "/back_to_back";
+    benchmark::RegisterBenchmark(frameBackToBack.c_str(), app::Frame, content, app::BackToBack)
+        ->UseRealTime()
+        ->Iterations(100)
+        ->Repetitions(3);
+    benchmark::RegisterBenchmark(frame.c_str(), app::Frame, content, app::PacedFrames)
+        ->UseManualTime()
+        ->Iterations(60)
+        ->Repetitions(2);
+    benchmark::RegisterBenchmark(logicBackToBack.c_str(), app::Logic, content, app::BackToBack)
+        ->UseRealTime()
+        ->Iterations(300)
+        ->Repetitions(2);
+    benchmark::RegisterBenchmark(logic.c_str(), app::Logic, content, app::PacedLogic)
+        ->UseManualTime()
+        ->Iterations(60)
+        ->Repetitions(2);
+    ratios.push_back({frame, "FullScreenPass", 10, frameBackToBack, "back to back"});
+    ratios.push_back({logic, "FullScreenPass", 0.5, logicBackToBack, "back to back"});
   }
   const int status = bench::RunAndCompare(argc, argv, ratios);
   app::visit.reset();

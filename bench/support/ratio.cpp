@@ -42,10 +42,15 @@ int RunAndCompare(int argc, char** argv, const std::vector<Ratio>& ratios) {
   benchmark::RunSpecifiedBenchmarks(&keeper);
   benchmark::Shutdown();
 
-  for (const auto& [subject, reference, limit] : ratios) {
+  for (const auto& [subject, reference, limit, beside, besideLabel] : ratios) {
     if (!keeper.seconds.contains(subject) || !keeper.seconds.contains(reference)) continue;
     const double ratio = keeper.seconds[subject] / keeper.seconds[reference];
-    fmt::print("{} / {} = {:.2f} (limit {}){}\n", subject, reference, ratio, limit, ratio > limit ? "  OVER" : "");
+    std::string besides;
+    if (keeper.seconds.contains(beside)) {
+      besides = fmt::format(", {} {:.2f}", besideLabel, keeper.seconds[beside] / keeper.seconds[reference]);
+    }
+    fmt::print("{} / {} = {:.2f} (limit {}){}{}\n", subject, reference, ratio, limit, besides,
+               ratio > limit ? "  OVER" : "");
   }
   return 0;
 }

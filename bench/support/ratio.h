@@ -10,6 +10,10 @@ struct Ratio {
   std::string subject;
   std::string reference;
   double limit;
+  /// A third benchmark, measured otherwise, whose ratio to the same reference is printed beside, without a limit.
+  std::string beside = {};
+  /// How that one is named in the line.
+  std::string besideLabel = {};
 };
 
 /// The counter in which a run may give its own figure, in seconds, in place of its mean real time.
