@@ -36,6 +36,19 @@ void SetColorSpace(SwsContext& converter, AVColorSpace space, AVColorRange range
 
 void RgbaConverter::Convert(const AVFrame& frame, Image& image) {
   if (image.Width() != frame.width || image.Height() != frame.height) Fail("The picture has not the frame's size");
+  Write(frame, &image.Pixels().data()->r, frame.width * static_cast<int>(sizeof(Pixel)), image.Pixels().size_bytes());
+}
+
+void RgbaConverter::ConvertBottomUp(const AVFrame& frame, std::span<std::uint8_t> texels) {
+  const int rowBytes = frame.width * static_cast<int>(sizeof(Pixel));
+  if (frame.width < 1 || frame.height < 1 || texels.size() != static_cast<std::size_t>(rowBytes) * frame.height) {
+    Fail("The texels have not the frame's size");
+  }
+  // The last row in memory is the picture's top; the converter walks up from there.
+  Write(frame, texels.data() + static_cast<std::size_t>(rowBytes) * (frame.height - 1), -rowBytes, texels.size());
+}
+
+void RgbaConverter::Prepare(const AVFrame& frame) {
   if (!context_ || frame.width != width_ || frame.height != height_ || frame.format != format_) {
     context_.reset(sws_alloc_context());
     if (!context_) Fail("The video's pixel format cannot be converted");
@@ -64,31 +77,36 @@ void RgbaConverter::Convert(const AVFrame& frame, Image& image) {
     range_ = frame.color_range;
     SetColorSpace(*context_, space_, range_);
   }
-
-  Check(sws_scale_frame(context_.get(), &TargetFor(image), &frame), "Converting a picture");
 }
 
-AVFrame& RgbaConverter::TargetFor(Image& image) {
-  auto* const pixels = &image.Pixels().data()->r;
-  const auto size = image.Pixels().size_bytes();
+void RgbaConverter::Write(const AVFrame& frame, std::uint8_t* top, int stride, std::size_t size) {
+  Prepare(frame);
+  Check(sws_scale_frame(context_.get(), &TargetFor(top, stride, size, frame.width, frame.height), &frame),
+        "Converting a picture");
+}
+
+AVFrame& RgbaConverter::TargetFor(std::uint8_t* top, int stride, std::size_t size, int width, int height) {
   const auto kept = std::ranges::find_if(targets_, [&](const Owned<AVFrame>& target) {
-    return target->data[0] == pixels && target->buf[0]->size == size && target->width == image.Width();
+    return target->data[0] == top && target->linesize[0] == stride && target->buf[0]->size == size &&
+           target->width == width && target->height == height;
   });
   if (kept != targets_.end()) {
     std::rotate(kept, kept + 1, targets_.end());
     return *targets_.back();
   }
 
-  // The converter writes into the picture's own memory, which it borrows and never frees.
+  // The converter writes into the picture's own memory, which it borrows and never frees. The buffer only marks that
+  // memory as the caller's: from its lowest address, whichever way the rows run.
   Owned<AVFrame> target(av_frame_alloc());
   if (!target) Fail("Converting a picture: out of memory");
+  std::uint8_t* const lowest = stride < 0 ? top + static_cast<std::ptrdiff_t>(stride) * (height - 1) : top;
   target->buf[0] = av_buffer_create(
-      pixels, size, [](void*, std::uint8_t*) {}, nullptr, 0);
+      lowest, size, [](void*, std::uint8_t*) {}, nullptr, 0);
   if (!target->buf[0]) Fail("Converting a picture: out of memory");
-  target->data[0] = pixels;
-  target->linesize[0] = image.Width() * static_cast<int>(sizeof(Pixel));
-  target->width = image.Width();
-  target->height = image.Height();
+  target->data[0] = top;
+  target->linesize[0] = stride;
+  target->width = width;
+  target->height = height;
   target->format = AV_PIX_FMT_RGBA;
   // A decoder's pool holds a few pictures; more than this many memories means that pictures are not reused at all.
   constexpr std::size_t kKeptTargets = 8;

@@ -12,6 +12,7 @@ extern "C" {
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -49,10 +50,16 @@ class RgbaConverter final {
 
   /// Writes every pixel of `image`, which must have the frame's size. Throws for a format that cannot be converted.
   void Convert(const AVFrame& frame, Image& image);
+  /// The same into `texels`, four bytes a pixel of the frame's size, with the rows from the bottom up, as a texture
+  /// holds them.
+  void ConvertBottomUp(const AVFrame& frame, std::span<std::uint8_t> texels);
 
  private:
-  /// The frame that lends the converter `image`'s memory, made once for each memory that pictures come in.
-  AVFrame& TargetFor(Image& image);
+  void Prepare(const AVFrame& frame);
+  /// Into memory that the converter borrows and never frees, the top row at `top`, rows `stride` bytes apart.
+  void Write(const AVFrame& frame, std::uint8_t* top, int stride, std::size_t size);
+  /// The frame that lends the converter that memory, made once for each memory that pictures come in.
+  AVFrame& TargetFor(std::uint8_t* top, int stride, std::size_t size, int width, int height);
 
   int threads_;
   Owned<SwsContext> context_;

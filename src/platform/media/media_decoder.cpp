@@ -200,6 +200,12 @@ class MediaDecoder::Worker final {
     KeepSpare(std::move(picture));
   }
 
+  void GiveBack(Bytes texels) {
+    if (texels.empty()) return;
+    const std::lock_guard lock(mutex_);
+    KeepSpare(std::move(texels));
+  }
+
   bool IsAtEnd() const {
     const std::lock_guard lock(mutex_);
     return !error_.empty() || (decodedToEnd_ && frames_.empty() && !seekRequested_);
@@ -245,9 +251,19 @@ class MediaDecoder::Worker final {
     spare_.push_back(std::move(picture));
   }
 
+  void KeepSpare(Bytes texels) {
+    if (spareTexels_.size() == kSparePictures) spareTexels_.erase(spareTexels_.begin());
+    spareTexels_.push_back(std::move(texels));
+  }
+
   /// Under the mutex.
   void DropOldest() {
-    KeepSpare(std::move(frames_.front().image));
+    VideoFrame& oldest = frames_.front();
+    if (oldest.texels.empty()) {
+      KeepSpare(std::move(oldest.image));
+    } else {
+      KeepSpare(std::move(oldest.texels));
+    }
     frames_.pop_front();
   }
 
@@ -485,7 +501,16 @@ class MediaDecoder::Worker final {
     decoded.time =
         video_.Seconds(frame.best_effort_timestamp == AV_NOPTS_VALUE ? frame.pts : frame.best_effort_timestamp);
     decoded.index = frameRate_ > 0 ? static_cast<int>(std::lround(decoded.time * frameRate_)) : 0;
-    decoded.image = ToRgba(frame);
+    CheckPictureSize(frame.width, frame.height);
+    decoded.width = frame.width;
+    decoded.height = frame.height;
+    if (options_.texels) {
+      decoded.texels = TexelsOfSize(std::size_t{4} * frame.width * frame.height);
+      converter_.ConvertBottomUp(frame, decoded.texels);
+    } else {
+      decoded.image = PictureOfSize(frame.width, frame.height);
+      converter_.Convert(frame, decoded.image);
+    }
 
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return stop_ || interrupted_ || std::ssize(frames_) < capacity_; });
@@ -493,13 +518,6 @@ class MediaDecoder::Worker final {
     frames_.push_back(std::move(decoded));
     lock.unlock();
     changed_.notify_all();
-  }
-
-  Image ToRgba(const AVFrame& frame) {
-    CheckPictureSize(frame.width, frame.height);
-    Image image = PictureOfSize(frame.width, frame.height);
-    converter_.Convert(frame, image);
-    return image;
   }
 
   /// One given back when there is one of that size: the converter writes every pixel of it anew.
@@ -514,6 +532,21 @@ class MediaDecoder::Worker final {
       }
     }
     return Image(width, height);
+  }
+
+  /// The same for texels: memory of that size, given back, is taken as it is.
+  Bytes TexelsOfSize(std::size_t size) {
+    {
+      const std::lock_guard lock(mutex_);
+      const auto fits = [&](const Bytes& spare) { return spare.size() == size; };
+      if (const auto found = std::find_if(spareTexels_.begin(), spareTexels_.end(), fits);
+          found != spareTexels_.end()) {
+        Bytes texels = std::move(*found);
+        spareTexels_.erase(found);
+        return texels;
+      }
+    }
+    return Bytes(size);
   }
 
   void TakeSoundFrame(const AVFrame& frame) {
@@ -605,7 +638,8 @@ class MediaDecoder::Worker final {
   std::ptrdiff_t capacity_ = 2;
   std::string error_;
   std::deque<VideoFrame> frames_;
-  std::vector<Image> spare_;  ///< Pictures given back, the latest last.
+  std::vector<Image> spare_;        ///< Pictures given back, the latest last.
+  std::vector<Bytes> spareTexels_;  ///< Texels given back, the latest last.
   bool decodedToEnd_ = false;
   std::deque<float> samples_;    ///< Interleaved stereo.
   std::int64_t soundStart_ = 0;  ///< The number of the first frame of `samples_` at 48 kHz.
@@ -625,6 +659,7 @@ bool MediaDecoder::WaitUntilOpen() const { return worker_->WaitUntilOpen(); }
 void MediaDecoder::Seek(double seconds) { worker_->Seek(seconds); }
 std::optional<VideoFrame> MediaDecoder::TakeFrame(double time, bool wait) { return worker_->TakeFrame(time, wait); }
 void MediaDecoder::GiveBack(Image picture) { worker_->GiveBack(std::move(picture)); }
+void MediaDecoder::GiveBack(Bytes texels) { worker_->GiveBack(std::move(texels)); }
 bool MediaDecoder::IsAtEnd() const { return worker_->IsAtEnd(); }
 std::size_t MediaDecoder::ReadSound(double time, std::span<float> samples, bool wait) {
   return worker_->ReadSound(time, samples, wait);

@@ -32,7 +32,11 @@ struct MediaSource {
 
 /// One decoded picture.
 struct VideoFrame {
-  Image image;      ///< Rows from the top, four bytes a texel, red first.
+  Image image;  ///< Rows from the top, four bytes a texel, red first; empty for a decoder that gives texels.
+  /// The same pixels with the rows from the bottom up, as a texture holds them, from a decoder asked for them.
+  Bytes texels;
+  int width = 0;  ///< Of the picture, in pixels.
+  int height = 0;
   double time = 0;  ///< When it is shown, in seconds from the start of the media.
   int index = 0;    ///< Its number from 0, by its time and the frame rate.
 };
@@ -66,6 +70,8 @@ class MediaDecoder final {
   struct Options {
     int queueLength = 6;  ///< Frames decoded ahead; fewer for large pictures, at least 2.
     bool sound = true;    ///< Decode the sound track, if there is one.
+    /// Give each picture as `VideoFrame::texels`, which a texture takes over as they are, rather than as an image.
+    bool texels = false;
   };
 
   /// Starts opening at once, on the worker.
@@ -93,8 +99,9 @@ class MediaDecoder final {
   std::optional<VideoFrame> TakeFrame(double time, bool wait);
   /// Hands back the picture of a frame taken before, once its pixels are no longer wanted: a later frame of the same
   /// size is converted into that memory rather than into new memory, which the system would map and clear first.
-  /// The decoder keeps the last two given back.
+  /// The decoder keeps the last two given back. Texels of that size, from a texture or a frame, are taken alike.
   void GiveBack(Image picture);
+  void GiveBack(Bytes texels);
   /// Whether every frame has been decoded and taken.
   bool IsAtEnd() const;
 

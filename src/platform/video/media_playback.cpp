@@ -15,7 +15,7 @@ constexpr double kSoundSlack = 0.1;
 
 void MediaPlayback::Open(MediaSource source) {
   Close();
-  decoder_ = std::make_unique<MediaDecoder>(std::move(source));
+  decoder_ = std::make_unique<MediaDecoder>(std::move(source), MediaDecoder::Options{.texels = true});
 }
 
 void MediaPlayback::Close() {
@@ -93,14 +93,14 @@ void MediaPlayback::RunClock(double seconds, std::vector<Notice>& notices) {
 void MediaPlayback::ShowDueFrame(bool wait, std::vector<Notice>& notices) {
   std::optional<VideoFrame> frame = decoder_->TakeFrame(time_, wait);
   if (!frame) return;
-  const Image& image = frame->image;
   const bool first = !texture_;
-  if (first) texture_ = MakeAsset<Texture2D>(image.Width(), image.Height());
-  if (first || texture_->Width() != image.Width() || texture_->Height() != image.Height()) {
+  if (first) texture_ = MakeAsset<Texture2D>(frame->width, frame->height);
+  if (first || texture_->Width() != frame->width || texture_->Height() != frame->height) {
     notices.push_back(Notice::ResolutionChanged);
   }
-  texture_->SetImage(image);
-  decoder_->GiveBack(std::move(frame->image));
+  // The texture takes the decoded texels over, and its former ones, of the same size, go back for a later frame.
+  texture_->SwapData(frame->width, frame->height, TextureFormat::RGBA32, frame->texels);
+  decoder_->GiveBack(std::move(frame->texels));
   frameIndex_ = frame->index;
   if (first) notices.push_back(Notice::FirstFrame);
 }

@@ -174,6 +174,10 @@ TEST_F(MediaDecoderTest, PicturesConvertedInBandsEqualThoseConvertedWhole) {
   }
   VideoReader reader(ReadFile(path));
   MediaDecoder decoder(MediaSource::FromFile(path), {.queueLength = 2, .sound = false});
+  // Texels are the same bytes with the rows the other way up, and those given back hold later frames.
+  MediaDecoder texels(MediaSource::FromFile(path), {.queueLength = 2, .sound = false, .texels = true});
+  std::vector<const std::uint8_t*> given;
+  bool reused = false;
   int compared = 0;
   for (int index = 0; reader.NextFrame(); ++index, ++compared) {
     const std::optional<VideoFrame> frame = decoder.TakeFrame(index / 30.0, true);
@@ -182,12 +186,25 @@ TEST_F(MediaDecoderTest, PicturesConvertedInBandsEqualThoseConvertedWhole) {
     ASSERT_EQ(frame->image.Width(), kWidth);
     ASSERT_EQ(frame->image.Height(), kHeight);
     ASSERT_TRUE(std::ranges::equal(std::as_bytes(frame->image.Pixels()), std::as_bytes(whole.Pixels()))) << index;
+    std::optional<VideoFrame> texture = texels.TakeFrame(index / 30.0, true);
+    ASSERT_TRUE(texture) << index;
+    ASSERT_TRUE(texture->image.Empty());
+    ASSERT_EQ(texture->width, kWidth);
+    ASSERT_EQ(texture->height, kHeight);
+    Image upright = whole;
+    upright.FlipVertically();
+    ASSERT_TRUE(std::ranges::equal(std::as_bytes(std::span(texture->texels)), std::as_bytes(upright.Pixels())))
+        << index;
+    reused |= std::ranges::find(given, texture->texels.data()) != given.end();
+    given.push_back(texture->texels.data());
+    texels.GiveBack(std::move(texture->texels));
     // And both are the picture that was written, as far as its compression keeps it.
     const Pixel pixel = whole.At(20, 80);
     EXPECT_NEAR(pixel.g, 120, 16) << index;
     EXPECT_EQ(pixel.a, 255);
   }
   EXPECT_EQ(compared, 8);
+  EXPECT_TRUE(reused);
 }
 
 TEST_F(MediaDecoderTest, SeeksExactlyFromTheKeyFrameBeforeInEitherDirection) {
