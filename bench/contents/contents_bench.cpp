@@ -26,8 +26,6 @@
 namespace quorva::app {
 namespace {
 
-using bench::FullScreenPass;
-
 /// One node of each kind of content in the sample menu, and what a user does to get it going.
 struct Content {
   const char* kind;
@@ -104,6 +102,15 @@ Visit* Visiting(benchmark::State& state, const Content& content) {
   return visit.get();
 }
 
+/// The reference, measured again before each content: the machine's load changes over a run of several minutes,
+/// and a content's ratio is to the pass measured beside it. The pass draws in a scene of its own, so the player of
+/// the content before goes first.
+void PassBeside(benchmark::State& state) {
+  visit.reset();
+  current = nullptr;
+  bench::FullScreenPass(state);
+}
+
 /// One frame of the whole player through the capture rig at 720 x 1280, the drawing waited for.
 void RunFrame(Visit& visit) {
   visit.tour.RunFrame();
@@ -127,7 +134,7 @@ void BackToBack(benchmark::State& state, Visit& visit) {
 /// the idle time, and what that took is given as `renderer_ms`.
 void Paced(benchmark::State& state, Visit& visit, bool drawing) {
   using Clock = std::chrono::steady_clock;
-  constexpr int kLeadFrames = 15;
+  constexpr int kLeadFrames = 10;
   const auto period = std::chrono::duration_cast<Clock::duration>(
       std::chrono::duration<double>(Time::FixedFrameTime().value_or(kScriptedFrameTime)));
   auto next = Clock::now();
@@ -225,12 +232,13 @@ int main(int argc, char** argv) {
   SetLogSink([](LogLevel, std::string_view) {});
   if (!std::getenv("QUORVA_NO_TOUR")) app::ReportTourMemory();
 
-  benchmark::RegisterBenchmark("FullScreenPass", bench::FullScreenPass)->UseRealTime()->Repetitions(3);
   // The limits hold for frames at the content's rate; frames back to back are printed beside them.
   std::vector<bench::Ratio> ratios;
   for (const app::Content& content : app::kContents) {
     const std::string frame = fmt::format("Frame/{}", content.kind), logic = fmt::format("Logic/{}", content.kind);
     const std::string frameBackToBack = frame + "/back_to_back", logicBackToBack = logic + "/back_to_back";
+    const std::string pass = fmt::format("FullScreenPass/{}", content.kind);
+    benchmark::RegisterBenchmark(pass.c_str(), app::PassBeside)->UseRealTime()->Repetitions(3);
     benchmark::RegisterBenchmark(frameBackToBack.c_str(), app::Frame, content, app::BackToBack)
         ->UseRealTime()
         ->Iterations(100)
@@ -247,8 +255,8 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(60)
         ->Repetitions(2);
-    ratios.push_back({frame, "FullScreenPass", 10, frameBackToBack, "back to back"});
-    ratios.push_back({logic, "FullScreenPass", 0.5, logicBackToBack, "back to back"});
+    ratios.push_back({frame, pass, 10, frameBackToBack, "back to back"});
+    ratios.push_back({logic, pass, 0.5, logicBackToBack, "back to back"});
   }
   const int status = bench::RunAndCompare(argc, argv, ratios);
   app::visit.reset();
