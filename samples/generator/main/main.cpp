@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <future>
+
 #include "platform/reflect/type_builder.h"
 #include "platform/storage/files.h"
 #include "samples/face_model/video_tables.h"
@@ -33,6 +35,15 @@ int main(int argc, char** argv) try {
   const std::filesystem::path output = argv[2];
   const std::filesystem::path resources = argv[3];
 
+  // The videos and meshes of the face video and the performer are made from code alone, each on its own, so they are
+  // made on workers while this thread makes the rest. The rest shares the process's one scene, clock, type registry or
+  // typeface (the mask mappings, the giant's video, the recorded sessions, every picture with text), so it stays here,
+  // one piece after another. The pieces are merged in the same order as ever, so the files come out the same.
+  const auto aside = [](auto make) { return std::async(std::launch::async, std::move(make)); };
+  auto faceVideo = aside([&] { return samples::FaceVideoFiles(output / "scratch"); });
+  auto performer = aside(samples::PerformerArt);
+  auto trailVideo = aside(samples::TrailVideoMp4);
+
   Bundle::Files files = samples::ReadBundleFiles(source / "packages");
   files.merge(samples::SampleArt());
   files.merge(samples::AquariumArt());
@@ -42,25 +53,33 @@ int main(int argc, char** argv) try {
   files.merge(samples::SequenceMaskArt());
   files.merge(samples::StickerArt());
   files.merge(samples::GiantArt(source / "../assets"));
-  files.merge(samples::PerformerArt());
+  Bundle::Files playback = samples::PlaybackRecording(source / "playback/walk_device.json");
+  files.merge(performer.get());
   files.merge(samples::VolumetricPackages(files));
   files.merge(samples::SitePackage(files));
-  files.merge(samples::PlaybackRecording(source / "playback/walk_device.json"));
+  files.merge(playback);
   WriteFile(resources / "giant/whoosh.wav", EncodeWav(samples::WhooshSound()));
-  files.merge(samples::FaceVideoFiles(output / "scratch"));
-  files.emplace("art/trail/ridge_dawn.mp4", samples::TrailVideoMp4());
+  files.merge(faceVideo.get());
+  files.emplace("art/trail/ridge_dawn.mp4", trailVideo.get());
   std::filesystem::remove_all(output / "products");
   const samples::Products products = samples::PublishPackages(files, output / "products");
   CopyFile(source / "texts/global_text.csv", output / "products/global_text.csv");
-  samples::WriteStickerThumbnails(output / "products");
-  samples::BalloonClip::Write(output / "products/balloon.mp4");
-  samples::RecordRoomWalk(output / "products" / samples::kRoomWalkRecording);
-  samples::WritePerformerFile(output / "products/volumetric/performer.mp4");
-  samples::WritePerformerStream(output / "products/volumetric/performer", "performer");
-  samples::WritePerformerStream(output / "products/volumetric/dance", "dance", samples::DanceTake());
+
+  // So are the clip and the performer's files written beside the packages.
+  std::vector<std::future<void>> written;
+  written.push_back(aside([&] { samples::BalloonClip::Write(output / "products/balloon.mp4"); }));
+  written.push_back(aside([&] { samples::WritePerformerFile(output / "products/volumetric/performer.mp4"); }));
+  written.push_back(
+      aside([&] { samples::WritePerformerStream(output / "products/volumetric/performer", "performer"); }));
+  written.push_back(aside(
+      [&] { samples::WritePerformerStream(output / "products/volumetric/dance", "dance", samples::DanceTake()); }));
   // The volumetric test tools open "Test.mp4" among the shipped streaming assets.
-  samples::WritePerformerFile(output / "../StreamingAssets/Test.mp4", samples::WaveTake());
-  samples::WriteVolumetricPictures(resources / "VolumetricAssets");
+  written.push_back(
+      aside([&] { samples::WritePerformerFile(output / "../StreamingAssets/Test.mp4", samples::WaveTake()); }));
+  written.push_back(aside([&] { samples::WriteVolumetricPictures(resources / "VolumetricAssets"); }));
+  samples::WriteStickerThumbnails(output / "products");
+  samples::RecordRoomWalk(output / "products" / samples::kRoomWalkRecording);
+  for (auto& piece : written) piece.get();
 
   auto menu = ParseJson<shell::NativeNodeInfoDataset>(ReadTextFile(source / "packages/menu.json"), "menu.json");
   samples::CompleteMenu(menu, products);
