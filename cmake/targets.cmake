@@ -26,11 +26,34 @@ function(quorva_own_sources result)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# quorva_runs(scene_test quorva_samples) has a program linked only once what those targets make is there: the files
+# that it reads or the programs that it starts when it runs. Its compiles need none of it, so, unlike add_dependencies,
+# they do not wait. A custom target names its files in QUORVA_PRODUCTS; another target is its own file. Each must be
+# declared before.
+function(quorva_runs target)
+  foreach(dependency IN LISTS ARGN)
+    get_target_property(products ${dependency} QUORVA_PRODUCTS)
+    if(NOT products)
+      set(products $<TARGET_FILE:${dependency}>)
+    endif()
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${products})
+  endforeach()
+endfunction()
+
 # USES names our modules, LIBRARIES other CMake targets, PKG_CONFIG Debian's libraries. The last two stay private.
+# A program also waits for the files that its modules name in QUORVA_RUNS_FILES (the player, for the module that
+# starts it), as quorva_runs would have it.
 function(quorva_link target)
   cmake_parse_arguments(arg "" "" "USES;LIBRARIES;PKG_CONFIG" ${ARGN})
   list(TRANSFORM arg_USES PREPEND quorva_)
   target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_LIBRARIES})
+  get_target_property(kind ${target} TYPE)
+  if(kind STREQUAL "EXECUTABLE")
+    foreach(module IN LISTS arg_USES)
+      set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+                   $<TARGET_GENEX_EVAL:${module},$<TARGET_PROPERTY:${module},QUORVA_RUNS_FILES>>)
+    endforeach()
+  endif()
   if(arg_PKG_CONFIG)
     pkg_check_modules(${target}_pkg REQUIRED QUIET IMPORTED_TARGET ${arg_PKG_CONFIG})
     target_link_libraries(${target} PRIVATE PkgConfig::${target}_pkg)
