@@ -71,13 +71,25 @@ function(quorva_module name)
 endfunction()
 
 # quorva_test(scene USES scene) declares the program scene_test; ctest runs each case in its own process.
+# ctest runs as many cases side by side as there are processors, so each case's software renderer draws on
+# RENDER_THREADS threads (one by default) rather than on one for each processor, which would oversubscribe them all.
+# A program whose cases take minutes asks for more threads and a COST, which ctest runs first when it has no times of
+# its own yet (a fresh tree), so that the longest cases do not begin last; tools/run-shuffled reads both too.
 function(quorva_test name)
+  cmake_parse_arguments(arg "" "RENDER_THREADS;COST" "" ${ARGN})
+  if(NOT arg_RENDER_THREADS)
+    set(arg_RENDER_THREADS 1)
+  endif()
+  if(NOT arg_COST)
+    set(arg_COST 0)
+  endif()
   quorva_own_sources(sources)
   add_executable(${name}_test ${sources} $<TARGET_OBJECTS:quorva_test_main>)
-  quorva_link(${name}_test USES test_support LIBRARIES GTest::gmock ${ARGN})
+  quorva_link(${name}_test USES test_support LIBRARIES GTest::gmock ${arg_UNPARSED_ARGUMENTS})
   target_precompile_headers(${name}_test REUSE_FROM quorva_test_headers)
   set_target_properties(${name}_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test)
-  gtest_discover_tests(${name}_test TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+  gtest_discover_tests(${name}_test TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                       PROPERTIES ENVIRONMENT LP_NUM_THREADS=${arg_RENDER_THREADS} COST ${arg_COST})
 endfunction()
 
 # quorva_bench(scene USES scene) declares the program scene_bench, which `make bench` builds and runs.
