@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <ranges>
+#include <span>
 
 namespace quorva {
 namespace {
@@ -15,11 +16,14 @@ constexpr float kSameSlack = 1e-6f;
 
 bool Near(float a, float b, float slack = kSameSlack) { return std::abs(a - b) <= slack; }
 
-/// All points lie beyond one of the six sides of clip space.
-bool AllOutside(const std::vector<Vec4>& clip) {
+/// All the points that `used` marks lie beyond one of the six sides of clip space.
+bool AllOutside(std::span<const Vec4> clip, uint32_t used) {
   for (int axis = 0; axis < 3; ++axis) {
     for (const float side : {-1.0f, 1.0f}) {
-      if (std::ranges::all_of(clip, [&](const Vec4& p) { return p[axis] * side > p.w; })) return true;
+      bool outside = true;
+      for (size_t i = 0; i < clip.size() && outside; ++i)
+        outside = !(used >> i & 1) || clip[i][axis] * side > clip[i].w;
+      if (outside) return true;
     }
   }
   return false;
@@ -57,11 +61,18 @@ Footprint Footprint::Of(const MeshData& mesh, size_t subMesh, const Mat4& toClip
   const std::vector<uint32_t>& indices = mesh.subMeshes[subMesh];
   if (std::ranges::any_of(indices, [&](uint32_t index) { return index >= mesh.vertices.size(); })) return {};
 
-  std::vector<Vec4> clip;
-  for (const uint32_t index : indices) clip.push_back(toClip * Vec4(mesh.vertices[index], 1));
+  // Each vertex is placed once, however many triangles share it, and without a heap.
+  static_assert(kMeasuredVertices <= 32, "one bit of `used` for each vertex");
+  std::array<Vec4, kMeasuredVertices> placed;
+  for (size_t i = 0; i < mesh.vertices.size(); ++i) placed[i] = toClip * Vec4(mesh.vertices[i], 1);
+  uint32_t used = 0;
+  for (const uint32_t index : indices) used |= 1u << index;
   Footprint footprint;
-  footprint.outside = AllOutside(clip);
-  if (indices.size() != 6 || std::ranges::any_of(clip, [](const Vec4& p) { return !(p.w > 0); })) return footprint;
+  footprint.outside = AllOutside(std::span(placed).first(mesh.vertices.size()), used);
+  if (indices.size() != 6) return footprint;
+  std::array<Vec4, 6> clip;
+  for (size_t i = 0; i < 6; ++i) clip[i] = placed[indices[i]];
+  if (std::ranges::any_of(clip, [](const Vec4& p) { return !(p.w > 0); })) return footprint;
 
   std::array<Vec2, 6> points;
   for (size_t i = 0; i < 6; ++i) {

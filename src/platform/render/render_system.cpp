@@ -23,8 +23,14 @@ AssetRef<Material> RenderSystem::PlainMaterial(const std::string& shaderName) {
   return material;
 }
 
+const Shader* RenderSystem::CopyShader() {
+  if (!copyShader_) copyShader_ = Shader::Find("Hidden/Copy");
+  return copyShader_.Get();
+}
+
 void RenderSystem::Shutdown() {
   plainMaterials_.clear();
+  copyShader_ = nullptr;
   cameraRendered.Clear();
   lighting = {};
   globals = {};

@@ -43,6 +43,9 @@ class RenderSystem final : public SceneSystem {
 
   /// A material of that shader with nothing set, shared by the renderers that have none.
   AssetRef<Material> PlainMaterial(const std::string& shaderName);
+  /// "Hidden/Copy", the renderer's own copy, which writes each texel as it is; null if it is missing. It is held
+  /// here, so that it stays the one that the resources give for as long as the scene lives.
+  const Shader* CopyShader();
 
   Roster<Camera> cameras;
   Roster<Drawable> drawables;
@@ -60,6 +63,7 @@ class RenderSystem final : public SceneSystem {
   void DrawOverlays();
 
   OrderedMap<std::string, AssetRef<Material>> plainMaterials_;
+  AssetRef<Shader> copyShader_;
 };
 
 /// Calls each enabled behaviour beside `component` that implements `Hook`. A failure is logged, and the next one

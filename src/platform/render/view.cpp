@@ -5,6 +5,7 @@
 #include "platform/base/clock.h"
 #include "platform/render/footprint.h"
 #include "platform/render/graphics.h"
+#include "platform/render/render_system.h"
 #include "platform/render/texture_2d.h"
 
 namespace quorva {
@@ -13,11 +14,12 @@ namespace {
 int64_t drawCount = 0;
 
 /// Finds the values of one draw's uniforms. The call's own come first; then, for a property, the material's, and for
-/// any other name the view's and the global ones before it; last, the shader's default.
+/// any other name the view's and the global ones before it; last, the shader's default. The placing matrices are the
+/// call's and the view's own.
 class Binder final {
  public:
-  Binder(const DrawCall& call, const ShaderValues& view)
-      : call_(call), view_(view), source_(call.material->shader->Source()) {}
+  Binder(const DrawCall& call, const ShaderValues& view, const Mat4& viewProjection)
+      : call_(call), view_(view), viewProjection_(viewProjection), source_(call.material->shader->Source()) {}
 
   /// The `#define` lines by which the shader leaves out the work that this draw does not need.
   std::string Defines(const RenderState& state) const {
@@ -31,14 +33,7 @@ class Binder final {
 
   AssetRef<Texture> MainTexture() const { return FindTexture("_MainTex"); }
 
-  /// As the vertex stage is given it, or the identity.
-  Mat4 Matrix(std::string_view name) const {
-    const std::span<const float> numbers = FindNumbers(name);
-    Mat4 matrix(1);
-    if (numbers.size() >= 16) std::copy_n(numbers.begin(), 16, &matrix[0].x);
-    return matrix;
-  }
-
+  /// Asked of a covering plain copy only, in place of all that binding it would look up.
   bool PlacesMainTextureAsIs() const {
     const std::span<const float> placement = FindNumbers("_MainTex_ST");
     return placement.size() < 4 || Vec4(placement[0], placement[1], placement[2], placement[3]) == Vec4(1, 1, 0, 0);
@@ -52,6 +47,8 @@ class Binder final {
         BindTexture(uniform, unit++);
       } else if (uniform.name == "uObjectToWorld") {
         glUniformMatrix4fv(uniform.location, 1, GL_FALSE, &call_.toWorld[0].x);
+      } else if (uniform.name == "uViewProjection") {
+        glUniformMatrix4fv(uniform.location, 1, GL_FALSE, &viewProjection_[0].x);
       } else if (uniform.name == "uNormalToWorld") {
         const Mat3 matrix = NormalMatrix(Mat3(call_.toWorld));
         glUniformMatrix3fv(uniform.location, 1, GL_FALSE, &matrix[0].x);
@@ -133,6 +130,7 @@ class Binder final {
 
   const DrawCall& call_;
   const ShaderValues& view_;
+  const Mat4& viewProjection_;
   const ShaderSource& source_;
 };
 
@@ -142,10 +140,7 @@ bool PassesAnyDepth(DepthTest test, const gl::Surface& surface) {
 }
 
 /// The renderer's own copy, which writes each texel as it is.
-bool IsPlainCopy(const Shader& shader) {
-  const AssetRef<Shader> copy = Shader::Find("Hidden/Copy");
-  return copy && &*copy == &shader;
-}
+bool IsPlainCopy(const Shader& shader) { return RenderSystem::Get().CopyShader() == &shader; }
 
 size_t PassCount(const DrawCall& call) {
   if (!call.mesh || !call.material || !call.material->shader) return 0;
@@ -172,8 +167,7 @@ bool CopiesInPlace(RenderTexture& target, const Shader& shader, const RenderStat
 }  // namespace
 
 View::View(AssetRef<RenderTexture> target, const Mat4& worldToCamera, const Mat4& projection)
-    : target_(std::move(target)) {
-  values_.SetMatrix("uViewProjection", projection * worldToCamera);
+    : target_(std::move(target)), viewProjection_(projection * worldToCamera) {
   values_.SetVector("uCameraPosition", glm::inverse(worldToCamera)[3]);
   values_.SetVector("uTargetSize", Vec4(target_->Size(), 0, 0));
   values_.SetFloat("uTime", static_cast<float>(Time::Now()));
@@ -200,15 +194,14 @@ void View::DrawPass(const DrawCall& call, size_t pass, bool covers) {
   const ShaderSource::Pass& source = shader.Source().passes[pass];
   RenderState state = call.material->StateOf(source);
   if (covers) state = {state.blend, CullMode::Off, DepthTest::Always, false, state.colorWrite};
-  const Binder binder(call, values_);
+  const Binder binder(call, values_, viewProjection_);
   const bool mirrored = (glm::determinant(Mat3(call.toWorld)) < 0) != call.insideOut;
   const bool flipFaces = mirrored != Graphics::InvertCulling();
 
   // A small mesh drawn as placed is measured; a cover spans the target whatever its measure.
   Footprint footprint;
   if (source.standardVertex) {
-    footprint = Footprint::Of(call.mesh->Data(), call.subMesh, binder.Matrix("uViewProjection") * call.toWorld,
-                              state.cull, !flipFaces);
+    footprint = Footprint::Of(call.mesh->Data(), call.subMesh, viewProjection_ * call.toWorld, state.cull, !flipFaces);
   }
   if (covers) {
     footprint.covers = true;

@@ -12,7 +12,8 @@ class View final {
  public:
   View(AssetRef<RenderTexture> target, const Mat4& worldToCamera, const Mat4& projection);
 
-  /// What the shaders of this view's draws are told besides, as the lights are.
+  /// What the shaders of this view's draws are told besides, as the lights are. The placing matrices are not among
+  /// them: "uViewProjection" is this view's, and "uObjectToWorld" each call's.
   ShaderValues& Values() { return values_; }
   /// For lit shaders only.
   void Define(std::string_view name, int value);
@@ -30,6 +31,7 @@ class View final {
   void DrawPass(const DrawCall& call, size_t pass, bool covers);
 
   AssetRef<RenderTexture> target_;
+  Mat4 viewProjection_;
   ShaderValues values_;
   std::string defines_;
 };
