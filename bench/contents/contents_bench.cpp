@@ -18,9 +18,9 @@
 #include "platform/base/clock.h"
 #include "platform/base/error.h"
 #include "platform/base/log.h"
-#include "platform/host/host_calls.h"
 #include "platform/render/graphics.h"
 #include "platform/storage/folders.h"
+#include "shell/bridge/trail_host.h"
 #include "tests/support/temp_folder.h"
 
 namespace quorva::app {
@@ -62,8 +62,6 @@ constexpr std::array kContents = {
     Content{"dog_game", "trail-dog", false, "FNW-DOG", 3},
 };
 
-constexpr const char* kTrailBridge = "[Bugarksan Manager]";
-
 /// A player in which the user has entered one content.
 struct Visit {
   explicit Visit(const Content& content) {
@@ -72,7 +70,7 @@ struct Visit {
     } else {
       tour.Choose(content.node);
     }
-    if (content.tutorial) CallFromHost(kTrailBridge, "OnCloseContentTutorial", content.tutorial);
+    if (content.tutorial) shell::TrailHost::CloseTutorial(content.tutorial);
     tour.Linger(content.settle);
   }
 
@@ -200,7 +198,7 @@ void ReportTourMemory() {
       for (const Content& content : kContents) {
         try {
           content.placed ? tour.Place(content.node) : tour.Choose(content.node);
-          if (content.tutorial) CallFromHost(kTrailBridge, "OnCloseContentTutorial", content.tutorial);
+          if (content.tutorial) shell::TrailHost::CloseTutorial(content.tutorial);
           tour.Linger(content.settle);
           tour.TakePhoto();
         } catch (...) {

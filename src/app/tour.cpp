@@ -4,6 +4,7 @@
 #include "platform/host/host_calls.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "shell/bridge/trail_host.h"
 
 namespace quorva::app {
 namespace {
@@ -12,8 +13,6 @@ constexpr double kPatienceSeconds = 120;
 constexpr const char* kLanguage = "en";
 /// Where the calendar of a seeded tour starts, so that the names of its photos and videos repeat: 2024-06-01 12:00 UTC.
 constexpr std::int64_t kSeededCalendarStart = 1'717'243'200'000;
-/// The trail's object, which hears from the host that a tutorial was closed.
-constexpr const char* kTrailBridgeObject = "[Bugarksan Manager]";
 
 Options Scripted(Options options) {
   options.host = HostKind::Console;
@@ -89,7 +88,7 @@ void Tour::CloseTutorials() {
     const std::lock_guard lock(mutex_);
     types.swap(openTutorials_);
   }
-  for (const std::string& type : types) CallFromHost(kTrailBridgeObject, "OnCloseContentTutorial", type);
+  for (const std::string& type : types) shell::TrailHost::CloseTutorial(type);
 }
 
 void Tour::Leave() {

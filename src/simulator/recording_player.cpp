@@ -1,5 +1,7 @@
 #include "simulator/recording_player.h"
 
+#include <cstring>
+
 #include "platform/base/error.h"
 #include "platform/storage/files.h"
 
@@ -31,8 +33,8 @@ RecordingPlayer::RecordingPlayer(const std::filesystem::path& path) {
   if (!box) Fail("{} holds no recorded session", path.string());
   frames_ = DecodeFrames(*box);
   if (frames_.empty()) Fail("{} holds no frames", path.string());
-  video_ =
-      std::make_unique<MediaDecoder>(MediaSource::FromMemory(std::move(file)), MediaDecoder::Options{.sound = false});
+  video_ = std::make_unique<MediaDecoder>(MediaSource::FromMemory(std::move(file)),
+                                          MediaDecoder::Options{.sound = false, .texels = true});
   if (!video_->WaitUntilOpen()) Fail("{} cannot be played: {}", path.string(), video_->Error());
   if (!video_->Info()->hasVideo) Fail("{} holds no video", path.string());
   picture_ = MakeAsset<Texture2D>(1, 1);
@@ -56,12 +58,15 @@ void RecordingPlayer::TakePicture(std::size_t frame) {
   std::optional<VideoFrame> picture = video_->TakeFrame(time, true);
   if (!picture && !video_->Error().empty()) Fail("The recording's video is damaged: {}", video_->Error());
   if (!picture) Fail("The recording's video has no picture for frame {} of {}", frame + 1, frames_.size());
-  whole_ = std::move(picture->image);
+  // Pixels that nothing shows any more go back to the decoder for a later frame.
+  video_->GiveBack(std::exchange(whole_, std::move(picture->texels)));
+  wholeSize_ = {picture->width, picture->height};
+  shownWhole_ = false;
   ShowPicture();
 }
 
 void RecordingPlayer::ShowOn(float screenAspect) {
-  const float aspect = static_cast<float>(whole_.Width()) / static_cast<float>(whole_.Height());
+  const float aspect = static_cast<float>(wholeSize_.x) / static_cast<float>(wholeSize_.y);
   const Vec2 shown = screenAspect < aspect ? Vec2(screenAspect / aspect, 1) : Vec2(1, aspect / screenAspect);
   if (std::exchange(shown_, shown) != shown) ShowPicture();
 }
@@ -72,15 +77,24 @@ float RecordingPlayer::FieldOfViewOnScreen(float recorded) const {
 }
 
 void RecordingPlayer::ShowPicture() {
-  const Vec2i whole(whole_.Width(), whole_.Height());
-  const Vec2i size = glm::max(Vec2i(glm::round(Vec2(whole) * shown_)), 1);
-  if (size == whole) return picture_->SetImage(whole_);
-  Image part(size.x, size.y);
-  const Vec2i from = (whole - size) / 2;
-  for (int y = 0; y < size.y; ++y) {
-    std::ranges::copy(whole_.Row(from.y + y).subspan(from.x, size.x), part.Row(y).begin());
+  const Vec2i size = glm::max(Vec2i(glm::round(Vec2(wholeSize_) * shown_)), 1);
+  if (size == wholeSize_) {
+    if (std::exchange(shownWhole_, true)) return;
+    picture_->SwapData(size.x, size.y, TextureFormat::RGBA32, whole_);
+    video_->GiveBack(std::exchange(whole_, {}));  // The texture's former pixels.
+    return;
   }
-  picture_->SetImage(part);
+  // The middle of the picture; its rows run from the bottom up, and the cut leaves its odd row at the bottom.
+  const ByteView whole = shownWhole_ ? picture_->Data() : ByteView(whole_);
+  const std::size_t wholeRow = std::size_t(wholeSize_.x) * sizeof(Pixel), row = std::size_t(size.x) * sizeof(Pixel);
+  const Vec2i fromTop = (wholeSize_ - size) / 2;
+  const int fromBottom = wholeSize_.y - size.y - fromTop.y;
+  part_.resize(row * size.y);
+  for (int y = 0; y < size.y; ++y) {
+    std::memcpy(&part_[y * row], &whole[(fromBottom + y) * wholeRow + fromTop.x * sizeof(Pixel)], row);
+  }
+  picture_->SwapData(size.x, size.y, TextureFormat::RGBA32, part_);
+  if (std::exchange(shownWhole_, false)) whole_.swap(part_);  // The whole picture is back from the texture.
 }
 
 }  // namespace quorva::simulator

@@ -9,7 +9,8 @@
 
 namespace quorva::simulator {
 
-/// Reads a recorded session forward, picture by picture, as time passes. The pictures are decoded ahead on a worker.
+/// Reads a recorded session forward, picture by picture, as time passes. The pictures are decoded ahead on a worker,
+/// and the texture takes each over as it was decoded; only a picture that is cut is copied, and only the part shown.
 class RecordingPlayer final {
  public:
   /// Throws when the file cannot be read, is no recording, or its first picture cannot be decoded.
@@ -38,7 +39,11 @@ class RecordingPlayer final {
   std::vector<RecordedFrame> frames_;
   std::unique_ptr<MediaDecoder> video_;
   std::size_t current_ = 0;
-  Image whole_;  ///< The current frame's picture, before it is cut.
+  /// The current frame's picture before it is cut, rows from the bottom up; empty while `picture_` holds it whole.
+  Bytes whole_;
+  Vec2i wholeSize_{0};
+  bool shownWhole_ = false;
+  Bytes part_;  ///< Texels for the cut picture, the texture's pixels of the one before.
   AssetRef<Texture2D> picture_;
   Vec2 shown_{1, 1};  ///< The fractions of the pictures' width and height that the screen shows.
 };

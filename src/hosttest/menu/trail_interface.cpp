@@ -2,9 +2,12 @@
 
 #include "platform/base/log.h"
 #include "platform/host/host_calls.h"
+#include "shell/bridge/trail_host.h"
 
 namespace quorva::hosttest {
 namespace {
+
+using shell::TrailHost;
 
 /// The text argument at that place; null if there is none there.
 const std::string* TextAt(std::span<const JavaValue> arguments, std::size_t index) {
@@ -15,9 +18,11 @@ const std::string* TextAt(std::span<const JavaValue> arguments, std::size_t inde
 
 std::shared_ptr<void> TrailInterface::Serve(std::string hostObject) {
   const auto served = std::make_shared<TrailInterface>(std::move(hostObject));
-  InProcessClass::Serve(kClass, served);
+  InProcessClass::Serve(TrailHost::kHostClass, served);
   return std::shared_ptr<void>(nullptr, [served](void*) {
-    if (InProcessClass::Find(kClass) == served) InProcessClass::Serve(kClass, nullptr);
+    if (InProcessClass::Find(TrailHost::kHostClass) == served) {
+      InProcessClass::Serve(TrailHost::kHostClass, nullptr);
+    }
   });
 }
 
@@ -33,7 +38,7 @@ void TrailInterface::Hear(const std::string& hostObject, const std::string& meth
   if (method == "onOpenContentTutorial") {
     const std::string* const type = TextAt(arguments, 0);
     if (!type) return LogWarning("A tutorial was opened without its content's type");
-    PostFromHost(kTrailObject, "OnCloseContentTutorial", *type);
+    TrailHost::CloseTutorial(*type);
   } else if (method == "onIntroComplete") {
     // The intro's end carries a video's path only where the host is to play it.
     if (const std::string* const video = TextAt(arguments, 1); video && !video->empty()) {

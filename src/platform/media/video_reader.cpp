@@ -18,6 +18,8 @@ struct VideoReader::State {
   Bytes file;
   ffmpeg::StreamDecoder decoder;
   const AVFrame* frame = nullptr;
+  /// Kept from frame to frame, with the scaler that it sets up for the video's size and format.
+  ffmpeg::RgbaConverter converter{1};
 };
 
 VideoReader::VideoReader(Bytes file) : state_(std::make_unique<State>(std::move(file))) {
@@ -47,7 +49,7 @@ bool VideoReader::IsKeyFrame() const { return state_->Frame().key_frame; }
 Image VideoReader::FrameImage() const {
   const AVFrame& frame = state_->Frame();
   Image image(frame.width, frame.height);
-  ffmpeg::RgbaConverter(1).Convert(frame, image);
+  state_->converter.Convert(frame, image);
   return image;
 }
 

@@ -8,7 +8,7 @@
 
 namespace quorva {
 
-/// Steps through the pictures of an MP4 file. `DecodeSound` reads its sound track.
+/// Steps through the pictures of an MP4 file. `DecodeSound` reads its sound track. Not for two threads at once.
 class VideoReader final {
  public:
   /// Throws when the file is broken or holds no video. The reader stands before the first frame.

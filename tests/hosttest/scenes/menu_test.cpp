@@ -5,7 +5,6 @@
 #include "app/player.h"
 #include "content/sitetour/trail/bridge/bugaksan_manager.h"
 #include "core/bus/message_customer.h"
-#include "hosttest/menu/trail_interface.h"
 #include "hosttest/menu/unity_ui_bridge.h"
 #include "platform/assets/resources.h"
 #include "platform/host/java.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/ui_image.h"
 #include "samples/cloud/content_cloud.h"
 #include "samples/video/trail_video.h"
+#include "shell/bridge/trail_host.h"
 #include "shell/driver/orvant_browser_manager.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
@@ -141,7 +141,7 @@ TEST_F(Menu, ADefaultChildIsLoadedInItsParentsPlaceAndListsTheThirdLevel) {
 TEST_F(Menu, TheTrailsTutorialIsClosedAtOnceAndItsVideoPlaysOnTheHostsScreen) {
   Start(false);
   trail::BugaksanManager::Instance();
-  const JavaObject host = JavaClass(hosttest::TrailInterface::kClass).New();
+  const JavaObject host = JavaClass(shell::TrailHost::kHostClass).New();
   host.Call("onOpenContentTutorial", std::string("FNW-UFO"));
   EXPECT_FALSE(trail::BugaksanManager::GetTutorialCompleted("FNW-UFO"));  // A host answers in a later frame.
   Run(1);

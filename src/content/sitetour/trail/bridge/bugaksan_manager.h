@@ -6,6 +6,7 @@
 #include "platform/base/signal.h"
 #include "platform/host/java.h"
 #include "platform/scene/behaviour.h"
+#include "shell/bridge/trail_host.h"
 
 namespace quorva::trail {
 
@@ -17,8 +18,8 @@ namespace quorva::trail {
 /// (`SetMapIntroReadyAction` and the like); such a listener drops out when its object dies.
 class BugaksanManager final : public Behaviour {
  public:
-  static constexpr const char* kObjectName = "[Bugarksan Manager]";
-  static constexpr const char* kHostClass = "com.tolmek.brontal.fenlow.BugakInterfaceBridge";
+  static constexpr const char* kObjectName = shell::TrailHost::kObjectName;
+  static constexpr const char* kHostClass = shell::TrailHost::kHostClass;
 
   /// The bridge in charge; made, on a persistent object of its own, when there is none.
   /// The first manager that woke, or one made on first use on a persistent object of its own, which outlives every
@@ -60,7 +61,7 @@ class BugaksanManager final : public Behaviour {
   void OnRetryContent();
   void OnFinishContent() { OnFinishContentAction.Emit(); }
   void OnMapLocationSelect(const std::string& type) { OnMapLocationSelectAction.Emit(type); }
-  /// Stores the flag before anyone hears of it.
+  /// Stores the flag before anyone hears of it. A host sends it through `shell::TrailHost::CloseTutorial`.
   void OnCloseContentTutorial(const std::string& type);
   void OnGetDownloadPath(const std::string& path) { OnGetDownloadPathAction.Emit(path); }
   void OnSetOffsetTest(const std::string& value);
