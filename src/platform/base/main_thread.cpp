@@ -1,6 +1,9 @@
 #include "platform/base/main_thread.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -18,6 +21,16 @@ std::vector<std::function<void()>> TakePosted() {
 }
 
 }  // namespace
+
+bool IsMainThread() {
+  static const std::thread::id mainThread = std::this_thread::get_id();
+  return std::this_thread::get_id() == mainThread;
+}
+
+void detail::StopOffMainThread(const char* what) {
+  std::fprintf(stderr, "%s on a thread other than the main thread\n", what);
+  std::abort();
+}
 
 void PostToMainThread(std::function<void()> work) {
   const std::lock_guard lock(mutex);

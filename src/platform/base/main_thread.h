@@ -4,6 +4,23 @@
 
 namespace quorva {
 
+namespace detail {
+[[noreturn]] void StopOffMainThread(const char* what);
+}  // namespace detail
+
+/// Whether this runs on the main thread: the one that first made a scene object, or first used another facility that
+/// keeps to one thread.
+bool IsMainThread();
+
+/// For what no other thread may do: ends the process with "WHAT on a thread other than the main thread" unless this
+/// runs on the main thread, since there is no safe way on. Builds with assertions check it; optimised builds pay
+/// nothing.
+inline void RequireMainThread([[maybe_unused]] const char* what) {
+#ifndef NDEBUG
+  if (!IsMainThread()) detail::StopOffMainThread(what);
+#endif
+}
+
 /// Runs `work` on the main thread at the start of the next frame, in the order of posting. Safe on any thread.
 void PostToMainThread(std::function<void()> work);
 

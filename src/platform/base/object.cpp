@@ -2,9 +2,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "platform/base/main_thread.h"
 
 namespace quorva {
 namespace {
@@ -22,12 +23,6 @@ SlotTable& Table() {
   return *table;
 }
 
-/// The thread of the first object; every other one must keep to it.
-[[maybe_unused]] std::thread::id MainThread() {
-  static const std::thread::id thread = std::this_thread::get_id();
-  return thread;
-}
-
 /// Builds with assertions check the thread wherever an object is made, retired or looked up; optimised builds do
 /// not pay for it.
 void RequireMainThreadIn([[maybe_unused]] const char* action) {
@@ -42,7 +37,7 @@ constinit detail::ObjectSlot* detail::objectSlots = &nullSlot;
 
 #ifndef NDEBUG
 void detail::RequireMainThread(const char* action) {
-  if (std::this_thread::get_id() == MainThread()) return;
+  if (IsMainThread()) return;
   // Another thread may see the slot table while it moves: there is no safe way on, so stop before the damage.
   std::fprintf(stderr, "A scene object was %s on a thread other than the main thread; post the work there instead\n",
                action);

@@ -7,9 +7,12 @@
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/base/main_thread.h"
 
 namespace quorva {
 namespace {
+
+constexpr const char* kOffThread = "The font was used";
 
 constexpr const char* kRegularFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr const char* kBoldFile = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc";
@@ -26,6 +29,7 @@ struct Font::Face {
 };
 
 Font& Font::Get(FontStyle style) {
+  RequireMainThread(kOffThread);
   if (style == FontStyle::Bold) {
     static Font bold(kBoldFile);
     return bold;
@@ -43,6 +47,7 @@ Font::Font(const char* path) : face_(std::make_unique<Face>()) {
 Font::~Font() = default;
 
 float Font::Advance(char32_t character) {
+  RequireMainThread(kOffThread);
   const FT_Face face = face_->face;
   FT_Fixed advance = 0;
   if (!face || FT_Get_Advance(face, FT_Get_Char_Index(face, character), FT_LOAD_NO_SCALE, &advance)) return 0.0f;
@@ -50,6 +55,7 @@ float Font::Advance(char32_t character) {
 }
 
 Coverage Font::Draw(char32_t character, int pixelSize) {
+  RequireMainThread(kOffThread);
   const FT_Face face = face_->face;
   if (!face) return {};
   if (std::exchange(face_->pixelSize, pixelSize) != pixelSize) FT_Set_Pixel_Sizes(face, 0, pixelSize);

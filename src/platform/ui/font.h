@@ -17,6 +17,10 @@ struct Coverage {
 };
 
 /// The system's typeface, which covers Latin, Hangul, kana and Han. Measures are in ems, so layout holds at any scale.
+///
+/// The two styles are opened once and live until the process ends. They belong to the main thread, as the text that
+/// lays them out and the atlas that keeps their glyphs do: a face keeps the size and the glyph it drew last, so two
+/// threads would draw over each other. Builds with assertions stop the process when a font is used on another thread.
 class Font final {
  public:
   static constexpr float kAscent = 1.0f;

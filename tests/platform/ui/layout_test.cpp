@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/fitters.h"
+#include "platform/ui/font.h"
 #include "platform/ui/text.h"
 #include "tests/platform/ui/ui_fixture.h"
 
@@ -95,6 +98,21 @@ TEST(TextLayoutTest, BreaksAtLineFeedsThenBetweenWordsThenAnywhere) {
   EXPECT_THAT(lengths("a\r\n\nb"), testing::ElementsAre(1, 0, 1));
   EXPECT_THAT(lengths("가나 다라마"), testing::ElementsAre(2, 3));
   EXPECT_THAT(lengths("가나다라마바"), testing::ElementsAre(4, 2));
+}
+
+TEST(FontDeathTest, TheFontIsUsedOnTheMainThreadOnly) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "optimised builds do not check the thread";
+#else
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  const auto onAnotherThread = [](auto work) { std::thread(work).join(); };
+  Font& font = Font::Get(FontStyle::Regular);  // Names the main thread, if nothing before did.
+  const float advance = font.Advance('W');
+  EXPECT_DEATH(onAnotherThread([] { Font::Get(FontStyle::Bold); }), "font was used on a thread other than the main");
+  EXPECT_DEATH(onAnotherThread([&] { font.Advance('W'); }), "font was used on a thread other than the main");
+  EXPECT_DEATH(onAnotherThread([&] { font.Draw('W', 16); }), "font was used on a thread other than the main");
+  EXPECT_EQ(font.Advance('W'), advance) << "the main thread goes on as before";
+#endif
 }
 
 }  // namespace
