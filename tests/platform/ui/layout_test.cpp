@@ -106,7 +106,7 @@ TEST(FontDeathTest, TheFontIsUsedOnTheMainThreadOnly) {
 #else
   testing::FLAGS_gtest_death_test_style = "threadsafe";
   const auto onAnotherThread = [](auto work) { std::thread(work).join(); };
-  Font& font = Font::Get(FontStyle::Regular);  // Names the main thread, if nothing before did.
+  Font& font = Font::Get(FontStyle::Normal);  // Names the main thread, if nothing before did.
   const float advance = font.Advance('W');
   EXPECT_DEATH(onAnotherThread([] { Font::Get(FontStyle::Bold); }), "font was used on a thread other than the main");
   EXPECT_DEATH(onAnotherThread([&] { font.Advance('W'); }), "font was used on a thread other than the main");
