@@ -5,6 +5,7 @@
 #include "platform/base/clock.h"
 #include "platform/render/footprint.h"
 #include "platform/render/graphics.h"
+#include "platform/render/render_system.h"
 #include "platform/render/texture_2d.h"
 
 namespace quorva {
@@ -141,10 +142,11 @@ bool PassesAnyDepth(DepthTest test, const gl::Surface& surface) {
   return test == DepthTest::Always || (test == DepthTest::LessEqual && surface.DepthIsClear());
 }
 
-/// The renderer's own copy, which writes each texel as it is.
+/// The renderer's own copy, which writes each texel as it is: the shader of the material that blits draw with, kept
+/// by the render system, so that no draw searches the asset sources for it.
 bool IsPlainCopy(const Shader& shader) {
-  const AssetRef<Shader> copy = Shader::Find("Hidden/Copy");
-  return copy && &*copy == &shader;
+  const AssetRef<Material> copy = RenderSystem::Get().PlainMaterial("Hidden/Copy");
+  return copy && copy->shader && &*copy->shader == &shader;
 }
 
 size_t PassCount(const DrawCall& call) {
