@@ -11,8 +11,20 @@ VisomEngine::VisomEngine()
 
 bool VisomEngine::Calibrate_PNP(const Surface_Mesh& inputSM, const Position& TGTpos_, const Orientation& TGTrot_,
                                 const Surface_Mesh& reconSM, EigenMatrix& Rk, EigenMatrix& tk) const {
+  return Calibrate_PNP(inputSM, TGTpos_, TGTrot_, ModelLandmarks(reconSM), Rk, tk);
+}
+
+// Each coordinate of a blended mesh is its neutral one plus the weighted sum of the shapes' over it; picking the
+// landmarks' columns first leaves each of those sums, and the order of its terms, as it was.
+EigenMatrix VisomEngine::ModelLandmarks(const IExpressionBlender& blender, const BlendWeight& weights) const {
+  const BlendShapeSet shapes(kitLandmarkMapper.GetLandmarks(blender.bss()));
+  return kitLandmarkMapper.GetLandmarks(blender.baseMesh()) + (shapes * weights).vec;
+}
+
+bool VisomEngine::Calibrate_PNP(const Surface_Mesh& inputSM, const Position& TGTpos_, const Orientation& TGTrot_,
+                                const EigenMatrix& reconLandmarks, EigenMatrix& Rk, EigenMatrix& tk) const {
   const P3 observed(Mapper_ext::GetLandmarks_RT(InputLandmarkMapper, inputSM, TGTrot_, TGTpos_));
-  const P3 model(kitLandmarkMapper.GetLandmarks(reconSM));
+  const P3 model(reconLandmarks);
   const Position offset = ModelOffsetSolver::oi_T(Frame(TGTrot_, TGTpos_, model, observed), Orientation());
   const Position placed = yTransform(TGTrot_, TGTpos_) * offset;
   if (!placed.ev().IsFinite()) return false;

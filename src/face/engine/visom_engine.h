@@ -30,6 +30,15 @@ class VisomEngine {
   /// those of `inputSM`. False, with `Rk` and `tk` untouched, if there is no finite answer.
   bool Calibrate_PNP(const Surface_Mesh& inputSM, const Position& TGTpos_, const Orientation& TGTrot_,
                      const Surface_Mesh& reconSM, EigenMatrix& Rk, EigenMatrix& tk) const;
+  /// The same, given the model's landmarks (one row of points) rather than its whole mesh.
+  bool Calibrate_PNP(const Surface_Mesh& inputSM, const Position& TGTpos_, const Orientation& TGTrot_,
+                     const EigenMatrix& reconLandmarks, EigenMatrix& Rk, EigenMatrix& tk) const;
+
+  /// The model's landmarks in `reconSM`, as the calibration takes them.
+  EigenMatrix ModelLandmarks(const Surface_Mesh& reconSM) const { return kitLandmarkMapper.GetLandmarks(reconSM); }
+  /// The same landmarks of the mesh that `blender` makes with `weights`, to the bit, but worked out from the
+  /// landmarks' own coordinates: a few hundred of the model's thousands.
+  EigenMatrix ModelLandmarks(const IExpressionBlender& blender, const BlendWeight& weights) const;
 
   /// The landmarks by group. Their weights are on record only: both solves weigh all landmarks alike.
   N2IndexHelper PNPn2helper, FITTINGn2helper;

@@ -54,8 +54,11 @@ void VisomUser::Follow(const Position& position, const Orientation& rotation) {
 }
 
 // Calibration hands back the reported rotation's own matrix, so both fitting states take the rotation from it.
+// It reads only the model's landmarks: the whole mesh is made for it only where a reader made it already.
 void VisomUser::CalibrateAndFit(const Surface_Mesh& inputSM, const Position& inputPos, const Orientation& inputRot) {
-  if (!engine.Calibrate_PNP(inputSM, inputPos, inputRot, reconSM(), Rk, tk)) return;
+  const EigenMatrix model =
+      reconCache.isClear() ? engine.ModelLandmarks(reconSM()) : engine.ModelLandmarks(expressionsBlender(), bw);
+  if (!engine.Calibrate_PNP(inputSM, inputPos, inputRot, model, Rk, tk)) return;
   rot.Set(Rk);
   pos.SetEv(tk);
   SetBlendWeight(engine.FitBlendWeight(inputSM, rot, pos, *this));

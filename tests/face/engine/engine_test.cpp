@@ -112,6 +112,29 @@ TEST_F(Engine, UsersShareTheLatestFit) {
   EXPECT_NEAR(user.BlendWeight()[eyeBlink_L], 1, 0.01);
 }
 
+// The calibration takes the model's landmarks from the whole mesh where a reader has made it, and works them out
+// alone where none has: both must give the same pose and weights to the bit.
+TEST_F(Engine, CalibratesToTheSameBitsWhetherOrNotTheWholeMeshWasMade) {
+  VisomEngine_GoogleARCore unread;
+  VisomUser other(unread);
+  int frame = 0;
+  for (const test::Weights& weights : std::initializer_list<test::Weights>{
+           {}, {{jawOpen, 0.8}}, {{mouthSmile_L, 0.9}, {eyeBlink_R, 1}}, {{browInnerUp, 1}, {jawOpen, 0.3}}}) {
+    for (int step = 0; step < 16; ++step, ++frame) {
+      place.x += 0.001f;
+      turn = Euler(8, static_cast<float>(step) - 10.0f, 5);
+      Track(TrackedFace(weights));
+      (void)user.reconSM();
+      EXPECT_TRUE(other.Update(ARcore_ext::MakeSM(TrackedFace(weights)), Position(place), Orientation(turn)));
+      ASSERT_EQ(other.pos.ev().ToArray(), user.pos.ev().ToArray()) << "frame " << frame;
+      ASSERT_EQ(other.rot.quat(), user.rot.quat()) << "frame " << frame;
+      ASSERT_EQ(*other.BlendWeight().weights(), *user.BlendWeight().weights()) << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(user.refinestate, State::VisomEngine);
+  EXPECT_GT(user.BlendWeight()[jawOpen], 0.1) << "the last frames fit an expression";
+}
+
 TEST_F(Engine, AnUnusableFrameChangesNothing) {
   const std::vector<Vec3> good = TrackedFace({{jawOpen, 1}});
   turn = Quat();

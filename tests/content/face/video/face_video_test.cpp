@@ -7,8 +7,10 @@
 #include "content/face/video/callibration_via_pixel_size.h"
 #include "content/face/video/real_face_mesh_filter.h"
 #include "core/behaviour/vop_data_property.h"
+#include "platform/base/error.h"
 #include "platform/base/screen.h"
 #include "platform/host/application.h"
+#include "platform/render/graphics.h"
 #include "samples/video/balloon_clip.h"
 #include "shell/register_types.h"
 #include "tests/support/near.h"
@@ -352,6 +354,32 @@ TEST_F(FaceVideoScene, TheSkinIsTheMeanOfTheBlocksAroundTheSampleVerticesInTheCa
   // The face's skin is not the room's grey: the camera picture shows the face where its mesh says.
   EXPECT_GT(skin.r, skin.b + 0.1f);
   EXPECT_THAT(rgb(face->material()->GetColor("_Color2")), Near(rgb(skin), 1e-5f));
+  EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// The face takes over the picture that the AR camera's helper drew in the frame before. In a frame that draws
+// nothing the helper draws no new one, and the face must keep the newest that it has.
+TEST_F(FaceVideoScene, TheFaceWearsTheNewestCameraPictureAlsoThroughFramesThatDrawNothing) {
+  const Ref<RealFaceMeshFilter> face = Get<RealFaceMeshFilter>("RealFaceMesh");
+  const Ref<ARVideoController> video = Video("");
+  ASSERT_TRUE(Prepared(video));
+  Step(3);
+  const auto worn = [&] { return face->material()->GetTexture("_MainTex").As<RenderTexture>()->ReadPixels(); };
+  const AssetRef<RenderTexture> camera = manager->CameraTextureHelper()->CameraTexture();
+  ChangePhone(R"({"face": {"position": [0.01, 0, 0.42]}})");
+  Step(2);
+  const Image before = worn();
+  ChangePhone(R"({"face": {"position": [-0.01, 0.01, 0.42]}})");
+  Step();
+  const Image drawn = camera->ReadPixels();
+  ASSERT_FALSE(drawn == before) << "the face moved, and the camera saw it";
+
+  Graphics::SetDrawsFrames(false);
+  const ScopeExit drawAgain([] { Graphics::SetDrawsFrames(true); });
+  for (int frame = 0; frame < 3; ++frame) {
+    Step();
+    EXPECT_TRUE(worn() == drawn) << "frame " << frame << " without drawing";
+  }
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
