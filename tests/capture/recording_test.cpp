@@ -2,6 +2,7 @@
 #include "platform/base/screen.h"
 #include "platform/media/sound.h"
 #include "platform/media/video_reader.h"
+#include "platform/render/gl_worker.h"
 #include "platform/storage/files.h"
 #include "tests/capture/rig_fixture.h"
 #include "tests/support/file_size_limit.h"
@@ -186,6 +187,40 @@ TEST_F(Recording, APhotoInItsMiddleSharesItsFramingAndLeavesItWhole) {
   StepSeconds(1);
   const int frames = static_cast<int>(Time::Frame() - halfway) + 14;
   CheckFrames(StopAndRead(), frames);
+}
+
+TEST_F(Recording, FramesReadOnTheGlWorkerAreTheMainThreadsToTheByteAndInTheirOrder) {
+  microphone.reset();
+  constexpr int kShades = 8;
+  // Each frame a shade of its own, so that a frame read late, twice or overwritten shows.
+  const auto record = [&] {
+    Announce(Req_StartRecording, "");
+    for (int frame = 0; frame < 60; ++frame) {
+      camera->backgroundColor = {0, 0, static_cast<float>(frame % kShades) / (kShades - 1), 1};
+      Step();
+    }
+    return StopAndRead();
+  };
+  ASSERT_NE(GlWorker::Get(), nullptr);
+  const Bytes onWorker = record();
+  GlWorker::RefuseSharedContexts(true);
+  GlWorker::Stop();
+  ASSERT_EQ(GlWorker::Get(), nullptr);
+  const Bytes onMainThread = record();
+  GlWorker::RefuseSharedContexts(false);
+  GlWorker::Stop();
+  EXPECT_TRUE(onWorker == onMainThread) << "the two recordings differ";
+
+  VideoReader video(onWorker);
+  std::optional<int> first;
+  int frame = 0;
+  for (; video.NextFrame(); ++frame) {
+    const int shade = (Picture(video.FrameImage()).At(387, 63).b * (kShades - 1) + 127) / 255;
+    if (!first) first = shade;
+    EXPECT_EQ(shade, (*first + frame) % kShades) << frame;
+  }
+  EXPECT_GE(frame, 55);
+  TakeErrors();  // No microphone.
 }
 
 TEST_F(Recording, NoFrameOfACancelledOneReachesTheNext) {

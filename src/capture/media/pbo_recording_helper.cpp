@@ -4,6 +4,7 @@
 
 #include "capture/rig/photographing_manager.h"
 #include "platform/base/error.h"
+#include "platform/render/gl_worker.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scene.h"
 
@@ -32,6 +33,7 @@ void PhotographingPBORecordingHelper::Stop_Recording(const Action& onEnd) {
 }
 
 void PhotographingPBORecordingHelper::ForceStop_Recording() {
+  FinishReads();
   drawnFrame_.reset();
   held_ = {};
   readback.reset();
@@ -74,11 +76,28 @@ void PhotographingPBORecordingHelper::ReadHeld() {
     HeldFrame& frame = held_[index];
     if (!frame.holds || !frame.timeStamp || frame.isRead) continue;
     frame.isRead = true;
-    frame.texture->ReadRowsAsync(
-        {&*readback, [this, index, timeStamp = *frame.timeStamp, stampedFrame = frame.stampedFrame](PixelRows pixels) {
-           readback->readbackDatas.push_back({std::move(pixels), timeStamp});
-           if (held_[index].stampedFrame == stampedFrame) held_[index].holds = false;
-         }});
+    Callback<void(PixelRows)> done(
+        &*readback, [this, index, timeStamp = *frame.timeStamp, stampedFrame = frame.stampedFrame](PixelRows pixels) {
+          HeldFrame& held = held_[index];
+          // The worker could not read it: the texture is still held, and the main thread reads it.
+          if (!pixels.owner) pixels = PixelRows::Of(held.texture->ReadPixels());
+          readback->readbackDatas.push_back({std::move(pixels), timeStamp});
+          if (held.stampedFrame == stampedFrame) held.holds = false;
+        });
+    if (GlWorker* const worker = GlWorker::Get()) {
+      frame.ticket = worker->ReadRows(*frame.texture, std::move(done));
+    } else {
+      frame.ticket = 0;
+      frame.texture->ReadRowsAsync(std::move(done));
+    }
+  }
+}
+
+void PhotographingPBORecordingHelper::FinishReads() {
+  GlWorker* const worker = GlWorker::Get();
+  if (!worker) return;
+  for (const HeldFrame& frame : held_) {
+    if (frame.holds && frame.isRead && frame.ticket != 0) worker->Finish(frame.ticket);
   }
 }
 
@@ -86,8 +105,14 @@ void PhotographingPBORecordingHelper::PutAside() {
   const std::optional<DrawnFrame> frame = std::exchange(drawnFrame_, std::nullopt);
   if (!frame || !IsRecording() || frame->texture->Surface().Revision() != frame->revision) return;
   ReadHeld();
-  const auto free = std::ranges::find(held_, false, &HeldFrame::holds);
-  // A read comes back at the start of the next frame, so the frame before last has always left its texture by now.
+  auto free = std::ranges::find(held_, false, &HeldFrame::holds);
+  if (free == held_.end()) {
+    // The GL worker is behind: its reads are waited for rather than a picture overwritten while it is read.
+    FinishReads();
+    free = std::ranges::find(held_, false, &HeldFrame::holds);
+  }
+  // A read on the main thread comes back at the start of the next frame, so the frame before last has always left its
+  // texture by now.
   if (free == held_.end()) Fail("no texture is free to hold the recorded frame");
   HeldFrame& slot = *free;
   RenderTexture& drawn = *frame->texture;

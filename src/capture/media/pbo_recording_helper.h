@@ -19,11 +19,11 @@ namespace quorva::capture {
 ///
 /// A frame is read back a frame late. Once the whole frame has been handed to the renderer, the camera's picture is
 /// swapped into a texture of the helper's own, and the picture held there since the frame before is read: that one
-/// is long rendered, so the read costs only its copy, which the main thread makes while the renderer draws the new
-/// frame. Read at once, the picture would hold the main thread until all of the frame was rendered, and its copy
-/// after that. Each frame keeps the time stamp of the start of the frame after it was drawn, as if read at once, and
-/// a stop keeps the frames that it would have kept then. A camera that draws again within the frame (a photo) has its
-/// picture put aside first.
+/// is long rendered, so the read costs only its copy, which the GL worker makes while the renderer draws the new
+/// frame (or the main thread, where the driver gives no worker). Read at once, the picture would hold the main thread
+/// until all of the frame was rendered, and its copy after that. Each frame keeps the time stamp of the start of the
+/// frame after it was drawn, as if read at once, and a stop keeps the frames that it would have kept then. A camera
+/// that draws again within the frame (a photo) has its picture put aside first.
 class PhotographingPBORecordingHelper final : public Behaviour, public CameraListener, public ImageEffect {
  public:
   void Start_Recording(Shared<QuorvaAR_MP4Recorder> newRecorder, Shared<RecordingClock> newClock);
@@ -58,7 +58,8 @@ class PhotographingPBORecordingHelper final : public Behaviour, public CameraLis
     bool holds = false;
     std::optional<std::chrono::nanoseconds> timeStamp;  ///< Taken at the start of the frame after it was drawn.
     std::int64_t stampedFrame = -1;
-    bool isRead = false;  ///< Its read is on its way.
+    bool isRead = false;       ///< Its read is on its way.
+    std::uint64_t ticket = 0;  ///< Of its read on the GL worker, if it went there.
   };
 
   void Awake() override;
@@ -71,6 +72,8 @@ class PhotographingPBORecordingHelper final : public Behaviour, public CameraLis
   void ReadHeld();
   /// Swaps the drawn picture into a free held texture; left out when it has changed since the camera drew it.
   void PutAside();
+  /// Waits for the GL worker's reads of the held frames.
+  void FinishReads();
   /// Whether a read at once would have had the frame committed by now: its time stamp came before an update.
   bool IsDue(const HeldFrame& frame) const;
   /// Commits, in order, the held frames that are due and have not come back yet.
@@ -81,7 +84,8 @@ class PhotographingPBORecordingHelper final : public Behaviour, public CameraLis
   Shared<RecordingClock> clock;
   std::optional<Readback> readback;
   std::optional<DrawnFrame> drawnFrame_;
-  std::array<HeldFrame, 2> held_;  ///< The frame before this one and the one before that.
+  /// The frame before this one and the one before that, and one whose read on the GL worker has not come back.
+  std::array<HeldFrame, 3> held_;
   std::int64_t updatedFrame_ = -1;
   std::int64_t requestedFrame_ = -1;
   bool isDelayFirstFrame = false;

@@ -33,6 +33,11 @@ class Surface final {
   void BeginRead();
 
   void BindColorTexture();
+  /// The colour texture's name, made and cleared as pending first, for a context in the same share group.
+  unsigned ColorTextureName() {
+    BeginRead();
+    return color_.Name();
+  }
   void BindDepthTexture();
 
   /// The sizes, and for colour the formats, must be equal.

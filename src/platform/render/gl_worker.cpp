@@ -1,0 +1,231 @@
+#include "platform/render/gl_worker.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/base/error.h"
+#include "platform/base/main_thread.h"
+#include "platform/render/gl/context.h"
+#include "platform/render/render_texture.h"
+
+namespace quorva {
+namespace {
+
+/// Read-back memory, handed back by its last holder on whatever thread and used again for a picture of its size, so
+/// that a recording does not take a new block of several megabytes a frame.
+class PixelMemory final : public std::enable_shared_from_this<PixelMemory> {
+ public:
+  std::shared_ptr<Pixel[]> Take(std::size_t count) {
+    std::unique_ptr<Pixel[]> block;
+    {
+      const std::scoped_lock lock(mutex_);
+      auto kept = std::ranges::find(free_, count, &Block::count);
+      if (kept != free_.end()) {
+        block = std::move(kept->pixels);
+        free_.erase(kept);
+      }
+    }
+    if (!block) block = std::make_unique_for_overwrite<Pixel[]>(count);
+    return {block.release(), [memory = shared_from_this(), count](Pixel* pixels) { memory->Give(pixels, count); }};
+  }
+
+ private:
+  static constexpr std::size_t kKept = 4;
+
+  struct Block {
+    std::unique_ptr<Pixel[]> pixels;
+    std::size_t count = 0;
+  };
+
+  void Give(Pixel* pixels, std::size_t count) {
+    std::unique_ptr<Pixel[]> block(pixels);
+    const std::scoped_lock lock(mutex_);
+    if (free_.size() == kKept) free_.erase(free_.begin());
+    free_.push_back({std::move(block), count});
+  }
+
+  std::mutex mutex_;
+  std::vector<Block> free_;
+};
+
+struct Request {
+  uint64_t ticket = 0;
+  unsigned texture = 0;
+  Vec2i size;
+  GLsync fence = nullptr;          ///< Made and deleted by the main thread.
+  Callback<void(PixelRows)> done;  ///< The main thread's.
+  PixelRows rows;                  ///< Written by the worker before it counts the request as done.
+};
+
+GlWorker* worker = nullptr;
+uint32_t refusedGeneration = 0;  ///< The context for which no worker could be made.
+
+}  // namespace
+
+struct GlWorker::Shared : std::enable_shared_from_this<Shared> {
+  std::mutex mutex;
+  std::condition_variable wake;  ///< The worker waits here for requests.
+  std::condition_variable read;  ///< The main thread waits here for a request to be done.
+  std::deque<std::shared_ptr<Request>> queue;
+  uint64_t lastRead = 0;
+  bool stopping = false;
+
+  // The main thread's.
+  std::deque<std::shared_ptr<Request>> pending;  ///< Asked and not completed, in order.
+  uint64_t lastTicket = 0;
+  uint64_t lastFinished = 0;
+  std::unique_ptr<gl::SharedContext> context;
+  std::thread thread;
+  std::shared_ptr<PixelMemory> memory = std::make_shared<PixelMemory>();
+
+  /// Runs the completions of the requests up to `ticket` that are done.
+  void Complete(uint64_t ticket) {
+    while (!pending.empty() && pending.front()->ticket <= ticket) {
+      const std::shared_ptr<Request> request = pending.front();
+      {
+        const std::scoped_lock lock(mutex);
+        if (request->ticket > lastRead) return;
+      }
+      pending.pop_front();
+      glDeleteSync(request->fence);
+      lastFinished = request->ticket;
+      request->done(std::move(request->rows));
+    }
+  }
+
+  void Run(std::promise<bool>& started) {
+    const bool isCurrent = context->MakeCurrent();
+    started.set_value(isCurrent);
+    if (!isCurrent) return;
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    for (;;) {
+      std::shared_ptr<Request> request;
+      {
+        std::unique_lock lock(mutex);
+        wake.wait(lock, [&] { return stopping || !queue.empty(); });
+        if (queue.empty()) break;
+        request = std::move(queue.front());
+        queue.pop_front();
+      }
+      PixelRows rows = Read(*request);
+      {
+        const std::scoped_lock lock(mutex);
+        request->rows = std::move(rows);
+        lastRead = request->ticket;
+      }
+      read.notify_all();
+      PostToMainThread([shared = weak_from_this(), ticket = request->ticket] {
+        if (const std::shared_ptr<Shared> held = shared.lock()) held->Complete(ticket);
+      });
+    }
+    glDeleteFramebuffers(1, &framebuffer);
+    context->ReleaseCurrent();
+  }
+
+  PixelRows Read(const Request& request) {
+    // The fence stands behind all that the main thread had handed over; the renderer signals it once that is drawn.
+    GLenum waited = GL_TIMEOUT_EXPIRED;
+    while (waited == GL_TIMEOUT_EXPIRED) waited = glClientWaitSync(request.fence, 0, 1'000'000'000);
+    if (waited == GL_WAIT_FAILED) return {};
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, request.texture, 0);
+    // Let go of the texture whatever happens, so that the main thread may delete it once the request is done.
+    const ScopeExit detach([] { glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0); });
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return {};
+    const auto count = static_cast<std::size_t>(request.size.x) * static_cast<std::size_t>(request.size.y);
+    std::shared_ptr<Pixel[]> pixels = memory->Take(count);
+    glReadPixels(0, 0, request.size.x, request.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
+    if (glGetError() != GL_NO_ERROR) return {};
+    const Pixel* const top = pixels.get() + static_cast<std::ptrdiff_t>(request.size.y - 1) * request.size.x;
+    return {.owner = std::move(pixels),
+            .top = top,
+            .width = request.size.x,
+            .height = request.size.y,
+            .stride = -static_cast<std::ptrdiff_t>(request.size.x * sizeof(Pixel))};
+  }
+};
+
+GlWorker* GlWorker::Get() {
+  gl::EnsureContext();
+  const uint32_t generation = gl::Generation();
+  if (generation == 0 || refusedGeneration == generation) return nullptr;
+  if (worker) return worker;
+  auto shared = std::make_shared<Shared>();
+  shared->context = gl::MakeSharedContext();
+  if (!shared->context) {
+    refusedGeneration = generation;
+    return nullptr;
+  }
+  std::promise<bool> started;
+  shared->thread = std::thread([&shared = *shared, &started] { shared.Run(started); });
+  if (!started.get_future().get()) {
+    shared->thread.join();
+    refusedGeneration = generation;
+    return nullptr;
+  }
+  worker = new GlWorker();
+  worker->shared_ = std::move(shared);
+  gl::OnContextEnding(&GlWorker::Stop);
+  return worker;
+}
+
+void GlWorker::Stop() {
+  refusedGeneration = 0;
+  if (!worker) return;
+  // Completions may ask for the worker: it is still there for them.
+  worker->FinishAll();
+  delete std::exchange(worker, nullptr);
+}
+
+void GlWorker::RefuseSharedContexts(bool refuse) { gl::RefuseSharedContexts(refuse); }
+
+GlWorker::~GlWorker() {
+  FinishAll();
+  {
+    const std::scoped_lock lock(shared_->mutex);
+    shared_->stopping = true;
+  }
+  shared_->wake.notify_all();
+  shared_->thread.join();
+}
+
+uint64_t GlWorker::ReadRows(RenderTexture& texture, Callback<void(PixelRows)> done) {
+  if (texture.Format() != RenderTextureFormat::ARGB32) Fail("only pictures of bytes are read on the worker");
+  auto request = std::make_shared<Request>();
+  request->ticket = ++shared_->lastTicket;
+  request->texture = texture.Surface().ColorTextureName();
+  request->size = texture.Size();
+  request->done = std::move(done);
+  request->fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  shared_->pending.push_back(request);
+  {
+    const std::scoped_lock lock(shared_->mutex);
+    shared_->queue.push_back(std::move(request));
+  }
+  shared_->wake.notify_one();
+  return shared_->lastTicket;
+}
+
+void GlWorker::Finish(uint64_t ticket) {
+  ticket = std::min(ticket, shared_->lastTicket);
+  {
+    std::unique_lock lock(shared_->mutex);
+    shared_->read.wait(lock, [&] { return shared_->lastRead >= ticket; });
+  }
+  shared_->Complete(ticket);
+}
+
+void GlWorker::FinishAll() { Finish(shared_->lastTicket); }
+
+bool GlWorker::IsFinished(uint64_t ticket) const { return shared_->lastFinished >= ticket; }
+
+}  // namespace quorva

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/base/callback.h"
+#include "platform/media/image.h"
+
+namespace quorva {
+
+class RenderTexture;
+
+/// A thread with a GL context of its own in the main context's share group, which takes copies that a software
+/// renderer would make on the main thread: reading a drawn picture back into memory.
+///
+/// The main thread hands over a texture and a fence behind the drawing that it has handed to the renderer; the worker
+/// waits on the fence, copies the pixels into memory of its own, and the completion runs on the main thread at the
+/// start of a frame, in the order of the requests. The texture belongs to the caller, who must neither draw on it nor
+/// destroy it before its completion has run (`Finish` runs it at once). Main thread only.
+///
+/// There is one worker for the current context. It is made on first use and ends when that context ends, after the
+/// work queued so far; where the driver shares no context there is none, and callers do the work themselves.
+class GlWorker final {
+ public:
+  /// The current context's worker. Null where no context can be shared with the main one.
+  static GlWorker* Get();
+  /// Ends the worker after the work queued so far, and runs their completions. The next `Get` starts another, and tries
+  /// again to share a context where the driver refused.
+  static void Stop();
+
+  /// For tests: whether the driver is taken to share no context, from the next worker on.
+  static void RefuseSharedContexts(bool refuse);
+
+  ~GlWorker();
+  GlWorker(const GlWorker&) = delete;
+  GlWorker& operator=(const GlWorker&) = delete;
+
+  /// Reads the colour of `texture` (bytes of four channels) as the drawing handed over so far leaves it, from the
+  /// bottom row up, into memory that `done` takes over. Empty rows when the worker could not read. Gives the ticket.
+  uint64_t ReadRows(RenderTexture& texture, Callback<void(PixelRows)> done);
+  /// Waits until the request of `ticket` and those before it are done, and runs their completions now.
+  void Finish(uint64_t ticket);
+  /// The same for every request so far.
+  void FinishAll();
+  /// Whether the completion of `ticket` has run.
+  bool IsFinished(uint64_t ticket) const;
+
+ private:
+  struct Shared;
+  GlWorker() = default;
+
+  std::shared_ptr<Shared> shared_;
+};
+
+}  // namespace quorva

@@ -1,0 +1,111 @@
+#include "platform/render/gl_worker.h"
+
+#include "platform/render/gl/context.h"
+#include "platform/render/render_texture.h"
+#include "tests/platform/render/render_fixture.h"
+
+namespace quorva::test {
+namespace {
+
+class GlWorkerTest : public RenderTest {
+ protected:
+  ~GlWorkerTest() override {
+    GlWorker::RefuseSharedContexts(false);
+    GlWorker::Stop();
+  }
+
+  static AssetRef<RenderTexture> Drawn(const Image& image) {
+    const auto target = MakeAsset<RenderTexture>(image.Width(), image.Height());
+    Graphics::Blit(MakeAsset<Texture2D>(image), target);
+    return target;
+  }
+
+  /// Pictures that differ in every quarter, of a width that is no multiple of 8.
+  static Image Numbered(int number) {
+    Image image(13, 7);
+    for (int y = 0; y < 7; ++y) {
+      for (int x = 0; x < 13; ++x) image.At(x, y) = {uint8_t(number * 40 + x), uint8_t(y * 30), uint8_t(number), 255};
+    }
+    return image;
+  }
+
+  /// Queues a read whose completion adds its picture to `read`.
+  uint64_t Read(GlWorker& worker, RenderTexture& texture) {
+    return worker.ReadRows(texture, [this](PixelRows rows) {
+      read.push_back(rows.owner ? rows.ToImage() : Image());
+      stride.push_back(rows.stride);
+    });
+  }
+
+  std::vector<Image> read;
+  std::vector<std::ptrdiff_t> stride;
+};
+
+TEST_F(GlWorkerTest, ReadsWhatWasDrawnBeforeEachRequestAndCompletesOnTheMainThreadInOrder) {
+  GlWorker* const worker = GlWorker::Get();
+  ASSERT_NE(worker, nullptr);
+  std::vector<AssetRef<RenderTexture>> textures;
+  for (int number = 0; number < 4; ++number) textures.push_back(Drawn(Numbered(number)));
+  // Drawn again after the first read was asked for: that read still sees what came before it.
+  const uint64_t first = Read(*worker, *textures[0]);
+  const auto later = Drawn(Numbered(9));
+  std::vector<uint64_t> tickets = {first};
+  for (int number = 1; number < 4; ++number) tickets.push_back(Read(*worker, *textures[number]));
+  tickets.push_back(Read(*worker, *later));
+  EXPECT_TRUE(read.empty()) << "completions wait for the main thread";
+
+  // Finishing one in the middle completes those before it as well, and nothing twice.
+  worker->Finish(tickets[2]);
+  ASSERT_EQ(read.size(), 3u);
+  EXPECT_TRUE(worker->IsFinished(tickets[2]));
+  EXPECT_FALSE(worker->IsFinished(tickets[3]));
+  ASSERT_TRUE(StepUntil([&] { return read.size() >= 5; }));
+  Step(2);
+  ASSERT_EQ(read.size(), 5u);
+  for (int number = 0; number < 4; ++number) EXPECT_EQ(read[number], Numbered(number)) << number;
+  EXPECT_EQ(read[4], Numbered(9));
+  EXPECT_EQ(stride[0], -13 * static_cast<std::ptrdiff_t>(sizeof(Pixel))) << "rows are handed over from the bottom up";
+}
+
+TEST_F(GlWorkerTest, StoppingWithReadsQueuedCompletesThemAllAndAContextLossEndsTheWorkerToo) {
+  GlWorker* worker = GlWorker::Get();
+  ASSERT_NE(worker, nullptr);
+  std::vector<AssetRef<RenderTexture>> textures;
+  for (int number = 0; number < 6; ++number) {
+    textures.push_back(Drawn(Numbered(number)));
+    Read(*worker, *textures.back());
+  }
+  GlWorker::Stop();
+  ASSERT_EQ(read.size(), 6u);
+  for (int number = 0; number < 6; ++number) EXPECT_EQ(read[number], Numbered(number)) << number;
+  Step(2);
+  EXPECT_EQ(read.size(), 6u) << "nothing completes twice";
+
+  read.clear();
+  worker = GlWorker::Get();
+  ASSERT_NE(worker, nullptr);
+  Read(*worker, *textures[1]);
+  gl::DropContext();
+  ASSERT_EQ(read.size(), 1u) << "the worker ends before the context whose textures it reads";
+  EXPECT_EQ(read[0], Numbered(1));
+
+  gl::EnsureContext();
+  worker = GlWorker::Get();
+  ASSERT_NE(worker, nullptr) << "the new context has a worker of its own";
+  const auto again = Drawn(Numbered(2));
+  worker->Finish(Read(*worker, *again));
+  EXPECT_EQ(read.at(1), Numbered(2));
+}
+
+TEST_F(GlWorkerTest, WithoutASharedContextThereIsNoWorker) {
+  GlWorker::Stop();
+  GlWorker::RefuseSharedContexts(true);
+  EXPECT_EQ(GlWorker::Get(), nullptr);
+  GlWorker::RefuseSharedContexts(false);
+  EXPECT_EQ(GlWorker::Get(), nullptr) << "a refusal holds for the context";
+  GlWorker::Stop();
+  EXPECT_NE(GlWorker::Get(), nullptr);
+}
+
+}  // namespace
+}  // namespace quorva::test
