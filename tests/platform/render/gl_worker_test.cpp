@@ -2,7 +2,9 @@
 
 #include "platform/render/gl/context.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/window.h"
 #include "tests/platform/render/render_fixture.h"
+#include "tests/support/virtual_display.h"
 
 namespace quorva::test {
 namespace {
@@ -95,6 +97,20 @@ TEST_F(GlWorkerTest, StoppingWithReadsQueuedCompletesThemAllAndAContextLossEndsT
   const auto again = Drawn(Numbered(2));
   worker->Finish(Read(*worker, *again));
   EXPECT_EQ(read.at(1), Numbered(2));
+}
+
+TEST_F(GlWorkerTest, AWindowsContextIsSharedWithAWorkerToo) {
+  const VirtualDisplay display;
+  {
+    Window window("Test", 100, 100);
+    GlWorker* const worker = GlWorker::Get();
+    ASSERT_NE(worker, nullptr);
+    const auto texture = Drawn(Numbered(3));
+    worker->Finish(Read(*worker, *texture));
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0], Numbered(3));
+  }
+  Screen::SetSize(kSide, kSide);
 }
 
 TEST_F(GlWorkerTest, WithoutASharedContextThereIsNoWorker) {
