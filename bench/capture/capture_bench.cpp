@@ -17,6 +17,7 @@
 #include "core/capture/photography_config.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/template.h"
+#include "platform/render/gl_worker.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scene.h"
 #include "platform/storage/folders.h"
@@ -125,6 +126,15 @@ void RecordingFrame(benchmark::State& state, const char* device) {
   ExpectRecording(state);
 }
 
+/// The same with the frames read back on the main thread, as where the driver shares no context with a GL worker.
+void RecordingFrameOnTheMainThread(benchmark::State& state, const char* device) {
+  GlWorker::RefuseSharedContexts(true);
+  GlWorker::Stop();
+  RecordingFrame(state, device);
+  GlWorker::RefuseSharedContexts(false);
+  GlWorker::Stop();
+}
+
 /// The longest recording there is. The two figures should be about equal.
 void MinuteOfRecording(benchmark::State& state) {
   RigScene scene(kWalking);
@@ -137,7 +147,7 @@ void MinuteOfRecording(benchmark::State& state) {
   state.counters = {{"MB_at_5s", early}, {"MB_at_60s", ResidentMegabytes()}};
 }
 
-/// Few enough frames to stay within a recording's 20 s. The runs of all four take turns in a random order, so that a
+/// Few enough frames to stay within a recording's 20 s. The runs of all six take turns in a random order, so that a
 /// change in the machine's load falls on each alike.
 void ShortRuns(benchmark::internal::Benchmark* runs) {
   runs->Iterations(150)->Repetitions(5)->UseRealTime()->Unit(benchmark::kMillisecond);
@@ -148,6 +158,8 @@ BENCHMARK_CAPTURE(RigFrame, still, kStill)->Apply(ShortRuns);
 BENCHMARK_CAPTURE(RecordingFrame, still, kStill)->Apply(ShortRuns);
 BENCHMARK_CAPTURE(RigFrame, walking, kWalking)->Apply(ShortRuns);
 BENCHMARK_CAPTURE(RecordingFrame, walking, kWalking)->Apply(ShortRuns);
+BENCHMARK_CAPTURE(RecordingFrameOnTheMainThread, still, kStill)->Apply(ShortRuns);
+BENCHMARK_CAPTURE(RecordingFrameOnTheMainThread, walking, kWalking)->Apply(ShortRuns);
 BENCHMARK(MinuteOfRecording)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
