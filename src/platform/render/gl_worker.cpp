@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <thread>
@@ -57,12 +58,18 @@ class PixelMemory final : public std::enable_shared_from_this<PixelMemory> {
 
 struct Request {
   uint64_t ticket = 0;
-  unsigned texture = 0;
-  Vec2i size;
-  GLsync fence = nullptr;          ///< Made and deleted by the main thread.
-  Callback<void(PixelRows)> done;  ///< The main thread's.
-  PixelRows rows;                  ///< Written by the worker before it counts the request as done.
+  std::function<PixelRows()> work;  ///< The worker's.
+  GLsync fence = nullptr;           ///< Made and deleted by the main thread; the worker waits for it first.
+  Callback<void(PixelRows)> done;   ///< The main thread's.
+  PixelRows rows;                   ///< Written by the worker before it counts the request as done.
 };
+
+/// Waits on the worker for a fence of the main thread. False when the driver fails.
+bool Await(GLsync fence) {
+  GLenum waited = GL_TIMEOUT_EXPIRED;
+  while (waited == GL_TIMEOUT_EXPIRED) waited = glClientWaitSync(fence, 0, 1'000'000'000);
+  return waited != GL_WAIT_FAILED;
+}
 
 GlWorker* worker = nullptr;
 uint32_t refusedGeneration = 0;  ///< The context for which no worker could be made.
@@ -94,7 +101,7 @@ struct GlWorker::Shared : std::enable_shared_from_this<Shared> {
         if (request->ticket > lastRead) return;
       }
       pending.pop_front();
-      glDeleteSync(request->fence);
+      if (request->fence) glDeleteSync(request->fence);
       lastFinished = request->ticket;
       request->done(std::move(request->rows));
     }
@@ -116,7 +123,7 @@ struct GlWorker::Shared : std::enable_shared_from_this<Shared> {
         request = std::move(queue.front());
         queue.pop_front();
       }
-      PixelRows rows = Read(*request);
+      PixelRows rows = !request->fence || Await(request->fence) ? request->work() : PixelRows();
       {
         const std::scoped_lock lock(mutex);
         request->rows = std::move(rows);
@@ -131,25 +138,22 @@ struct GlWorker::Shared : std::enable_shared_from_this<Shared> {
     context->ReleaseCurrent();
   }
 
-  PixelRows Read(const Request& request) {
-    // The fence stands behind all that the main thread had handed over; the renderer signals it once that is drawn.
-    GLenum waited = GL_TIMEOUT_EXPIRED;
-    while (waited == GL_TIMEOUT_EXPIRED) waited = glClientWaitSync(request.fence, 0, 1'000'000'000);
-    if (waited == GL_WAIT_FAILED) return {};
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, request.texture, 0);
+  /// Runs once the fence behind all that the main thread had handed over has been signalled: the texture is drawn.
+  PixelRows Read(unsigned texture, Vec2i size) {
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
     // Let go of the texture whatever happens, so that the main thread may delete it once the request is done.
     const ScopeExit detach([] { glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0); });
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) return {};
-    const auto count = static_cast<std::size_t>(request.size.x) * static_cast<std::size_t>(request.size.y);
+    const auto count = static_cast<std::size_t>(size.x) * static_cast<std::size_t>(size.y);
     std::shared_ptr<Pixel[]> pixels = memory->Take(count);
-    glReadPixels(0, 0, request.size.x, request.size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.get());
     if (glGetError() != GL_NO_ERROR) return {};
-    const Pixel* const top = pixels.get() + static_cast<std::ptrdiff_t>(request.size.y - 1) * request.size.x;
+    const Pixel* const top = pixels.get() + static_cast<std::ptrdiff_t>(size.y - 1) * size.x;
     return {.owner = std::move(pixels),
             .top = top,
-            .width = request.size.x,
-            .height = request.size.y,
-            .stride = -static_cast<std::ptrdiff_t>(request.size.x * sizeof(Pixel))};
+            .width = size.x,
+            .height = size.y,
+            .stride = -static_cast<std::ptrdiff_t>(size.x * sizeof(Pixel))};
   }
 };
 
@@ -199,13 +203,31 @@ GlWorker::~GlWorker() {
 
 uint64_t GlWorker::ReadRows(RenderTexture& texture, Callback<void(PixelRows)> done) {
   if (texture.Format() != RenderTextureFormat::ARGB32) Fail("only pictures of bytes are read on the worker");
+  return Queue([&shared = *shared_, name = texture.Surface().ColorTextureName(),
+                size = texture.Size()] { return shared.Read(name, size); },
+               std::move(done), true);
+}
+
+uint64_t GlWorker::Run(std::function<void()> work, Action done) {
+  return Queue(
+      [work = std::move(work)] {
+        work();
+        return PixelRows();
+      },
+      [done = std::move(done)](PixelRows) { done(); }, false);
+}
+
+bool GlWorker::AwaitFence(void* fence) { return Await(static_cast<GLsync>(fence)); }
+
+uint64_t GlWorker::Queue(std::function<PixelRows()> work, Callback<void(PixelRows)> done, bool afterDrawing) {
   auto request = std::make_shared<Request>();
   request->ticket = ++shared_->lastTicket;
-  request->texture = texture.Surface().ColorTextureName();
-  request->size = texture.Size();
+  request->work = std::move(work);
   request->done = std::move(done);
-  request->fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-  glFlush();
+  if (afterDrawing) {
+    request->fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
+  }
   shared_->pending.push_back(request);
   {
     const std::scoped_lock lock(shared_->mutex);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/base/callback.h"
@@ -38,6 +39,12 @@ class GlWorker final {
   /// Reads the colour of `texture` (bytes of four channels) as the drawing handed over so far leaves it, from the
   /// bottom row up, into memory that `done` takes over. Empty rows when the worker could not read. Gives the ticket.
   uint64_t ReadRows(RenderTexture& texture, Callback<void(PixelRows)> done);
+  /// Runs `work` on the worker, with its context current, after the requests before it; `done` runs on the main thread
+  /// as a read's completion does. Gives the ticket.
+  uint64_t Run(std::function<void()> work, Action done);
+  /// For work on the worker: waits for a fence (a `GLsync`) that the main thread made and flushed. False when the
+  /// driver fails.
+  static bool AwaitFence(void* fence);
   /// Waits until the request of `ticket` and those before it are done, and runs their completions now.
   void Finish(uint64_t ticket);
   /// The same for every request so far.
@@ -48,6 +55,8 @@ class GlWorker final {
  private:
   struct Shared;
   GlWorker() = default;
+  /// `afterDrawing` has the worker wait first for the drawing handed over so far.
+  uint64_t Queue(std::function<PixelRows()> work, Callback<void(PixelRows)> done, bool afterDrawing);
 
   std::shared_ptr<Shared> shared_;
 };

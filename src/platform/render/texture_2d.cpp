@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/render/gl/context.h"
+#include "platform/render/gl_worker.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite.h"
 
@@ -47,7 +49,20 @@ AssetRef<Texture2D> Solid(AssetRef<Texture2D>& kept, Pixel pixel) {
 
 }  // namespace
 
+/// Two storages take turns: the GL worker writes the next picture into the one that is not shown. The fences stand
+/// between the main thread's draws and the worker's writes, both ways.
+struct Texture2D::Stream {
+  gl::Handle spare;
+  Vec2i spareSize{0};
+  GLsync spareFree = nullptr;  ///< Behind the last draw that read the spare one, when it was shown.
+  GLsync uploaded = nullptr;   ///< The worker's, behind its upload.
+  uint64_t ticket = 0;         ///< Of the upload on its way; 0 when none is.
+  uint32_t generation = 0;     ///< Of the context that the storages and the ticket belong to.
+};
+
 Texture2D::Texture2D(int width, int height, TextureFormat format) { Reshape(width, height, format); }
+
+Texture2D::~Texture2D() { SettleUpload(); }
 
 TexturePixels TexturePixels::Of(const Image& image) {
   TexturePixels pixels{image.Width(), image.Height()};
@@ -89,6 +104,63 @@ void Texture2D::SwapData(int width, int height, TextureFormat format, Bytes& dat
   }
   Reshape(width, height, format);
   data_.swap(data);
+  if (StreamUpload()) changed_ = false;
+}
+
+bool Texture2D::StreamUpload() {
+  const Vec2i size(Width(), Height());
+  if (format_ != TextureFormat::RGBA32 || mipmaps_ || !texture_ || uploadedSize_ != size) return false;
+  GlWorker* const worker = GlWorker::Get();
+  if (!worker) return false;
+  if (!stream_ || stream_->generation != gl::Generation()) stream_ = std::make_unique<Stream>();
+  Stream& stream = *stream_;
+  stream.generation = gl::Generation();
+  if (!stream.spare || stream.spareSize != size) {
+    stream.spare = gl::Handle(gl::Kind::Texture);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    glBindTexture(GL_TEXTURE_2D, stream.spare.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, bound);
+    stream.spareSize = size;
+  }
+  // The pixels stay as they are until the upload is settled: every change of them settles it first.
+  if (stream.spareFree) glFlush();
+  stream.ticket = worker->Run(
+      [&stream, name = stream.spare.Name(), size, pixels = data_.data()] {
+        // A software renderer writes on this thread at once, so the draws that read the storage must be done.
+        if (stream.spareFree && !GlWorker::AwaitFence(stream.spareFree)) return;
+        glBindTexture(GL_TEXTURE_2D, name);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        stream.uploaded = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+      },
+      nullptr);
+  return true;
+}
+
+void Texture2D::SettleUpload() {
+  if (!stream_ || stream_->ticket == 0) return;
+  Stream& stream = *stream_;
+  GlWorker* const worker = stream.generation == gl::Generation() ? GlWorker::Get() : nullptr;
+  if (!worker) {
+    // The context is gone, and with it the storages: the next draw uploads the pixels again.
+    stream_.reset();
+    changed_ = true;
+    return;
+  }
+  worker->Finish(std::exchange(stream.ticket, 0));
+  if (stream.spareFree) glDeleteSync(std::exchange(stream.spareFree, nullptr));
+  if (!stream.uploaded) {
+    changed_ = true;  // The worker failed: the main thread uploads.
+    return;
+  }
+  glWaitSync(stream.uploaded, 0, GL_TIMEOUT_IGNORED);
+  glDeleteSync(std::exchange(stream.uploaded, nullptr));
+  std::swap(texture_, stream.spare);
+  stream.spareFree = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
 }
 
 void Texture2D::SetImage(const Image& image) {
@@ -146,6 +218,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 }
 
 void Texture2D::SetPixel(int x, int y, Color color) {
+  SettleUpload();
   const Color32 bytes = Color32::From(color);
   const void* source = &bytes;
   if (format_ == TextureFormat::RFloat) source = &color.r;
@@ -155,6 +228,7 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 }
 
 void Texture2D::Bind() {
+  SettleUpload();
   if (!texture_) {
     texture_ = gl::Handle(gl::Kind::Texture);
     uploadedSize_ = Vec2i(0);
@@ -183,12 +257,15 @@ AssetRef<Asset> Texture2D::FindPart(std::string_view name, AssetKind wanted) {
 }
 
 void Texture2D::OnDestroy() {
+  SettleUpload();
+  stream_.reset();
   data_ = Bytes();
   texture_ = {};
   if (repeating_) repeating_->Destroy();
 }
 
 void Texture2D::Reshape(int width, int height, TextureFormat format) {
+  SettleUpload();
   SetSize(width, height);
   if (format != format_) texture_ = {};
   format_ = format;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/base/bytes.h"
 #include "platform/math/color.h"
 #include "platform/media/image.h"
@@ -29,6 +31,7 @@ class Texture2D final : public Texture {
   explicit Texture2D(const Image& image, bool mipmaps = false);
   /// Takes the pixels over, without a copy.
   explicit Texture2D(TexturePixels pixels, bool mipmaps = false);
+  ~Texture2D() override;
 
   static AssetRef<Texture2D> White();
   /// Its alpha is zero too.
@@ -40,7 +43,9 @@ class Texture2D final : public Texture {
   ByteView Data() const { return data_; }
   /// Takes a new size and format with the pixels. Throws when their number does not fit.
   void SetData(int width, int height, TextureFormat format, ByteView data);
-  /// The same without a copy: the pixels are taken over, and `data` is left with the texture's former ones.
+  /// The same without a copy: the pixels are taken over, and `data` is left with the texture's former ones. Pictures of
+  /// the size and format that the texture has on the GPU, such as a video's, are uploaded on the GL worker into a
+  /// second storage, which takes the first one's place when the texture is next drawn or changed.
   void SwapData(int width, int height, TextureFormat format, Bytes& data);
 
   /// Takes the image's size, and the format `RGBA32`.
@@ -67,6 +72,10 @@ class Texture2D final : public Texture {
   /// Throws unless a block of `size` at `to` lies inside.
   void CheckFits(Vec2i size, Vec2i to) const;
   void Upload();
+  /// Starts the upload of `data_` into the spare storage on the GL worker; false where there is none to do it.
+  bool StreamUpload();
+  /// Waits for the upload on its way and shows its storage.
+  void SettleUpload();
 
   TextureFormat format_ = TextureFormat::RGBA32;
   Bytes data_;
@@ -75,6 +84,8 @@ class Texture2D final : public Texture {
   gl::Handle texture_;
   Vec2i uploadedSize_{0};  ///< Of the storage that `texture_` has.
   AssetRef<Texture2D> repeating_;
+  struct Stream;
+  std::unique_ptr<Stream> stream_;  ///< The spare storage and its upload, once a picture went to the GL worker.
 };
 
 }  // namespace quorva

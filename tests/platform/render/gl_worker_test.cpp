@@ -113,6 +113,36 @@ TEST_F(GlWorkerTest, AWindowsContextIsSharedWithAWorkerToo) {
   Screen::SetSize(kSide, kSide);
 }
 
+TEST_F(GlWorkerTest, PicturesSwappedIntoATextureAreUploadedThereAndNoneOverwritesOneStillToBeDrawn) {
+  const auto pictures = [&] {
+    const auto texture = MakeAsset<Texture2D>(Numbered(0));
+    texture->filterMode = FilterMode::Point;
+    std::vector<AssetRef<RenderTexture>> drawn;
+    for (int number = 1; number <= 6; ++number) {
+      // Each picture drawn twice, then replaced before the drawing is done.
+      for (int twice = 0; twice < 2; ++twice) {
+        drawn.push_back(MakeAsset<RenderTexture>(13, 7));
+        Graphics::Blit(texture, drawn.back());
+      }
+      Bytes pixels = TexturePixels::Of(Numbered(number)).data;
+      texture->SwapData(13, 7, TextureFormat::RGBA32, pixels);
+      EXPECT_EQ(pixels, TexturePixels::Of(Numbered(number - 1)).data) << "the former pixels come back";
+    }
+    std::vector<Image> images;
+    for (const auto& target : drawn) images.push_back(target->ReadPixels());
+    EXPECT_EQ(texture->ToImage(), Numbered(6));
+    return images;
+  };
+  ASSERT_NE(GlWorker::Get(), nullptr);
+  const std::vector<Image> onWorker = pictures();
+  for (std::size_t index = 0; index < onWorker.size(); ++index) {
+    EXPECT_EQ(onWorker[index], Numbered(static_cast<int>(index / 2))) << index;
+  }
+  GlWorker::RefuseSharedContexts(true);
+  GlWorker::Stop();
+  EXPECT_EQ(pictures(), onWorker) << "the same as uploaded on the main thread";
+}
+
 TEST_F(GlWorkerTest, WithoutASharedContextThereIsNoWorker) {
   GlWorker::Stop();
   GlWorker::RefuseSharedContexts(true);
