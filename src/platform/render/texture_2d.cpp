@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <array>
 #include <cstring>
 
 #include "platform/render/gl/context.h"
@@ -49,15 +50,20 @@ AssetRef<Texture2D> Solid(AssetRef<Texture2D>& kept, Pixel pixel) {
 
 }  // namespace
 
-/// Two storages take turns: the GL worker writes the next picture into the one that is not shown. The fences stand
-/// between the main thread's draws and the worker's writes, both ways.
+/// Three storages take turns: the GL worker writes the next picture into the one that was shown two pictures ago, whose
+/// draws are long done, while the renderer may still draw with the one shown last. The fences stand between the main
+/// thread's draws and the worker's writes, both ways.
 struct Texture2D::Stream {
-  gl::Handle spare;
-  Vec2i spareSize{0};
-  GLsync spareFree = nullptr;  ///< Behind the last draw that read the spare one, when it was shown.
-  GLsync uploaded = nullptr;   ///< The worker's, behind its upload.
-  uint64_t ticket = 0;         ///< Of the upload on its way; 0 when none is.
-  uint32_t generation = 0;     ///< Of the context that the storages and the ticket belong to.
+  struct Spare {
+    gl::Handle texture;
+    Vec2i size{0};
+    GLsync free = nullptr;  ///< Behind the last draw that read it, when it was shown.
+  };
+  std::array<Spare, 2> spares;
+  std::size_t next = 0;       ///< The spare that the next picture goes into.
+  GLsync uploaded = nullptr;  ///< The worker's, behind its upload.
+  uint64_t ticket = 0;        ///< Of the upload on its way; 0 when none is.
+  uint32_t generation = 0;    ///< Of the context that the storages and the ticket belong to.
 };
 
 Texture2D::Texture2D(int width, int height, TextureFormat format) { Reshape(width, height, format); }
@@ -115,22 +121,22 @@ bool Texture2D::StreamUpload() {
   if (!stream_ || stream_->generation != gl::Generation()) stream_ = std::make_unique<Stream>();
   Stream& stream = *stream_;
   stream.generation = gl::Generation();
-  if (!stream.spare || stream.spareSize != size) {
-    stream.spare = gl::Handle(gl::Kind::Texture);
+  Stream::Spare& spare = stream.spares[stream.next];
+  if (!spare.texture || spare.size != size) {
+    spare.texture = gl::Handle(gl::Kind::Texture);
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    glBindTexture(GL_TEXTURE_2D, stream.spare.Name());
+    glBindTexture(GL_TEXTURE_2D, spare.texture.Name());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindTexture(GL_TEXTURE_2D, bound);
-    stream.spareSize = size;
+    spare.size = size;
   }
   // The pixels stay as they are until the upload is settled: every change of them settles it first.
-  if (stream.spareFree) glFlush();
   stream.ticket = worker->Run(
-      [&stream, name = stream.spare.Name(), size, pixels = data_.data()] {
+      [&stream, &spare, size, pixels = data_.data()] {
         // A software renderer writes on this thread at once, so the draws that read the storage must be done.
-        if (stream.spareFree && !GlWorker::AwaitFence(stream.spareFree)) return;
-        glBindTexture(GL_TEXTURE_2D, name);
+        if (spare.free && !GlWorker::AwaitFence(spare.free)) return;
+        glBindTexture(GL_TEXTURE_2D, spare.texture.Name());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         glBindTexture(GL_TEXTURE_2D, 0);
@@ -152,15 +158,18 @@ void Texture2D::SettleUpload() {
     return;
   }
   worker->Finish(std::exchange(stream.ticket, 0));
-  if (stream.spareFree) glDeleteSync(std::exchange(stream.spareFree, nullptr));
+  Stream::Spare& spare = stream.spares[stream.next];
+  if (spare.free) glDeleteSync(std::exchange(spare.free, nullptr));
   if (!stream.uploaded) {
     changed_ = true;  // The worker failed: the main thread uploads.
     return;
   }
   glWaitSync(stream.uploaded, 0, GL_TIMEOUT_IGNORED);
   glDeleteSync(std::exchange(stream.uploaded, nullptr));
-  std::swap(texture_, stream.spare);
-  stream.spareFree = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  std::swap(texture_, spare.texture);
+  spare.free = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+  stream.next = (stream.next + 1) % stream.spares.size();
 }
 
 void Texture2D::SetImage(const Image& image) {
@@ -258,6 +267,11 @@ AssetRef<Asset> Texture2D::FindPart(std::string_view name, AssetKind wanted) {
 
 void Texture2D::OnDestroy() {
   SettleUpload();
+  if (stream_ && stream_->generation == gl::Generation()) {
+    for (Stream::Spare& spare : stream_->spares) {
+      if (spare.free) glDeleteSync(spare.free);
+    }
+  }
   stream_.reset();
   data_ = Bytes();
   texture_ = {};
