@@ -43,6 +43,12 @@ void CopyRowsBottomUp(const Image& image, uint8_t* bottomUp) {
   }
 }
 
+void AwaitAndDelete(GLsync fence) {
+  while (glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000) == GL_TIMEOUT_EXPIRED) {
+  }
+  glDeleteSync(fence);
+}
+
 AssetRef<Texture2D> Solid(AssetRef<Texture2D>& kept, Pixel pixel) {
   if (!kept) kept = MakeAsset<Texture2D>(Image(1, 1, pixel));
   return kept;
@@ -159,13 +165,13 @@ void Texture2D::SettleUpload() {
   }
   worker->Finish(std::exchange(stream.ticket, 0));
   Stream::Spare& spare = stream.spares[stream.next];
-  if (spare.free) glDeleteSync(std::exchange(spare.free, nullptr));
+  if (spare.free) AwaitAndDelete(std::exchange(spare.free, nullptr));
   if (!stream.uploaded) {
     changed_ = true;  // The worker failed: the main thread uploads.
     return;
   }
-  glWaitSync(stream.uploaded, 0, GL_TIMEOUT_IGNORED);
-  glDeleteSync(std::exchange(stream.uploaded, nullptr));
+  // Waited for on this thread, not only ordered before the draws: a fence is deleted only once it has been signalled.
+  AwaitAndDelete(std::exchange(stream.uploaded, nullptr));
   std::swap(texture_, spare.texture);
   spare.free = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
@@ -269,7 +275,7 @@ void Texture2D::OnDestroy() {
   SettleUpload();
   if (stream_ && stream_->generation == gl::Generation()) {
     for (Stream::Spare& spare : stream_->spares) {
-      if (spare.free) glDeleteSync(spare.free);
+      if (spare.free) AwaitAndDelete(spare.free);
     }
   }
   stream_.reset();
