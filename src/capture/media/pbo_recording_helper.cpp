@@ -25,6 +25,7 @@ void PhotographingPBORecordingHelper::Start_Recording(Shared<QuorvaAR_MP4Recorde
 
 void PhotographingPBORecordingHelper::Stop_Recording(const Action& onEnd) {
   if (!IsRecording()) return;
+  FinishReads();
   // The frames that a read at once would have committed by now.
   for (ReadbackData& data : std::exchange(readback->readbackDatas, {})) Commit(std::move(data));
   CommitDueHeldFrames();
@@ -139,6 +140,10 @@ void PhotographingPBORecordingHelper::CommitDueHeldFrames() {
 void PhotographingPBORecordingHelper::Update() {
   if (!IsRecording()) return;
   updatedFrame_ = Time::Frame();
+  // A read on the main thread comes back at the start of the next frame; so do the GL worker's, which has had a whole
+  // frame for it. The encoder then gets its frames at the same points of the recording whatever the worker's pace, and
+  // the file is the same.
+  FinishReads();
   for (ReadbackData& data : std::exchange(readback->readbackDatas, {})) Commit(std::move(data));
   std::optional<std::chrono::nanoseconds> newest;
   if (secondFrameTimeStamp) newest = *secondFrameTimeStamp + currentTimeStamp;
