@@ -73,10 +73,16 @@ endfunction()
 # quorva_test(scene USES scene) declares the program scene_test; ctest runs each case in its own process.
 # ctest runs as many cases side by side as there are processors, so each case's software renderer draws on
 # RENDER_THREADS threads (one by default) rather than on one for each processor, which would oversubscribe them all.
-# A program whose cases take minutes asks for more threads and a COST, which ctest runs first when it has no times of
-# its own yet (a fresh tree), so that the longest cases do not begin last; tools/run-shuffled reads both too.
+# A program whose cases take minutes (or, under the sanitizers, minutes together) asks for more threads and a COST,
+# which ctest runs first when it has no times of its own yet (a fresh tree), so that the longest cases do not begin
+# last; tools/run-shuffled reads both too.
+#
+# Under the address sanitizer ctest runs each program's cases together, in one process, as the shuffled run does in
+# the optimised build: most of a sanitized case's time went into what its fixture makes once a process (a take, a
+# clip, a video), made again for each case. The optimised build still runs every case alone. CASES_APART keeps the
+# cases of a program apart there too: one that starts the Java machine turns the leak check off for its process.
 function(quorva_test name)
-  cmake_parse_arguments(arg "" "RENDER_THREADS;COST" "" ${ARGN})
+  cmake_parse_arguments(arg "CASES_APART" "RENDER_THREADS;COST" "" ${ARGN})
   if(NOT arg_RENDER_THREADS)
     set(arg_RENDER_THREADS 1)
   endif()
@@ -88,8 +94,13 @@ function(quorva_test name)
   quorva_link(${name}_test USES test_support LIBRARIES GTest::gmock ${arg_UNPARSED_ARGUMENTS})
   target_precompile_headers(${name}_test REUSE_FROM quorva_test_headers)
   set_target_properties(${name}_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test)
-  gtest_discover_tests(${name}_test TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                       PROPERTIES ENVIRONMENT LP_NUM_THREADS=${arg_RENDER_THREADS} COST ${arg_COST})
+  if(QUORVA_SANITIZE AND NOT arg_CASES_APART)
+    add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT LP_NUM_THREADS=${arg_RENDER_THREADS} COST ${arg_COST})
+  else()
+    gtest_discover_tests(${name}_test TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
+                         DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT LP_NUM_THREADS=${arg_RENDER_THREADS} COST ${arg_COST})
+  endif()
 endfunction()
 
 # quorva_bench(scene USES scene) declares the program scene_bench, which `make bench` builds and runs.
