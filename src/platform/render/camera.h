@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/math/geometry.h"
@@ -56,6 +57,8 @@ class Camera final : public Behaviour {
   /// A viewport point runs from 0 to 1 and a screen point in pixels, both from the bottom left. Their z is the distance
   /// in front of the camera, in metres.
   Vec3 WorldToViewportPoint(Vec3 world) const;
+  /// That of each point, in order, into `viewport` (cleared first), with the matrices worked out once for all.
+  void WorldToViewportPoints(std::span<const Vec3> world, std::vector<Vec3>& viewport) const;
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Vec3 ViewportToWorldPoint(Vec3 viewport) const;
   Vec3 ScreenToWorldPoint(Vec3 screen) const;

@@ -4,6 +4,15 @@
 #include "platform/render/camera.h"
 
 namespace quorva {
+namespace {
+
+Vec3 ToViewport(const Mat4& worldToCamera, const Mat4& projection, Vec3 world) {
+  const Vec4 eye = worldToCamera * Vec4(world, 1);
+  const Vec4 clip = projection * eye;
+  return {clip.w == 0 ? Vec2() : Vec2(clip) / clip.w * 0.5f + 0.5f, -eye.z};
+}
+
+}  // namespace
 
 Vec2i Camera::PixelSize() const {
   return targetTexture ? targetTexture->Size() : Vec2i(Screen::Width(), Screen::Height());
@@ -28,9 +37,15 @@ Mat4 Camera::WorldToCameraMatrix() const {
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
-  const Vec4 eye = WorldToCameraMatrix() * Vec4(world, 1);
-  const Vec4 clip = ProjectionMatrix() * eye;
-  return {clip.w == 0 ? Vec2() : Vec2(clip) / clip.w * 0.5f + 0.5f, -eye.z};
+  return ToViewport(WorldToCameraMatrix(), ProjectionMatrix(), world);
+}
+
+void Camera::WorldToViewportPoints(std::span<const Vec3> world, std::vector<Vec3>& viewport) const {
+  viewport.clear();
+  viewport.reserve(world.size());
+  const Mat4 worldToCamera = WorldToCameraMatrix();
+  const Mat4 projection = ProjectionMatrix();
+  for (const Vec3& point : world) viewport.push_back(ToViewport(worldToCamera, projection, point));
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 world) const { return WorldToViewportPoint(world) * Vec3(PixelSize(), 1); }

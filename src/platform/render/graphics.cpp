@@ -30,7 +30,7 @@ void Graphics::Blit(const AssetRef<Texture>& source, const AssetRef<RenderTextur
   if (drawn && drawn->Size() == target->Size() && drawn->Format() == target->Format()) {
     return target->Surface().CopyColorFrom(drawn->Surface());
   }
-  Blit(source, target, RenderSystem::Get().PlainMaterial("Hidden/Copy"));
+  Blit(source, target, RenderSystem::Get().CopyMaterial());
 }
 
 void Graphics::Blit(const AssetRef<Texture>& source, const AssetRef<RenderTexture>& destination,
@@ -62,7 +62,7 @@ void Graphics::Blit(const AssetRef<Texture>& source, const AssetRef<RenderTextur
   placement->SetTextureOffset("_MainTex", offset);
   View(target, Mat4(), ComposeMatrix({}, {}, {2, 2, 1}))
       .Cover({.mesh = PrimitiveMesh(Primitive::Quad),
-              .material = RenderSystem::Get().PlainMaterial("Hidden/Copy"),
+              .material = RenderSystem::Get().CopyMaterial(),
               .mainTexture = source,
               .overrides = std::move(placement)});
 }

@@ -28,8 +28,14 @@ const Shader* RenderSystem::CopyShader() {
   return copyShader_.Get();
 }
 
+const AssetRef<Material>& RenderSystem::CopyMaterial() {
+  if (!copyMaterial_ || !copyMaterial_->shader) copyMaterial_ = PlainMaterial("Hidden/Copy");
+  return copyMaterial_;
+}
+
 void RenderSystem::Shutdown() {
   plainMaterials_.clear();
+  copyMaterial_ = nullptr;
   copyShader_ = nullptr;
   cameraRendered.Clear();
   lighting = {};

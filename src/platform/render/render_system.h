@@ -46,6 +46,8 @@ class RenderSystem final : public SceneSystem {
   /// "Hidden/Copy", the renderer's own copy, which writes each texel as it is; null if it is missing. It is held
   /// here, so that it stays the one that the resources give for as long as the scene lives.
   const Shader* CopyShader();
+  /// The plain material of "Hidden/Copy", which blits draw with, held so that a blit does not look it up by name.
+  const AssetRef<Material>& CopyMaterial();
 
   Roster<Camera> cameras;
   Roster<Drawable> drawables;
@@ -64,6 +66,7 @@ class RenderSystem final : public SceneSystem {
 
   OrderedMap<std::string, AssetRef<Material>> plainMaterials_;
   AssetRef<Shader> copyShader_;
+  AssetRef<Material> copyMaterial_;
 };
 
 /// Calls each enabled behaviour beside `component` that implements `Hook`. A failure is logged, and the next one

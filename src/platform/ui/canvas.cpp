@@ -23,9 +23,14 @@ Canvas::Canvas() : content_(std::make_unique<CanvasContent>(this)) {}
 Canvas::~Canvas() = default;
 
 Ref<Canvas> Canvas::RootCanvas() const {
+  // Which canvas is outermost changes only with the hierarchy, and a destroyed one reads as null.
+  const std::uint64_t version = Scene::Current().HierarchyVersion();
+  if (root_ && rootVersion_ == version) return root_;
   const Ref<Transform> parent = GetTransform()->Parent();
   const Ref<Canvas> outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
-  return outer ? outer->RootCanvas() : const_cast<Canvas*>(this);
+  root_ = outer ? outer->RootCanvas() : const_cast<Canvas*>(this);
+  rootVersion_ = version;
+  return root_;
 }
 
 bool Canvas::IsOverlay() const {

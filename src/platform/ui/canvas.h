@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/render/camera.h"
@@ -59,6 +60,9 @@ class Canvas final : public Drawable {
   void FaceCamera(RectTransform& rect) const;
 
   std::unique_ptr<CanvasContent> content_;
+  /// The root as found at `rootVersion_` of the scene's hierarchy; searched for again once that has changed.
+  mutable Ref<Canvas> root_;
+  mutable std::uint64_t rootVersion_ = 0;
 
   QUORVA_DESCRIBE(Canvas, Drawable,
                   Fields(renderMode, worldCamera, planeDistance, sortingOrder, overrideSorting, receivesEvents,

@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "platform/reflect/type_builder.h"
 #include "platform/render/post_process.h"
 #include "tests/platform/render/render_fixture.h"
@@ -70,6 +72,16 @@ TEST_F(Cameras, PointsAndRaysAgreeWithThePixels) {
     EXPECT_THAT(ray.PointAt(Distance(ray.origin, point)), Near(point));
     quad->SetPosition(point);
     EXPECT_THAT(Draw().At(100, 10), Near(kRed));
+
+    // The batch works the matrices out once, and gives each point's own result to the bit, behind the camera too.
+    const std::vector<Vec3> world = {point, {0, 0, 0}, {-4, 7, 9}, camera->GetTransform()->Position(), {1e4f, -3, 2}};
+    std::vector<Vec3> viewport = {Vec3(99)};
+    camera->WorldToViewportPoints(world, viewport);
+    ASSERT_EQ(viewport.size(), world.size());
+    for (size_t i = 0; i < world.size(); ++i) {
+      const Vec3 one = camera->WorldToViewportPoint(world[i]);
+      EXPECT_EQ(std::memcmp(&viewport[i], &one, sizeof one), 0) << i;
+    }
   }
 
   camera->orthographic = false;

@@ -33,6 +33,35 @@ TEST_F(LayoutTest, RectanglesFollowTheirParentsAndTheirOwnPosition) {
   EXPECT_EQ(ScreenRect("Bar(Clone)"), ScreenRect("Bar"));
 }
 
+TEST_F(LayoutTest, ACanvasFollowsItsRootThroughChangesOfTheHierarchy) {
+  const Ref<Canvas> outer =
+      Show(R"({"name": "Middle", "children": [{"name": "Inner", "components": [{"$type": "Canvas"}]}]})");
+  const Ref<Canvas> inner = Get<Canvas>("Inner");
+  EXPECT_EQ(inner->RootCanvas(), outer);
+  EXPECT_EQ(outer->RootCanvas(), outer);
+
+  Get("Inner")->SetParent(nullptr);
+  EXPECT_EQ(inner->RootCanvas(), inner);
+  Get("Inner")->SetParent(Get("Middle"));
+  EXPECT_EQ(inner->RootCanvas(), outer);
+
+  // A canvas added in between is not the root; one added above all is.
+  const Ref<Canvas> middle = Named("Middle")->AddComponent<Canvas>();
+  EXPECT_EQ(inner->RootCanvas(), outer);
+  const Ref<SceneObject> top = Spawn(R"({"name": "Top", "components": [{"$type": "Canvas"}]})");
+  Get("Canvas")->SetParent(Get("Top"));
+  EXPECT_EQ(inner->RootCanvas(), top->GetComponent<Canvas>());
+  EXPECT_EQ(middle->RootCanvas(), top->GetComponent<Canvas>());
+
+  Destroy(top->GetComponent<Canvas>());
+  Step();
+  EXPECT_EQ(inner->RootCanvas(), outer);
+  Destroy(Named("Canvas"));
+  Step();
+  EXPECT_FALSE(inner);
+  EXPECT_FALSE(outer);
+}
+
 TEST_F(LayoutTest, TheScalerHasThreeWaysToMatch) {
   const Ref<Canvas> canvas = Show("");
   const Ref<CanvasScaler> scaler = canvas->AddComponent<CanvasScaler>();

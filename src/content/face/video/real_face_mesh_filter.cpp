@@ -213,9 +213,12 @@ void RealFaceMeshFilter::MapToView() {
   m_MeshUVs.clear();
   if (!mainCam) mainCam = ar::ARCameraManager::ARCamera();
   if (!mainCam) return;
-  for (const Vec3& vertex : m_MeshVertices) {
-    m_MeshUVs.push_back(Vec2(mainCam->WorldToViewportPoint(GetTransform()->TransformPoint(vertex))));
-  }
+  std::vector<Vec3> world;
+  world.reserve(m_MeshVertices.size());
+  for (const Vec3& vertex : m_MeshVertices) world.push_back(GetTransform()->TransformPoint(vertex));
+  std::vector<Vec3> viewport;
+  mainCam->WorldToViewportPoints(world, viewport);
+  for (const Vec3& point : viewport) m_MeshUVs.push_back(Vec2(point));
 }
 
 void RealFaceMeshFilter::CopyCameraPicture() {
