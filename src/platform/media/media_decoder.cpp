@@ -175,11 +175,11 @@ class MediaDecoder::Worker final {
     while (true) {
       if (!error_.empty() || (info_ && !info_->hasVideo) || (seekRequested_ && !wait)) return std::nullopt;
       bool dropped = false;
-      while (frames_.size() >= 2 && frames_[1].time <= time + kSameTime) {
+      while (frames_.size() >= 2 && IsDue(frames_[1], time)) {
         DropOldest();
         dropped = true;
       }
-      const bool due = !frames_.empty() && frames_.front().time <= time + kSameTime;
+      const bool due = !frames_.empty() && IsDue(frames_.front(), time);
       if (due && (frames_.size() >= 2 || decodedToEnd_ || !wait)) {
         VideoFrame frame = std::move(frames_.front());
         frames_.pop_front();
@@ -190,6 +190,22 @@ class MediaDecoder::Worker final {
       const bool settled = !frames_.empty() && !due;
       if (dropped) changed_.notify_all();  // A worker that waits for room may go on.
       if (settled || decodedToEnd_ || !wait || stop_) return std::nullopt;
+      changed_.wait(lock);
+    }
+  }
+
+  std::optional<VideoFrame> TakeNext(bool wait) {
+    std::unique_lock lock(mutex_);
+    while (true) {
+      if (!error_.empty() || (info_ && !info_->hasVideo) || seekRequested_) return std::nullopt;
+      if (!frames_.empty()) {
+        VideoFrame frame = std::move(frames_.front());
+        frames_.pop_front();
+        lock.unlock();
+        changed_.notify_all();
+        return frame;
+      }
+      if (decodedToEnd_ || !wait || stop_) return std::nullopt;
       changed_.wait(lock);
     }
   }
@@ -218,7 +234,7 @@ class MediaDecoder::Worker final {
     while (wait) {
       // Pictures that are past by the time of this sound are late already; their room lets the worker go on.
       bool dropped = false;
-      while (frames_.size() >= 2 && frames_[1].time <= time + kSameTime) {
+      while (frames_.size() >= 2 && IsDue(frames_[1], time)) {
         DropOldest();
         dropped = true;
       }
@@ -658,6 +674,8 @@ std::string MediaDecoder::Error() const { return worker_->Error(); }
 bool MediaDecoder::WaitUntilOpen() const { return worker_->WaitUntilOpen(); }
 void MediaDecoder::Seek(double seconds) { worker_->Seek(seconds); }
 std::optional<VideoFrame> MediaDecoder::TakeFrame(double time, bool wait) { return worker_->TakeFrame(time, wait); }
+std::optional<VideoFrame> MediaDecoder::TakeNext(bool wait) { return worker_->TakeNext(wait); }
+bool MediaDecoder::IsDue(const VideoFrame& frame, double time) { return frame.time <= time + kSameTime; }
 void MediaDecoder::GiveBack(Image picture) { worker_->GiveBack(std::move(picture)); }
 void MediaDecoder::GiveBack(Bytes texels) { worker_->GiveBack(std::move(texels)); }
 bool MediaDecoder::IsAtEnd() const { return worker_->IsAtEnd(); }

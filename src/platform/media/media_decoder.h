@@ -97,6 +97,12 @@ class MediaDecoder final {
   /// are dropped. Null when the frame last taken is still due, when nothing is decoded yet, or at the end.
   /// With `wait`, blocks until the frame due has been decoded, so that every run shows the same frames.
   std::optional<VideoFrame> TakeFrame(double time, bool wait);
+  /// The frame after those taken, whatever its time, for a caller that makes it ready ahead of the frame that shows
+  /// it; the caller then takes its place in the queue, and `TakeFrame` a later one only when that is due as well.
+  /// Null while a seek is on its way, at the end, and, without `wait`, when it is not decoded yet.
+  std::optional<VideoFrame> TakeNext(bool wait);
+  /// Whether `frame` is due at `time`, by the measure of `TakeFrame`.
+  static bool IsDue(const VideoFrame& frame, double time);
   /// Hands back the picture of a frame taken before, once its pixels are no longer wanted: a later frame of the same
   /// size is converted into that memory rather than into new memory, which the system would map and clear first.
   /// The decoder keeps the last two given back. Texels of that size, from a texture or a frame, are taken alike.

@@ -42,8 +42,8 @@ class GlWorker final {
   /// Runs `work` on the worker, with its context current, after the requests before it; `done` runs on the main thread
   /// as a read's completion does. Gives the ticket.
   uint64_t Run(std::function<void()> work, Action done);
-  /// For work on the worker: waits for a fence (a `GLsync`) that the main thread made and flushed. False when the
-  /// driver fails.
+  /// Waits for a fence (a `GLsync`) that was flushed where it was made: on the worker for the main thread's, or on the
+  /// main thread for the worker's. False when the driver fails.
   static bool AwaitFence(void* fence);
   /// Waits until the request of `ticket` and those before it are done, and runs their completions now.
   void Finish(uint64_t ticket);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 
 #include "platform/render/gl/context.h"
 #include "platform/render/gl_worker.h"
@@ -43,9 +44,9 @@ void CopyRowsBottomUp(const Image& image, uint8_t* bottomUp) {
   }
 }
 
+/// Both the main thread's fences and the worker's are flushed when they are made.
 void AwaitAndDelete(GLsync fence) {
-  while (glClientWaitSync(fence, GL_SYNC_FLUSH_COMMANDS_BIT, 1'000'000'000) == GL_TIMEOUT_EXPIRED) {
-  }
+  GlWorker::AwaitFence(fence);
   glDeleteSync(fence);
 }
 
@@ -69,12 +70,17 @@ struct Texture2D::Stream {
   std::size_t next = 0;       ///< The spare that the next picture goes into.
   GLsync uploaded = nullptr;  ///< The worker's, behind its upload.
   uint64_t ticket = 0;        ///< Of the upload on its way; 0 when none is.
-  uint32_t generation = 0;    ///< Of the context that the storages and the ticket belong to.
+  /// The pixels of a staged picture, which the upload on its way reads: it waits to be shown, and no draw settles it.
+  std::optional<Bytes> staged;
+  uint32_t generation = 0;  ///< Of the context that the storages and the ticket belong to.
 };
 
 Texture2D::Texture2D(int width, int height, TextureFormat format) { Reshape(width, height, format); }
 
-Texture2D::~Texture2D() { SettleUpload(); }
+Texture2D::~Texture2D() {
+  Unstage();
+  SettleUpload();
+}
 
 TexturePixels TexturePixels::Of(const Image& image) {
   TexturePixels pixels{image.Width(), image.Height()};
@@ -116,10 +122,41 @@ void Texture2D::SwapData(int width, int height, TextureFormat format, Bytes& dat
   }
   Reshape(width, height, format);
   data_.swap(data);
-  if (StreamUpload()) changed_ = false;
+  if (StreamUpload(data_.data())) changed_ = false;
 }
 
-bool Texture2D::StreamUpload() {
+bool Texture2D::Stage(int width, int height, TextureFormat format, Bytes& data) {
+  if (data.size() != LayoutOf(format).bytes * width * height) {
+    Fail("{} bytes are not {} x {} pixels of {}", data.size(), width, height, EnumName(format));
+  }
+  if (width != Width() || height != Height() || format != format_ || (stream_ && stream_->staged)) return false;
+  // A picture swapped in before goes first, into the storage before this one's.
+  SettleUpload();
+  if (!StreamUpload(data.data())) return false;
+  // The block that the worker reads moves with the vector.
+  stream_->staged = std::exchange(data, {});
+  return true;
+}
+
+bool Texture2D::ShowStaged(Bytes& former) {
+  if (!stream_ || !stream_->staged) return false;
+  Bytes pixels = *std::exchange(stream_->staged, std::nullopt);
+  // Whatever `SetPixel` changed in the picture shown until now goes with it; where the upload failed, a draw uploads.
+  changed_ = !AwaitUpload();
+  if (!changed_) ShowSpare();
+  former = std::exchange(data_, std::move(pixels));
+  return true;
+}
+
+Bytes Texture2D::Unstage() {
+  if (!stream_ || !stream_->staged) return {};
+  Bytes pixels = *std::exchange(stream_->staged, std::nullopt);
+  // The spare storage holds a picture that nobody has drawn: it is written again as it is.
+  AwaitUpload();
+  return pixels;
+}
+
+bool Texture2D::StreamUpload(const uint8_t* pixels) {
   const Vec2i size(Width(), Height());
   if (format_ != TextureFormat::RGBA32 || mipmaps_ || !texture_ || uploadedSize_ != size) return false;
   GlWorker* const worker = GlWorker::Get();
@@ -139,7 +176,7 @@ bool Texture2D::StreamUpload() {
   }
   // The pixels stay as they are until the upload is settled: every change of them settles it first.
   stream.ticket = worker->Run(
-      [&stream, &spare, size, pixels = data_.data()] {
+      [&stream, &spare, size, pixels] {
         // A software renderer writes on this thread at once, so the draws that read the storage must be done.
         if (spare.free && !GlWorker::AwaitFence(spare.free)) return;
         glBindTexture(GL_TEXTURE_2D, spare.texture.Name());
@@ -154,24 +191,34 @@ bool Texture2D::StreamUpload() {
 }
 
 void Texture2D::SettleUpload() {
-  if (!stream_ || stream_->ticket == 0) return;
+  if (!stream_ || stream_->ticket == 0 || stream_->staged) return;
+  if (AwaitUpload()) {
+    ShowSpare();
+  } else {
+    changed_ = true;  // The worker failed, or the context went with the storages: the next draw uploads.
+  }
+}
+
+bool Texture2D::AwaitUpload() {
+  if (!stream_ || stream_->ticket == 0) return false;
   Stream& stream = *stream_;
   GlWorker* const worker = stream.generation == gl::Generation() ? GlWorker::Get() : nullptr;
   if (!worker) {
-    // The context is gone, and with it the storages: the next draw uploads the pixels again.
     stream_.reset();
-    changed_ = true;
-    return;
+    return false;
   }
   worker->Finish(std::exchange(stream.ticket, 0));
   Stream::Spare& spare = stream.spares[stream.next];
   if (spare.free) AwaitAndDelete(std::exchange(spare.free, nullptr));
-  if (!stream.uploaded) {
-    changed_ = true;  // The worker failed: the main thread uploads.
-    return;
-  }
+  if (!stream.uploaded) return false;
   // Waited for on this thread, not only ordered before the draws: a fence is deleted only once it has been signalled.
   AwaitAndDelete(std::exchange(stream.uploaded, nullptr));
+  return true;
+}
+
+void Texture2D::ShowSpare() {
+  Stream& stream = *stream_;
+  Stream::Spare& spare = stream.spares[stream.next];
   std::swap(texture_, spare.texture);
   spare.free = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
@@ -272,6 +319,7 @@ AssetRef<Asset> Texture2D::FindPart(std::string_view name, AssetKind wanted) {
 }
 
 void Texture2D::OnDestroy() {
+  Unstage();
   SettleUpload();
   if (stream_ && stream_->generation == gl::Generation()) {
     for (Stream::Spare& spare : stream_->spares) {
@@ -285,6 +333,7 @@ void Texture2D::OnDestroy() {
 }
 
 void Texture2D::Reshape(int width, int height, TextureFormat format) {
+  Unstage();
   SettleUpload();
   SetSize(width, height);
   if (format != format_) texture_ = {};

@@ -48,6 +48,17 @@ class Texture2D final : public Texture {
   /// second storage, which takes the first one's place when the texture is next drawn or changed.
   void SwapData(int width, int height, TextureFormat format, Bytes& data);
 
+  /// Starts uploading a picture that a later frame shows, such as a video's next one, into the spare storage on the GL
+  /// worker, so that showing it then waits for nothing. The pixels are taken over, and `data` is left empty. False,
+  /// with `data` as it was, where the picture cannot go ahead: without a worker, for another size or format than the
+  /// texture has on the GPU, or while another is staged. Any change of size or pixels but `SetPixel` drops it.
+  bool Stage(int width, int height, TextureFormat format, Bytes& data);
+  /// Shows the staged picture as `SwapData` would show its pixels: `former` takes the texture's former ones. False,
+  /// with nothing changed, when none is staged.
+  bool ShowStaged(Bytes& former);
+  /// Drops the staged picture, and gives its pixels back; empty when none is staged.
+  Bytes Unstage();
+
   /// Takes the image's size, and the format `RGBA32`.
   void SetImage(const Image& image);
   Image ToImage() const;
@@ -72,10 +83,15 @@ class Texture2D final : public Texture {
   /// Throws unless a block of `size` at `to` lies inside.
   void CheckFits(Vec2i size, Vec2i to) const;
   void Upload();
-  /// Starts the upload of `data_` into the spare storage on the GL worker; false where there is none to do it.
-  bool StreamUpload();
-  /// Waits for the upload on its way and shows its storage.
+  /// Starts the upload of `pixels`, of the texture's size, into the spare storage on the GL worker; false where there
+  /// is none to do it. The pixels stay where they are until the upload is settled.
+  bool StreamUpload(const uint8_t* pixels);
+  /// Waits for the upload on its way, unless it is of a staged picture, and shows its storage.
   void SettleUpload();
+  /// Waits for the upload on its way; true when the spare storage now holds its picture.
+  bool AwaitUpload();
+  /// The spare storage that holds the uploaded picture takes the shown one's place.
+  void ShowSpare();
 
   TextureFormat format_ = TextureFormat::RGBA32;
   Bytes data_;

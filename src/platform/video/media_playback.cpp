@@ -19,6 +19,7 @@ void MediaPlayback::Open(MediaSource source) {
 }
 
 void MediaPlayback::Close() {
+  DropAhead();
   decoder_.reset();
   info_.reset();
   error_.clear();
@@ -43,6 +44,7 @@ void MediaPlayback::Seek(double seconds) {
   if (info_) time_ = std::min(time_, info_->duration);
   soundTime_ = time_;
   finished_ = false;
+  DropAhead();
   decoder_->Seek(time_);
 }
 
@@ -91,18 +93,48 @@ void MediaPlayback::RunClock(double seconds, std::vector<Notice>& notices) {
 }
 
 void MediaPlayback::ShowDueFrame(bool wait, std::vector<Notice>& notices) {
-  std::optional<VideoFrame> frame = decoder_->TakeFrame(time_, wait);
-  if (!frame) return;
+  std::optional<VideoFrame> frame = TakeDueFrame(wait);
+  if (frame) Show(*frame, notices);
+  TakeAhead(wait);
+}
+
+std::optional<VideoFrame> MediaPlayback::TakeDueFrame(bool wait) {
+  // Whatever the decoder holds comes after the frame taken ahead.
+  if (ahead_ && !MediaDecoder::IsDue(*ahead_, time_)) return std::nullopt;
+  std::optional<VideoFrame> later = decoder_->TakeFrame(time_, wait);
+  if (later) DropAhead();
+  return later ? std::move(later) : std::exchange(ahead_, std::nullopt);
+}
+
+void MediaPlayback::Show(VideoFrame& frame, std::vector<Notice>& notices) {
   const bool first = !texture_;
-  if (first) texture_ = MakeAsset<Texture2D>(frame->width, frame->height);
-  if (first || texture_->Width() != frame->width || texture_->Height() != frame->height) {
+  if (first) texture_ = MakeAsset<Texture2D>(frame.width, frame.height);
+  if (first || texture_->Width() != frame.width || texture_->Height() != frame.height) {
     notices.push_back(Notice::ResolutionChanged);
   }
   // The texture takes the decoded texels over, and its former ones, of the same size, go back for a later frame.
-  texture_->SwapData(frame->width, frame->height, TextureFormat::RGBA32, frame->texels);
-  decoder_->GiveBack(std::move(frame->texels));
-  frameIndex_ = frame->index;
+  if (!std::exchange(aheadStaged_, false)) {
+    texture_->SwapData(frame.width, frame.height, TextureFormat::RGBA32, frame.texels);
+  } else if (!texture_->ShowStaged(frame.texels)) {
+    return;  // A change of the texture by someone else dropped the picture.
+  }
+  decoder_->GiveBack(std::move(frame.texels));
+  frameIndex_ = frame.index;
   if (first) notices.push_back(Notice::FirstFrame);
+}
+
+void MediaPlayback::TakeAhead(bool wait) {
+  // The first frame makes the texture; one that has been drawn can take the next on the worker.
+  if (ahead_ || !texture_) return;
+  ahead_ = decoder_->TakeNext(wait);
+  aheadStaged_ = ahead_ && texture_->Stage(ahead_->width, ahead_->height, TextureFormat::RGBA32, ahead_->texels);
+}
+
+void MediaPlayback::DropAhead() {
+  if (!ahead_) return;
+  if (std::exchange(aheadStaged_, false)) ahead_->texels = texture_->Unstage();
+  if (decoder_) decoder_->GiveBack(std::move(ahead_->texels));
+  ahead_.reset();
 }
 
 void MediaPlayback::Mix(const MixBlock& block, float gain, bool wait) {

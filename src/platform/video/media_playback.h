@@ -12,7 +12,9 @@
 namespace quorva {
 
 /// The playing of one media, which both video fronts share: the decoder, the clock, the frame on show and the sound.
-/// The clock advances only by `Advance`, once a frame; the frame due then fills one texture. Main thread only.
+/// The clock advances only by `Advance`, once a frame; the frame due then fills one texture. The frame after it is
+/// taken then too, and uploaded on the GL worker while the frames before it run, so that showing it waits for nothing.
+/// Main thread only.
 class MediaPlayback final {
  public:
   enum class Notice { Opened, Error, ResolutionChanged, FirstFrame, LoopPoint, Finished };
@@ -62,6 +64,12 @@ class MediaPlayback final {
   void TakeOpening(bool wait, std::vector<Notice>& notices);
   void RunClock(double seconds, std::vector<Notice>& notices);
   void ShowDueFrame(bool wait, std::vector<Notice>& notices);
+  /// The frame taken ahead when it is due and no later one is; a later one when that is due.
+  std::optional<VideoFrame> TakeDueFrame(bool wait);
+  void Show(VideoFrame& frame, std::vector<Notice>& notices);
+  void TakeAhead(bool wait);
+  /// Gives the frame taken ahead back to the decoder.
+  void DropAhead();
 
   std::unique_ptr<MediaDecoder> decoder_;
   std::optional<MediaInfo> info_;
@@ -73,6 +81,9 @@ class MediaPlayback final {
   double soundTime_ = 0;
   AssetRef<Texture2D> texture_;
   int frameIndex_ = -1;
+  /// The next frame, taken ahead; its texels are in the texture while `aheadStaged_`.
+  std::optional<VideoFrame> ahead_;
+  bool aheadStaged_ = false;
   std::vector<float> sound_;
 };
 

@@ -127,6 +127,27 @@ TEST_F(MediaDecoderTest, AWaitingConsumerThatJumpsFarAheadGetsTheFrameDueThere) 
   EXPECT_EQ(NumberOf(later->image), 45);
 }
 
+TEST_F(MediaDecoderTest, TheNextFrameComesWhateverItsTimeAndAfterItOnlyALaterOneThatIsDue) {
+  MediaDecoder decoder(MediaSource::FromMemory(*clip), {.queueLength = 3, .sound = false});
+  ASSERT_EQ(decoder.TakeFrame(0, true)->index, 0);
+  const std::optional<VideoFrame> next = decoder.TakeNext(true);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(NumberOf(next->image), 1);
+  EXPECT_FALSE(MediaDecoder::IsDue(*next, 0.5 / 30));
+  EXPECT_TRUE(MediaDecoder::IsDue(*next, 1.0 / 30));
+  EXPECT_FALSE(decoder.TakeFrame(1.0 / 30, true)) << "the frame taken ahead is the one due";
+  EXPECT_EQ(decoder.TakeFrame(2.5 / 30, true)->index, 2);
+  EXPECT_EQ(decoder.TakeNext(true)->index, 3);
+  EXPECT_EQ(decoder.TakeFrame(5.0 / 30, true)->index, 5) << "those in between are dropped";
+
+  decoder.Seek(1.9);
+  ASSERT_EQ(decoder.TakeFrame(1.9, true)->index, 57);
+  EXPECT_EQ(decoder.TakeNext(true)->index, 58);
+  EXPECT_EQ(decoder.TakeNext(true)->index, 59);
+  EXPECT_FALSE(decoder.TakeNext(true)) << "at the end";
+  EXPECT_TRUE(decoder.IsAtEnd());
+}
+
 TEST_F(MediaDecoderTest, APictureGivenBackHoldsALaterFrameWhollyAndNothingOfItsOwn) {
   MediaDecoder decoder(MediaSource::FromMemory(*clip), {.queueLength = 2, .sound = false});
   std::optional<VideoFrame> first = decoder.TakeFrame(0, true);

@@ -143,6 +143,59 @@ TEST_F(GlWorkerTest, PicturesSwappedIntoATextureAreUploadedThereAndNoneOverwrite
   EXPECT_EQ(pictures(), onWorker) << "the same as uploaded on the main thread";
 }
 
+TEST_F(GlWorkerTest, AStagedPictureIsShownOnlyWhenAskedForAndOneDroppedComesBackWhole) {
+  const auto texture = MakeAsset<Texture2D>(Numbered(0));
+  texture->filterMode = FilterMode::Point;
+  const auto drawnNow = [&] {
+    const auto target = MakeAsset<RenderTexture>(13, 7);
+    Graphics::Blit(texture, target);
+    return target;
+  };
+  const auto numbered = [](int number) { return TexturePixels::Of(Numbered(number)).data; };
+  ASSERT_NE(GlWorker::Get(), nullptr);
+  drawnNow();  // The texture has its storage on the GPU from now on.
+
+  std::vector<AssetRef<RenderTexture>> drawn;
+  for (int number = 1; number <= 5; ++number) {
+    Bytes pixels = numbered(number);
+    ASSERT_TRUE(texture->Stage(13, 7, TextureFormat::RGBA32, pixels)) << number;
+    EXPECT_TRUE(pixels.empty());
+    Bytes other = numbered(9);
+    EXPECT_FALSE(texture->Stage(13, 7, TextureFormat::RGBA32, other)) << "one at a time";
+    EXPECT_EQ(other, numbered(9));
+    // Drawn while the next picture is on its way: the one shown stays until it is asked for.
+    for (int twice = 0; twice < 2; ++twice) drawn.push_back(drawnNow());
+    EXPECT_EQ(texture->ToImage(), Numbered(number - 1));
+    Bytes former;
+    ASSERT_TRUE(texture->ShowStaged(former));
+    EXPECT_EQ(former, numbered(number - 1)) << "the former pixels come back";
+  }
+  drawn.push_back(drawnNow());
+  for (std::size_t index = 0; index < drawn.size(); ++index) {
+    EXPECT_EQ(drawn[index]->ReadPixels(), Numbered(static_cast<int>(index / 2))) << index;
+  }
+
+  Bytes pixels = numbered(7);
+  ASSERT_TRUE(texture->Stage(13, 7, TextureFormat::RGBA32, pixels));
+  EXPECT_EQ(texture->Unstage(), numbered(7));
+  Bytes former;
+  EXPECT_FALSE(texture->ShowStaged(former));
+  EXPECT_EQ(drawnNow()->ReadPixels(), Numbered(5)) << "a dropped picture is never shown";
+  pixels = numbered(8);
+  ASSERT_TRUE(texture->Stage(13, 7, TextureFormat::RGBA32, pixels));
+  texture->SetImage(Numbered(2));
+  EXPECT_FALSE(texture->ShowStaged(former)) << "new pixels drop the staged picture";
+  EXPECT_EQ(drawnNow()->ReadPixels(), Numbered(2));
+
+  Bytes wrongSize = TexturePixels::Of(Image(7, 13)).data;
+  EXPECT_FALSE(texture->Stage(7, 13, TextureFormat::RGBA32, wrongSize));
+  GlWorker::RefuseSharedContexts(true);
+  GlWorker::Stop();
+  pixels = numbered(3);
+  EXPECT_FALSE(texture->Stage(13, 7, TextureFormat::RGBA32, pixels)) << "without a worker, nothing goes ahead";
+  EXPECT_EQ(pixels, numbered(3));
+}
+
 TEST_F(GlWorkerTest, WithoutASharedContextThereIsNoWorker) {
   GlWorker::Stop();
   GlWorker::RefuseSharedContexts(true);
