@@ -32,7 +32,9 @@ constexpr std::size_t kMaxSoundFrames = 8 * MediaDecoder::kSampleRate;
 constexpr double kFetchTimeout = 30;
 /// Half a tick of a 90 kHz clock: times closer than this are the same.
 constexpr double kSameTime = 1.0 / 180000;
-/// Pictures given back that a decoder keeps for its next frames: one being converted, one waiting.
+/// Pictures given back that a decoder keeps for its next frames beyond the length of its queue: one being converted,
+/// one waiting. A queue that empties at the end of a media fills again from those it gave back after the seek to the
+/// start, rather than from new memory.
 constexpr std::size_t kSparePictures = 2;
 /// Threads that convert each picture in bands. Converting took the largest share of a worker's time, more than the
 /// decoder on its two threads.
@@ -262,13 +264,15 @@ class MediaDecoder::Worker final {
 
  private:
   /// Under the mutex.
+  std::ptrdiff_t SparesKept() const { return capacity_ + static_cast<std::ptrdiff_t>(kSparePictures); }
+
   void KeepSpare(Image picture) {
-    if (spare_.size() == kSparePictures) spare_.erase(spare_.begin());
+    if (std::ssize(spare_) >= SparesKept()) spare_.erase(spare_.begin());
     spare_.push_back(std::move(picture));
   }
 
   void KeepSpare(Bytes texels) {
-    if (spareTexels_.size() == kSparePictures) spareTexels_.erase(spareTexels_.begin());
+    if (std::ssize(spareTexels_) >= SparesKept()) spareTexels_.erase(spareTexels_.begin());
     spareTexels_.push_back(std::move(texels));
   }
 

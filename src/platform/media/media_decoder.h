@@ -105,7 +105,8 @@ class MediaDecoder final {
   static bool IsDue(const VideoFrame& frame, double time);
   /// Hands back the picture of a frame taken before, once its pixels are no longer wanted: a later frame of the same
   /// size is converted into that memory rather than into new memory, which the system would map and clear first.
-  /// The decoder keeps the last two given back. Texels of that size, from a texture or a frame, are taken alike.
+  /// The decoder keeps as many of the last given back as its queue holds, and two more. Texels of that size, from a
+  /// texture or a frame, are taken alike.
   void GiveBack(Image picture);
   void GiveBack(Bytes texels);
   /// Whether every frame has been decoded and taken.
