@@ -1,5 +1,7 @@
 #include "face/engine/frame.h"
 
+#include <algorithm>
+
 namespace quorva::face {
 
 Frame::Frame() : Rf(Quat()) {
@@ -15,14 +17,19 @@ Frame::Frame(const Orientation& R, const Position& t, const P3& P_, const P3& Q_
   SetQ(Q_);
 }
 
+std::array<double, 9> SightProjector(const glm::dvec3& q) {
+  const glm::dmat3 projector = glm::outerProduct(q, q) * (1 / glm::dot(q, q));
+  std::array<double, 9> values{};
+  std::copy_n(&projector[0][0], 9, values.begin());
+  return values;
+}
+
 std::vector<EigenMatrix> Frame::MakeProjectors() const {
   const DenseVector<double>& points = Q().v();
   std::vector<EigenMatrix> projectors;
   projectors.reserve(Q().Count());
   for (std::size_t x = 0; x < points.size(); x += 3) {
-    const glm::dvec3 q(points[x], points[x + 1], points[x + 2]);
-    const glm::dmat3 projector = glm::outerProduct(q, q) * (1 / glm::dot(q, q));
-    projectors.emplace_back(3, 3, std::span(&projector[0][0], 9));
+    projectors.emplace_back(3, 3, SightProjector({points[x], points[x + 1], points[x + 2]}));
   }
   return projectors;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "face/engine/orientation.h"
 #include "face/engine/p3.h"
 
@@ -37,6 +39,9 @@ class Frame final {
   mutable DependObject<Position> pbar_{[this] { return P().CenterPnt(); }};
   mutable DependObject<P3> pdot_{[this] { return P() - Pbar(); }};
 };
+
+/// The projector onto the line of sight through q, column-major. Not finite for q at the origin.
+std::array<double, 9> SightProjector(const glm::dvec3& q);
 
 namespace ModelOffsetSolver {
 
