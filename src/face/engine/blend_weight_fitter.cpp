@@ -83,23 +83,12 @@ const BlendWeight& Fitter::Fit(const Surface_Mesh& inSM, const EigenMatrix& inR,
   }
   Programme programme = Priors();
   if (!korvelin::AddSightTerms(programme.H.Handle(), programme.d.Handle(), model.shapes.Handle(), activeRows_.data(),
-                               user.rot.emat().Handle(), SightProjectors(observed).Handle(), neutral.Handle())) {
+                               user.rot.emat().Handle(), SightProjectors(observed.ToArray()).Handle(),
+                               neutral.Handle())) {
     Fail("the model's landmarks do not fit the fit of {} shapes", bwBufCOunt);
   }
   Solve(programme);
   return bw;
-}
-
-/// Side by side, the projector onto the line of sight of each point of a row.
-EigenMatrix Fitter::SightProjectors(const EigenMatrix& points) {
-  const DenseVector<double> coordinates = points.ToArray();
-  DenseVector<double> projectors;
-  projectors.reserve(3 * coordinates.size());
-  for (std::size_t x = 0; x + 2 < coordinates.size(); x += 3) {
-    const std::array projector = SightProjector({coordinates[x], coordinates[x + 1], coordinates[x + 2]});
-    projectors.insert(projectors.end(), projector.begin(), projector.end());
-  }
-  return {3, static_cast<int>(coordinates.size()), projectors};
 }
 
 /// The terms that need no observation: exclusivity, and the pull toward the previous weights.

@@ -53,7 +53,6 @@ class QPnonConvexBoxC_exclusiveConstraint final : public IBlendWeightFitter {
   };
 
   Programme Priors() const;
-  static EigenMatrix SightProjectors(const EigenMatrix& points);
   void Solve(const Programme& programme);
 
   const LandmarkMapper& InputLandmarkMapper;

@@ -63,7 +63,8 @@ TEST(EigenMatrix, RefusesWhatDoesNotFit) {
   EXPECT_THROW(shared.ToArray(), Error);
 }
 
-// The weight fit's one pass must sum as the products and additions that it stands for, for any number of shapes.
+// The solves' passes over the points must sum as the products and additions that they stand for, for any number of
+// shapes.
 TEST(EigenMatrix, AddsTheTermsOfTheLinesOfSightAsTheProductsDo) {
   std::mt19937 random(5);
   std::uniform_real_distribution<double> unit(-1, 1);
@@ -80,12 +81,9 @@ TEST(EigenMatrix, AddsTheTermsOfTheLinesOfSightAsTheProductsDo) {
     for (int k = 0; k < m; ++k) rows[k] = (3 * k + 1) % (m + 2);
     const EigenMatrix shapes = Matrix(m + 2, 3 * kPoints, values((m + 2) * 3 * kPoints));
     const EigenMatrix points = Matrix(1, 3 * kPoints, values(3 * kPoints));
-    const Vector sights = values(3 * kPoints);
-    Vector projectors;
-    for (int p = 0; p < kPoints; ++p) {
-      const std::array V = SightProjector({sights[3 * p], sights[3 * p + 1], sights[3 * p + 2]});
-      projectors.insert(projectors.end(), V.begin(), V.end());
-    }
+    const EigenMatrix V = SightProjectors(values(3 * kPoints)), columns = Matrix(3, kPoints, values(3 * kPoints));
+    EigenMatrix offSight = Matrix(3, 3, values(9)), misses = Matrix(3, 1, values(3));
+    EigenMatrix expectedOffSight = offSight.Clone(), expectedMisses = misses.Clone();
     EigenMatrix H = Matrix(m, m, values(m * m)), d = Matrix(m, 1, values(m));
     EigenMatrix expectedH = H.Clone(), expectedD = d.Clone();
     EigenMatrix turned = shapes.SelectRows(rows);
@@ -93,11 +91,16 @@ TEST(EigenMatrix, AddsTheTermsOfTheLinesOfSightAsTheProductsDo) {
     const P3 q(points);
     for (int p = 0; p < kPoints; ++p) {
       const EigenMatrix B = turned.SelectPointColumns(std::array{p});
-      const EigenMatrix M = B * (I - Matrix(3, 3, {projectors.begin() + 9 * p, projectors.begin() + 9 * p + 9}));
+      const EigenMatrix N = I - V.SelectPointColumns(std::array{p}), M = B * N;
       expectedH.Inplace_Add(M * B.Transpose());
       expectedD.Inplace_Add(M * q.emat().Column(p));
+      expectedOffSight.Inplace_Add(N);
+      expectedMisses.Inplace_Add(N * columns.Column(p));
     }
-    const EigenMatrix V = Matrix(3, 3 * kPoints, projectors);
+    ASSERT_TRUE(korvelin::AddOffSightTerms(offSight.Handle(), misses.Handle(), V.Handle(), columns.Handle()));
+    EXPECT_EQ(offSight.ToArray(), expectedOffSight.ToArray());
+    EXPECT_EQ(misses.ToArray(), expectedMisses.ToArray());
+    EXPECT_FALSE(korvelin::AddOffSightTerms(offSight.Handle(), misses.Handle(), V.Handle(), V.Handle()));
     ASSERT_TRUE(korvelin::AddSightTerms(H.Handle(), d.Handle(), shapes.Handle(), rows.data(), R.Handle(), V.Handle(),
                                         points.Handle()));
     EXPECT_EQ(H.ToArray(), expectedH.ToArray());

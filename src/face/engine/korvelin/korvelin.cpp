@@ -206,6 +206,19 @@ bool AddSightTerms(Matrix* H, Matrix* d, const Matrix* shapes, const int* rows, 
   return true;
 }
 
+bool AddOffSightTerms(Matrix* offSight, Matrix* misses, const Matrix* projectors, const Matrix* points) {
+  if (!HasShape(offSight, 3, 3) || !HasShape(misses, 3, 1) || points->rows != 3 ||
+      !HasShape(projectors, 3, 3 * points->cols))
+    return false;
+  Map<MatrixXd> sum = View(offSight);
+  for (int p = 0; p < points->cols; ++p) {
+    const Eigen::Matrix3d N = Eigen::Matrix3d::Identity() - Map<const Eigen::Matrix3d>(View(projectors).data() + 9 * p);
+    sum += N;
+    SumOfThree<true>(View(misses).data(), 3, 0, N.data(), View(points).col(p));
+  }
+  return true;
+}
+
 Solver* CreateQPnonCvx(int N) { return N >= 0 ? new Solver{BoxSolver(N)} : nullptr; }
 
 void ReleaseQPnonCvx(Solver* qp) { delete qp; }

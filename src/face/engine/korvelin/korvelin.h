@@ -44,6 +44,11 @@ bool Inplace_RotateRows(Matrix* A, const Matrix* R);
 bool AddSightTerms(Matrix* H, Matrix* d, const Matrix* shapes, const int* rows, const Matrix* R,
                    const Matrix* projectors, const Matrix* points);
 
+/// The sums of a least-squares offset onto lines of sight, added point after point: with N = I - V for V the 3 x 3
+/// block of point p in `projectors`, `offSight` (3 x 3) += N and `misses` (3 x 1) += N c, for c column p of `points`
+/// (3 x n). Every sum is the one that those products and additions of matrices make, to the bit.
+bool AddOffSightTerms(Matrix* offSight, Matrix* misses, const Matrix* projectors, const Matrix* points);
+
 /// A solver for N variables. It keeps working memory only: no answer depends on an earlier one.
 Solver* CreateQPnonCvx(int N);
 void ReleaseQPnonCvx(Solver* qp);
