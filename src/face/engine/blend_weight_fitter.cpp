@@ -53,8 +53,7 @@ constexpr std::pair<BlendShapeEnum, BlendShapeEnum> kExclusivePairs[] = {
 
 using Fitter = QPnonConvexBoxC_exclusiveConstraint;
 
-Fitter::QPnonConvexBoxC_exclusiveConstraint(const LandmarkMapper& modelMapper, const LandmarkMapper& inputMapper)
-    : modelLandmarkMapper(modelMapper), InputLandmarkMapper(inputMapper) {
+Fitter::QPnonConvexBoxC_exclusiveConstraint(const LandmarkMapper& inputMapper) : InputLandmarkMapper(inputMapper) {
   UpperBounds.fill(kMaxWeight);
   for (int k = 0; k < bwBufCOunt; ++k) {
     bs2Activeidx[activeBS[k]] = k;
@@ -71,22 +70,22 @@ DenseMatrix<double>& Fitter::AddQ(DenseMatrix<double>& m, BlendShapeEnum i, Blen
   return m;
 }
 
+// For each landmark i, with B its rows of the active shapes turned by the user's rotation and V its projector onto
+// the observed line of sight, M = B (I - V) adds M B' to H and M p to d, for p the placed neutral landmark. All of it
+// is one pass of korvelin's, which reads each shape's landmark straight from the model's landmarks.
 const BlendWeight& Fitter::Fit(const Surface_Mesh& inSM, const EigenMatrix& inR, const EigenMatrix& inT,
                                VisomUser& user) {
-  const IExpressionBlender& blender = user.expressionsBlender();
-  // Landmarks first, rows second: the other order would copy most of the model in every frame.
-  const EigenMatrix L =
-      Mapper_ext::GetLandmarks_R(modelLandmarkMapper, blender.bss(), user.rot).SelectRows(activeRows_);
-  const P3 neutral(Mapper_ext::GetLandmarks_RT(modelLandmarkMapper, blender.baseMesh(), user.rot, user.pos));
-  const P3 observed(Mapper_ext::GetLandmarks_RT(InputLandmarkMapper, inSM, inR, inT));
-  const Frame frame(Orientation(inR), Position(inT), P3(), observed);
-
+  const ModelLandmarkSet& model = user.modelLandmarks();
+  const EigenMatrix neutral = LandmarkMapper::RT(model.neutral.Clone(), user.rot, user.pos);
+  const EigenMatrix observed = Mapper_ext::GetLandmarks_RT(InputLandmarkMapper, inSM, inR, inT);
+  if (observed.cols() != neutral.cols()) {
+    Fail("{} observed landmark coordinates for the model's {}", observed.cols(), neutral.cols());
+  }
   Programme programme = Priors();
-  for (int i = 0; i < observed.Count(); ++i) {
-    const EigenMatrix B = L.SelectPointColumns(std::array{i});
-    const EigenMatrix M = B * (sI - frame.V()[i]);
-    programme.H.Inplace_Add(M * B.Transpose());
-    programme.d.Inplace_Add(M * neutral.emat().Column(i));
+  if (!korvelin::AddSightTerms(programme.H.Handle(), programme.d.Handle(), model.shapes.Handle(), activeRows_.data(),
+                               user.rot.emat().Handle(), SightProjectors(observed.ToArray()).Handle(),
+                               neutral.Handle())) {
+    Fail("the model's landmarks do not fit the fit of {} shapes", bwBufCOunt);
   }
   Solve(programme);
   return bw;

@@ -20,7 +20,8 @@ class IBlendWeightFitter {
 };
 
 /// Moves the model's landmarks onto the observed lines of sight, by a quadratic programme over 35 of the shapes. All
-/// but the blinks are drawn toward the previous fit, and shapes that contradict each other are kept apart.
+/// but the blinks are drawn toward the previous fit, and shapes that contradict each other are kept apart. The model's
+/// landmarks are the user's, picked out once for each model; the observed ones come through the input mapper.
 ///
 /// Every fit, whoever the user, changes and returns the same weights. One without a finite answer leaves them.
 class QPnonConvexBoxC_exclusiveConstraint final : public IBlendWeightFitter {
@@ -34,8 +35,8 @@ class QPnonConvexBoxC_exclusiveConstraint final : public IBlendWeightFitter {
       mouthSmile_R, mouthStretch_L, mouthStretch_R, mouthUpperUp_L, mouthUpperUp_R,  noseSneer_L,      noseSneer_R};
   static constexpr int bwBufCOunt = activeBS.size();
 
-  /// The mappers must outlive the fitter.
-  QPnonConvexBoxC_exclusiveConstraint(const LandmarkMapper& modelMapper, const LandmarkMapper& inputMapper);
+  /// The mapper must outlive the fitter.
+  explicit QPnonConvexBoxC_exclusiveConstraint(const LandmarkMapper& inputMapper);
 
   const BlendWeight& Fit(const Surface_Mesh& inSM, const EigenMatrix& inR, const EigenMatrix& inT,
                          VisomUser& user) override;
@@ -54,13 +55,11 @@ class QPnonConvexBoxC_exclusiveConstraint final : public IBlendWeightFitter {
   Programme Priors() const;
   void Solve(const Programme& programme);
 
-  const LandmarkMapper& modelLandmarkMapper;
   const LandmarkMapper& InputLandmarkMapper;
   std::map<BlendShapeEnum, int> bs2Activeidx;
   std::array<int, bwBufCOunt> activeRows_{};
   ActiveValues LowerBounds{}, UpperBounds{};
   EigenMatrix eQ;  ///< 1 for each exclusive pair.
-  EigenMatrix sI = EigenMatrix::Identity(3);
   SolverHandle QPPtr{korvelin::CreateQPnonCvx(bwBufCOunt)};
   BlendWeight bw;
 };

@@ -15,16 +15,15 @@ Frame::Frame(const Orientation& R, const Position& t, const P3& P_, const P3& Q_
   SetQ(Q_);
 }
 
-std::vector<EigenMatrix> Frame::MakeProjectors() const {
-  const DenseVector<double>& points = Q().v();
-  std::vector<EigenMatrix> projectors;
-  projectors.reserve(Q().Count());
-  for (std::size_t x = 0; x < points.size(); x += 3) {
+EigenMatrix SightProjectors(std::span<const double> points) {
+  DenseVector<double> projectors;
+  projectors.reserve(3 * points.size());
+  for (std::size_t x = 0; x + 2 < points.size(); x += 3) {
     const glm::dvec3 q(points[x], points[x + 1], points[x + 2]);
     const glm::dmat3 projector = glm::outerProduct(q, q) * (1 / glm::dot(q, q));
-    projectors.emplace_back(3, 3, std::span(&projector[0][0], 9));
+    projectors.insert(projectors.end(), &projector[0][0], &projector[0][0] + 9);
   }
-  return projectors;
+  return {3, static_cast<int>(points.size() / 3 * 3), projectors};
 }
 
 // With N = I - V, the gradient vanishes where R' (sum N) R t = -R' ((sum N) tf + sum N R Rk P). The rotations are the
@@ -32,12 +31,9 @@ std::vector<EigenMatrix> Frame::MakeProjectors() const {
 Position ModelOffsetSolver::oi_T(const Frame& f, const Orientation& Rk) {
   const EigenMatrix& R = f.Rf.emat();
   const EigenMatrix turned = R * Rk.emat() * f.P().emat();
-  const EigenMatrix I = EigenMatrix::Identity(3);
   EigenMatrix offSight = EigenMatrix::Zero(3, 3), misses = EigenMatrix::Zero(3, 1);
-  for (int i = 0; const EigenMatrix& V : f.V()) {
-    const EigenMatrix N = I - V;
-    offSight.Inplace_Add(N);
-    misses.Inplace_Add(N * turned.Column(i++));
+  if (!korvelin::AddOffSightTerms(offSight.Handle(), misses.Handle(), f.V().Handle(), turned.Handle())) {
+    Fail("{} lines of sight for {} points", f.V().cols() / 3, turned.cols());
   }
   const EigenMatrix Rt = R.Transpose();
   const EigenMatrix A = Rt * offSight * R, b = Rt * (offSight * f.tf.ev() + misses);

@@ -5,6 +5,10 @@
 
 namespace quorva::face {
 
+/// The projectors onto the lines of sight of points x0, y0, z0, x1, ..., side by side: block p of the 3 x 3n matrix
+/// is point p's. Not finite for a point at the origin.
+EigenMatrix SightProjectors(std::span<const double> points);
+
 /// The data of one solve: a pose, the model's points and the observed ones. The camera is at the origin.
 class Frame final {
  public:
@@ -20,8 +24,8 @@ class Frame final {
   void SetP(const P3& points) { p_.SetRefresh(points); }
   void SetQ(const P3& points) { q_.SetRefresh(points); }
 
-  /// For each observed point, the projector onto its line of sight. Not finite for a point at the origin.
-  const std::vector<EigenMatrix>& V() const { return v_.Get(); }
+  /// The projectors onto the observed points' lines of sight, side by side, as `SightProjectors` makes them.
+  const EigenMatrix& V() const { return v_.Get(); }
   /// The mean of the model's points, and those points relative to it.
   const Position& Pbar() const { return pbar_.Get(); }
   const P3& Pdot() const { return pdot_.Get(); }
@@ -30,10 +34,8 @@ class Frame final {
   Position tf;
 
  private:
-  std::vector<EigenMatrix> MakeProjectors() const;
-
   mutable DependObject<P3> p_, q_;
-  mutable DependObject<std::vector<EigenMatrix>> v_{[this] { return MakeProjectors(); }};
+  mutable DependObject<EigenMatrix> v_{[this] { return SightProjectors(Q().v()); }};
   mutable DependObject<Position> pbar_{[this] { return P().CenterPnt(); }};
   mutable DependObject<P3> pdot_{[this] { return P() - Pbar(); }};
 };

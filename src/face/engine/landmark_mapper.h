@@ -28,6 +28,13 @@ class FnLandmarkRT_DivideZ_eyeN_native final {
 
 using LandmarkMapper = FnLandmarkRT_DivideZ_eyeN_native;
 
+/// A model's landmarks, picked out of it once: the model changes only with the person, and its mesh has thousands of
+/// coordinates for the landmarks' few hundred.
+struct ModelLandmarkSet {
+  EigenMatrix neutral;  ///< The neutral face's, as one row of points.
+  EigenMatrix shapes;   ///< A row of points for each blend shape: its displacements.
+};
+
 namespace Mapper_ext {
 
 /// The landmarks' displacements, rotated.

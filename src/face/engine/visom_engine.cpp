@@ -6,8 +6,7 @@
 namespace quorva::face {
 
 VisomEngine::VisomEngine()
-    : blendweightFitter_(
-          std::make_unique<QPnonConvexBoxC_exclusiveConstraint>(kitLandmarkMapper, InputLandmarkMapper)) {}
+    : blendweightFitter_(std::make_unique<QPnonConvexBoxC_exclusiveConstraint>(InputLandmarkMapper)) {}
 
 bool VisomEngine::Calibrate_PNP(const Surface_Mesh& inputSM, const Position& TGTpos_, const Orientation& TGTrot_,
                                 const Surface_Mesh& reconSM, EigenMatrix& Rk, EigenMatrix& tk) const {
@@ -16,9 +15,8 @@ bool VisomEngine::Calibrate_PNP(const Surface_Mesh& inputSM, const Position& TGT
 
 // Each coordinate of a blended mesh is its neutral one plus the weighted sum of the shapes' over it; picking the
 // landmarks' columns first leaves each of those sums, and the order of its terms, as it was.
-EigenMatrix VisomEngine::ModelLandmarks(const IExpressionBlender& blender, const BlendWeight& weights) const {
-  const BlendShapeSet shapes(kitLandmarkMapper.GetLandmarks(blender.bss()));
-  return kitLandmarkMapper.GetLandmarks(blender.baseMesh()) + (shapes * weights).vec;
+EigenMatrix VisomEngine::ModelLandmarks(const ModelLandmarkSet& model, const BlendWeight& weights) {
+  return model.neutral + (BlendShapeSet(model.shapes) * weights).vec;
 }
 
 bool VisomEngine::Calibrate_PNP(const Surface_Mesh& inputSM, const Position& TGTpos_, const Orientation& TGTrot_,

@@ -36,9 +36,13 @@ class VisomEngine {
 
   /// The model's landmarks in `reconSM`, as the calibration takes them.
   EigenMatrix ModelLandmarks(const Surface_Mesh& reconSM) const { return kitLandmarkMapper.GetLandmarks(reconSM); }
-  /// The same landmarks of the mesh that `blender` makes with `weights`, to the bit, but worked out from the
-  /// landmarks' own coordinates: a few hundred of the model's thousands.
-  EigenMatrix ModelLandmarks(const IExpressionBlender& blender, const BlendWeight& weights) const;
+  /// The same landmarks of the mesh that a model makes with `weights`, to the bit, but worked out from the model's
+  /// landmarks alone.
+  static EigenMatrix ModelLandmarks(const ModelLandmarkSet& model, const BlendWeight& weights);
+  /// The landmarks of the neutral face and of each blend shape that `blender` holds.
+  ModelLandmarkSet LandmarksOf(const IExpressionBlender& blender) const {
+    return {kitLandmarkMapper.GetLandmarks(blender.baseMesh()), kitLandmarkMapper.GetLandmarks(blender.bss())};
+  }
 
   /// The landmarks by group. Their weights are on record only: both solves weigh all landmarks alike.
   N2IndexHelper PNPn2helper, FITTINGn2helper;

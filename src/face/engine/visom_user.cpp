@@ -14,10 +14,12 @@ constexpr int kCountToSettle = 31;
 VisomUser::VisomUser(VisomEngine& engine_)
     : engine(engine_),
       expressionsBlender_([this] { return engine.MakeExpressionBlender(pca_coord); }),
-      reconCache([this] { return expressionsBlender().MakeExpression(bw); }) {
+      reconCache([this] { return expressionsBlender().MakeExpression(bw); }),
+      modelLandmarks_([this] { return engine.LandmarksOf(expressionsBlender()); }) {
   bw.Affects(reconCache);
   pca_coord.Affects(expressionsBlender_);
   expressionsBlender_.Affects(reconCache);
+  expressionsBlender_.Affects(modelLandmarks_);
 }
 
 bool VisomUser::Update(const Surface_Mesh& inputSM_, const Position& SRCpos_, const Orientation& SRCrot_) {
@@ -57,7 +59,7 @@ void VisomUser::Follow(const Position& position, const Orientation& rotation) {
 // It reads only the model's landmarks: the whole mesh is made for it only where a reader made it already.
 void VisomUser::CalibrateAndFit(const Surface_Mesh& inputSM, const Position& inputPos, const Orientation& inputRot) {
   const EigenMatrix model =
-      reconCache.isClear() ? engine.ModelLandmarks(reconSM()) : engine.ModelLandmarks(expressionsBlender(), bw);
+      reconCache.isClear() ? engine.ModelLandmarks(reconSM()) : VisomEngine::ModelLandmarks(modelLandmarks(), bw);
   if (!engine.Calibrate_PNP(inputSM, inputPos, inputRot, model, Rk, tk)) return;
   rot.Set(Rk);
   pos.SetEv(tk);

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "face/engine/expression_blender.h"
+#include "face/engine/landmark_mapper.h"
 #include "face/engine/orientation.h"
 #include "face/engine/pca_coord.h"
 
@@ -37,6 +38,9 @@ class VisomUser final {
   /// The model's mesh with the current weights, in its own frame.
   const Surface_Mesh& reconSM() { return *reconCache.Get(); }
   void SetReconSM(const Surface_Mesh& value) { reconCache.SetRefresh(value); }
+  /// The model's landmarks, which the calibration and the fit read in every frame; picked out again only when the
+  /// model changes.
+  const ModelLandmarkSet& modelLandmarks() { return modelLandmarks_.Get(); }
 
   Position pos;
   Orientation rot;
@@ -53,6 +57,7 @@ class VisomUser final {
   EigenMatrix Rk, tk;  ///< The last calibrated pose.
   DependObject<std::shared_ptr<const IExpressionBlender>> expressionsBlender_;
   DependObject<std::optional<Surface_Mesh>> reconCache;
+  DependObject<ModelLandmarkSet> modelLandmarks_;
 };
 
 }  // namespace quorva::face

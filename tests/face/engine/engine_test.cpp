@@ -135,6 +135,32 @@ TEST_F(Engine, CalibratesToTheSameBitsWhetherOrNotTheWholeMeshWasMade) {
   EXPECT_GT(user.BlendWeight()[jawOpen], 0.1) << "the last frames fit an expression";
 }
 
+// The model's landmarks are picked out once for each model: another person makes them again, for both the calibration
+// and the fit.
+TEST_F(Engine, TakesTheLandmarksOfANewPersonsModel) {
+  VisomEngine_GoogleARCore unread;
+  VisomUser other(unread);
+  BlendWeight smile;
+  smile[mouthSmile_L] = 0.9;
+  const auto landmarksOf = [&](VisomUser& reader) {
+    return VisomEngine::ModelLandmarks(reader.modelLandmarks(), smile).ToArray();
+  };
+  const DenseVector<double> average = landmarksOf(user);
+  for (int frame = 0; frame < 48; ++frame) {
+    if (frame == 20) {
+      for (VisomUser* person : {&user, &other}) person->pca_coord.SetCoef({0.8, -0.5, 0.3});
+    }
+    const std::vector<Vec3> face = TrackedFace({{jawOpen, 0.2 + 0.01 * frame}});
+    Track(face);
+    (void)user.reconSM();
+    other.Update(ARcore_ext::MakeSM(face), Position(place), Orientation(turn));
+    ASSERT_EQ(other.pos.ev().ToArray(), user.pos.ev().ToArray()) << "frame " << frame;
+    ASSERT_EQ(*other.BlendWeight().weights(), *user.BlendWeight().weights()) << "frame " << frame;
+  }
+  EXPECT_NE(landmarksOf(other), average);
+  EXPECT_EQ(landmarksOf(other), engine.ModelLandmarks(other.expressionsBlender().MakeExpression(smile)).ToArray());
+}
+
 TEST_F(Engine, AnUnusableFrameChangesNothing) {
   const std::vector<Vec3> good = TrackedFace({{jawOpen, 1}});
   turn = Quat();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "face/engine/frame.h"
 #include "face/engine/matrix_bridge.h"
 #include "face/engine/n2_index_helper.h"
@@ -59,6 +61,58 @@ TEST(EigenMatrix, RefusesWhatDoesNotFit) {
   row.Dispose();
   row.Dispose();
   EXPECT_THROW(shared.ToArray(), Error);
+}
+
+// The solves' passes over the points must sum as the products and additions that they stand for, for any number of
+// shapes.
+TEST(EigenMatrix, AddsTheTermsOfTheLinesOfSightAsTheProductsDo) {
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> unit(-1, 1);
+  const auto values = [&](int count) {
+    Vector drawn(count);
+    for (double& value : drawn) value = unit(random);
+    return drawn;
+  };
+  constexpr int kPoints = 6;
+  const EigenMatrix R = Orientation(Euler(20, -35, 10)).emat(), I = EigenMatrix::Identity(3);
+  for (const int m : {35, 4, 1}) {
+    SCOPED_TRACE(m);
+    std::vector<int> rows(m);
+    for (int k = 0; k < m; ++k) rows[k] = (3 * k + 1) % (m + 2);
+    const EigenMatrix shapes = Matrix(m + 2, 3 * kPoints, values((m + 2) * 3 * kPoints));
+    const EigenMatrix points = Matrix(1, 3 * kPoints, values(3 * kPoints));
+    const EigenMatrix V = SightProjectors(values(3 * kPoints)), columns = Matrix(3, kPoints, values(3 * kPoints));
+    EigenMatrix offSight = Matrix(3, 3, values(9)), misses = Matrix(3, 1, values(3));
+    EigenMatrix expectedOffSight = offSight.Clone(), expectedMisses = misses.Clone();
+    EigenMatrix H = Matrix(m, m, values(m * m)), d = Matrix(m, 1, values(m));
+    EigenMatrix expectedH = H.Clone(), expectedD = d.Clone();
+    EigenMatrix turned = shapes.SelectRows(rows);
+    turned.Inplace_RotateRows(R);
+    const P3 q(points);
+    for (int p = 0; p < kPoints; ++p) {
+      const EigenMatrix B = turned.SelectPointColumns(std::array{p});
+      const EigenMatrix N = I - V.SelectPointColumns(std::array{p}), M = B * N;
+      expectedH.Inplace_Add(M * B.Transpose());
+      expectedD.Inplace_Add(M * q.emat().Column(p));
+      expectedOffSight.Inplace_Add(N);
+      expectedMisses.Inplace_Add(N * columns.Column(p));
+    }
+    ASSERT_TRUE(korvelin::AddOffSightTerms(offSight.Handle(), misses.Handle(), V.Handle(), columns.Handle()));
+    EXPECT_EQ(offSight.ToArray(), expectedOffSight.ToArray());
+    EXPECT_EQ(misses.ToArray(), expectedMisses.ToArray());
+    EXPECT_FALSE(korvelin::AddOffSightTerms(offSight.Handle(), misses.Handle(), V.Handle(), V.Handle()));
+    ASSERT_TRUE(korvelin::AddSightTerms(H.Handle(), d.Handle(), shapes.Handle(), rows.data(), R.Handle(), V.Handle(),
+                                        points.Handle()));
+    EXPECT_EQ(H.ToArray(), expectedH.ToArray());
+    EXPECT_EQ(d.ToArray(), expectedD.ToArray());
+
+    EXPECT_FALSE(korvelin::AddSightTerms(H.Handle(), d.Handle(), shapes.Handle(), rows.data(), R.Handle(),
+                                         V.SelectPointColumns(std::array{0}).Handle(), points.Handle()));
+    rows.back() = m + 2;
+    EXPECT_FALSE(korvelin::AddSightTerms(H.Handle(), d.Handle(), shapes.Handle(), rows.data(), R.Handle(), V.Handle(),
+                                         points.Handle()));
+    EXPECT_EQ(H.ToArray(), expectedH.ToArray()) << "a misfit changes nothing";
+  }
 }
 
 TEST(MatrixBridge, ConvertsPointsAndRotations) {

@@ -4,6 +4,7 @@
 #include <Eigen/LU>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <new>
 #include <span>
 
@@ -63,6 +64,40 @@ bool PlacePoints(Matrix* mat, const Matrix* R, const Eigen::Vector3d& t) {
     }
   }
   return true;
+}
+
+/// How `multiply` sums the three terms of each value of a product over three coordinates: down each column of its
+/// fresh result, the pairs of rows that fill an aligned packet add the first two terms first, and a row left over at
+/// either end adds the last two first. The values of a matrix start aligned, so a column's first aligned row is
+/// decided by how many values come before it.
+static_assert(Eigen::internal::packet_traits<double>::size == 2, "The pairs of rows are those of 16-byte packets");
+
+struct PairedRows {
+  PairedRows(Eigen::Index rows, Eigen::Index col) : begin((rows * col) % 2), end(begin + ((rows - begin) & ~1)) {}
+
+  Eigen::Index begin, end;
+};
+
+/// Column `col` of such a product: each value is the sum over k of row r of column k of `a` (rows x 3, column-major)
+/// times `b`[k]. Assigned to `out`, or added to it.
+template <bool kAdd>
+void SumOfThree(double* out, Eigen::Index rows, Eigen::Index col, const double* a, const Eigen::Vector3d& b) {
+  using namespace Eigen::internal;
+  using Packet = packet_traits<double>::type;
+  const double *a0 = a, *a1 = a + rows, *a2 = a + 2 * rows;
+  const PairedRows paired(rows, col);
+  const Packet b0 = pset1<Packet>(b[0]), b1 = pset1<Packet>(b[1]), b2 = pset1<Packet>(b[2]);
+  for (Eigen::Index r = paired.begin; r < paired.end; r += 2) {
+    const Packet pairs = padd(padd(pmul(ploadu<Packet>(a0 + r), b0), pmul(ploadu<Packet>(a1 + r), b1)),
+                              pmul(ploadu<Packet>(a2 + r), b2));
+    pstoreu(out + r, kAdd ? padd(ploadu<Packet>(out + r), pairs) : pairs);
+  }
+  const auto single = [&](Eigen::Index r) {
+    const double value = a0[r] * b[0] + (a1[r] * b[1] + a2[r] * b[2]);
+    out[r] = kAdd ? out[r] + value : value;
+  };
+  for (Eigen::Index r = 0; r < paired.begin; ++r) single(r);
+  for (Eigen::Index r = paired.end; r < rows; ++r) single(r);
 }
 
 }  // namespace
@@ -147,6 +182,42 @@ bool Inplace_RT_rows(Matrix* mat, const Matrix* R, const Matrix* t) {
 }
 
 bool Inplace_RotateRows(Matrix* A, const Matrix* R) { return PlacePoints(A, R, Eigen::Vector3d::Zero()); }
+
+bool AddSightTerms(Matrix* H, Matrix* d, const Matrix* shapes, const int* rows, const Matrix* R,
+                   const Matrix* projectors, const Matrix* points) {
+  const int m = H->rows;
+  if (!HasShape(H, m, m) || !HasShape(d, m, 1) || !HasShape(R, 3, 3) || points->rows != 1 || points->cols % 3 != 0 ||
+      !HasShape(projectors, 3, points->cols) || shapes->cols != points->cols || !AreBelow(rows, m, shapes->rows))
+    return false;
+  const std::unique_ptr<Matrix, decltype(&Release)> turned(Allocate(m, 3), &Release);
+  const Map<const MatrixXd> from = View(shapes);
+  Map<MatrixXd> B = View(turned.get()), h = View(H), e = View(d);
+  MatrixXd M(m, 3);
+  for (int p = 0; p < points->cols / 3; ++p) {
+    for (int k = 0; k < 3; ++k) {
+      for (int r = 0; r < m; ++r) B(r, k) = from(rows[r], 3 * p + k);
+    }
+    PlacePoints(turned.get(), R, Eigen::Vector3d::Zero());
+    const Eigen::Matrix3d N = Eigen::Matrix3d::Identity() - Map<const Eigen::Matrix3d>(View(projectors).data() + 9 * p);
+    for (int c = 0; c < 3; ++c) SumOfThree<false>(&M(0, c), m, c, B.data(), N.col(c));
+    for (int s = 0; s < m; ++s) SumOfThree<true>(&h(0, s), m, s, M.data(), B.row(s).transpose());
+    SumOfThree<true>(e.data(), m, 0, M.data(), Map<const Eigen::Vector3d>(View(points).data() + 3 * p));
+  }
+  return true;
+}
+
+bool AddOffSightTerms(Matrix* offSight, Matrix* misses, const Matrix* projectors, const Matrix* points) {
+  if (!HasShape(offSight, 3, 3) || !HasShape(misses, 3, 1) || points->rows != 3 ||
+      !HasShape(projectors, 3, 3 * points->cols))
+    return false;
+  Map<MatrixXd> sum = View(offSight);
+  for (int p = 0; p < points->cols; ++p) {
+    const Eigen::Matrix3d N = Eigen::Matrix3d::Identity() - Map<const Eigen::Matrix3d>(View(projectors).data() + 9 * p);
+    sum += N;
+    SumOfThree<true>(View(misses).data(), 3, 0, N.data(), View(points).col(p));
+  }
+  return true;
+}
 
 Solver* CreateQPnonCvx(int N) { return N >= 0 ? new Solver{BoxSolver(N)} : nullptr; }
 

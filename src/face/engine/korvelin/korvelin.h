@@ -36,6 +36,19 @@ Matrix* ColumnWiseSubstract(const Matrix* mat, const Matrix* off);
 bool Inplace_RT_rows(Matrix* mat, const Matrix* R, const Matrix* t);
 bool Inplace_RotateRows(Matrix* A, const Matrix* R);
 
+/// The terms of a least-squares fit of shape weights to lines of sight, added to H (m x m) and d (m x 1) point after
+/// point. For point p: B is its m x 3 block in the `rows` of `shapes` (a row of points for each shape, m = H's size),
+/// with each of its points turned by R; V, the projector onto its line of sight, is its 3 x 3 block of `projectors`;
+/// and M = B (I - V). Then H += M B' and d += M q, for q the point p of `points` (one row of points). Every sum is the
+/// one that those products and additions of matrices make, to the bit.
+bool AddSightTerms(Matrix* H, Matrix* d, const Matrix* shapes, const int* rows, const Matrix* R,
+                   const Matrix* projectors, const Matrix* points);
+
+/// The sums of a least-squares offset onto lines of sight, added point after point: with N = I - V for V the 3 x 3
+/// block of point p in `projectors`, `offSight` (3 x 3) += N and `misses` (3 x 1) += N c, for c column p of `points`
+/// (3 x n). Every sum is the one that those products and additions of matrices make, to the bit.
+bool AddOffSightTerms(Matrix* offSight, Matrix* misses, const Matrix* projectors, const Matrix* points);
+
 /// A solver for N variables. It keeps working memory only: no answer depends on an earlier one.
 Solver* CreateQPnonCvx(int N);
 void ReleaseQPnonCvx(Solver* qp);
