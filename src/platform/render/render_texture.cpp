@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/base/main_thread.h"
+#include "platform/render/gl_worker.h"
 #include "platform/render/graphics.h"
 
 namespace quorva {
@@ -96,6 +97,23 @@ void RenderTexture::ReadPixelsAsync(Callback<void(Image)> done) {
 }
 
 void RenderTexture::ReadRowsAsync(Callback<void(PixelRows)> done) {
+  GlWorker* const worker = format_ == RenderTextureFormat::ARGB32 ? GlWorker::Get() : nullptr;
+  if (!worker) return ReadRowsOnMainThread(std::move(done));
+  workerTicket_ =
+      worker->ReadRows(*this, [texture = AssetRef<RenderTexture>(this), done = std::move(done)](PixelRows rows) {
+        if (!done) return;
+        if (!rows.owner && texture) rows = PixelRows::Of(texture->ReadPixels());
+        done(std::move(rows));
+      });
+}
+
+void RenderTexture::FinishReads() {
+  if (workerTicket_ == 0) return;
+  if (GlWorker* const worker = GlWorker::Get()) worker->Finish(workerTicket_);
+  workerTicket_ = 0;
+}
+
+void RenderTexture::ReadRowsOnMainThread(Callback<void(PixelRows)> done) {
   auto idle = std::ranges::find_if(rowBuffers_, [](const auto& buffer) { return buffer.use_count() == 1 && *buffer; });
   const bool isNew = idle == rowBuffers_.end();
   if (isNew) idle = rowBuffers_.insert(idle, std::make_shared<gl::Handle>(gl::Kind::Buffer));
