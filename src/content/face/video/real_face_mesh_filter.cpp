@@ -213,12 +213,11 @@ void RealFaceMeshFilter::MapToView() {
   m_MeshUVs.clear();
   if (!mainCam) mainCam = ar::ARCameraManager::ARCamera();
   if (!mainCam) return;
-  std::vector<Vec3> world;
-  world.reserve(m_MeshVertices.size());
-  for (const Vec3& vertex : m_MeshVertices) world.push_back(GetTransform()->TransformPoint(vertex));
-  std::vector<Vec3> viewport;
-  mainCam->WorldToViewportPoints(world, viewport);
-  for (const Vec3& point : viewport) m_MeshUVs.push_back(Vec2(point));
+  const Mat4& toWorld = GetTransform()->LocalToWorld();
+  worldVertices.clear();
+  for (const Vec3& vertex : m_MeshVertices) worldVertices.push_back(quorva::TransformPoint(toWorld, vertex));
+  mainCam->WorldToViewportPoints(worldVertices, viewportPoints);
+  for (const Vec3& point : viewportPoints) m_MeshUVs.push_back(Vec2(point));
 }
 
 void RealFaceMeshFilter::CopyCameraPicture() {

@@ -110,6 +110,8 @@ class RealFaceMeshFilter final : public Behaviour {
   std::vector<Vec3> m_MeshNormals;
   std::vector<Vec2> m_MeshUVs;
   std::vector<Vec2> m_originMeshUVs;
+  std::vector<Vec3> worldVertices;   ///< This frame's vertices in the world; the memory serves every frame.
+  std::vector<Vec3> viewportPoints;  ///< Where the camera sees them; the memory serves every frame.
   std::vector<std::uint32_t> m_MeshIndices;
   std::vector<AssetRef<Texture2D>> skinColorTextures;
   std::vector<Color> colors;
