@@ -1,7 +1,6 @@
 #include "content/face/video/real_face_mesh_filter.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "ar/session/ar_camera_manager.h"
 #include "ar/session/rig_parts.h"
@@ -115,7 +114,6 @@ void RealFaceMeshFilter::Awake() {
 
 void RealFaceMeshFilter::OnDestroy() {
   renderTexture = nullptr;
-  takenFrom = nullptr;
   for (const AssetRef<Texture2D>& texture : skinColorTextures) {
     if (texture) texture->Destroy();
   }
@@ -223,30 +221,10 @@ void RealFaceMeshFilter::MapToView() {
 void RealFaceMeshFilter::CopyCameraPicture() {
   if (!textureHelper) {
     if (const Ref<ARVideoManager> manager = ARVideoManager::Instance()) textureHelper = manager->CameraTextureHelper();
-    takenFrom = nullptr;
   }
-  if (!renderTexture) {
-    renderTexture = RenderTexture::GetTemporary(Screen::Width(), Screen::Height());
-    takenFrom = nullptr;
-  }
-  if (textureHelper && textureHelper->CameraTexture()) TakeCameraPicture(textureHelper->CameraTexture());
+  if (!renderTexture) renderTexture = RenderTexture::GetTemporary(Screen::Width(), Screen::Height());
+  if (textureHelper) textureHelper->HandPictureTo(renderTexture);
   if (m_material) m_material->SetMainTexture(renderTexture);
-}
-
-// The helper's texture is drawn over whole before anything opaque in each frame that the AR camera draws, and this
-// face is the only one to read it in between. So rather than copy the picture, the two textures trade their texels:
-// the face takes the picture, and what the helper gets back is covered by its next one. A picture that was taken
-// already is the newest one there is, and stays.
-void RealFaceMeshFilter::TakeCameraPicture(const AssetRef<RenderTexture>& picture) {
-  gl::Surface& source = picture->Surface();
-  if (&*picture == takenFrom && source.Revision() == takenRevision) return;
-  if (picture->Size() == renderTexture->Size() && picture->Format() == renderTexture->Format()) {
-    renderTexture->Surface().SwapColorWith(source);
-  } else {
-    Graphics::Blit(picture, renderTexture);
-  }
-  takenFrom = &*picture;
-  takenRevision = source.Revision();
 }
 
 void RealFaceMeshFilter::UpdateSkinColor() {
