@@ -20,8 +20,6 @@ bool Holds(const std::vector<Vec3>& vertices, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < vertices.size();
 }
 
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-
 }  // namespace
 
 namespace face_mesh_edit {
@@ -50,8 +48,8 @@ void CorrectMouth(std::vector<Vec3>& vertices, std::vector<VertexCorrectionData>
   };
   for (VertexCorrectionData& entry : entries) {
     if (!usable(entry)) continue;
-    entry.newPos = Lerp(vertices[static_cast<std::size_t>(entry.refenceStartIndex)],
-                        vertices[static_cast<std::size_t>(entry.refenceEndIndex)], entry.rate);
+    entry.newPos = LerpUnclamped(vertices[static_cast<std::size_t>(entry.refenceStartIndex)],
+                                 vertices[static_cast<std::size_t>(entry.refenceEndIndex)], entry.rate);
   }
   for (const VertexCorrectionData& entry : entries) {
     if (usable(entry)) vertices[static_cast<std::size_t>(entry.targetIndex)] = entry.newPos;
