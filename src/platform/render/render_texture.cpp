@@ -99,12 +99,14 @@ void RenderTexture::ReadPixelsAsync(Callback<void(Image)> done) {
 void RenderTexture::ReadRowsAsync(Callback<void(PixelRows)> done) {
   GlWorker* const worker = format_ == RenderTextureFormat::ARGB32 ? GlWorker::Get() : nullptr;
   if (!worker) return ReadRowsOnMainThread(std::move(done));
-  workerTicket_ =
-      worker->ReadRows(*this, [texture = AssetRef<RenderTexture>(this), done = std::move(done)](PixelRows rows) {
-        if (!done) return;
-        if (!rows.owner && texture) rows = PixelRows::Of(texture->ReadPixels());
-        done(std::move(rows));
-      });
+  // Only a weak handle goes with the request: the worker may let go of it last, and a texture must end on this thread.
+  const std::weak_ptr<Asset> texture = AssetRef<Asset>(this)->weak_from_this();
+  workerTicket_ = worker->ReadRows(*this, [texture, done = std::move(done)](PixelRows rows) {
+    if (!done) return;
+    const auto held = AssetRef<Asset>(texture.lock()).As<RenderTexture>();
+    if (!rows.owner && held) rows = PixelRows::Of(held->ReadPixels());
+    done(std::move(rows));
+  });
 }
 
 void RenderTexture::FinishReads() {

@@ -47,8 +47,8 @@ class RenderTexture final : public Texture {
   /// and that may be read on any thread. `done` runs at the start of a frame to come, in the order of the requests, or
   /// in `FinishReads`.
   ///
-  /// Where there is a GL worker, it makes the copy while the renderer goes on drawing, and the texture stays held until
-  /// `done` has run: draw on it only after that. Otherwise the main thread has the driver copy the pixels into a buffer
+  /// Where there is a GL worker, it makes the copy while the renderer goes on drawing: keep the texture, and draw on it
+  /// only once `done` has run. Otherwise the main thread has the driver copy the pixels into a buffer
   /// and hands them over where they lie, mapped; the mapping ends at the start of the frame after its last holder lets
   /// go. A read that the worker fails is made on the main thread when `done` runs.
   void ReadRowsAsync(Callback<void(PixelRows)> done);

@@ -69,9 +69,9 @@ TEST_F(Textures, AnAsynchronousReadGivesThePictureOfItsRequestInTheNextFrame) {
 
 // Where a worker can be had, it reads the rows while the renderer goes on drawing; a texture whose pixels are no bytes
 // is read on the main thread still.
-TEST_F(Textures, RowsAreReadOnTheGlWorkerWhereThereIsOneWhichHoldsTheTextureUntilItsReadIsBack) {
+TEST_F(Textures, RowsAreReadOnTheGlWorkerWhereThereIsOneAndComeBackInOrder) {
   ASSERT_NE(GlWorker::Get(), nullptr);
-  auto target = MakeAsset<RenderTexture>(16, 16);
+  const auto target = MakeAsset<RenderTexture>(16, 16);
   const auto half = MakeAsset<RenderTexture>(16, 16, RenderTextureFormat::ARGBHalf);
   std::vector<Image> bytes, halves;
   Graphics::Blit(MakeAsset<Texture2D>(Corners()), target);
@@ -84,9 +84,8 @@ TEST_F(Textures, RowsAreReadOnTheGlWorkerWhereThereIsOneWhichHoldsTheTextureUnti
 
   target->Clear(kPureRed);
   target->ReadRowsAsync([&](PixelRows rows) { bytes.push_back(rows.ToImage()); });
-  target = nullptr;
   ASSERT_TRUE(StepUntil([&] { return bytes.size() == 2; }));
-  EXPECT_EQ(bytes, (std::vector{Corners(), Image(16, 16, kRed)})) << "the texture lives until it is read";
+  EXPECT_EQ(bytes, (std::vector{Corners(), Image(16, 16, kRed)}));
   EXPECT_EQ(halves, std::vector{Corners()});
 }
 
