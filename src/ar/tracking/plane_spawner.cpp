@@ -4,6 +4,7 @@
 #include "ar/session/ar_camera_manager.h"
 #include "ar/tracking/plane_manager.h"
 #include "core/bus/channels.h"
+#include "core/bus/native_channel.h"
 #include "core/ui/resizing_ui_for_notch.h"
 #include "platform/reflect/type_builder.h"
 #include "platform/render/camera.h"
@@ -45,7 +46,7 @@ void LimitScale(const SpawnPoseData& pose) {
 }  // namespace
 
 void PlaneSpawner::Awake() {
-  guideText->SetText(Bus::SendUniqueEventMessage<std::string>(C_Native::Req_U_GlobalText, guideTextId));
+  guideText->SetText(core::GlobalText(guideTextId));
   SetSquareBottomHeight();
   ARPlaneGuideDisable();
 }

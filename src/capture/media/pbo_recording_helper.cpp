@@ -4,7 +4,6 @@
 
 #include "capture/rig/photographing_manager.h"
 #include "platform/base/error.h"
-#include "platform/render/gl_worker.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scene.h"
 
@@ -77,28 +76,18 @@ void PhotographingPBORecordingHelper::ReadHeld() {
     HeldFrame& frame = held_[index];
     if (!frame.holds || !frame.timeStamp || frame.isRead) continue;
     frame.isRead = true;
-    Callback<void(PixelRows)> done(
+    frame.texture->ReadRowsAsync(Callback<void(PixelRows)>(
         &*readback, [this, index, timeStamp = *frame.timeStamp, stampedFrame = frame.stampedFrame](PixelRows pixels) {
-          HeldFrame& held = held_[index];
-          // The worker could not read it: the texture is still held, and the main thread reads it.
-          if (!pixels.owner) pixels = PixelRows::Of(held.texture->ReadPixels());
           readback->readbackDatas.push_back({std::move(pixels), timeStamp});
+          HeldFrame& held = held_[index];
           if (held.stampedFrame == stampedFrame) held.holds = false;
-        });
-    if (GlWorker* const worker = GlWorker::Get()) {
-      frame.ticket = worker->ReadRows(*frame.texture, std::move(done));
-    } else {
-      frame.ticket = 0;
-      frame.texture->ReadRowsAsync(std::move(done));
-    }
+        }));
   }
 }
 
 void PhotographingPBORecordingHelper::FinishReads() {
-  GlWorker* const worker = GlWorker::Get();
-  if (!worker) return;
-  for (const HeldFrame& frame : held_) {
-    if (frame.holds && frame.isRead && frame.ticket != 0) worker->Finish(frame.ticket);
+  for (HeldFrame& frame : held_) {
+    if (frame.holds && frame.isRead) frame.texture->FinishReads();
   }
 }
 

@@ -58,8 +58,7 @@ class PhotographingPBORecordingHelper final : public Behaviour, public CameraLis
     bool holds = false;
     std::optional<std::chrono::nanoseconds> timeStamp;  ///< Taken at the start of the frame after it was drawn.
     std::int64_t stampedFrame = -1;
-    bool isRead = false;       ///< Its read is on its way.
-    std::uint64_t ticket = 0;  ///< Of its read on the GL worker, if it went there.
+    bool isRead = false;  ///< Its read is on its way.
   };
 
   void Awake() override;
@@ -72,7 +71,7 @@ class PhotographingPBORecordingHelper final : public Behaviour, public CameraLis
   void ReadHeld();
   /// Swaps the drawn picture into a free held texture; left out when it has changed since the camera drew it.
   void PutAside();
-  /// Waits for the GL worker's reads of the held frames.
+  /// Waits for the reads of the held frames that are on the GL worker.
   void FinishReads();
   /// Whether a read at once would have had the frame committed by now: its time stamp came before an update.
   bool IsDue(const HeldFrame& frame) const;

@@ -8,6 +8,9 @@
 namespace quorva::capture {
 
 /// Turns what the rig's preview camera frames into JPEG and MP4 files, and announces the outcomes.
+///
+/// A recording's file and clock are shared with the read-back helper that it adds to the preview camera, from the
+/// start until the file is finished or cancelled; the default microphone is held while frames are taken.
 class PhotographingController final : public Behaviour {
  public:
   /// Renders the rig's cameras now, and saves the preview camera's picture. The actions run around that.

@@ -21,6 +21,10 @@ QUORVA_ENUM(EVideoResolutionQuality, Normal, High);
 ///
 /// The preview camera frames the capture area, and draws only during a capture. The rig is authored in
 /// "assets/capture/photographing_rig.json"; its two controllers sit on this object.
+///
+/// The rig owns `RT` and "UIRT", made anew in the screen's size at each change of AR camera or screen; whoever still
+/// holds an old one keeps a usable, emptied texture. The preview camera's target is one from the pool, taken at the
+/// start of each capture; its GPU memory is given up when the capture ends.
 class PhotographingManager final : public core::QuorvaARBehavior {
  public:
   using ResolutionController = core::IPhotographingResolutionController;

@@ -31,4 +31,8 @@ void ShowNativePopup(std::string_view errorCode, Action confirm) {
 
 void NativePopupConfirm() { std::exchange(Scene::Current().System<PopupSlot>().onConfirm, nullptr)(); }
 
+std::string GlobalText(const std::string& id) {
+  return MessageCustomer_Base::SendUniqueEventMessage<std::string>(C_Native::Req_U_GlobalText, id);
+}
+
 }  // namespace quorva::core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/base/callback.h"
@@ -15,5 +16,8 @@ void ShowNativePopup(std::string_view errorCode, Action confirm = {});
 
 /// Empties the slot, then runs the action that was in it, which may show another popup.
 void NativePopupConfirm();
+
+/// The host's text of that id, in the user's language; empty where the host has none.
+std::string GlobalText(const std::string& id);
 
 }  // namespace quorva::core

@@ -1,6 +1,7 @@
 #include "face/mask/ar_mask_content_manager.h"
 
 #include "ar/session/ar_camera_manager.h"
+#include "core/bus/native_channel.h"
 #include "core/ui/resizing_ui_for_notch.h"
 #include "face/effects/camera_render_image_helper.h"
 #include "platform/scene/instantiate.h"
@@ -45,7 +46,7 @@ void ARMaskContentManager::DestroyMask() {
 
 void ARGuideTextHelper::Awake() {
   if (!_arGuideText) return;
-  const std::string text = Bus::SendUniqueEventMessage<std::string>(core::C_Native::Req_U_GlobalText, _globalTextId);
+  const std::string text = core::GlobalText(_globalTextId);
   if (!text.empty()) _arGuideText->SetText(text);
   if (const Ref<RectTransform> rect = _arGuideText->GetComponent<RectTransform>()) {
     rect->SetAnchoredPosition({0, core::ResizingUIForNotch::NativeBottomRatio() * 1920});

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/base/main_thread.h"
+#include "platform/render/gl_worker.h"
 #include "platform/render/graphics.h"
 
 namespace quorva {
@@ -96,6 +97,25 @@ void RenderTexture::ReadPixelsAsync(Callback<void(Image)> done) {
 }
 
 void RenderTexture::ReadRowsAsync(Callback<void(PixelRows)> done) {
+  GlWorker* const worker = format_ == RenderTextureFormat::ARGB32 ? GlWorker::Get() : nullptr;
+  if (!worker) return ReadRowsOnMainThread(std::move(done));
+  // Only a weak handle goes with the request: the worker may let go of it last, and a texture must end on this thread.
+  const std::weak_ptr<Asset> texture = AssetRef<Asset>(this)->weak_from_this();
+  workerTicket_ = worker->ReadRows(*this, [texture, done = std::move(done)](PixelRows rows) {
+    if (!done) return;
+    const auto held = AssetRef<Asset>(texture.lock()).As<RenderTexture>();
+    if (!rows.owner && held) rows = PixelRows::Of(held->ReadPixels());
+    done(std::move(rows));
+  });
+}
+
+void RenderTexture::FinishReads() {
+  if (workerTicket_ == 0) return;
+  if (GlWorker* const worker = GlWorker::Get()) worker->Finish(workerTicket_);
+  workerTicket_ = 0;
+}
+
+void RenderTexture::ReadRowsOnMainThread(Callback<void(PixelRows)> done) {
   auto idle = std::ranges::find_if(rowBuffers_, [](const auto& buffer) { return buffer.use_count() == 1 && *buffer; });
   const bool isNew = idle == rowBuffers_.end();
   if (isNew) idle = rowBuffers_.insert(idle, std::make_shared<gl::Handle>(gl::Kind::Buffer));

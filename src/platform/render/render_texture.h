@@ -43,9 +43,18 @@ class RenderTexture final : public Texture {
   void ReadPixels(Vec2i from, Vec2i size, Image& into);
   /// The picture as it is now, handed over at the start of the next frame. Requests complete in order.
   void ReadPixelsAsync(Callback<void(Image)> done);
-  /// The same, handed over where the pixels lie, mapped for reading on any thread: the main thread copies nothing. The
-  /// mapping ends at the start of the frame after its last holder lets go.
+  /// The picture as the drawing handed over so far leaves it, from the bottom row up, in memory that `done` takes over
+  /// and that may be read on any thread. `done` runs at the start of a frame to come, in the order of the requests, or
+  /// in `FinishReads`.
+  ///
+  /// Where there is a GL worker, it makes the copy while the renderer goes on drawing: keep the texture, and draw on it
+  /// only once `done` has run. Otherwise the main thread has the driver copy the pixels into a buffer
+  /// and hands them over where they lie, mapped; the mapping ends at the start of the frame after its last holder lets
+  /// go. A read that the worker fails is made on the main thread when `done` runs.
   void ReadRowsAsync(Callback<void(PixelRows)> done);
+  /// Waits for the reads of this texture that are on the GL worker, and runs their completions now. Those that the
+  /// main thread makes complete at the start of the next frame, as ever.
+  void FinishReads();
 
   void Bind() override;
   /// For the drawing code.
@@ -55,11 +64,13 @@ class RenderTexture final : public Texture {
   void OnDestroy() override { Release(); }
   /// Rows from the bottom up.
   void ReadInto(void* destination, Vec2i from, Vec2i size);
+  void ReadRowsOnMainThread(Callback<void(PixelRows)> done);
 
   RenderTextureFormat format_;
   gl::Surface surface_;
   std::shared_ptr<gl::Handle> readBuffer_;  ///< Shared with the read-back that is on its way, and then used again.
   std::vector<std::shared_ptr<gl::Handle>> rowBuffers_;  ///< Each shared while read back or mapped.
+  uint64_t workerTicket_ = 0;                            ///< Of the last read on the GL worker.
 };
 
 }  // namespace quorva

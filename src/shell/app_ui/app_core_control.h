@@ -13,7 +13,8 @@ namespace quorva::shell {
 
 QUORVA_ENUM(AASetting, None, x2, x4, x8);
 
-/// Applies the frame-rate and quality settings, quits on the escape key, and can show the frame rate.
+/// Applies the frame-rate and quality settings, quits on the escape key, and can show the frame rate: the label, where
+/// one is asked for, is made under this object at the start, and goes with it.
 class AppCoreControl final : public Behaviour {
   void Start() override;
   void Update() override;

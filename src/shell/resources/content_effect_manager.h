@@ -22,7 +22,8 @@ class ContentEffectManager final : public core::QuorvaARVOPBehavior {
  public:
   static inline Ref<ContentEffectManager> Instance;
 
-  /// Under `parent` or else under this object; at `position` only with `useParentPos`. A missing one is logged.
+  /// Under `parent` or else under this object, and goes with it; with `autoDestroy`, it goes by itself once its
+  /// particles are over. At `position` only with `useParentPos`. A missing one is logged.
   Ref<SceneObject> PlayVFX(const std::string& name, Vec3 position, bool autoDestroy = true, Ref<Transform> parent = {},
                            bool useParentPos = true);
 

@@ -151,6 +151,38 @@ TEST_F(ArSession, ARestartStripsWhatOthersGaveTheCamera) {
   EXPECT_TRUE(!helper && !follower && camera->cullingMask.Contains(kDefaultLayer));
 }
 
+// The helper trades its texels to the first reader of a picture; every other reader of that picture must get it too,
+// and a reader that holds it already must not trade again for what the helper holds now.
+TEST_F(ArSession, TheCameraTextureHelperHandsEachPictureToEveryReaderOnce) {
+  Restart();
+  const Ref<Camera> camera = ARCameraManager::ARCamera();
+  const Ref<ARCameraTextureHelper> helper = camera->AddComponent<ARCameraTextureHelper>();
+  StepSeconds(0.5f);
+  const Image drawn = helper->CameraTexture()->ReadPixels();
+  ASSERT_GT(drawn.At(300, 900).r, 30);
+  const auto texture = [](Vec2i size) { return MakeAsset<RenderTexture>(size.x, size.y); };
+  const Vec2i screen(Screen::Width(), Screen::Height());
+  const auto first = texture(screen), second = texture(screen), small = texture(screen / 2);
+  for (const auto& reader : {first, second, first, small}) helper->HandPictureTo(reader);
+  EXPECT_TRUE(first->ReadPixels() == drawn);
+  EXPECT_TRUE(second->ReadPixels() == drawn) << "the second reader's picture comes from the first";
+  const auto scaled = texture(screen / 2);
+  Graphics::Blit(first, scaled);
+  EXPECT_TRUE(small->ReadPixels() == scaled->ReadPixels()) << "a texture of another size gets a copy";
+
+  // A picture whose holder was drawn on is lost: others keep theirs until the camera draws the next one.
+  Step();
+  helper->HandPictureTo(first);
+  first->Clear({1, 0, 0, 1});
+  helper->HandPictureTo(second);
+  EXPECT_TRUE(second->ReadPixels() == drawn);
+  Step();
+  const Image next = helper->CameraTexture()->ReadPixels();
+  helper->HandPictureTo(second);
+  EXPECT_TRUE(second->ReadPixels() == next) << "the camera's next picture";
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(ArSession, TheCrossVendorManagersFollowTheSettings) {
   Restart(
       R"({"ARCameraType": "ARFoundation", "PlaneFindingMode": "Disabled", "ARFoundationImageDatabase": {"images": [{"name": "a"}]}})");

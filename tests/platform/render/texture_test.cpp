@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "platform/render/gl/handle.h"
+#include "platform/render/gl_worker.h"
 #include "platform/storage/files.h"
 #include "tests/platform/render/render_fixture.h"
 
@@ -66,7 +67,37 @@ TEST_F(Textures, AnAsynchronousReadGivesThePictureOfItsRequestInTheNextFrame) {
   EXPECT_EQ(images, (std::vector{Corners(), Image(16, 16, kRed)}));
 }
 
+// Where a worker can be had, it reads the rows while the renderer goes on drawing; a texture whose pixels are no bytes
+// is read on the main thread still.
+TEST_F(Textures, RowsAreReadOnTheGlWorkerWhereThereIsOneAndComeBackInOrder) {
+  ASSERT_NE(GlWorker::Get(), nullptr);
+  const auto target = MakeAsset<RenderTexture>(16, 16);
+  const auto half = MakeAsset<RenderTexture>(16, 16, RenderTextureFormat::ARGBHalf);
+  std::vector<Image> bytes, halves;
+  Graphics::Blit(MakeAsset<Texture2D>(Corners()), target);
+  Graphics::Blit(target, half);
+  target->ReadRowsAsync([&](PixelRows rows) { bytes.push_back(rows.ToImage()); });
+  half->ReadRowsAsync([&](PixelRows rows) { halves.push_back(rows.ToImage()); });
+  target->FinishReads();
+  EXPECT_EQ(bytes, std::vector{Corners()}) << "the worker's read is waited for";
+  EXPECT_TRUE(halves.empty()) << "the main thread's comes in the next frame";
+
+  target->Clear(kPureRed);
+  target->ReadRowsAsync([&](PixelRows rows) { bytes.push_back(rows.ToImage()); });
+  ASSERT_TRUE(StepUntil([&] { return bytes.size() == 2; }));
+  EXPECT_EQ(bytes, (std::vector{Corners(), Image(16, 16, kRed)}));
+  EXPECT_EQ(halves, std::vector{Corners()});
+}
+
 TEST_F(Textures, RowsReadBackStayMappedWhileHeldAndTheirBufferServesAgainOnceLetGo) {
+  // Without a worker, the main thread reads the rows into buffers of the texture's.
+  GlWorker::RefuseSharedContexts(true);
+  GlWorker::Stop();
+  const ScopeExit workAgain([] {
+    GlWorker::RefuseSharedContexts(false);
+    GlWorker::Stop();
+  });
+  ASSERT_EQ(GlWorker::Get(), nullptr);
   const auto target = MakeAsset<RenderTexture>(16, 16);
   Graphics::Blit(MakeAsset<Texture2D>(Corners()), target);
   std::vector<PixelRows> held;

@@ -3,6 +3,7 @@
 #include "ar/session/ar_camera_manager.h"
 #include "content/animals/skeleton.h"
 #include "content/animals/speech/bubble.h"
+#include "core/bus/native_channel.h"
 #include "platform/base/text.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
@@ -29,8 +30,7 @@ std::string CutIntoLines(std::string_view piece) {
 std::vector<std::string> FetchLines(const std::vector<std::string>& ids) {
   std::vector<std::string> lines;
   for (const std::string& id : ids) {
-    const auto text =
-        core::MessageCustomer_Base::SendUniqueEventMessage<std::string>(core::C_Native::Req_U_GlobalText, id);
+    const std::string text = core::GlobalText(id);
     if (text.empty()) {
       core::DevTool::SystemErrorLog("AnimalMentController", "GlobalText is null");
     } else {

@@ -1,7 +1,6 @@
 #include "content/face/video/real_face_mesh_filter.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "ar/session/ar_camera_manager.h"
 #include "ar/session/rig_parts.h"
@@ -20,8 +19,6 @@ constexpr float kLargestTurn = 60;  // Degrees away from the camera past which t
 bool Holds(const std::vector<Vec3>& vertices, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < vertices.size();
 }
-
-Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 
 }  // namespace
 
@@ -51,8 +48,8 @@ void CorrectMouth(std::vector<Vec3>& vertices, std::vector<VertexCorrectionData>
   };
   for (VertexCorrectionData& entry : entries) {
     if (!usable(entry)) continue;
-    entry.newPos = Lerp(vertices[static_cast<std::size_t>(entry.refenceStartIndex)],
-                        vertices[static_cast<std::size_t>(entry.refenceEndIndex)], entry.rate);
+    entry.newPos = LerpUnclamped(vertices[static_cast<std::size_t>(entry.refenceStartIndex)],
+                                 vertices[static_cast<std::size_t>(entry.refenceEndIndex)], entry.rate);
   }
   for (const VertexCorrectionData& entry : entries) {
     if (usable(entry)) vertices[static_cast<std::size_t>(entry.targetIndex)] = entry.newPos;
@@ -115,7 +112,6 @@ void RealFaceMeshFilter::Awake() {
 
 void RealFaceMeshFilter::OnDestroy() {
   renderTexture = nullptr;
-  takenFrom = nullptr;
   for (const AssetRef<Texture2D>& texture : skinColorTextures) {
     if (texture) texture->Destroy();
   }
@@ -213,41 +209,20 @@ void RealFaceMeshFilter::MapToView() {
   m_MeshUVs.clear();
   if (!mainCam) mainCam = ar::ARCameraManager::ARCamera();
   if (!mainCam) return;
-  std::vector<Vec3> world;
-  world.reserve(m_MeshVertices.size());
-  for (const Vec3& vertex : m_MeshVertices) world.push_back(GetTransform()->TransformPoint(vertex));
-  std::vector<Vec3> viewport;
-  mainCam->WorldToViewportPoints(world, viewport);
-  for (const Vec3& point : viewport) m_MeshUVs.push_back(Vec2(point));
+  const Mat4& toWorld = GetTransform()->LocalToWorld();
+  worldVertices.clear();
+  for (const Vec3& vertex : m_MeshVertices) worldVertices.push_back(quorva::TransformPoint(toWorld, vertex));
+  mainCam->WorldToViewportPoints(worldVertices, viewportPoints);
+  for (const Vec3& point : viewportPoints) m_MeshUVs.push_back(Vec2(point));
 }
 
 void RealFaceMeshFilter::CopyCameraPicture() {
   if (!textureHelper) {
     if (const Ref<ARVideoManager> manager = ARVideoManager::Instance()) textureHelper = manager->CameraTextureHelper();
-    takenFrom = nullptr;
   }
-  if (!renderTexture) {
-    renderTexture = RenderTexture::GetTemporary(Screen::Width(), Screen::Height());
-    takenFrom = nullptr;
-  }
-  if (textureHelper && textureHelper->CameraTexture()) TakeCameraPicture(textureHelper->CameraTexture());
+  if (!renderTexture) renderTexture = RenderTexture::GetTemporary(Screen::Width(), Screen::Height());
+  if (textureHelper) textureHelper->HandPictureTo(renderTexture);
   if (m_material) m_material->SetMainTexture(renderTexture);
-}
-
-// The helper's texture is drawn over whole before anything opaque in each frame that the AR camera draws, and this
-// face is the only one to read it in between. So rather than copy the picture, the two textures trade their texels:
-// the face takes the picture, and what the helper gets back is covered by its next one. A picture that was taken
-// already is the newest one there is, and stays.
-void RealFaceMeshFilter::TakeCameraPicture(const AssetRef<RenderTexture>& picture) {
-  gl::Surface& source = picture->Surface();
-  if (&*picture == takenFrom && source.Revision() == takenRevision) return;
-  if (picture->Size() == renderTexture->Size() && picture->Format() == renderTexture->Format()) {
-    renderTexture->Surface().SwapColorWith(source);
-  } else {
-    Graphics::Blit(picture, renderTexture);
-  }
-  takenFrom = &*picture;
-  takenRevision = source.Revision();
 }
 
 void RealFaceMeshFilter::UpdateSkinColor() {

@@ -93,7 +93,6 @@ class RealFaceMeshFilter final : public Behaviour {
   void UpdateMesh(bool grown);
   void MapToView();
   void CopyCameraPicture();
-  void TakeCameraPicture(const AssetRef<RenderTexture>& picture);
   void UpdateSkinColor();
   void SetVisibleOutCamera(bool visible) const;
 
@@ -101,15 +100,14 @@ class RealFaceMeshFilter final : public Behaviour {
   AssetRef<Mesh> tempMesh;
   AssetRef<Material> m_material;
   AssetRef<RenderTexture> renderTexture;  ///< The camera picture that the face wears.
-  /// The texture that picture was taken from, while `textureHelper` holds it, and its revision then.
-  const RenderTexture* takenFrom = nullptr;
-  std::uint64_t takenRevision = 0;
   Ref<ar::ARCameraTextureHelper> textureHelper;
   Ref<Camera> mainCam;
   std::vector<Vec3> m_MeshVertices;
   std::vector<Vec3> m_MeshNormals;
   std::vector<Vec2> m_MeshUVs;
   std::vector<Vec2> m_originMeshUVs;
+  std::vector<Vec3> worldVertices;   ///< This frame's vertices in the world; the memory serves every frame.
+  std::vector<Vec3> viewportPoints;  ///< Where the camera sees them; the memory serves every frame.
   std::vector<std::uint32_t> m_MeshIndices;
   std::vector<AssetRef<Texture2D>> skinColorTextures;
   std::vector<Color> colors;

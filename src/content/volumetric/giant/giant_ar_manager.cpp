@@ -7,6 +7,7 @@
 #include "content/volumetric/giant/hq_ar_property.h"
 #include "core/behaviour/memory_release_controller.h"
 #include "core/behaviour/singleton.h"
+#include "core/bus/native_channel.h"
 #include "core/logging/dev_tool.h"
 #include "platform/assets/resources.h"
 #include "platform/input/input.h"
@@ -22,10 +23,6 @@ using core::DevTool::SystemLog;
 
 constexpr std::string_view kCategory = "GiantAR";
 constexpr int kArrival = 0, kIdle = 1, kFirstTapMotion = 2, kLastTapMotion = 6;
-
-std::string GlobalText(const std::string& id) {
-  return Bus::SendUniqueEventMessage<std::string>(C_Native::Req_U_GlobalText, id);
-}
 
 }  // namespace
 
@@ -247,8 +244,9 @@ void GiantARManager::TooClose() {
     m_cUIManager->Hide_MentMessage();
     if (m_cUIManager->c_WarningMessage) m_cUIManager->c_WarningMessage->Stop_Message();
     if (m_cUIManager->c_GiantARPopup) {
-      m_cUIManager->c_GiantARPopup->Enable_CustomPopupMessage(
-          GlobalText("giantar_too_close"), GlobalText("giantar_summon_again"), Action(this, &GiantARManager::Resummon));
+      m_cUIManager->c_GiantARPopup->Enable_CustomPopupMessage(core::GlobalText("giantar_too_close"),
+                                                              core::GlobalText("giantar_summon_again"),
+                                                              Action(this, &GiantARManager::Resummon));
     }
   }
   if (const Ref<SceneObject> anchor = ar::QuorvaARPlaneManager::Anchor()) {

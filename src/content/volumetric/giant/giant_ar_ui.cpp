@@ -3,6 +3,7 @@
 #include "capture/rig/photographing_manager.h"
 #include "content/volumetric/giant/giant_ar_manager.h"
 #include "core/bus/message_customer.h"
+#include "core/bus/native_channel.h"
 #include "core/logging/dev_tool.h"
 #include "core/ui/resizing_ui_for_notch.h"
 #include "core/util/rect_transform_presets.h"
@@ -17,10 +18,6 @@ using core::C_Native;
 
 constexpr std::string_view kPersonaCategory = "[GiantAR - Persona]";
 constexpr float kPopupY = 725;
-
-std::string GlobalText(const std::string& id) {
-  return Bus::SendUniqueEventMessage<std::string>(C_Native::Req_U_GlobalText, id);
-}
 
 bool HostSpeaksKorean() { return Bus::SendUniqueEventMessage<std::string>(C_Native::Req_U_SystemLanguage) == "kr"; }
 
@@ -246,8 +243,8 @@ void GiantARUIManager::Hide_MentMessage() {
 void GiantARUIManager::Show_WarningMessage(const std::string& giantARId) {
   const Ref<GiantARManager> manager = GiantARManager::Instance;
   if (!manager || manager->IsTostOn || !c_WarningMessage) return;
-  const std::string main = GlobalText("giantar_caution_default");
-  const std::string sub = GlobalText(giantARId == "CAT" ? "giantar_caution_cat" : "giantar_caution_dragon");
+  const std::string main = core::GlobalText("giantar_caution_default");
+  const std::string sub = core::GlobalText(giantARId == "CAT" ? "giantar_caution_cat" : "giantar_caution_dragon");
   manager->IsTostOn = true;
   c_WarningMessage->Start_Message(main, sub);
   c_WarningMessage->_endCallback = Action(manager, [manager] { manager->IsTostOn = false; });

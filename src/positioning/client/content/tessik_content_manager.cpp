@@ -2,6 +2,7 @@
 
 #include "ar/session/ar_camera_manager.h"
 #include "core/bus/message_customer.h"
+#include "core/bus/native_channel.h"
 #include "platform/assets/resources.h"
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
@@ -106,10 +107,8 @@ void TessikContentManager::ContentMainVOPConvert(const std::string& nodeType, co
       const Ref<SceneObject> billboard = Instantiate(entry.objectPrefab);
       billboard->SetName(entry.memo);
       Gate(billboard);
-      const std::string title = MessageCustomer_Base::SendUniqueEventMessage<std::string>(
-          C_Native::Req_U_GlobalText, "tessik_billboard_title_" + entry.memo);
-      const std::string body = MessageCustomer_Base::SendUniqueEventMessage<std::string>(
-          C_Native::Req_U_GlobalText, "tessik_billboard_main_" + entry.memo);
+      const std::string title = core::GlobalText("tessik_billboard_title_" + entry.memo);
+      const std::string body = core::GlobalText("tessik_billboard_main_" + entry.memo);
       SetLabel(billboard, "billboardMesh/Canvas/billboard_title", title);
       SetLabel(billboard, "billboardMesh/Canvas/Scroll View/Viewport/Content/billboard_text", body);
       billBoardList.push_back(billboard);

@@ -5,6 +5,7 @@
 #include "ar/session/ar_camera_manager.h"
 #include "content/sitetour/games/dog/dog_types.h"
 #include "core/bus/message_customer.h"
+#include "core/bus/native_channel.h"
 #include "platform/render/camera.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_animation.h"
@@ -23,8 +24,7 @@ void MilitaryDogUIController::Awake() {
     canvas->worldCamera = ar::ARCameraManager::ARCamera();
   }
   if (guideText) {
-    guideText->text = core::MessageCustomer_Base::SendUniqueEventMessage<std::string>(core::C_Native::Req_U_GlobalText,
-                                                                                      std::string("bukak_dog_guide"));
+    guideText->text = core::GlobalText("bukak_dog_guide");
   }
 }
 

@@ -1,6 +1,7 @@
 #include "content/sitetour/trail/narration/world_spot_ui_controller.h"
 
 #include "content/sitetour/trail/bridge/bugaksan_manager.h"
+#include "core/bus/native_channel.h"
 #include "core/util/bones.h"
 #include "core/util/canvas_point.h"
 #include "platform/tween/shortcuts.h"
@@ -29,10 +30,6 @@ Ref<Transform> Child(Ref<Transform> parent, std::string_view name) {
 }
 
 }  // namespace
-
-std::string GlobalText(const std::string& id) {
-  return Bus::SendUniqueEventMessage<std::string>(core::C_Native::Req_U_GlobalText, id);
-}
 
 void WorldSpotUIController::Awake() {
   canvasRectTrf = GetComponent<RectTransform>();
@@ -89,15 +86,15 @@ void WorldSpotUIController::BuildSpots() {
 
     const Ref<Text> nameText = Child(button->GetTransform(), "NameText")->Owner()->GetComponent<Text>();
     const Ref<Text> subText = Child(button->GetTransform(), "SubText")->Owner()->GetComponent<Text>();
-    nameText->text = GlobalText(info.nameId);
-    subText->text = GlobalText(info.subTextId);
+    nameText->text = core::GlobalText(info.nameId);
+    subText->text = core::GlobalText(info.subTextId);
 
     const Ref<SceneObject> anchor = SceneObject::Create(info.nameId);
     spotUIRectTrfs.push_back(root->Owner()->GetComponent<RectTransform>());
     spotWorldAnchors.push_back(anchor);
 
     const Ref<Transform> spot = Child(root, "Spot");
-    SpotUIInfo ui{.description = GlobalText(info.DescriptionId),
+    SpotUIInfo ui{.description = core::GlobalText(info.DescriptionId),
                   .transform = spotUIRectTrfs.back(),
                   .spotImg = spot->Owner()->GetComponent<UiImage>(),
                   .nameText = nameText,

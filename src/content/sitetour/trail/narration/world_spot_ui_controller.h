@@ -108,7 +108,4 @@ class WorldSpotUIController final : public core::QuorvaARVOPBehavior {
                   Fields(offTextColor, onTextColor, offBtnColor, onBtnColor), Methods(Hide_UI));
 };
 
-/// The text of that id, as the host gives it.
-std::string GlobalText(const std::string& id);
-
 }  // namespace quorva::trail
