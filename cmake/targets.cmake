@@ -82,6 +82,13 @@ function(quorva_compile_apart)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
+# The optimised build compiles test programs at -O1, and the modules that they test at -O2: the tests' own code is
+# checks and set-up, which compile about a sixth faster and run no slower that matters. With contraction off and no
+# FMA on x86-64, their sums come out the same at either level. The precompiled headers of the tests are made alike.
+function(quorva_test_code target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
+endfunction()
+
 # quorva_test(scene USES scene) declares the program scene_test; ctest runs each case in its own process.
 # ctest runs as many cases side by side as there are processors, so each case's software renderer draws on
 # RENDER_THREADS threads (one by default) rather than on one for each processor, which would oversubscribe them all.
@@ -107,6 +114,7 @@ function(quorva_test name)
   add_executable(${name}_test ${sources} $<TARGET_OBJECTS:quorva_test_main>)
   quorva_link(${name}_test USES test_support LIBRARIES GTest::gmock ${arg_UNPARSED_ARGUMENTS})
   target_precompile_headers(${name}_test REUSE_FROM quorva_test_headers)
+  quorva_test_code(${name}_test)
   if(arg_COMPILE_APART)
     set_target_properties(${name}_test PROPERTIES UNITY_BUILD OFF)
   endif()
@@ -145,4 +153,5 @@ function(quorva_precompile target)
 endfunction()
 quorva_precompile(quorva_common_headers)
 quorva_precompile(quorva_test_headers <gmock/gmock.h> <gtest/gtest.h>)
+quorva_test_code(quorva_test_headers)
 target_link_libraries(quorva_test_headers PRIVATE GTest::gmock)
