@@ -68,6 +68,25 @@ function(quorva_module name)
   # Includes start at src/; those of test and sample code start at the project's root.
   target_include_directories(quorva_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
   target_precompile_headers(quorva_${name} REUSE_FROM quorva_common_headers)
+  # Each file of the sample generator is a recipe with helpers of its own, named alike from recipe to recipe.
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/samples/")
+    set_target_properties(quorva_${name} PROPERTIES UNITY_BUILD OFF)
+  endif()
+endfunction()
+
+# The sanitized builds compile each target's files in batches, one file including several (a unity build): there
+# most of a file's time goes into the headers that its neighbours parse too. quorva_compile_apart(a.cpp) leaves out
+# a file of the folder that calls it whose private names (in an anonymous namespace) another file of its target also
+# defines, as each file may.
+function(quorva_compile_apart)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# The optimised build compiles test programs at -O1, and the modules that they test at -O2: the tests' own code is
+# checks and set-up, which compile about a sixth faster and run no slower that matters. With contraction off and no
+# FMA on x86-64, their sums come out the same at either level. The precompiled headers of the tests are made alike.
+function(quorva_test_code target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O1>)
 endfunction()
 
 # quorva_test(scene USES scene) declares the program scene_test; ctest runs each case in its own process.
@@ -81,8 +100,10 @@ endfunction()
 # the optimised build: most of a sanitized case's time went into what its fixture makes once a process (a take, a
 # clip, a video), made again for each case. The optimised build still runs every case alone. CASES_APART keeps the
 # cases of a program apart there too: one that starts the Java machine turns the leak check off for its process.
+# COMPILE_APART compiles each of the program's files alone in the sanitized builds too, where the files of one program
+# are otherwise compiled in batches: its files give their private helpers the same names.
 function(quorva_test name)
-  cmake_parse_arguments(arg "CASES_APART" "RENDER_THREADS;COST" "" ${ARGN})
+  cmake_parse_arguments(arg "CASES_APART;COMPILE_APART" "RENDER_THREADS;COST" "" ${ARGN})
   if(NOT arg_RENDER_THREADS)
     set(arg_RENDER_THREADS 1)
   endif()
@@ -93,6 +114,10 @@ function(quorva_test name)
   add_executable(${name}_test ${sources} $<TARGET_OBJECTS:quorva_test_main>)
   quorva_link(${name}_test USES test_support LIBRARIES GTest::gmock ${arg_UNPARSED_ARGUMENTS})
   target_precompile_headers(${name}_test REUSE_FROM quorva_test_headers)
+  quorva_test_code(${name}_test)
+  if(arg_COMPILE_APART)
+    set_target_properties(${name}_test PROPERTIES UNITY_BUILD OFF)
+  endif()
   set_target_properties(${name}_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test)
   if(QUORVA_SANITIZE AND NOT arg_CASES_APART)
     add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
@@ -128,4 +153,5 @@ function(quorva_precompile target)
 endfunction()
 quorva_precompile(quorva_common_headers)
 quorva_precompile(quorva_test_headers <gmock/gmock.h> <gtest/gtest.h>)
+quorva_test_code(quorva_test_headers)
 target_link_libraries(quorva_test_headers PRIVATE GTest::gmock)

@@ -22,6 +22,12 @@ add_compile_options(
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED FMT_SHARED)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
 
+if(CMAKE_UNITY_BUILD)
+  # A unity build includes each file in another, so g++ takes a file's anonymous namespace for a header's and warns
+  # of every type with linkage that holds one of its types (coroutine frames among them), as it would in a header.
+  add_compile_options(-Wno-subobject-linkage)
+endif()
+
 if(QUORVA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
                       -Wno-maybe-uninitialized)
