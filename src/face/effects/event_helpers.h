@@ -193,23 +193,28 @@ class RendererMaterialHelper : public MaterialSlotSetter {
   QUORVA_DESCRIBE(RendererMaterialHelper, MaterialSlotSetter, Fields(target));
 };
 
-/// Tweens the same property instead.
-class TweenRendererMaterialHelper final : public RendererMaterialHelper {
+/// Adds tweens of the same property, over `duration` with `ease`, to the setter that names the slots.
+template <class Setter>
+class MaterialSlotTweener : public Setter {
  public:
-  void TweenColor() { TweenColor(endColor); }
-  void TweenColor(Color color) { TweenSlotsColor(color, duration, ease); }
-  void TweenFloat() { TweenFloat(endFloat); }
-  void TweenFloat(float number) { TweenSlotsFloat(number, duration, ease); }
-  void KillTweens() { KillSlotTweens(); }
+  void TweenColor() { TweenColor(this->endColor); }
+  void TweenColor(Color color) { this->TweenSlotsColor(color, duration, ease); }
+  void TweenFloat() { TweenFloat(this->endFloat); }
+  void TweenFloat(float number) { this->TweenSlotsFloat(number, duration, ease); }
+  void KillTweens() { this->KillSlotTweens(); }
   void Duration(float seconds) { duration = seconds; }
 
  private:
   float duration = 0;
   Ease ease = Ease::Linear;
 
-  QUORVA_DESCRIBE(TweenRendererMaterialHelper, RendererMaterialHelper, Fields(duration, ease),
-                  Methods(KillTweens, Duration), Overload(TweenColor), Overload(TweenColor, Color),
-                  Overload(TweenFloat), Overload(TweenFloat, float));
+  QUORVA_DESCRIBE(MaterialSlotTweener, Setter, Fields(duration, ease), Methods(KillTweens, Duration),
+                  Overload(TweenColor), Overload(TweenColor, Color), Overload(TweenFloat), Overload(TweenFloat, float));
+};
+
+/// Tweens the same property instead.
+class TweenRendererMaterialHelper final : public MaterialSlotTweener<RendererMaterialHelper> {
+  QUORVA_DESCRIBE(TweenRendererMaterialHelper, MaterialSlotTweener<RendererMaterialHelper>);
 };
 
 /// What `TweenRendererMateriaListlHelper` sets at once, on a slot of each of several renderers.
@@ -224,22 +229,8 @@ class RendererMaterialListSetter : public MaterialSlotSetter {
 };
 
 /// Sets or tweens one material slot of several renderers, in order.
-class TweenRendererMateriaListlHelper final : public RendererMaterialListSetter {
- public:
-  void TweenColor() { TweenColor(endColor); }
-  void TweenColor(Color color) { TweenSlotsColor(color, duration, ease); }
-  void TweenFloat() { TweenFloat(endFloat); }
-  void TweenFloat(float number) { TweenSlotsFloat(number, duration, ease); }
-  void KillTweens() { KillSlotTweens(); }
-  void Duration(float seconds) { duration = seconds; }
-
- private:
-  float duration = 0;
-  Ease ease = Ease::Linear;
-
-  QUORVA_DESCRIBE(TweenRendererMateriaListlHelper, RendererMaterialListSetter, Fields(duration, ease),
-                  Methods(KillTweens, Duration), Overload(TweenColor), Overload(TweenColor, Color),
-                  Overload(TweenFloat), Overload(TweenFloat, float));
+class TweenRendererMateriaListlHelper final : public MaterialSlotTweener<RendererMaterialListSetter> {
+  QUORVA_DESCRIBE(TweenRendererMateriaListlHelper, MaterialSlotTweener<RendererMaterialListSetter>);
 };
 
 /// Parents, places, turns and scales a transform to authored values.
