@@ -221,7 +221,7 @@ void AquaEffectController::OnNativeToggle(Arguments args) {
   if (!Contains(ToLower(nodeType), "ctn-tog")) {
     return core::DevTool::SystemErrorLog(kToggleCategory, "unknown button type / type: {}", nodeType);
   }
-  const bool on = args.size() > 1 && args[1].Or<bool>();
+  const bool on = args.Flag(1);
   on ? On_Effect() : Off_Effect();
 }
 
