@@ -13,7 +13,7 @@ namespace quorva::animals {
 Ref<Transform> FindBoneBelow(Ref<Transform> root, const std::function<bool(std::string_view name)>& fits);
 
 /// What to hang something on: the object called `name` (if that is empty, `fallback`), or else a new child of `root`
-/// called `fallback`.
+/// called `fallback`, which is the scene's and goes with `root`.
 Ref<Transform> FindOrMakeMount(Ref<Transform> root, const std::string& name, const std::string& fallback);
 
 }  // namespace quorva::animals

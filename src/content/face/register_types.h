@@ -2,7 +2,7 @@
 
 namespace quorva::face {
 
-/// The face content's components and records.
+/// Makes the face content's components and records known by name.
 void RegisterContentTypes();
 
 }  // namespace quorva::face

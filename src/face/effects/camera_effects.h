@@ -32,6 +32,8 @@ class CameraShaker final : public Behaviour {
 };
 
 /// Splits the camera picture's colours through its effect material, and zooms it, on the beats of what is heard.
+/// It only refers to the AR camera's image pass, as the shaker does; its handler there is bound to it, and does
+/// nothing once it is gone.
 class ChromaticAberrationVisualizer final : public Behaviour {
  public:
   void Shake();

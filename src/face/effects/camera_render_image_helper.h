@@ -9,6 +9,8 @@ namespace quorva::face {
 
 /// The AR camera's image pass that the camera effects drive: a copy of the picture, shifted and scaled, or drawn
 /// through `material`. Nothing removes it; effects use the first one on the AR camera's object.
+/// The mask content adds it to the AR camera's object, whose component it then is; the effect material is shared with
+/// whoever set it, and the intermediate picture is its own while it is enabled.
 class CameraRenderImageHelper final : public Behaviour, public ImageEffect {
  public:
   using PictureSignal = Signal<const AssetRef<RenderTexture>&>;

@@ -142,6 +142,8 @@ class PhotographingParentHelper final : public Behaviour {
 };
 
 /// Shows what a sub-camera sees on a raw image that fills the sticker canvas.
+/// `Init` makes the render texture, the raw image's object under the canvas and its material, which are its own until
+/// `Release` or its destruction; the sub-camera is the caller's, and draws into that texture meanwhile.
 class SubCameraController final : public Behaviour {
  public:
   void Init(Ref<Camera> camera, Ref<RectTransform> stickerCanvas, int depth, RenderTextureFormat rdFormat);

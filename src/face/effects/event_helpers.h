@@ -17,6 +17,8 @@
 
 /// Small components that authored event lists call. A target left empty is the matching component of the helper's
 /// own object; one that is still missing, or a material slot that the renderer lacks, makes a call do nothing.
+/// They refer to their targets by `Ref` and own nothing, but for the copies that `GameObjectHelper` makes, which are
+/// the scene's under their parent. The material helpers change the renderer's own copy of a slot.
 namespace quorva::face {
 
 /// Sets parameters of an animator.

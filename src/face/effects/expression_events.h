@@ -13,8 +13,8 @@ QUORVA_ENUM(ConditionKind, BlendShape, Event, Group);
 QUORVA_ENUM(ConditionLogic, And, OR);
 QUORVA_ENUM(BSInequality, Greater, Less, Equals, NotEquals);
 
-/// A test of an expression event, authored as a data asset. It joins the result of those before it in its list by
-/// its `logicCircuit`; the first one's is not used.
+/// A test of an expression event, authored as a data asset that `AssetRef`s share. It joins the result of those
+/// before it in its list by its `logicCircuit`; the first one's is not used.
 class Condition : public Asset {
  public:
   using Type = ConditionKind;
@@ -104,6 +104,8 @@ struct FacialExpressionEvent {
 };
 
 /// Plays effects on the user's expressions, as the mask's blend shapes show them.
+/// It holds its events by value, for its own life; their effects and the mesh that it reads are authored components,
+/// which it only refers to.
 class FacialExpressionEventDetector final : public Behaviour {
  public:
   void SetEnableEvent(int index) { SetEvent(index, true); }

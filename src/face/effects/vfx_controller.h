@@ -15,6 +15,7 @@ QUORVA_ENUM(VFXPropertyType, Float, Color);
 
 /// One effect of an expression: particles, sounds, material properties and local positions that it plays and
 /// stops together, with authored lists called at each step.
+/// Everything that it drives is authored with it and only referred to; a material that it changes is the renderer's.
 class VFXController : public Behaviour {
  public:
   using PropertyType = VFXPropertyType;

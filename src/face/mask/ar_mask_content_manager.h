@@ -12,6 +12,8 @@ namespace quorva::face {
 /// The 3D-mask content: keeps one mask template per node, from the node's first package object, and wears the
 /// node's mask from its content start to the next ready, start or object-destroy event. It adds the camera's image
 /// pass when it wakes.
+/// The package objects are the shell's, and only borrowed; the worn mask is an instance at the scene's root, which it
+/// destroys when it takes the mask off or is destroyed itself.
 class ARMaskContentManager final : public core::QuorvaARVOPBehavior {
  public:
   Ref<SceneObject> currMaskObj() const { return currMaskObj_; }

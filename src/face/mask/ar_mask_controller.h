@@ -13,6 +13,9 @@ namespace quorva::face {
 /// Wears a mask on the tracked face: each time the mask helper updates the face, it puts the mask at the head's pose,
 /// smooths the engine's weights by halves and writes them into the blend shapes through `blendshapeMapper`. The
 /// mask's first child and `TrackingVisibleObjs` show only while a face is tracked.
+/// Its action stays with the mask helper from its first frame until it is destroyed, bound to it so that a late call
+/// does nothing; it hears the tracking state while enabled. The meshes and objects that it lists are the mask's own,
+/// and the mapper is an asset that the mask's copies share.
 class ARMaskController final : public Behaviour {
  public:
   /// From `args[0]`, a flag; another value is logged and changes nothing.

@@ -11,6 +11,7 @@ namespace quorva::animals {
 
 /// Makes a model look at a target that is in front of it, by swinging the virtual targets of its solver. It starts
 /// when it is enabled and stops when it is disabled.
+/// The virtual-target manager and its solver are parts of the model, which it only refers to.
 class LookAtIKController : public Behaviour, public IAnimalIKController {
  public:
   Ref<Transform> VirtualTargetManager() const final;

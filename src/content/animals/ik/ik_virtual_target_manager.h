@@ -26,7 +26,8 @@ struct VirtualTargetData {
   float Speed = 5;  ///< Per second.
 };
 
-/// Sits beside the `CcdSolver`; its children are the virtual targets.
+/// Sits beside the `CcdSolver`; its children are the virtual targets. They are authored with the model; it refers
+/// to them, and keeps their poses at rest.
 class IKVirtualTargetManager final : public Component {
  public:
   /// Only the first call counts.

@@ -52,6 +52,9 @@ class IOldAnimalAnimationController {
 /// Plays motion sets on the animator beside it, with their props, effects and sounds. It puts a set's clips into the
 /// slots of the base controller and writes the set's parameters; the controller does the rest, and events that are
 /// added to the clips tell the player how far it has come.
+/// It adds the prop and effect controllers beside itself where the model lacks them, and they go with the model. The
+/// override controller that it gives the animator is its own, made anew by each `Set_AnimatorController`; the sets
+/// are shared with whoever handed them over.
 class OldAnimalAnimationController final : public core::QuorvaARBehavior, public IOldAnimalAnimationController {
  public:
   void Set_AnimatorController(const AssetRef<AnimatorController>& baseController) override;

@@ -7,6 +7,7 @@
 namespace quorva::animals {
 
 /// Leads to the motion player and the sound controller, wherever in the animal they are.
+/// It only refers to them, and to the facade and the animator that it is told of: all are parts of the same animal.
 class InteractionAnimal : public Behaviour, public IInteractionAnimal {
  public:
   void Init(const BaseAnimatorProperty& animatorProperty, const MotionList& animationSettingDatas,

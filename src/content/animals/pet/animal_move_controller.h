@@ -5,7 +5,7 @@
 namespace quorva::animals {
 
 /// On a pet's root: steers it to the facade's move target, sets its gait by the distance left, and then turns it to
-/// the look target. It waits while either target is missing.
+/// the look target. It waits while either target is missing. It only refers to the facade and to the targets.
 class AnimalMoveController final : public Behaviour, public IAnimalMoveController {
  public:
   bool MoveStatus() const override { return isMoveToPath; }

@@ -67,6 +67,7 @@ class AnimControlObject final : public Behaviour {
 };
 
 /// Takes the model's animation events, and passes them to one `AnimControlObject` for each state and target.
+/// It makes those as it wakes, each on an object of its own under a child "controObjsParent", and they go with it.
 class AnimationPropController_Old final : public Behaviour {
  public:
   /// Ends the control that was started before.

@@ -5,7 +5,8 @@
 #include "content/animals/animal_type.h"
 #include "core/behaviour/vop_data_property.h"
 
-/// The package objects that carry an animal.
+/// The package objects that carry an animal. The shell holds each from its package's loading to its unloading; the
+/// spawners keep copies of the records, and with them the animal's template, until the animal goes.
 namespace quorva::animals {
 
 struct AnimalVOP {

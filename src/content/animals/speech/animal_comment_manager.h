@@ -29,6 +29,7 @@ struct AnimalMotionProperty {
 };
 
 /// A comment bubble that stays where it is authored, beside a canvas group, and is given its lines by the caller.
+/// It keeps copies of the lines that it reads, for its own life.
 class AnimalCommentManager final : public Behaviour {
  public:
   /// Ignores an id that it knows.

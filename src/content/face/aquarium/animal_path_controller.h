@@ -18,6 +18,8 @@ class AquaAnimalManager;
 ///
 /// The path template holds a `PathTween`, the follower, somewhere under its root. "GyroAnchor", which it hangs under
 /// the AR camera, rolls with the phone; its child "OutroPath" is where the outro takes the animal.
+/// Each rise lays a new copy of the path under `FaceAnchor`; an earlier one stays there, unused, and goes with the
+/// content's template. The newest copy and "GyroAnchor" are destroyed with this controller.
 class AnimalPathController final : public core::QuorvaARVOPBehavior {
  public:
   /// Takes the animal before the camera and sinks it out of view; `onStart` runs when it gets there.

@@ -9,6 +9,7 @@ class AquaAnimalAnimationController;
 class AquaAnimal_MoveController;
 
 /// On the root of a sea animal: one face for its animation and its movement, which live on two companions.
+/// The companions are authored in the animal's template and only referred to; they go with the animal.
 class AquaAnimalManager final : public Behaviour {
  public:
   EAquaAnimalAnimState CurrentAnimationState() const;

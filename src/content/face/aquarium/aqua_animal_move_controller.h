@@ -12,6 +12,7 @@ class AquaAnimalManager;
 ///
 /// Speeds are distances per frame, not per second, times `moveFactor` and the animal's scale. The eleven tuning values
 /// come from the package's move record, by name.
+/// It only refers to its target and to the animal's parts.
 class AquaAnimal_MoveController final : public Behaviour {
  public:
   void StartAnimalMoveStream();
@@ -90,6 +91,7 @@ class AquaAnimal_MoveController final : public Behaviour {
 
 /// A plainer steering for an animal: in each physics step it turns toward its target and swims forward, slowing down
 /// while a new target lies far to one side. An interaction target, while set, goes before the path target.
+/// It only refers to its targets.
 class AquaAnimalMoveController final : public Behaviour {
  public:
   void Start_Move(Ref<Transform> pathTarget);

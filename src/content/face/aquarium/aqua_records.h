@@ -4,6 +4,8 @@
 #include "core/behaviour/vop_data_property.h"
 #include "platform/audio/audio_clip.h"
 
+/// The aquarium's package objects. The shell holds each from its package's loading to its unloading; the aquarium's
+/// components borrow them, and keep copies of the records that they need.
 namespace quorva::aquarium {
 
 /// The sea animal of a package, tagged "AquaAnimal".

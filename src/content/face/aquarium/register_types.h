@@ -2,7 +2,7 @@
 
 namespace quorva::aquarium {
 
-/// The aquarium's components and records.
+/// Makes the aquarium's components and records known by name.
 void RegisterTypes();
 
 }  // namespace quorva::aquarium

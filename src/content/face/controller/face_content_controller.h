@@ -14,6 +14,8 @@ namespace quorva::face {
 /// region that it is sent: on a vertex of the face mesh, on a body anchor under the face, or the whole mesh.
 ///
 /// The face attachment is also the natural parent of the masks: they are then seen only while a face is tracked.
+/// The back end lives on an object that it makes under itself, and destroys with itself. The face attachment is
+/// authored, and the regions that it is sent are the masks'; it only refers to them.
 class FaceContentController final : public core::QuorvaARBehavior {
  public:
   /// Makes a back end for the AR back end in use, on a new child. An earlier one stays until this controller goes.

@@ -9,6 +9,7 @@ namespace quorva::face {
 /// node starts it asks for the node's mask, or for the timed mask sequence of a "FAC-RND" node.
 ///
 /// The face controller must already be on the bus when this starts.
+/// It owns nothing: it reaches the face controller and the mask manager over the bus only.
 class QuorvaARFaceBridge : public core::QuorvaARVOPBehavior {
  protected:
   void Start() override;

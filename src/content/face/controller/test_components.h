@@ -17,7 +17,7 @@ class SphereTag final : public Behaviour {
 };
 
 /// Draws small marker spheres at points of the face, such as the facial engine's landmarks. It makes them, or takes
-/// those that are already below it, when it starts.
+/// those that are already below it, when it starts. The spheres are below it, and go with it.
 class LandmarksTag final : public Behaviour {
  public:
   static constexpr int nS = 80;

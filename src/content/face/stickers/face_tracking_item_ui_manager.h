@@ -8,6 +8,8 @@ namespace quorva::face {
 
 /// The handlers of each kind of sticker: what a pick, a removal, the already-selected test, a same-kind pick and a
 /// removal of all do. The first registration of a kind wins.
+/// It keeps the handlers for its own life; each is bound to the object that registered it, and does nothing once that
+/// object is gone.
 class FaceTrackingItemUIManager final : public Behaviour {
  public:
   using CreateAction = Callback<void(Shared<FaceTrackingButtonData>, const std::string&)>;
@@ -16,7 +18,6 @@ class FaceTrackingItemUIManager final : public Behaviour {
   using SameTypeAction = Callback<void(Shared<FaceTrackingButtonData>)>;
   using DeleteAllAction = Callback<void(StickerType)>;
 
-  /// The scene's one manager, found on first use; none, with an error, if there is none.
   /// The scene's manager, found on first use and then kept while it lives; without one, an error and none.
   static Ref<FaceTrackingItemUIManager> Instance();
 

@@ -30,6 +30,7 @@ struct FaceTrackStickerInfo {
 
 /// The root of a sticker content: the tables of loaded buttons, selected buttons and created stickers, and the frame
 /// loop that keeps every created sticker on the face while one is present.
+/// It holds the tables for its own life; a button is shared with whoever takes it from them.
 class FaceTrackingManager final : public Behaviour {
  public:
   template <class T>

@@ -2,7 +2,7 @@
 
 namespace quorva::face {
 
-/// The face stickers' components and records.
+/// Makes the face stickers' components and records known by name.
 void RegisterStickerTypes();
 
 }  // namespace quorva::face
