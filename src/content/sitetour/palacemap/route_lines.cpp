@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
+#include "platform/scene/show.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_image.h"
 
@@ -269,7 +270,7 @@ void LineRenderer_control::Start() {
     if (lineRenderer->PositionCount() < 2) lineRenderer->SetPositionCount(2);
     lineRenderer->SetPosition(1, startPoint);
   }
-  if (lineTargetHead) lineTargetHead->SetActive(true);
+  SetShown(lineTargetHead, true);
 }
 
 void LineRenderer_control::Update() {
@@ -280,8 +281,8 @@ void LineRenderer_control::Update() {
     lineStart->SetActive(true);
   }
   if (timer < reachTime) {
-    if (lineTargetHead) lineTargetHead->SetActive(true);
-    if (lineHitEffect) lineHitEffect->SetActive(false);
+    SetShown(lineTargetHead, true);
+    SetShown(lineHitEffect, false);
     moveToTarget = (timer + Time::Delta()) / reachTime;
     timer += Time::Delta();
   }
@@ -292,7 +293,7 @@ void LineRenderer_control::Update() {
     if (Distance(targetPoint, startPoint) > 0) lineTargetHead->GetTransform()->SetForward(targetPoint - startPoint);
   }
   if (moveToTarget >= 1) {
-    if (lineTargetHead) lineTargetHead->SetActive(false);
+    SetShown(lineTargetHead, false);
     if (lineHitEffect) {
       lineHitEffect->SetActive(true);
       lineHitEffect->GetTransform()->SetPosition(at);
