@@ -8,6 +8,8 @@
 #include "platform/tween/ease.h"
 #include "platform/ui/rect_transform.h"
 
+/// The lines, manipulators and lists of the map. None makes anything: each refers to lines, markers and
+/// manipulators authored with the map, or found under it.
 namespace quorva::palacemap {
 
 class ARMapTabsContentsMove;
