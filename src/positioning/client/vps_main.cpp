@@ -175,7 +175,7 @@ void VPSMain::OnDestroy() {
 
 void VPSMain::StartVPS(float delayTime, bool isReleaseVpsClient) {
   LogInfo(">> startVPS!!");
-  if (isReleaseVpsClient) mVPSClient = VPSClient::Create(this, this, BuildType::RELEASE);
+  if (isReleaseVpsClient) mVPSClient = VPSClient::Create(this, BuildType::RELEASE);
   mVpsClientCoroutine = StartTask(mVPSClient->Init());
   LogInfo("[tessik_sample] VPSTest Start() End");
   mProcessCoroutine =
