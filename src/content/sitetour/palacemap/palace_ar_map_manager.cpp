@@ -2,10 +2,10 @@
 
 #include "ar/session/ar_camera_manager.h"
 #include "content/sitetour/palacemap/contents_manager.h"
+#include "content/sitetour/palacemap/map_manipulation.h"
 #include "content/sitetour/palacemap/map_points.h"
 #include "content/sitetour/palacemap/map_widgets.h"
 #include "content/sitetour/palacemap/person_position.h"
-#include "content/sitetour/palacemap/route_lines.h"
 #include "core/behaviour/singleton.h"
 #include "core/logging/dev_tool.h"
 #include "core/ui/resizing_ui_for_notch.h"
