@@ -361,7 +361,7 @@ void ARMapInspectScreenController::OnPanelChanged() {
   }
   const int t = scrollSnap->TargetPanel();
   for (int i = 0; i < std::ssize(galleryItemUIList); ++i) {
-    if (galleryItemUIList[i]) galleryItemUIList[i]->Owner()->SetActive(std::abs(i - t) <= 1);
+    SetShown(galleryItemUIList[i], std::abs(i - t) <= 1);
   }
 }
 
