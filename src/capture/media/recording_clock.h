@@ -8,6 +8,7 @@
 namespace quorva::capture {
 
 /// Reads 0 at its first reading, and follows the platform's real time from then on.
+/// A recording shares it with its read-back helper, through `Shared`, for as long as either holds it.
 class RecordingClock final {
  public:
   std::chrono::nanoseconds Timestamp() {

@@ -7,6 +7,7 @@
 namespace quorva::capture {
 
 /// Holds the parts of a content's interface that should appear in photos and videos.
+/// The parts stay the scene's: under `parent` until `DestroyUIContents` destroys them. It keeps weak handles only.
 class InCreasePhotographingUIContent final : public Component {
  public:
   /// Moves each under `parent`, to fill it.

@@ -5,6 +5,7 @@
 namespace quorva::capture {
 
 /// Shows the picture frame that a content lays over the capture area.
+/// It refers to its image, authored in the rig; the content's sprite is held by the image until it is cleared.
 class PhotographingFrameStickerController final : public Behaviour {
  public:
   void SetActiveStickerFrame(bool active) { ui_stickerImg->Owner()->SetActive(active); }

@@ -10,6 +10,8 @@ namespace quorva::capture {
 
 /// The front of `C_Photography`: turns its requests into calls on the rig, keeps the running content's render
 /// settings, and has the interface hidden for the length of a capture.
+/// It sits on the rig's object and refers to its parts. Each sub-camera that a content adds gets a
+/// `CameraCustomRender` on its own object, replaced at each request, and gone with the camera.
 class PhotographyEventManager final : public core::QuorvaARBehavior {
  public:
   const core::PhotographyConfig& RenderSettings() const { return renderSettings_; }

@@ -3,6 +3,7 @@
 #include "capture/announce.h"
 #include "capture/rig/frame_size.h"
 #include "platform/base/screen.h"
+#include "platform/scene/show.h"
 #include "platform/tween/shortcuts.h"
 
 namespace quorva::capture {
@@ -79,7 +80,7 @@ void PhotographingResolutionController_V2::SetEnable(bool isEnable) {
   isEnabled = isEnable;
   StickerFrame->Owner()->SetActive(isEnable);
   uiCanvas->Owner()->SetActive(isEnable);
-  if (ResolutionModeBtns) ResolutionModeBtns->SetActive(isEnable);
+  SetShown(ResolutionModeBtns, isEnable);
 }
 
 void PhotographingResolutionController_V2::PutInForce(bool tableMode) {

@@ -14,6 +14,7 @@ namespace quorva::capture {
 class AspectRatioManager;
 
 /// The capture area of the rig. In table mode, for a half-folded phone, the view moves into the screen's upper half.
+/// It refers to the rig's parts, authored with it, and makes nothing.
 class PhotographingResolutionController_V2 final : public Behaviour, public core::IPhotographingResolutionController {
  public:
   using Mode = core::CameraResolutionMode;

@@ -10,6 +10,7 @@ namespace quorva::capture {
 
 /// The fold-out selector of the capture area's shape. Its first child is the background; the options follow, in the
 /// order of `CameraResolutionMode`. Folded, it shows only the selected one.
+/// Its options are its children, authored with it; it makes nothing.
 class AspectRatioManager final : public Behaviour {
  public:
   using Mode = core::CameraResolutionMode;

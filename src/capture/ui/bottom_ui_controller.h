@@ -4,6 +4,8 @@
 #include "platform/scene/event.h"
 #include "platform/ui/rect_transform.h"
 
+/// The panels and the camera bar are authored in the capture interface: the controller only refers to them,
+/// and makes nothing.
 namespace quorva::capture {
 
 /// A panel's component that wants to know when `BottomUIController` opens it.

@@ -5,6 +5,7 @@
 namespace quorva::capture {
 
 /// The dot that shows that a recording runs. While enabled it keeps the dot opaque, whatever else fades it.
+/// It makes nothing; its task runs while it is enabled.
 class CameraRecordAnimation final : public Behaviour {
  private:
   static constexpr float kPeriodSeconds = 0.3f;

@@ -10,6 +10,9 @@ namespace quorva::capture {
 
 /// The text sticker: asks the host to open its text input, and shows what comes back on one sticker over the view,
 /// made from the template of the sticker button that opened the editor. There is at most one at a time.
+/// The sticker is a copy under `TextContainerParent`, destroyed when the editor opens afresh, at a removal, or with
+/// the manager.
+/// The button data that it came from is shared with the sticker content.
 class EditTextManager final : public core::QuorvaARBehavior {
  public:
   /// Remembers the button and node, takes the button's sticker as template, and opens the editor afresh.

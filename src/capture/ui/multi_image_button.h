@@ -5,6 +5,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 
+/// They make nothing: the button refers to the graphics under its parent and to the images listed with it.
 namespace quorva::capture {
 
 /// Keeps its object's graphic from being tinted by a `MultiImageButton`.

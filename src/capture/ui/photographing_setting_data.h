@@ -8,6 +8,7 @@
 namespace quorva::capture {
 
 /// Capture settings for one content at one location, as a data asset that packages may carry.
+/// Shared through `AssetRef` by whoever reads it.
 class PhotographingSettingData final : public Asset {
  public:
   std::string locationId;

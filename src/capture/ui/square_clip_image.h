@@ -5,6 +5,7 @@
 namespace quorva::capture {
 
 /// Cuts the image beside it to a square about its pivot. The image's material must use the shader "UI/SquareClip".
+/// When it wakes, the image gets a copy of its material, which lives as long as the image or this holds it.
 class SquareClipImage final : public Behaviour {
  public:
   void SetClipSquareSize() { material_->SetVector("_SquareClipRect", {SquareSize * 0.5f, SquareSize * 0.5f, 0, 0}); }

@@ -7,6 +7,7 @@
 #include "platform/base/shared.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/scene_object.h"
+#include "platform/scene/show.h"
 
 namespace quorva::capture {
 
@@ -28,7 +29,7 @@ struct FaceTrackingButtonData {
   /// Shows or hides the selected marker, if the button has one.
   void SetSelectFlag(bool shown) {
     isSelect = shown;
-    if (selectFlag) selectFlag->SetActive(shown);
+    SetShown(selectFlag, shown);
   }
 
   AssetRef<Template> stickerObject;

@@ -4,6 +4,7 @@
 #include "capture/ui/touch_drag_position.h"
 #include "platform/base/log.h"
 #include "platform/base/text.h"
+#include "platform/scene/show.h"
 
 namespace quorva::capture {
 namespace {
@@ -66,12 +67,12 @@ void TextContainer::OnDragSizeDelta(Vec2 size) {
 }
 
 void TextContainer::ButtonUIControl(bool show) {
-  if (closeBtn) closeBtn->SetActive(show);
+  SetShown(closeBtn, show);
   if (!holdPosition) {
-    if (dragScale) dragScale->Owner()->SetActive(show);
+    SetShown(dragScale, show);
     if (const Ref<TouchDragPosition> drag = GetComponent<TouchDragPosition>()) drag->isDraggable = show;
   }
-  if (buttonParent) buttonParent->SetActive(show);
+  SetShown(buttonParent, show);
 }
 
 void TextContainer::Close() {

@@ -13,6 +13,7 @@ class EditTextManager;
 
 /// A text sticker: a label with its text, a close button and a resize handle. The buttons are hidden while a photo
 /// or video is taken, so that only the text is captured.
+/// It sits on the sticker copy that `EditTextManager` makes, and goes with it; its parts are the sticker's own.
 class TextContainer final : public Behaviour {
  public:
   std::string GetText() const;

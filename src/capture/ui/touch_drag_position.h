@@ -11,6 +11,7 @@ namespace quorva::capture {
 
 /// Lets a sticker be dragged over the view, inside margins that leave room for the host's bottom bar in the full
 /// screen mode. Margins are in the parent's local units, about its centre.
+/// It moves its own object and makes nothing.
 class TouchDragPosition final : public Behaviour, public DragHandler {
  public:
   /// The margins for the capture mode in `args[0]`; the sticker is then put back where it was, and clamped.

@@ -10,6 +10,7 @@
 #include "platform/math/rotation.h"
 #include "platform/math/vector.h"
 
+/// Plain values and functions; they own nothing.
 namespace quorva::positioning {
 
 /// Three doubles: UTM positions need more than a float's precision.

@@ -6,6 +6,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
+/// Debugging widgets of the positioning screen. Each refers to parts authored with it and makes nothing; the
+/// recordings stay on disk.
 namespace quorva::positioning {
 
 class VPSMain;

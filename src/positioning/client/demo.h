@@ -10,6 +10,7 @@ namespace quorva::positioning {
 
 /// A test screen for the sensor plug-in: its two buttons start the rotation and location streams, and three texts
 /// count and show what arrives. The plug-in delivers on threads of its own; each result is shown on the main thread.
+/// It owns its sensor manager from its wake to its destruction, which stops the deliveries.
 class Demo final : public Behaviour {
  public:
   /// The first press starts the rotation stream, the next stops it, and so on.

@@ -28,6 +28,7 @@ class GPSManager final : public Behaviour {
 };
 
 /// Reads the gyroscope's attitude and the compass's heading once a frame.
+/// The first one is the instance; a later one destroys its object.
 class GyroManager final : public Behaviour {
  public:
   static inline Ref<GyroManager> Instance;

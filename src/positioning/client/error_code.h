@@ -2,6 +2,7 @@
 
 #include <string>
 
+/// Only values and a name lookup; they own nothing.
 namespace quorva::positioning {
 
 /// Failures of the client, negative and grouped by layer. Several names share a value.

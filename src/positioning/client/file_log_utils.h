@@ -5,6 +5,7 @@
 
 #include "platform/base/bytes.h"
 
+/// Static functions; they keep only the recording's folder name, for the process.
 namespace quorva::positioning {
 
 /// Where the request logging writes: the persistent "Log" folder, and a folder of the recording inside it.

@@ -24,6 +24,8 @@ struct TessikEvent {
 using EventDelegate = Callback<void(Ref<Object>, const TessikEvent&)>;
 
 /// The client's own events. Listeners may be added and removed on any thread; they are called on the dispatcher's.
+/// A `core::Singleton`: the scene owns it. Each change replaces the listener list whole, so that a dispatch under
+/// way keeps the list that it began with.
 class TessikEventManager final : public core::Singleton<TessikEventManager> {
  public:
   static constexpr const char* kFullName = "quorva.positioning.TessikEventManager";

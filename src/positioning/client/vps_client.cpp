@@ -254,11 +254,11 @@ void PoseManager::Release() {
 
 // ---- Client ----
 
-std::shared_ptr<VPSClient> VPSClient::Create(IVPSClientCallback* callback, Ref<Component> owner, BuildType buildType) {
+std::shared_ptr<VPSClient> VPSClient::Create(Ref<IVPSClientCallback> owner, BuildType buildType) {
   LogInfo("[tessik_sample] VPSClient::Create");
   if (buildType == BuildType::DEBUG) Fail("DEBUG is only available with Development Build.");
-  if (!callback) Fail("VPSClient needs a callback");
-  return std::shared_ptr<VPSClient>(new VPSClient(callback, owner, buildType));
+  if (!owner) Fail("VPSClient needs a callback");
+  return std::shared_ptr<VPSClient>(new VPSClient(owner, buildType));
 }
 
 Task VPSClient::Init() {

@@ -89,14 +89,14 @@ class PoseManager final : public std::enable_shared_from_this<PoseManager> {
 };
 
 /// The state machine that the positioning loop drives: a token, then one request at a time. It reports only through
-/// its owner's callback, which it holds as long as the owner's component lives. Made by `Create`; the owner shares
+/// its owner, which it holds weakly: once the owner is gone, nobody is told. Made by `Create`; the owner shares
 /// it with the calls in flight, and it goes when the last of them lets go.
 class VPSClient final : public std::enable_shared_from_this<VPSClient> {
  public:
   enum class State { NO_INIT = 0, INITALIZING = 1, READY = 2, PROCESSING = 3 };
 
-  /// Throws for `DEBUG` and for a missing callback.
-  static std::shared_ptr<VPSClient> Create(IVPSClientCallback* callback, Ref<Component> owner, BuildType buildType);
+  /// Throws for `DEBUG` and for a missing owner.
+  static std::shared_ptr<VPSClient> Create(Ref<IVPSClientCallback> owner, BuildType buildType);
 
   Task Init();
   Task GetToken();
@@ -116,8 +116,7 @@ class VPSClient final : public std::enable_shared_from_this<VPSClient> {
   bool isProcessReady = false;
 
  private:
-  VPSClient(IVPSClientCallback* callback, Ref<Component> owner, BuildType buildType)
-      : callback_(callback), owner_(owner), mBuildType(buildType) {}
+  VPSClient(Ref<IVPSClientCallback> owner, BuildType buildType) : owner_(owner), mBuildType(buildType) {}
 
   Task RunTokenStep();
   void OnGetAuthTokenComplete(int code, const std::string& output, const std::string& printType,
@@ -125,10 +124,9 @@ class VPSClient final : public std::enable_shared_from_this<VPSClient> {
   void OnComplete(int code, const std::optional<VpsPoseResult>& output, const std::string& printType,
                   const std::string& errorText);
   /// None once the owner is gone.
-  IVPSClientCallback* Owner() const { return owner_ ? callback_ : nullptr; }
+  IVPSClientCallback* Owner() const { return owner_.Get(); }
 
-  IVPSClientCallback* callback_;
-  Ref<Component> owner_;
+  Ref<IVPSClientCallback> owner_;
   BuildType mBuildType;
   State mState = State::NO_INIT;
   std::unique_ptr<TokenManager> mTokenManager;

@@ -9,6 +9,7 @@
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
 #include "platform/render/camera.h"
+#include "platform/scene/show.h"
 #include "platform/ui/text.h"
 #include "positioning/client/ar_mesh_manager.h"
 #include "positioning/client/configs.h"
@@ -174,7 +175,7 @@ void VPSMain::OnDestroy() {
 
 void VPSMain::StartVPS(float delayTime, bool isReleaseVpsClient) {
   LogInfo(">> startVPS!!");
-  if (isReleaseVpsClient) mVPSClient = VPSClient::Create(this, this, BuildType::RELEASE);
+  if (isReleaseVpsClient) mVPSClient = VPSClient::Create(this, BuildType::RELEASE);
   mVpsClientCoroutine = StartTask(mVPSClient->Init());
   LogInfo("[tessik_sample] VPSTest Start() End");
   mProcessCoroutine =
@@ -337,13 +338,13 @@ void VPSMain::NativeTessikEvent(Arguments args) {
   } else if (text == "debugOcc") {
     if (tessikContentManager) tessikContentManager->OcclusionMeshToggle();
   } else if (text == "debugUiOn") {
-    if (logCanvas) logCanvas->SetActive(true);
+    SetShown(logCanvas, true);
     InitDebugMode();
     isDebugMode = true;
     PrintInfo(mMeshName);
   } else if (text == "debugUiOff") {
     isDebugMode = false;
-    if (logCanvas) logCanvas->SetActive(false);
+    SetShown(logCanvas, false);
   } else if (text == "debugInfo") {
     if (logCanvas) logCanvas->SetActive(!logCanvas->ActiveSelf());
     const bool shown = logCanvas && logCanvas->ActiveSelf();

@@ -28,6 +28,8 @@ class TessikContentManager;
 /// and every 1 s while it tracks. Each answer moves the mesh map's anchor into place, feeds the minimap and goes to the
 /// host as "precision_" and the precision; the map shows only at high precision while the AR session tracks. The
 /// host's texts on `C_Native` `Cb_SetNativeTessikEvent` drive it, and "close" takes the content out.
+/// A `core::Singleton`. It shares its client with the calls in flight and lets it go when it stops or closes; the
+/// minimap, the content manager and the log canvas are authored beside it and only referred to.
 class VPSMain final : public core::Singleton<VPSMain>, public IVPSClientCallback {
  public:
   static constexpr const char* kFullName = "quorva.positioning.VPSMain";

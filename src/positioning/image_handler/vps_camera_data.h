@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+/// Plain values, passed by copy. The image bytes that a record points at stay its caller's, for the one call.
 namespace quorva::positioning {
 
 /// How an image's bytes are laid out.

@@ -6,6 +6,7 @@ namespace quorva::shell {
 
 /// The app's own back button, which stands in for the host's interface while a content that cannot be
 /// photographed runs.
+/// `Instance` is the first that woke, and reads as none once it is destroyed; later ones live on beside it.
 class UnityBackButtonManager final : public Behaviour {
  public:
   static inline Ref<UnityBackButtonManager> Instance;

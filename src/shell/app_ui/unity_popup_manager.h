@@ -8,6 +8,8 @@ namespace quorva::shell {
 
 /// A popup with a text and one button, shown on `C_UNITY::Req_ShowPopup` (text, `Action`).
 /// A second request replaces the first one's text and action.
+/// It refers to its popup's parts, authored with it, keeps the one pending action until the next request or click,
+/// and leaves the bus when it is destroyed.
 class UnityPopupManager final : public Behaviour {
  public:
   void OnShowPopup(Arguments args);

@@ -7,6 +7,7 @@ namespace quorva::shell {
 
 /// Turns each callback into a call of the Java method of that name on the host's bridge object.
 /// A Java exception ends that one callback. Without such an object, nothing is delivered and every answer is empty.
+/// It holds the host's bridge object, fetched once when it wakes, for as long as it lives.
 class AndroidNativeBridge final : public NativeBridge {
  public:
   static constexpr const char* kJavaClass = "com.google.firebase.UnityBridge";

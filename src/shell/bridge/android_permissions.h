@@ -11,6 +11,8 @@ namespace quorva::shell {
 QUORVA_ENUM(EPermissionType, WRITE_STORAGE, LOCATION, CAMERA, MICROPHONE);
 
 /// Run-time permissions, through the host's plug-in (see docs/host-api.md). All throw if the host has none.
+/// They keep nothing themselves: the listener handed to the plug-in holds a request's `Report` as long as the
+/// plug-in keeps it.
 namespace AndroidPermissionController {
 
 constexpr const char* PERMISSION_WRITE_EXTERNAL_STORAGE = "android.permission.WRITE_EXTERNAL_STORAGE";

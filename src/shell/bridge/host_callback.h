@@ -5,6 +5,7 @@
 namespace quorva::shell {
 
 /// All that the player tells, or asks, its host; docs/host-api.md gives the arguments.
+/// Only the list of names; it owns nothing.
 QUORVA_ENUM(HostCallback, OnUnityIsReady, OnAddNativeUIEventCallBack, OnBaseStreamComplete, OnNodeQELSizeCheckResult,
             OnContentEnterStreamComplete, OnContentOutStreamComplete, OnContentEnterRequire, OnQELDownloadSuccess,
             OnQELDownloadFail, OnAllStreamComplete, OnQELDownloadProgress, OnNodeEventSuccess, OnNodeEventFail,

@@ -13,6 +13,7 @@ namespace quorva::shell {
 /// The component that the host talks to, and the bus's relay to the host. Its described methods are the host calls
 /// of docs/host-api.md. None returns anything: answers are callbacks. A bad argument is logged, and gets no answer.
 /// A subclass decides how the callbacks reach its host.
+/// The scene owns it; it is on the bus from its wake until it is destroyed.
 class NativeBridge : public Behaviour {
  public:
   using Text = const std::string&;

@@ -5,6 +5,7 @@
 #include "core/bus/native_channel.h"
 
 /// What content needs of the host, without knowing the bridge.
+/// Each call posts to the bus and keeps nothing.
 namespace quorva::shell::NativeEventWarpper {
 
 using core::CreateNativeMessageChannel;

@@ -9,6 +9,7 @@
 #include "platform/assets/asset.h"
 
 /// The nodes of the host's menu, as it sends them in JSON.
+/// Plain values, read from the host's text and copied by whoever keeps them, and a data asset of one node.
 namespace quorva::shell {
 
 struct VopInfo {

@@ -8,6 +8,7 @@ namespace quorva::shell {
 
 /// What the mountain trail's bridge and every host of it agree on: the host's class that hears the trail, the scene
 /// object that hears the host, and how a host answers a tutorial.
+/// Only names and one call; it owns nothing.
 struct TrailHost {
   static constexpr const char* kHostClass = "com.tolmek.brontal.fenlow.BugakInterfaceBridge";
   static constexpr const char* kObjectName = "[Bugarksan Manager]";

@@ -5,6 +5,7 @@
 namespace quorva::shell {
 
 /// The package driver's lines about packages, or about objects.
+/// Constant values, for the process; they own nothing.
 struct DriverLog {
   static constexpr std::string_view kCategory = "OrvantBrowser";
 

@@ -7,6 +7,7 @@
 #include "packages/cloud/api_answers.h"
 
 /// The JSON in which the host asks about packages, and is answered.
+/// Plain values, made for one request or answer.
 namespace quorva::shell {
 
 constexpr double kMegabytesPerByte = 0.000001;

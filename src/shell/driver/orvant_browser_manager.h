@@ -26,6 +26,8 @@ struct VOPLoadResult {
 
 /// Drives the package library for the app: sizes, downloads and deletes the packages of nodes, and loads their
 /// objects. Every operation concerns the Android package of a product.
+/// `Instance` is the first that woke; a later one destroys its own object. It keeps the records of the products
+/// of this run and the objects that it loaded, until they are unloaded or it is destroyed.
 class OrvantBrowserManager final : public Behaviour {
  public:
   static inline Ref<OrvantBrowserManager> Instance;

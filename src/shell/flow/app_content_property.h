@@ -7,6 +7,7 @@
 #include "core/capture/photography_config.h"
 #include "platform/assets/template.h"
 
+/// Data assets, shared through `AssetRef` by whoever reads them.
 namespace quorva::shell {
 
 /// A set of camera directions.

@@ -14,6 +14,8 @@ namespace quorva::shell {
 
 /// Does the loading for the content flow: the AR session for a content, and the content's template.
 /// Each task ends normally, having told `onFail` of any failure.
+/// The content's template is copied under `ContentParent`, whose children are the content until the unload
+/// destroys them; the template's asset is kept as long as its content runs.
 class ContentLoadManager final : public Behaviour {
  public:
   using OnFail = Callback<void(const std::string& message)>;

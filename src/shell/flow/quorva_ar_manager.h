@@ -18,6 +18,8 @@ QUORVA_ENUM(EContentStreamType, _None, _WaitEvent, _ContentLoad, _ContentUnLoad)
 /// Entering and leaving a content are content streams: one runs at a time, and of the requests made meanwhile only
 /// the newest waits. Node events, which load a node's objects into the running content, run beside them, one for
 /// each node id.
+/// `Instance` is the first that woke; a later one destroys its own object. Without a bridge beside it, it adds the
+/// Java host's, which lives on its object.
 class QuorvaARManager final : public Behaviour {
  public:
   static inline Ref<QuorvaARManager> Instance;

@@ -18,6 +18,8 @@ class ContentEffectVOPProperty final : public core::VOPDataProperty<ContentEffec
 };
 
 /// Spawns the particle effects that a package brings under the tag "CONTENT_EFFECT".
+/// Each effect is a copy under the parent asked for, or this object, that looks after itself (`Game_Effect`);
+/// `Instance` is the first that woke, and a later one destroys its own object.
 class ContentEffectManager final : public core::QuorvaARVOPBehavior {
  public:
   static inline Ref<ContentEffectManager> Instance;

@@ -30,6 +30,9 @@ struct BgmData {
 };
 
 /// Plays the music and the sounds that a package brings under the tag "CONTENT_SOUND". A missing one is logged.
+/// Each sound is an object of its own under the place asked for, or this object; a sound that does not loop
+/// destroys itself at its end. The music hangs under `musicParent`, or a persistent root of its own, so that it
+/// outlives the content. `Instance` is the first that woke; a later one destroys its own object.
 class ContentSoundManager final : public core::QuorvaARVOPBehavior {
  public:
   static inline Ref<ContentSoundManager> Instance;

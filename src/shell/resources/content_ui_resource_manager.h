@@ -21,6 +21,7 @@ class ContentImageResourcesVOPProperty final : public core::VOPDataProperty<Cont
 
 /// Keeps its canvas group invisible until the content starts, and then fills the images under it with the pictures
 /// that a package brings under the tag "ContentImageResources".
+/// It makes nothing: it fills the images under its object, which keep the package's pictures through `AssetRef`.
 class ContentUIResourceManager final : public core::QuorvaARVOPBehavior {
  public:
   void SetActiveUI(bool isActive);

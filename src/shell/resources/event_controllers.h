@@ -24,6 +24,7 @@ struct SpawnEntityEventInfo {
 };
 
 /// Plays the `ContentSoundManager`'s sounds by event id. An unknown id is ignored.
+/// It keeps each lasting sound that it started, by id, until the next one of that id or its stop destroys it.
 class SoundEventController : public Behaviour {
  public:
   /// Replaces the sound that is kept under the same id.
@@ -44,6 +45,7 @@ class SoundEventController : public Behaviour {
 };
 
 /// Spawns the `ContentEffectManager`'s effects by event id. An unknown id is ignored.
+/// It keeps each lasting effect that it started, by id, until its stop destroys it; meanwhile that id starts none.
 class VFXEventController final : public Behaviour {
  public:
   /// Does nothing while an effect is kept under the same id.

@@ -5,6 +5,7 @@
 namespace quorva::shell {
 
 /// A game whose pause the content's sounds and effects follow. It makes itself `Current` when it wakes.
+/// `Current` is a weak handle: none once that game is gone.
 class IGamePause {
  public:
   static inline Ref<IGamePause> Current;

@@ -7,6 +7,7 @@
 #include "platform/reflect/describe.h"
 
 /// The content server's JSON answers about files. Those of its other services are in catalog_responses.h.
+/// Plain values, read from one answer.
 namespace quorva::shell {
 
 struct CommonResponseResult {

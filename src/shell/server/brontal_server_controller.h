@@ -39,6 +39,8 @@ class ContentApiProperty final : public Asset {
 
 /// The client of the content platform's REST server, which is not the package cloud. The component brings the
 /// configuration; the requests are static. Each ends, within 10 s, with one of its two callbacks.
+/// Each request is a task of its own, which holds its callbacks until it ends. The configuration that the component
+/// brings is copied, when it wakes, into a table that the process keeps.
 class BrontalServerController final : public Behaviour {
  public:
   using OnText = Callback<void(const std::string&)>;

@@ -5,6 +5,7 @@
 #include "shell/server/api_responses.h"
 
 /// The content server's JSON answers for the services that the player itself does not call.
+/// Plain values, read from one answer.
 namespace quorva::shell {
 
 // Accounts and the app.

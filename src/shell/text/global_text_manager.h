@@ -36,6 +36,7 @@ class GlobalTextProperty final : public Asset {
 
 /// The player's own texts, in the user's language. A table is CSV: an id, a free column, and two texts under the
 /// codes of their languages. The first row of an id wins. A table that cannot be read throws, and the texts stay.
+/// `Instance` is the first that woke, whose object then outlives scene loads; a later one destroys its own object.
 class GlobalTextManager final : public Behaviour {
  public:
   static constexpr const char* KOREAN = "kr";

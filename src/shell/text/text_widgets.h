@@ -7,6 +7,7 @@
 #include "platform/ui/rect_transform.h"
 
 /// Components that fill text elements from the `GlobalTextManager`.
+/// They make nothing: each refers to text elements beside it or under it.
 namespace quorva::shell {
 
 /// Gives the text element beside it an id.

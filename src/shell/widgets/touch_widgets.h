@@ -5,6 +5,8 @@
 #include "platform/ui/pointer.h"
 #include "platform/ui/rect_transform.h"
 
+/// Widgets moved by touch. They add at most an event trigger or a fitter, on their own object or their target, and
+/// refer to targets authored beside them.
 namespace quorva::shell {
 
 /// A dial: dragging around the target's centre turns it.

@@ -5,6 +5,7 @@
 #include "platform/animation/animator.h"
 #include "platform/ui/toggle.h"
 
+/// The tracking overlay and what it shows. Each refers to parts authored with it, and makes nothing.
 namespace quorva::shell {
 
 /// An overlay that shows a search and then, for a second, its success.

@@ -1,5 +1,6 @@
 #include "platform/base/main_thread.h"
 #include "platform/base/text.h"
+#include "platform/scene/show.h"
 #include "tests/platform/scene/probe.h"
 #include "tests/support/near.h"
 
@@ -70,6 +71,23 @@ TEST_F(Lifetime, DestroyDisablesAtOnceAndEndsTheRestWithTheFrame) {
   Destroy(saved, 0.1f);
   StepSeconds(0.1f);
   EXPECT_TRUE(!saved && SceneObject::Find("s"));
+}
+
+TEST_F(Lifetime, SetShownReachesAComponentsObjectAndPassesOverOneThatIsGone) {
+  const Ref<Probe> probe = MakeProbe("p");
+  TakeStory();
+  SetShown(probe, false);
+  EXPECT_EQ(TakeStory(), "p.Disable ");
+  SetShown(probe->Owner(), true);
+  EXPECT_EQ(TakeStory(), "p.Enable ");
+
+  const Ref<SceneObject> object = probe->Owner();
+  Destroy(object);
+  Step();
+  TakeStory();
+  SetShown(probe, true);
+  SetShown(object, true);
+  EXPECT_EQ(TakeStory(), "");
 }
 
 TEST_F(Lifetime, AnyCallbackMayDestroyItselfItsParentOrASibling) {

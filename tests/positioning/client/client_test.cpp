@@ -22,7 +22,7 @@ class ClientTest : public PositioningTest {
   }
 
   std::shared_ptr<VPSClient> Ready() {
-    std::shared_ptr<VPSClient> client = VPSClient::Create(events.Get(), events, BuildType::RELEASE);
+    std::shared_ptr<VPSClient> client = VPSClient::Create(events, BuildType::RELEASE);
     const TaskHandle init = StartOwnerlessTask(client->Init());
     EXPECT_TRUE(StepUntil([&] { return !init.IsRunning(); }));
     return client;
@@ -143,6 +143,22 @@ TEST_F(ClientTest, AReleasedClientsLateAnswerChangesNothing) {
   EXPECT_TRUE(events->results.empty());
   EXPECT_TRUE(events->errors.empty());
   EXPECT_FALSE(client->isProcessReady);
+}
+
+TEST_F(ClientTest, AnAnswerForAnOwnerThatIsGoneIsTakenAndToldToNobody) {
+  Serve();
+  const std::shared_ptr<VPSClient> client = Ready();
+  Connect(*client);
+  server->Tell({{.delay = 1}});
+  ar::CameraDataContainer frame;
+  ASSERT_TRUE(ar::ARSessionWrapper::Instance().GetLatestCameraData(frame));
+  const TaskHandle process = StartOwnerlessTask(client->Process(frame));
+  ASSERT_TRUE(StepUntil([&] { return server->Requests() == 1; }));
+  Destroy(events->Owner());
+  ASSERT_TRUE(StepUntil([&] { return !process.IsRunning(); }));
+  EXPECT_FALSE(events);
+  EXPECT_TRUE(client->isProcessReady);
+  client->Release();
 }
 
 TEST_F(ClientTest, WithoutReadableRootCertificatesNothingIsSent) {

@@ -10,6 +10,7 @@
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/texture.h"
+#include "platform/scene/show.h"
 #include "platform/ui/button.h"
 #include "platform/ui/layout.h"
 
@@ -34,15 +35,6 @@ void SetFontSize(const Ref<Text>& text, const std::vector<int>& sizes, int at, s
 
 void SetText(const Ref<Text>& text, const std::string& value) {
   if (text) text->text = value;
-}
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Ref<T>& component, bool shown) {
-  if (component) component->Owner()->SetActive(shown);
 }
 
 Ref<SceneObject> MakeCopy(const Ref<SceneObject>& original, Ref<Transform> parent) {

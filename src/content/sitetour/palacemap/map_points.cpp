@@ -12,6 +12,7 @@
 #include "platform/physics/physics.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
+#include "platform/scene/show.h"
 #include "platform/tween/shortcuts.h"
 
 namespace quorva::palacemap {
@@ -266,10 +267,10 @@ void PalaceARMapPointManager::SelectPoint(int _pos) {
     return;
   }
   if (beforePos >= 0 && beforePos < std::ssize(pointParentList)) {
-    if (pointParentList[beforePos]) pointParentList[beforePos]->SetActive(false);
+    SetShown(pointParentList[beforePos], false);
     if (palcePointManager) palcePointManager->SetStateDefault();
   }
-  if (pointParentList[_pos]) pointParentList[_pos]->SetActive(true);
+  SetShown(pointParentList[_pos], true);
   palcePointManager = dic[_pos];
   beforePos = _pos;
 }

@@ -7,6 +7,7 @@
 #include "core/ui/resizing_ui_for_notch.h"
 #include "platform/base/screen.h"
 #include "platform/render/texture.h"
+#include "platform/scene/show.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/layout.h"
@@ -16,15 +17,6 @@ namespace {
 
 using Bus = core::MessageCustomer_Base;
 constexpr float kSlideSeconds = 0.5f;
-
-void SetShown(const Ref<SceneObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-
-template <class T>
-void SetShown(const Ref<T>& component, bool shown) {
-  if (component) component->Owner()->SetActive(shown);
-}
 
 }  // namespace
 
@@ -255,9 +247,7 @@ void OnOff::OnOffTabs(int setScreen) {
   }
 }
 
-void OnOff::SetToggle(bool value, Ref<Button> button) {
-  if (button) button->Owner()->SetActive(value);
-}
+void OnOff::SetToggle(bool value, Ref<Button> button) { SetShown(button, value); }
 
 // Page dots.
 
@@ -371,7 +361,7 @@ void ARMapInspectScreenController::OnPanelChanged() {
   }
   const int t = scrollSnap->TargetPanel();
   for (int i = 0; i < std::ssize(galleryItemUIList); ++i) {
-    if (galleryItemUIList[i]) galleryItemUIList[i]->Owner()->SetActive(std::abs(i - t) <= 1);
+    SetShown(galleryItemUIList[i], std::abs(i - t) <= 1);
   }
 }
 
@@ -385,7 +375,7 @@ void ARMapInspectScreenController::JustClose() {
   galleryItemUIList.clear();
   isOpen = false;
   ShowChildren(false);
-  if (TopUI) TopUI->Owner()->SetActive(false);
+  SetShown(TopUI, false);
   isNavigationOn = false;
 }
 

@@ -11,6 +11,8 @@
 #include "platform/ui/toggle.h"
 #include "shell/widgets/tracking_ui.h"
 
+/// The widgets of the map's interface. Each sits in the map's interface, authored in its template, and refers to
+/// parts authored beside it; what two of them make is said where they are declared.
 namespace quorva::palacemap {
 
 class ARMapContentsManager;
@@ -103,6 +105,7 @@ class OnOff final : public Behaviour {
 };
 
 /// The page dots under a scroll-snap strip.
+/// Its dots are copies of `paginationItem` under `pagination`, made anew at each set-up.
 class ARMapSwiperNumber final : public Behaviour {
  public:
   void Init();
@@ -150,6 +153,8 @@ class ARMapItemInspectUIProperty final : public Behaviour {
 };
 
 /// The full-screen photo viewer, which swipes through the pictures of a gallery. At most three pages are active.
+/// Its pages are copies of its page template under the strip's content, made at each opening and destroyed at
+/// the close. `Instance` is the last that woke.
 class ARMapInspectScreenController final : public Behaviour {
  public:
   /// The last that woke; none once it is destroyed.

@@ -2,10 +2,10 @@
 
 #include "ar/session/ar_camera_manager.h"
 #include "content/sitetour/palacemap/contents_manager.h"
+#include "content/sitetour/palacemap/map_manipulation.h"
 #include "content/sitetour/palacemap/map_points.h"
 #include "content/sitetour/palacemap/map_widgets.h"
 #include "content/sitetour/palacemap/person_position.h"
-#include "content/sitetour/palacemap/route_lines.h"
 #include "core/behaviour/singleton.h"
 #include "core/logging/dev_tool.h"
 #include "core/ui/resizing_ui_for_notch.h"
@@ -14,6 +14,7 @@
 #include "platform/device/permissions.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/scene/show.h"
 #include "platform/ui/canvas.h"
 #include "shell/flow/content_event_warpper.h"
 
@@ -38,7 +39,7 @@ Ref<ARMapContentsManager> PalaceARMapManager::arMapContentsManager() { return AR
 
 void PalaceARMapManager::Awake() {
   core::ClaimInstance(instance_, this, core::ClaimPolicy::LastWins);
-  if (tabs) tabs->SetActive(false);
+  SetShown(tabs, false);
 }
 
 void PalaceARMapManager::SubscriptionBaseEventMessage(core::MessageCustomer_Base& customer) {
@@ -157,20 +158,20 @@ void PalaceARMapManager::PlaceMarker() {
   const GeoPoint fix = points->gps->ReturnGPSData();
   if (fix[0] + fix[1] == 0) return;
   if (points->palaceARMapPersonPos) points->palaceARMapPersonPos->PlayerPositionSetting(fix);
-  if (points->playerIcon) points->playerIcon->SetActive(true);
+  SetShown(points->playerIcon, true);
 }
 
 void PalaceARMapManager::ScreenInit(Arguments) {
   LogError("Screen Init!");
-  if (tabs) tabs->SetActive(false);
+  SetShown(tabs, false);
   if (const Ref<ARMapContentsManager> contents = arMapContentsManager()) {
     for (const Ref<ARMapTabsContentsMove>& panel :
          {contents->photoPinMove, contents->infoPinMove, contents->coursePinMove}) {
       if (panel) panel->DownPanel(false);
     }
     if (const Ref<ARMapTabsOnOff> bar = contents->mainTabOnOff) {
-      if (bar->cancelInfo) bar->cancelInfo->Owner()->SetActive(true);
-      if (bar->cancelCourse) bar->cancelCourse->Owner()->SetActive(false);
+      SetShown(bar->cancelInfo, true);
+      SetShown(bar->cancelCourse, false);
     }
   }
   bCreatedMap = false;

@@ -7,6 +7,8 @@
 #include "platform/device/device.h"
 #include "platform/scene/behaviour.h"
 
+/// The components of the person marker. They make nothing but the test's corner marks, and refer to points and
+/// markers authored in the map model.
 namespace quorva::palacemap {
 
 using GeoPoint = std::array<double, 2>;  ///< Longitude, latitude, in degrees.

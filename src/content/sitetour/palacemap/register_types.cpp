@@ -1,6 +1,7 @@
 #include "content/sitetour/palacemap/register_types.h"
 
 #include "content/sitetour/palacemap/contents_manager.h"
+#include "content/sitetour/palacemap/map_manipulation.h"
 #include "content/sitetour/palacemap/map_points.h"
 #include "content/sitetour/palacemap/map_widgets.h"
 #include "content/sitetour/palacemap/palace_ar_map_manager.h"

@@ -1,15 +1,10 @@
 #include "content/sitetour/palacemap/route_lines.h"
 
-#include "ar/manipulation/manipulation_system.h"
-#include "ar/session/ar_camera_manager.h"
 #include "content/sitetour/palacemap/contents_manager.h"
 #include "content/sitetour/palacemap/map_points.h"
 #include "content/sitetour/palacemap/map_widgets.h"
-#include "content/sitetour/palacemap/palace_ar_map_manager.h"
-#include "core/logging/dev_tool.h"
 #include "platform/input/input.h"
-#include "platform/physics/physics.h"
-#include "platform/render/camera.h"
+#include "platform/scene/show.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/ui_image.h"
 
@@ -176,81 +171,6 @@ void LineRendererSample::Update() {
   bDrawEnd = true;
 }
 
-// Choosing the map's manipulator.
-
-Ref<ar::ManipulatorForARMap> ARPlaceManipulatorManager::Manipulator(int index) const {
-  return index < std::ssize(manipulationList) ? manipulationList[index] : nullptr;
-}
-
-void ARPlaceManipulatorManager::Enable(int chosen) {
-  for (int i = 0; i < 3; ++i) {
-    if (const Ref<ar::ManipulatorForARMap> manipulator = Manipulator(i)) manipulator->SetEnabled(i == chosen);
-  }
-}
-
-void ARPlaceManipulatorManager::Awake() {
-  Input::SetMultiTouchEnabled(true);
-  isSelect = false;
-  Enable(-1);
-  manipulationSelect = Manipulator(2);
-}
-
-void ARPlaceManipulatorManager::Start() {
-  if (const Ref<PalaceARMapManager> map = PalaceARMapManager::Instance()) map->manipulatorManager = this;
-}
-
-void ARPlaceManipulatorManager::SetupManipulator(Ref<SceneObject> parent) {
-  for (const Ref<ar::ManipulatorForARMap>& manipulator : manipulationList) {
-    if (manipulator) manipulator->Setup(parent);
-  }
-}
-
-void ARPlaceManipulatorManager::Select() {
-  isSelect = true;
-  if (manipulationSelect) manipulationSelect->Select();
-}
-
-void ARPlaceManipulatorManager::DeSelect() {
-  isSelect = false;
-  if (manipulationSelect) manipulationSelect->Deselect();
-}
-
-void ARPlaceManipulatorManager::Update() {
-  if (!ar::ManipulationSystemCustom::Instance()) {
-    LogError("Log - [Error] ManipulationSystem.Instance is null");
-    return;
-  }
-  for (const Ref<ar::ManipulatorForARMap>& manipulator : manipulationList) {
-    if (!manipulator || manipulator->CheckTargetTransform()) return;
-  }
-  if (!Input::GetMouseButtonDown()) return;
-  const Vec2 pointer = Input::MousePosition();
-  if (core::DevTool::IsPointerOverUIObject(pointer)) {
-    Enable(-1);
-    return;
-  }
-  int chosen = 0;
-  if (Input::TouchCount() >= 2) {
-    Enable(0);
-  } else {
-    const Ref<Camera> camera = PalaceARMapPointManager::ARCamera();
-    const bool onGround = camera && Physics::Raycast(camera->ScreenPointToRay(pointer), Physics::kUnlimited,
-                                                     LayerMask::Of("ARMap_Ground"));
-    chosen = onGround ? 2 : 1;
-    Enable(chosen);
-  }
-  manipulationSelect = Manipulator(chosen);
-  for (const Touch& touch : Input::Touches()) {
-    if (touch.phase != TouchPhase::Began) continue;
-    if (core::DevTool::IsPointerOverUIObject(touch.position)) {
-      DeSelect();
-    } else {
-      Select();
-    }
-    return;
-  }
-}
-
 // Small helpers.
 
 void PositionReset::Start() { v3 = GetComponent<RectTransform>(); }
@@ -269,7 +189,7 @@ void LineRenderer_control::Start() {
     if (lineRenderer->PositionCount() < 2) lineRenderer->SetPositionCount(2);
     lineRenderer->SetPosition(1, startPoint);
   }
-  if (lineTargetHead) lineTargetHead->SetActive(true);
+  SetShown(lineTargetHead, true);
 }
 
 void LineRenderer_control::Update() {
@@ -280,8 +200,8 @@ void LineRenderer_control::Update() {
     lineStart->SetActive(true);
   }
   if (timer < reachTime) {
-    if (lineTargetHead) lineTargetHead->SetActive(true);
-    if (lineHitEffect) lineHitEffect->SetActive(false);
+    SetShown(lineTargetHead, true);
+    SetShown(lineHitEffect, false);
     moveToTarget = (timer + Time::Delta()) / reachTime;
     timer += Time::Delta();
   }
@@ -292,7 +212,7 @@ void LineRenderer_control::Update() {
     if (Distance(targetPoint, startPoint) > 0) lineTargetHead->GetTransform()->SetForward(targetPoint - startPoint);
   }
   if (moveToTarget >= 1) {
-    if (lineTargetHead) lineTargetHead->SetActive(false);
+    SetShown(lineTargetHead, false);
     if (lineHitEffect) {
       lineHitEffect->SetActive(true);
       lineHitEffect->GetTransform()->SetPosition(at);

@@ -3,11 +3,12 @@
 #include <span>
 #include <vector>
 
-#include "ar/manipulation/map_manipulator.h"
 #include "platform/render/line_renderer.h"
 #include "platform/tween/ease.h"
 #include "platform/ui/rect_transform.h"
 
+/// The route lines and the list reset of the map. None makes anything: each refers to lines and markers authored with
+/// the map, or found under it.
 namespace quorva::palacemap {
 
 class ARMapTabsContentsMove;
@@ -78,31 +79,6 @@ class LineRendererSample final : public Behaviour {
   void Update() override;
 
   QUORVA_DESCRIBE(LineRendererSample, Behaviour, Fields(lrc, easing, drawDuration), Methods(OnStartDrawLine));
-};
-
-/// Chooses for each press which map manipulator moves the map: two fingers scale it, one on its ground moves it,
-/// one beside it turns it.
-class ARPlaceManipulatorManager final : public Behaviour {
- public:
-  void SetupManipulator(Ref<SceneObject> parent);
-  void Select();
-  void DeSelect();
-  bool IsSelect() const { return isSelect; }
-
-  /// Scale, rotation, translation, elevation.
-  std::vector<Ref<ar::ManipulatorForARMap>> manipulationList;
-  Ref<ar::ManipulatorCustom> manipulationSelect;
-
- private:
-  void Awake() override;
-  void Start() override;
-  void Update() override;
-  void Enable(int chosen);
-  Ref<ar::ManipulatorForARMap> Manipulator(int index) const;
-
-  bool isSelect = false;
-
-  QUORVA_DESCRIBE(ARPlaceManipulatorManager, Behaviour, Fields(manipulationList), Methods(Select, DeSelect));
 };
 
 /// Puts a scrolled list back at its top.

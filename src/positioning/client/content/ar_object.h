@@ -12,6 +12,8 @@ namespace quorva::positioning {
 /// A visibility gate: the object's renderers and canvases show only while the main camera sees it, from no farther
 /// than `Configs::arObjectDistance`, and from within `Configs::arObjectAngle` of its facing, front or back. It looks
 /// once a second.
+/// It makes one child, "Forward", that marks its facing, and destroys it with itself; it refers to its object's
+/// renderers and canvases. The main camera that it looks through is kept weakly, for the process.
 class ArObject final : public Behaviour {
  public:
   /// The facing, in the object's own axes.

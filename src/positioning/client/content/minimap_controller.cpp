@@ -9,6 +9,7 @@
 #include "platform/render/primitives.h"
 #include "platform/render/texture_2d.h"
 #include "platform/scene/layer.h"
+#include "platform/scene/show.h"
 #include "platform/tween/shortcuts.h"
 #include "positioning/client/ar_mesh_manager.h"
 #include "positioning/client/content/tessik_records.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr float kShown = 350, kHidden = -500, kSlideSeconds = 0.5f;
 constexpr float kPlaneSide = 10;  ///< Units of the plane primitive at unit scale.
 constexpr int kViewSide = 512;    ///< Pixels of the view that the panel shows, when none is authored.
-
-void SetActive(const Ref<SceneObject>& object, bool active) {
-  if (object) object->SetActive(active);
-}
 
 }  // namespace
 
@@ -86,7 +83,7 @@ void MiniMapController::ResizePlane(const AssetRef<Texture>& map, const AssetRef
 }
 
 void MiniMapController::Update() {
-  SetActive(miniMapCamera_model, posePrecision > 0);
+  SetShown(miniMapCamera_model, posePrecision > 0);
   ar::ARSessionWrapper& wrapper = ar::ARSessionWrapper::Instance();
   if (!wrapper.IsOnTracking() || posePrecision <= 0 || !hasMatrix_ || !miniMapCamera) return;
   const std::array<float, 3> place =
@@ -112,14 +109,14 @@ void MiniMapController::OnMiniMapActive() {
   LogInfo(">> OnMiniMapActive : {}/{}/{}", tracking, vpsStatus, posePrecision);
   const bool up = tracking && posePrecision > 0;
   Slide(up ? kShown : kHidden, Ease::InOutQuad);
-  SetActive(btnToggleMiniMap, !up);
-  SetActive(btnToggleCamera, up);
+  SetShown(btnToggleMiniMap, !up);
+  SetShown(btnToggleCamera, up);
 }
 
 void MiniMapController::OnMiniMapDeactive() {
   Slide(kHidden, Ease::InOutQuad);
-  SetActive(btnToggleMiniMap, true);
-  SetActive(btnToggleCamera, false);
+  SetShown(btnToggleMiniMap, true);
+  SetShown(btnToggleCamera, false);
 }
 
 }  // namespace quorva::positioning

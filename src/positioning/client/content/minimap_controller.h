@@ -27,6 +27,8 @@ class IminiMapHandler {
 
 /// The site's map on a plane that a camera of its own renders into the minimap's panel. The camera moves and turns
 /// over the plane with the device's place and heading, so the map turns under a fixed marker.
+/// Its plane, made unless authored, hangs under this object and goes with it; the camera, the texture and the
+/// widgets are authored with it and only referred to.
 class MiniMapController final : public core::QuorvaARVOPBehavior, public IminiMapHandler {
  public:
   void OnStatus(int status) override { vpsStatus = status; }

@@ -8,6 +8,7 @@
 #include "platform/math/vector.h"
 #include "platform/render/texture.h"
 
+/// Plain values, read from a site's package objects and copied by the content manager that places them.
 namespace quorva::positioning {
 
 // A site's records are read where their objects convert and not kept: what lives on is the objects made from them,

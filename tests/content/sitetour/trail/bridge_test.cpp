@@ -10,9 +10,6 @@
 namespace quorva::trail {
 namespace {
 
-using testing::ElementsAre;
-using testing::IsEmpty;
-
 /// Listens on the bridge as a trail component does.
 class Listener final : public Behaviour {
  public:
@@ -59,31 +56,40 @@ TEST_F(TrailBridge, ItsObjectIsMadeOnFirstUseAndADuplicateGoes) {
   EXPECT_NE(Bridge(), first);
 }
 
+/// Makes each of the thirteen notifications once, in the order of `kToldEverything`.
+template <class Bridge>
+void TellEverything(Bridge& bridge) {
+  bridge.OnOpenContentTutorial("FNW-UFO");
+  bridge.OnCompleteContent("FNW-UFO", 1200);
+  bridge.SetTutorialTexture({}, true);
+  bridge.SetTutorialTexture({"a.png", "b.png"}, false);
+  bridge.OnStartContent("FNW-NAR");
+  bridge.OnIntroComplete("FNW-VID", "clip.mp4");
+  bridge.OnImageTrackingSuccess("sign");
+  bridge.OnImageTrackingRedo("FNW-NAR");
+  bridge.SetStampOnImage({"on.png"});
+  bridge.SetStampOffImage({"off.png"});
+  bridge.SetNativeUISounds({"tap.wav"});
+  bridge.GetDonwnloadPath();
+  bridge.OnSetActiveDescription(true, "기와");
+  bridge.OnMapIntroComplete();
+}
+
+const std::vector<std::string> kToldEverything = {
+    "onOpenContentTutorial(FNW-UFO)",    "onCompleteContent(FNW-UFO,1200)",
+    "setTutorialTexture([],true)",       R"(setTutorialTexture(["a.png","b.png"],false))",
+    "onStartContent(FNW-NAR)",           "onIntroComplete(FNW-VID,clip.mp4)",
+    "onImageTrackingSuccess(sign)",      "onImageTrackingRedo(FNW-NAR)",
+    R"(setStampOnImage(["on.png"]))",    R"(setStampOffImage(["off.png"]))",
+    R"(setNativeUISounds(["tap.wav"]))", "onGetDownloadPath()",
+    "onSetActiveDescription(true,기와)", "onMapIntroComplete()"};
+
 TEST_F(TrailBridge, TellsTheHostInTheOrderAndTypesOfItsClass) {
   const Ref<BugaksanManager> bridge = Bridge();
   bridge->OnStartContentAction.Connect(
       {listener, [this](std::string type) { listener->Heard("start " + type + " after " + calls.back()); }});
-  bridge->OnOpenContentTutorial("FNW-UFO");
-  bridge->OnCompleteContent("FNW-UFO", 1200);
-  bridge->SetTutorialTexture({}, true);
-  bridge->SetTutorialTexture({"a.png", "b.png"}, false);
-  bridge->OnStartContent("FNW-NAR");
-  bridge->OnIntroComplete("FNW-VID", "clip.mp4");
-  bridge->OnImageTrackingSuccess("sign");
-  bridge->OnImageTrackingRedo("FNW-NAR");
-  bridge->SetStampOnImage({"on.png"});
-  bridge->SetStampOffImage({"off.png"});
-  bridge->SetNativeUISounds({"tap.wav"});
-  bridge->GetDonwnloadPath();
-  bridge->OnSetActiveDescription(true, "기와");
-  bridge->OnMapIntroComplete();
-  EXPECT_THAT(TakeCalls(), ElementsAre("onOpenContentTutorial(FNW-UFO)", "onCompleteContent(FNW-UFO,1200)",
-                                       "setTutorialTexture([],true)", R"(setTutorialTexture(["a.png","b.png"],false))",
-                                       "onStartContent(FNW-NAR)", "onIntroComplete(FNW-VID,clip.mp4)",
-                                       "onImageTrackingSuccess(sign)", "onImageTrackingRedo(FNW-NAR)",
-                                       R"(setStampOnImage(["on.png"]))", R"(setStampOffImage(["off.png"]))",
-                                       R"(setNativeUISounds(["tap.wav"]))", "onGetDownloadPath()",
-                                       "onSetActiveDescription(true,기와)", "onMapIntroComplete()"));
+  TellEverything(*bridge);
+  EXPECT_EQ(TakeCalls(), kToldEverything);
   EXPECT_EQ(listener->story, "start FNW-NAR after onStartContent(FNW-NAR);");
 }
 
@@ -157,11 +163,14 @@ TEST_F(TrailBridge, TheSecondBridgeTellsTheHostAlikeAndSharesTheFlags) {
   const Ref<renewal::RenewalManager> second = renewal::RenewalManager::Instance();
   EXPECT_EQ(second->Owner()->Name(), "quorva.trail.renewal.RenewalManager");
   EXPECT_EQ(renewal::RenewalManager::Instance(), second);
-  second->OnStartContent("FNW");
-  second->OnCompleteContent("FNW-UFO", 3);
-  EXPECT_THAT(TakeCalls(), ElementsAre("onStartContent(FNW)", "onCompleteContent(FNW-UFO,3)"));
+  TellEverything(*second);
+  EXPECT_EQ(TakeCalls(), kToldEverything);
   second->OnSetContentTest("y");
   EXPECT_TRUE(BugaksanManager::IsActiveContentTest());
+  for (const bool on : {true, false}) {
+    second->OnSetAnchorTest(on ? "y" : "n");
+    EXPECT_EQ(ar::QuorvaARImagePlaneManager::IsActiveAnchorTest, on);
+  }
   Host("OnCloseContentTutorial", "FNW-SEF");
   EXPECT_TRUE(renewal::RenewalManager::GetTutorialCompleted("FNW-SEF"));
 }

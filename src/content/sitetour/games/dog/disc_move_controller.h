@@ -9,6 +9,7 @@ namespace quorva::games {
 /// Flies its disc to a destination in a given time: along a quadratic curve that bends to one side over the ground,
 /// and up and down as a body thrown under the gravity `g`. The disc leans into the bend and its first child, the
 /// body, spins, fast at first and slower as the flight eases out. It stands still while the game is paused.
+/// It makes nothing: it moves its own object, which the practice's scenario makes and owns.
 class DiscMoveController final : public Behaviour {
  public:
   /// Chooses the side and the strength of the bend for the next flight.
@@ -56,6 +57,7 @@ class DiscMoveController final : public Behaviour {
 };
 
 /// Throws its disc at a target, for trying a flight out in a scene.
+/// It only refers to the disc and the target, authored with it.
 class LandingTest final : public Behaviour {
  public:
   void StartMove();

@@ -7,6 +7,7 @@
 #include "platform/base/enum.h"
 #include "platform/scene/transform.h"
 
+/// Plain values, copied where they are used: the scenario keeps its own copy of the gauges for the practice.
 namespace quorva::games {
 
 /// What the dog is asked to play; the animator's integer "State" takes these values.

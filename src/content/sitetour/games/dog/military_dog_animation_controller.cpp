@@ -2,6 +2,7 @@
 
 #include "content/sitetour/trail/animation/animation_event_controller.h"
 #include "platform/base/random.h"
+#include "platform/scene/show.h"
 
 namespace quorva::games {
 
@@ -41,8 +42,8 @@ std::optional<DiscAnimData> MilitaryDogAnimationController::GetDiscAnimData(int 
 }
 
 void MilitaryDogAnimationController::SetActiveAnimDisc(int isActive) {
-  if (animDisc) animDisc->SetActive(isActive == 1);
-  if (playerDisc) playerDisc->SetActive(isActive != 1);
+  SetShown(animDisc, isActive == 1);
+  SetShown(playerDisc, isActive != 1);
 }
 
 Task MilitaryDogAnimationController::RandomAct() {

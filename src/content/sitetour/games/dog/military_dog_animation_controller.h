@@ -18,6 +18,8 @@ namespace quorva::games {
 /// The dog's animation front, beside its animation-event controller. A requested state goes to the animator's
 /// integer "State"; when a clip ends the dog returns to `Idle`, and while it idles it now and then plays one of its
 /// acts ("Rand" 1 or 2 with the trigger "Action"). The starts and the ends of its clips are told on, with the state.
+/// It makes nothing: the animator, its event controller and the two discs are the dog's, authored in its template,
+/// and go with the dog.
 class MilitaryDogAnimationController final : public Behaviour {
  public:
   void SetAnimState(EDogAnimState animState);

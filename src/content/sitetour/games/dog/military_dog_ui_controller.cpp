@@ -7,6 +7,7 @@
 #include "core/bus/message_customer.h"
 #include "core/bus/native_channel.h"
 #include "platform/render/camera.h"
+#include "platform/scene/show.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween_animation.h"
 #include "platform/ui/canvas.h"
@@ -43,9 +44,7 @@ void MilitaryDogUIController::OnDisable() {
   }
 }
 
-void MilitaryDogUIController::OnPause() {
-  if (pauseDimObj) pauseDimObj->SetActive(IsGamePaused());
-}
+void MilitaryDogUIController::OnPause() { quorva::SetShown(pauseDimObj, IsGamePaused()); }
 
 void MilitaryDogUIController::SetGaugeImage(float uiWidth, float successWidth) {
   if (gaugeImg) {

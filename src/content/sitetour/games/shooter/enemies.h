@@ -20,6 +20,8 @@ class Com_ShootController;
 QUORVA_ENUM(eState, Move, Attack);
 
 /// What every enemy of the shooter shares: its reward, its state, and its end.
+/// An enemy is a copy that the spawner makes under the game parent, or a carrier under itself; it destroys its own
+/// object when it dies.
 class Enemy_Entity : public trail::Game_Entity {
  public:
   /// `pos` is the point where the boss first flies.

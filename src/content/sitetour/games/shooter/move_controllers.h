@@ -17,6 +17,7 @@ QUORVA_ENUM(EMoveControlState, Acceleration, Deceleration);
 /// Flies an enemy from where it is to a point or a node: it speeds up, slows down in a zone before the end, starts
 /// on a bent heading and steers away from other enemies close by. Nothing moves while the game is paused. The
 /// variants differ in how they head, turn and tilt; this base only holds what they share.
+/// Each sits on the enemy that it flies and makes nothing; it only refers to its target.
 class Com_MoveController : public Behaviour {
  public:
   void StartMove(Ref<Transform> moveTarget);

@@ -58,6 +58,8 @@ class PlayerShootController final : public Behaviour {
 
 /// The player: a minigun on the AR camera. It fires, one shot in `attackCoolt` seconds, while the barrel turns at
 /// full speed.
+/// It sits on the player's object, a copy that the game's load manager makes under the content's AR camera, with
+/// which it goes; its gun and barrel are children, found when it wakes.
 class PlayerController final : public trail::Game_Entity {
  public:
   void FireStateChange(bool isFire);
@@ -87,6 +89,7 @@ class PlayerController final : public trail::Game_Entity {
 
 /// A bullet: it ends on touching an entity of `targetEntity`, or when it has fallen a unit below the player. It
 /// keeps its motion through a pause of the game.
+/// Its object is a copy that a gun makes under the game parent.
 class Bullet : public trail::Game_Entity, public TriggerListener {
  public:
   virtual void OnTriggerCollider();

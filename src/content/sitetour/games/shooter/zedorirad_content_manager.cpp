@@ -9,6 +9,7 @@
 #include "content/sitetour/trail/bridge/bugaksan_manager.h"
 #include "content/sitetour/trail/game/game_system.h"
 #include "platform/render/camera.h"
+#include "platform/scene/show.h"
 
 namespace quorva::games {
 
@@ -37,7 +38,7 @@ void Zedorirad_LoadSpawnManager::StartGame(const AssetRef<Template>& playerPrefa
 }
 
 void ZedoriradContentManager::Start() {
-  if (gameObjectContainer) gameObjectContainer->SetActive(false);
+  SetShown(gameObjectContainer, false);
   previFrameRate = Time::TargetFrameRate();
   Time::SetTargetFrameRate(60);
 }
@@ -69,7 +70,7 @@ void ZedoriradContentManager::ARContentTutoEnd() {
   }
   isGameStarted = true;
   ListenGameOver();
-  if (gameObjectContainer) gameObjectContainer->SetActive(true);
+  SetShown(gameObjectContainer, true);
   zedoriradSpawnManager->StartGame(player, spawner);
 }
 

@@ -3,51 +3,29 @@
 #include <string>
 #include <vector>
 
+#include "content/sitetour/trail/bridge/trail_host_calls.h"
 #include "platform/base/signal.h"
-#include "platform/host/java.h"
 #include "platform/scene/behaviour.h"
-#include "shell/bridge/trail_host.h"
 
 namespace quorva::trail {
 
 /// The trail's own bridge to the host, on the persistent object "[Bugarksan Manager]". The host calls its public
 /// methods by name, each with one text, and the trail's components listen on its signals; the trail's notifications
 /// go out to one object of the host's trail class. It also keeps the trail's flags in the settings store.
+/// The scene owns it; its object outlives every content, and the signals' listeners drop out when theirs die.
 ///
 /// Most signals are joined and left by their listeners. Five have one listener that replaces whatever was there
 /// (`SetMapIntroReadyAction` and the like); such a listener drops out when its object dies.
-class BugaksanManager final : public Behaviour {
+class BugaksanManager final : public Behaviour, public TrailHostCalls {
  public:
   static constexpr const char* kObjectName = shell::TrailHost::kObjectName;
-  static constexpr const char* kHostClass = shell::TrailHost::kHostClass;
 
-  /// The bridge in charge; made, on a persistent object of its own, when there is none.
   /// The first manager that woke, or one made on first use on a persistent object of its own, which outlives every
   /// content. A later one destroys its own object.
   static Ref<BugaksanManager> Instance();
 
-  // The flags of the settings store.
-  static bool GetTutorialCompleted(const std::string& type);
-  static void SetTutorialCompleted(const std::string& type);
-  static bool IsActiveOffsetTest();
-  static bool IsActiveAnchorTest();
-  static bool IsActiveContentTest();
-
-  // To the host.
-  void OnOpenContentTutorial(const std::string& type);
-  void OnCompleteContent(const std::string& type, int score);
-  void SetTutorialTexture(const std::vector<std::string>& paths, bool isMain);
   /// Tells the host, and then raises `OnStartContentAction`.
   void OnStartContent(const std::string& type);
-  void OnIntroComplete(const std::string& type, const std::string& subData);
-  void OnImageTrackingSuccess(const std::string& type);
-  void OnImageTrackingRedo(const std::string& type);
-  void SetStampOnImage(const std::vector<std::string>& paths);
-  void SetStampOffImage(const std::vector<std::string>& paths);
-  void SetNativeUISounds(const std::vector<std::string>& paths);
-  void GetDonwnloadPath();
-  void OnSetActiveDescription(bool isActive, const std::string& description);
-  void OnMapIntroComplete();
 
   // From the host.
   void OnCharacterSelect(const std::string& type);
@@ -64,9 +42,9 @@ class BugaksanManager final : public Behaviour {
   /// Stores the flag before anyone hears of it. A host sends it through `shell::TrailHost::CloseTutorial`.
   void OnCloseContentTutorial(const std::string& type);
   void OnGetDownloadPath(const std::string& path) { OnGetDownloadPathAction.Emit(path); }
-  void OnSetOffsetTest(const std::string& value);
-  void OnSetAnchorTest(const std::string& value);
-  void OnSetContentTest(const std::string& value);
+  void OnSetOffsetTest(const std::string& value) { StoreOffsetTest(value); }
+  void OnSetAnchorTest(const std::string& value) { StoreAnchorTest(value); }
+  void OnSetContentTest(const std::string& value) { StoreContentTest(value); }
 
   // The five that have one listener each.
   void SetMapIntroReadyAction(Action action) { Assign(OnMapIntroReadyAction, std::move(action)); }
@@ -102,13 +80,7 @@ class BugaksanManager final : public Behaviour {
     signal.Connect(std::move(slot));
   }
 
-  /// Calls the host's object, made on first use. Without a host the call is logged and skipped.
-  template <class... Arguments>
-  void CallHost(const char* method, const Arguments&... arguments);
-  JavaObject Wrapper();
-
   static inline Ref<BugaksanManager> instance;
-  JavaObject wrapper;
 
   QUORVA_DESCRIBE(BugaksanManager, Behaviour,
                   Methods(OnCharacterSelect, OnMapIntroReady, OnStartImageTracking, OnStopImageTracking, OnStopContent,
@@ -116,8 +88,5 @@ class BugaksanManager final : public Behaviour {
                           OnCloseContentTutorial, OnGetDownloadPath, OnSetOffsetTest, OnSetAnchorTest,
                           OnSetContentTest));
 };
-
-/// The settings store's switch under `key`: on only for exactly "y".
-bool IsSwitchOn(const std::string& key);
 
 }  // namespace quorva::trail

@@ -5,6 +5,8 @@
 #include "platform/physics/collider.h"
 #include "platform/scene/behaviour.h"
 
+/// The parts of a game's entities. The records are plain values inside their components; each component sits on
+/// its entity's object, which the scene owns.
 namespace quorva::trail {
 
 QUORVA_ENUM(eEntityType, None, Enemy, Player, Bullet, Item);

@@ -9,6 +9,8 @@ namespace quorva::trail {
 /// The state that a trail game shares: the pause, the player, the score and where the game's objects live. Its
 /// pause follows the host's pause and resume, and is ignored while there is no main anchor. Listeners of
 /// `onChangePaused` read `IsPaused`.
+/// The first that woke is the instance, and `shell::IGamePause::Current`; a later one destroys its own object. It
+/// refers to the player, whose object the game makes.
 class GameSystem final : public Behaviour, public shell::IGamePause {
  public:
   /// The game system in charge; a destroyed one counts as none.

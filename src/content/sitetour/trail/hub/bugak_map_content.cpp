@@ -5,6 +5,7 @@
 #include "core/logging/dev_tool.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
+#include "platform/scene/show.h"
 #include "platform/tween/tween.h"
 #include "shell/resources/content_sound_manager.h"
 
@@ -72,12 +73,10 @@ void BugakMapContent::Update() {
 }
 
 void BugakMapContent::ShowMap() {
-  if (content) content->SetActive(true);
+  SetShown(content, true);
   Init();
 }
 
-void BugakMapContent::HideMap() {
-  if (content) content->SetActive(false);
-}
+void BugakMapContent::HideMap() { SetShown(content, false); }
 
 }  // namespace quorva::trail

@@ -9,6 +9,8 @@ class MapLocationManager;
 
 /// The 3D map of the mountain. Once a run, when the host is ready, the camera flies the intro path over it; after
 /// that a map that is shown again puts the camera at the last place at once.
+/// It refers to the map's parts, authored with it; whether the intro has played is kept for the process, until
+/// the hub is finished.
 class BugakMapContent final : public Behaviour {
  public:
   /// True once any map has flown its intro, until the hub is finished.

@@ -6,6 +6,7 @@
 #include "content/sitetour/trail/bridge/bugaksan_manager.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "platform/scene/show.h"
 #include "platform/tween/shortcuts.h"
 #include "platform/tween/tween.h"
 
@@ -40,8 +41,8 @@ Ref<SpriteRenderer> MapLocationUnit::Text() {
   const bool korean = SystemLanguage() == "kr";
   text = korean ? text_k : text_e;
   const Ref<SpriteRenderer> other = korean ? text_e : text_k;
-  if (text) text->Owner()->SetActive(true);
-  if (other) other->Owner()->SetActive(false);
+  SetShown(text, true);
+  SetShown(other, false);
   return text;
 }
 

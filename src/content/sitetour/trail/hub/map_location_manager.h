@@ -6,6 +6,8 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/behaviour.h"
 
+/// The places, zoom and labels of the mountain's 3D map. Each component refers only to parts authored in the map;
+/// the last selected place is kept for the process, until the hub is finished.
 namespace quorva::trail {
 
 /// A place on the map: its marker, where the camera goes to show it, and its label in two languages.

@@ -33,6 +33,9 @@ QUORVA_ENUM(MANSE_SCEMARIO_STATE, Ready = 0, Spawn, Intro, Narration, SignFadeIn
 ///
 /// "SCENE_TIME" gives the waits, in seconds: entry k is the wait before step k, counted from step k - 1; entry 0 is
 /// never used. A list too short for a step stops the clock at the last step that has a wait.
+///
+/// The sign is a copy made under this object on the first `Init` and handed to the plane spawner, which places it;
+/// its material is the sign's own copy.
 class Bugaksan_Quorva4D_ContentManager final : public BugaksanARContentManager {
  public:
   static constexpr const char* SIGN_OBJ_TAG = "MANSE_SIGN";

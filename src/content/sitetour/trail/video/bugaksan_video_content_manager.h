@@ -7,6 +7,7 @@
 namespace quorva::trail {
 
 /// A scene whose video the host plays on its own screen: when the intro ends the host gets the video file's path.
+/// It makes nothing and keeps only the path, for the content's run.
 class BugaksanVideoContentManager final : public BugaksanARContentManager {
  public:
   static constexpr const char* VIDEO_VOP_TAG = "Video";
