@@ -222,13 +222,18 @@ TEST_F(VolumetricPlayer, TheNextFramesTexelsGoAheadButAreDrawnOnlyWithItsMesh) {
     EXPECT_TRUE(near(std::bit_cast<Pixel>(Color32::From(texture->GetPixel(32, 32))), frame)) << step;
     Step();
   }
-  // The next frame's texels are on their way, and were never shown.
-  const auto next = static_cast<int>(Frame().frameId);
-  const Bytes staged = texture->Unstage();
+  // The next frame's texels go ahead once it is decoded, and are not shown before it is due.
+  const auto shown = static_cast<int>(Frame().frameId);
+  Bytes staged;
+  for (int tries = 0; staged.empty() && tries < 400; ++tries) {
+    player->RenderEvent();
+    staged = texture->Unstage();
+    if (staged.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   ASSERT_EQ(staged.size(), std::size_t{4} * TestCapture::kSide * TestCapture::kSide);
   const std::size_t middle = (std::size_t{32} * TestCapture::kSide + 32) * 4;
-  EXPECT_TRUE(near({staged[middle], staged[middle + 1], staged[middle + 2], 255}, next));
-  EXPECT_FALSE(near(drawn(), next));
+  EXPECT_TRUE(near({staged[middle], staged[middle + 1], staged[middle + 2], 255}, (shown + 1) % kFrames));
+  EXPECT_TRUE(near(drawn(), shown));
 }
 
 TEST_F(VolumetricPlayer, RenderEventLeavesBuffersThatAFrameDoesNotFit) {
