@@ -11,6 +11,8 @@ namespace quorva::simulator {
 
 /// Reads a recorded session forward, picture by picture, as time passes. The pictures are decoded ahead on a worker,
 /// and the texture takes each over as it was decoded; only a picture that is cut is copied, and only the part shown.
+/// The picture after the current one is taken ahead and staged in the texture, cut as the current one is, so that the
+/// frame that shows it waits for no upload. The player owns the texture, which lives as long as the player.
 class RecordingPlayer final {
  public:
   /// Throws when the file cannot be read, is no recording, or its first picture cannot be decoded.
@@ -34,7 +36,18 @@ class RecordingPlayer final {
 
  private:
   void TakePicture(std::size_t frame);
+  /// The picture due at `time`: the one taken ahead, or a later one that is due as well.
+  std::optional<VideoFrame> TakeDue(double time);
   void ShowPicture();
+  /// Puts the staged picture in place; false, with nothing changed, when it is not staged.
+  bool ShowStaged(VideoFrame& picture);
+  /// Takes the next picture ahead, unless one is, and stages it when it has the size shown now.
+  void StageNext();
+  /// Drops the staged picture, keeping the one taken ahead for its frame.
+  void Unstage();
+  Vec2i ShownSize() const;
+  /// The middle of `whole`, a picture of `wholeSize_`, `size` large, into `part`.
+  void Cut(ByteView whole, Vec2i size, Bytes& part) const;
 
   std::vector<RecordedFrame> frames_;
   std::unique_ptr<MediaDecoder> video_;
@@ -44,6 +57,10 @@ class RecordingPlayer final {
   Vec2i wholeSize_{0};
   bool shownWhole_ = false;
   Bytes part_;  ///< Texels for the cut picture, the texture's pixels of the one before.
+  /// The picture after the current one. While `aheadStaged_`, the texture holds it, or its cut part, staged: a whole
+  /// picture's texels have then gone there, and a cut one's part is `part_`'s memory.
+  std::optional<VideoFrame> ahead_;
+  bool aheadStaged_ = false;
   AssetRef<Texture2D> picture_;
   Vec2 shown_{1, 1};  ///< The fractions of the pictures' width and height that the screen shows.
 };

@@ -4,6 +4,8 @@
 #include "platform/device/session.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/render_texture.h"
+#include "platform/render/texture_2d.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "samples/generator/sample_recording.h"
@@ -213,6 +215,28 @@ TEST_F(SessionPlayback, FitsItsPicturesToAScreenOfAnotherShape) {
           << "pixels from the bottom left, on a screen of " << screen.x << " x " << screen.y;
     }
   }
+}
+
+TEST_F(SessionPlayback, DrawsEachPictureWhenItIsDueWhileTheNextGoesAhead) {
+  const AssetRef<Texture2D> picture = recording.Picture();
+  picture->filterMode = FilterMode::Point;
+  const auto drawn = [&] {
+    const auto target = MakeAsset<RenderTexture>(picture->Width(), picture->Height());
+    Graphics::Blit(picture, target);
+    return target->ReadPixels();
+  };
+  const std::vector<RecordedFrame>& frames = recording.Frames();
+  const float aspect = float(picture->Width()) / float(picture->Height());
+  drawn();  // The texture has its storage on the GPU, which a picture can be uploaded ahead into.
+  for (std::size_t frame = 1; frame < 30; ++frame) {
+    // A change of shape drops the picture that went ahead, which goes again cut the new way.
+    if (frame == 10) recording.ShowOn(aspect * 1.25f);
+    if (frame == 20) recording.ShowOn(aspect);
+    recording.Advance(static_cast<double>(frames[frame].timestamp - frames.front().timestamp) * 1e-9);
+    ASSERT_EQ(recording.Current(), frame);
+    EXPECT_EQ(drawn(), picture->ToImage()) << "frame " << frame << " is drawn as it is due, and only it";
+  }
+  EXPECT_EQ(picture->Unstage().size(), picture->Data().size()) << "the next picture went ahead";
 }
 
 TEST_F(SessionPlayback, RefusesARunningFrontOrCrossVendorSessionAndABrokenRecording) {

@@ -59,20 +59,25 @@ AssetRef<Texture2D> Solid(AssetRef<Texture2D>& kept, Pixel pixel) {
 
 /// Three storages take turns: the GL worker writes the next picture into the one that was shown two pictures ago, whose
 /// draws are long done, while the renderer may still draw with the one shown last. The fences stand between the main
-/// thread's draws and the worker's writes, both ways.
+/// thread's draws and the worker's writes, both ways. A picture staged while a swapped one is still on its way goes
+/// into the spare after that one's, behind the fence of the draws that read it.
 struct Texture2D::Stream {
   struct Spare {
     gl::Handle texture;
     Vec2i size{0};
-    GLsync free = nullptr;  ///< Behind the last draw that read it, when it was shown.
+    GLsync free = nullptr;      ///< Behind the last draw that read it, when it was shown.
+    GLsync uploaded = nullptr;  ///< The worker's, behind its upload.
+    uint64_t ticket = 0;        ///< Of the upload on its way into it; 0 when none is.
   };
   std::array<Spare, 2> spares;
-  std::size_t next = 0;       ///< The spare that the next picture goes into.
-  GLsync uploaded = nullptr;  ///< The worker's, behind its upload.
-  uint64_t ticket = 0;        ///< Of the upload on its way; 0 when none is.
+  std::size_t next = 0;  ///< The spare that the next picture shown comes from.
   /// The pixels of a staged picture, which the upload on its way reads: it waits to be shown, and no draw settles it.
   std::optional<Bytes> staged;
-  uint32_t generation = 0;  ///< Of the context that the storages and the ticket belong to.
+  std::size_t stagedAt = 0;  ///< Its spare: `next`, or the one after while a swapped picture's upload is on its way.
+  uint32_t generation = 0;   ///< Of the context that the storages and the tickets belong to.
+
+  /// A swapped picture's upload is on its way into `next`, to be shown at the next draw.
+  bool SwapPending() const { return spares[next].ticket != 0 && !(staged && stagedAt == next); }
 };
 
 Texture2D::Texture2D(int width, int height, TextureFormat format) { Reshape(width, height, format); }
@@ -122,7 +127,7 @@ void Texture2D::SwapData(int width, int height, TextureFormat format, Bytes& dat
   }
   Reshape(width, height, format);
   data_.swap(data);
-  if (StreamUpload(data_.data())) changed_ = false;
+  if (StreamUpload(data_.data(), stream_ ? stream_->next : 0)) changed_ = false;
 }
 
 bool Texture2D::Stage(int width, int height, TextureFormat format, Bytes& data) {
@@ -130,20 +135,25 @@ bool Texture2D::Stage(int width, int height, TextureFormat format, Bytes& data) 
     Fail("{} bytes are not {} x {} pixels of {}", data.size(), width, height, EnumName(format));
   }
   if (width != Width() || height != Height() || format != format_ || (stream_ && stream_->staged)) return false;
-  // A picture swapped in before goes first, into the storage before this one's.
-  SettleUpload();
-  if (!StreamUpload(data.data())) return false;
+  // An upload of another context is settled first: the next draw then uploads the pixels itself.
+  if (stream_ && stream_->generation != gl::Generation()) SettleUpload();
+  // A picture swapped in before goes first, from its own spare, and is not waited for.
+  const std::size_t spare = !stream_ ? 0 : stream_->SwapPending() ? (stream_->next + 1) % 2 : stream_->next;
+  if (!StreamUpload(data.data(), spare)) return false;
   // The block that the worker reads moves with the vector.
   stream_->staged = std::exchange(data, {});
+  stream_->stagedAt = spare;
   return true;
 }
 
 bool Texture2D::ShowStaged(Bytes& former) {
   if (!stream_ || !stream_->staged) return false;
+  SettleUpload();  // A picture swapped in before it, unless a draw has shown it already.
   Bytes pixels = *std::exchange(stream_->staged, std::nullopt);
   // Whatever `SetPixel` changed in the picture shown until now goes with it; where the upload failed, a draw uploads.
-  changed_ = !AwaitUpload();
-  if (!changed_) ShowSpare();
+  const std::size_t spare = stream_->stagedAt;
+  changed_ = !AwaitUpload(spare);
+  if (!changed_) ShowSpare(spare);
   former = std::exchange(data_, std::move(pixels));
   return true;
 }
@@ -152,11 +162,11 @@ Bytes Texture2D::Unstage() {
   if (!stream_ || !stream_->staged) return {};
   Bytes pixels = *std::exchange(stream_->staged, std::nullopt);
   // The spare storage holds a picture that nobody has drawn: it is written again as it is.
-  AwaitUpload();
+  AwaitUpload(stream_->stagedAt);
   return pixels;
 }
 
-bool Texture2D::StreamUpload(const uint8_t* pixels) {
+bool Texture2D::StreamUpload(const uint8_t* pixels, std::size_t into) {
   const Vec2i size(Width(), Height());
   if (format_ != TextureFormat::RGBA32 || mipmaps_ || !texture_ || uploadedSize_ != size) return false;
   GlWorker* const worker = GlWorker::Get();
@@ -164,7 +174,7 @@ bool Texture2D::StreamUpload(const uint8_t* pixels) {
   if (!stream_ || stream_->generation != gl::Generation()) stream_ = std::make_unique<Stream>();
   Stream& stream = *stream_;
   stream.generation = gl::Generation();
-  Stream::Spare& spare = stream.spares[stream.next];
+  Stream::Spare& spare = stream.spares[into];
   if (!spare.texture || spare.size != size) {
     spare.texture = gl::Handle(gl::Kind::Texture);
     GLint bound = 0;
@@ -175,15 +185,15 @@ bool Texture2D::StreamUpload(const uint8_t* pixels) {
     spare.size = size;
   }
   // The pixels stay as they are until the upload is settled: every change of them settles it first.
-  stream.ticket = worker->Run(
-      [&stream, &spare, size, pixels] {
+  spare.ticket = worker->Run(
+      [&spare, size, pixels] {
         // A software renderer writes on this thread at once, so the draws that read the storage must be done.
         if (spare.free && !GlWorker::AwaitFence(spare.free)) return;
         glBindTexture(GL_TEXTURE_2D, spare.texture.Name());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
         glBindTexture(GL_TEXTURE_2D, 0);
-        stream.uploaded = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        spare.uploaded = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
       },
       nullptr);
@@ -191,38 +201,41 @@ bool Texture2D::StreamUpload(const uint8_t* pixels) {
 }
 
 void Texture2D::SettleUpload() {
-  if (!stream_ || stream_->ticket == 0 || stream_->staged) return;
-  if (AwaitUpload()) {
-    ShowSpare();
+  if (!stream_ || !stream_->SwapPending()) return;
+  if (AwaitUpload(stream_->next)) {
+    ShowSpare(stream_->next);
   } else {
     changed_ = true;  // The worker failed, or the context went with the storages: the next draw uploads.
   }
 }
 
-bool Texture2D::AwaitUpload() {
-  if (!stream_ || stream_->ticket == 0) return false;
+bool Texture2D::AwaitUpload(std::size_t from) {
+  if (!stream_ || stream_->spares[from].ticket == 0) return false;
   Stream& stream = *stream_;
   GlWorker* const worker = stream.generation == gl::Generation() ? GlWorker::Get() : nullptr;
   if (!worker) {
-    stream_.reset();
+    // The storages went with their context; the pixels of a staged picture stay for whoever shows or drops it.
+    std::optional<Bytes> staged = std::move(stream.staged);
+    stream_ = std::make_unique<Stream>();
+    stream_->staged = std::move(staged);
     return false;
   }
-  worker->Finish(std::exchange(stream.ticket, 0));
-  Stream::Spare& spare = stream.spares[stream.next];
+  Stream::Spare& spare = stream.spares[from];
+  worker->Finish(std::exchange(spare.ticket, 0));
   if (spare.free) AwaitAndDelete(std::exchange(spare.free, nullptr));
-  if (!stream.uploaded) return false;
+  if (!spare.uploaded) return false;
   // Waited for on this thread, not only ordered before the draws: a fence is deleted only once it has been signalled.
-  AwaitAndDelete(std::exchange(stream.uploaded, nullptr));
+  AwaitAndDelete(std::exchange(spare.uploaded, nullptr));
   return true;
 }
 
-void Texture2D::ShowSpare() {
+void Texture2D::ShowSpare(std::size_t from) {
   Stream& stream = *stream_;
-  Stream::Spare& spare = stream.spares[stream.next];
+  Stream::Spare& spare = stream.spares[from];
   std::swap(texture_, spare.texture);
   spare.free = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
-  stream.next = (stream.next + 1) % stream.spares.size();
+  stream.next = (from + 1) % stream.spares.size();
 }
 
 void Texture2D::SetImage(const Image& image) {

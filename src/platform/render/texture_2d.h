@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "platform/base/bytes.h"
@@ -51,7 +52,8 @@ class Texture2D final : public Texture {
   /// Starts uploading a picture that a later frame shows, such as a video's next one, into the spare storage on the GL
   /// worker, so that showing it then waits for nothing. The pixels are taken over, and `data` is left empty. False,
   /// with `data` as it was, where the picture cannot go ahead: without a worker, for another size or format than the
-  /// texture has on the GPU, or while another is staged. Any change of size or pixels but `SetPixel` drops it.
+  /// texture has on the GPU, or while another is staged. Any change of size or pixels but `SetPixel` drops it. A
+  /// picture swapped in just before, whose upload is still on its way, is not waited for: it is shown first.
   bool Stage(int width, int height, TextureFormat format, Bytes& data);
   /// Shows the staged picture as `SwapData` would show its pixels: `former` takes the texture's former ones. False,
   /// with nothing changed, when none is staged.
@@ -83,15 +85,15 @@ class Texture2D final : public Texture {
   /// Throws unless a block of `size` at `to` lies inside.
   void CheckFits(Vec2i size, Vec2i to) const;
   void Upload();
-  /// Starts the upload of `pixels`, of the texture's size, into the spare storage on the GL worker; false where there
-  /// is none to do it. The pixels stay where they are until the upload is settled.
-  bool StreamUpload(const uint8_t* pixels);
-  /// Waits for the upload on its way, unless it is of a staged picture, and shows its storage.
+  /// Starts the upload of `pixels`, of the texture's size, into spare storage `into` on the GL worker; false where
+  /// there is none to do it. The pixels stay where they are until the upload is settled.
+  bool StreamUpload(const uint8_t* pixels, std::size_t into);
+  /// Waits for the upload of a swapped picture on its way, if there is one, and shows its storage.
   void SettleUpload();
-  /// Waits for the upload on its way; true when the spare storage now holds its picture.
-  bool AwaitUpload();
-  /// The spare storage that holds the uploaded picture takes the shown one's place.
-  void ShowSpare();
+  /// Waits for the upload into spare storage `from`; true when it now holds its picture.
+  bool AwaitUpload(std::size_t from);
+  /// Spare storage `from`, which holds an uploaded picture, takes the shown one's place.
+  void ShowSpare(std::size_t from);
 
   TextureFormat format_ = TextureFormat::RGBA32;
   Bytes data_;

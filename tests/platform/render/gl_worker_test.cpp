@@ -196,6 +196,42 @@ TEST_F(GlWorkerTest, AStagedPictureIsShownOnlyWhenAskedForAndOneDroppedComesBack
   EXPECT_EQ(pixels, numbered(3));
 }
 
+TEST_F(GlWorkerTest, APictureStagedWhileASwappedOneIsOnItsWayIsShownAfterIt) {
+  const auto texture = MakeAsset<Texture2D>(Numbered(0));
+  texture->filterMode = FilterMode::Point;
+  const auto drawnNow = [&] {
+    const auto target = MakeAsset<RenderTexture>(13, 7);
+    Graphics::Blit(texture, target);
+    return target;
+  };
+  const auto numbered = [](int number) { return TexturePixels::Of(Numbered(number)).data; };
+  ASSERT_NE(GlWorker::Get(), nullptr);
+  drawnNow();
+
+  std::vector<std::pair<AssetRef<RenderTexture>, int>> drawn;
+  for (int round = 0; round < 4; ++round) {
+    const int number = 1 + 2 * round;
+    Bytes swapped = numbered(number);
+    texture->SwapData(13, 7, TextureFormat::RGBA32, swapped);
+    Bytes staged = numbered(number + 1);
+    ASSERT_TRUE(texture->Stage(13, 7, TextureFormat::RGBA32, staged)) << round;
+    // The swapped picture is shown by the next draw, or else by the staged one's showing, which follows it.
+    if (round != 2) {
+      for (int twice = 0; twice < 2; ++twice) drawn.emplace_back(drawnNow(), number);
+    }
+    Bytes former;
+    ASSERT_TRUE(texture->ShowStaged(former));
+    EXPECT_EQ(former, numbered(number));
+    drawn.emplace_back(drawnNow(), number + 1);
+  }
+  Bytes swapped = numbered(5), staged = numbered(6);
+  texture->SwapData(13, 7, TextureFormat::RGBA32, swapped);
+  ASSERT_TRUE(texture->Stage(13, 7, TextureFormat::RGBA32, staged));
+  EXPECT_EQ(texture->Unstage(), numbered(6));
+  drawn.emplace_back(drawnNow(), 5);
+  for (const auto& [target, number] : drawn) EXPECT_EQ(target->ReadPixels(), Numbered(number)) << number;
+}
+
 TEST_F(GlWorkerTest, WithoutASharedContextThereIsNoWorker) {
   GlWorker::Stop();
   GlWorker::RefuseSharedContexts(true);

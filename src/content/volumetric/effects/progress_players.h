@@ -17,7 +17,8 @@ struct ProgressRamp {
 };
 
 /// A player whose performer dissolves in as its stream starts and out shortly before it ends, through "_Progress" of
-/// its material. Each start begins a ramp of its own, beside any that still runs.
+/// its material. Each start begins a ramp of its own, beside any that still runs; a ramp is a task of the player's,
+/// which stops when its object is deactivated or destroyed.
 class Quorva4D_UserCustomPlayer_Shader : public Quorva4D_Player {
  protected:
   Quorva4D_Interface* PlayerHooks() override;

@@ -10,6 +10,8 @@ namespace quorva::volumetric {
 
 /// The package objects of the node that the volumetric manager shows, each kind kept by the package that brought it.
 /// The first object of a kind in a package wins.
+/// It is authored beside the manager, which empties it whenever it subscribes anew; the records are shared with the
+/// package objects that carry them, and live while either holds them.
 class Quorva4D_Data final : public Behaviour {
  public:
   static constexpr const char* VIDEO_QEL_TAG = "Video";

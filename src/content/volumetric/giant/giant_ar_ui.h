@@ -15,6 +15,9 @@
 
 namespace quorva::giant {
 
+/// The parts of the giant content's screen. Each is authored in the content's template and holds the objects that it
+/// drives weakly; none makes or destroys an object, and all go with the template's copy.
+
 /// The giant content's own popup: one message and one button, which closes it and then runs the caller's action.
 class GiantARPopupUI final : public Behaviour {
  public:

@@ -5,7 +5,8 @@
 namespace quorva::giant {
 
 /// The plane controller of the giant content on the direct integration: it searches as its base does, and puts the
-/// anchor beyond the aimed point by the giant's spawn distance.
+/// anchor beyond the aimed point by the giant's spawn distance. The anchor is a new root object; it becomes the plane
+/// manager's main anchor, destroyed when the next one is made or the manager clears its anchor.
 class Giant_ARCorePlaneController final : public ar::ARCorePlaneController {
  protected:
   Ref<SceneObject> CreateAnchorAtFind() override;

@@ -22,6 +22,7 @@ class MiniAnimalsMent final : public Asset {
 };
 
 /// Reads the text tables that ship with the player: the giants' in the host's language, and the small animals'.
+/// Each call parses its table anew, and the rows are the caller's.
 class GetstringData final : public Behaviour {
  public:
   /// "GiantText/<name>", under "English/" unless the host speaks Korean ("kr").

@@ -12,6 +12,8 @@ namespace quorva::giant {
 /// Plays the giant's one video, in which all of its motions follow one another, and cuts it into segments: 0 the
 /// arrival, 1 the idle motion, which loops, and 2 to 6 the tap motions. A motion is a seek within the open file.
 /// The surface must sit on a child of this object: it stays hidden until the first frame is there.
+/// The media player and the surface are components authored with it (the player, when not given, is the one on this
+/// object), held weakly; the video is closed when this component is destroyed.
 class HQARProperty final : public Behaviour {
  public:
   /// Opens the video and plays the arrival. `_firstText` runs first.

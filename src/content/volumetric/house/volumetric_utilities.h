@@ -7,7 +7,8 @@ namespace quorva::volumetric {
 
 class Quorva4D_Player;
 
-/// Tweened moves of a performer or of any object: each stops what else moves the object's transform first.
+/// Tweened moves of a performer or of any object: each stops what else moves the object's transform first. The
+/// tweens belong to the transform and die with it; the component itself holds nothing.
 class Quorva4D_Controller final : public Behaviour {
  public:
   static void Move4DObject(Ref<SceneObject> obj, Vec3 pos, float time, Ease ease);
@@ -19,7 +20,8 @@ class Quorva4D_Controller final : public Behaviour {
   QUORVA_DESCRIBE(Quorva4D_Controller, Behaviour);
 };
 
-/// Opens the shipped "Test.mp4" on its player and plays it, on its first frame.
+/// Opens the shipped "Test.mp4" on its player and plays it, on its first frame. The player is authored, and held
+/// weakly.
 class Quorva4D_PlayerStartExample final : public Behaviour {
   void Start() override;
 

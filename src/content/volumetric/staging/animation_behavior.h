@@ -14,6 +14,8 @@ namespace quorva::volumetric {
 
 /// Gives the performer's animator the node's controller, and plays the transitions around a change of video: its
 /// state "FadeIn" before the new video opens, "FadeOut" once it plays. The change goes on only when "FadeIn" ends.
+/// It keeps the node's animation record, shared with its object, until it hands it to the performer or the node's AR
+/// object is destroyed; the animator is the performer's, held weakly, and the fade is a task of this behaviour's.
 class Quorva4D_AnimationBehavior final : public core::QuorvaARVOPBehavior {
   void SubscriptionBaseEventMessage(core::MessageCustomer_Base& customer) override;
   void ContentMainVOPConvert(const std::string& nodeType, const std::string& nodeId,

@@ -8,8 +8,9 @@ class Material;
 
 namespace quorva::volumetric {
 
-/// The performer's fades: in over 1 s after 0.25 s, easing in cubically; out over 0.5 s, linearly. They stop what
-/// else tweens the material first.
+/// The performer's fades: in over 1 s after 0.25 s, easing in cubically; out over 0.5 s, linearly. The fade out and
+/// the fades in from zero stop what else tweens the material first. Each tween belongs to the material and dies with
+/// it, without keeping it alive.
 void FadeAlphaIn(const AssetRef<Material>& material);
 void FadeAlphaOut(const AssetRef<Material>& material);
 /// The alpha is set to 0 at once before it fades in.

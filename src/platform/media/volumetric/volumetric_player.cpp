@@ -102,6 +102,8 @@ struct Player::Core {
     bool valid = false;
     std::uint64_t written = 0;  ///< The serial of the frame it holds.
     std::uint32_t writtenIndices = 0;
+    /// Of slot 0: the serial of the frame whose texels the texture holds staged, uploading ahead; 0 for none.
+    std::uint64_t staged = 0;
   };
 
   // --- Under `mutex`. ---
@@ -518,7 +520,13 @@ struct Player::Core {
     slot.writtenIndices = static_cast<std::uint32_t>(written);
     // The texels of a frame that nothing else holds move into the texture, which saves a copy a frame, and the
     // texture's former ones go back to the decoder for a later frame. Should new buffers come while this frame is
-    // shown, `TakeTexelsBack` returns them.
+    // shown, `TakeTexelsBack` returns them. Texels staged ahead are put in place with the mesh, in this same call.
+    if (slot.staged == queued.serial) {
+      slot.staged = 0;
+      Bytes former;
+      if (slot.texture->ShowStaged(former)) spareTexels = std::move(former);
+      return;
+    }
     if (frame.texels->empty()) return;
     if (frame.texels.use_count() == 1) {
       slot.texture->SwapData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
@@ -526,6 +534,45 @@ struct Player::Core {
     } else {
       slot.texture->SetData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
     }
+  }
+
+  /// The frame of that serial, while it is on show or queued.
+  Queued* FindQueued(std::uint64_t serial) {
+    if (current && current->serial == serial) return &*current;
+    const auto found = std::find_if(queue.begin(), queue.end(), [&](const Queued& q) { return q.serial == serial; });
+    return found != queue.end() ? &*found : nullptr;
+  }
+
+  /// Starts uploading the texels of the next frame into slot 0's texture, so that the frame that shows them waits for
+  /// nothing; they are put in place only when their frame is written, with its mesh. Texels that a repeated frame
+  /// shares stay where they are, and are copied when due.
+  void StageNext(Slot& slot) {
+    if (slot.staged != 0 || queue.empty() || !slot.valid || !slot.texture) return;
+    Queued& next = queue.front();
+    DecodedFrame& frame = next.frame;
+    if (frame.texels.use_count() != 1 || frame.texels->empty() || !Fits(slot, frame, true)) return;
+    if (slot.texture->Stage(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels)) slot.staged = next.serial;
+  }
+
+  /// Drops slot 0's staged texels, and gives them back to their frame while it is still to be written; otherwise
+  /// to the decoder. A seek, a close or a frame passed over leaves them so, as do new buffers.
+  void DropStaged(Slot& slot) {
+    if (slot.staged == 0) return;
+    Bytes texels = slot.texture ? slot.texture->Unstage() : Bytes();
+    Queued* const owner = FindQueued(std::exchange(slot.staged, 0));
+    if (owner && owner->frame.texels->empty()) {
+      *owner->frame.texels = std::move(texels);
+    } else if (spareTexels.empty()) {
+      spareTexels = std::move(texels);
+    }
+  }
+
+  /// Drops slot 0's staged texels unless their frame is the one on show, still to be written, or the next.
+  void DropStaleStaged(Slot& slot) {
+    if (slot.staged == 0) return;
+    const bool shown = current && current->serial == slot.staged;
+    const bool next = !queue.empty() && queue.front().serial == slot.staged;
+    if (!shown && !next) DropStaged(slot);
   }
 
   /// Before slot 0 lets go of its texture: the shown frame's texels, if that texture took them over.
@@ -841,7 +888,10 @@ bool Player::SetBuffers(int slot, AssetRef<Texture2D> texture, int width, int he
   if (core_->disposed || slot < 0 || !vertexBuffer) return false;
   if (slot == 0 && (!texture || !indexBuffer || width <= 0 || height <= 0)) return false;
   Core::Slot& held = core_->slots[slot];
-  if (slot == 0) core_->TakeTexelsBack(held);
+  if (slot == 0) {
+    core_->DropStaged(held);
+    core_->TakeTexelsBack(held);
+  }
   held = {.texture = std::move(texture),
           .width = width,
           .height = height,
@@ -861,7 +911,10 @@ bool Player::ReleaseBuffers(int slot) {
     const std::lock_guard lock(core_->mutex);
     const auto found = core_->slots.find(slot);
     if (core_->disposed || found == core_->slots.end()) return false;
-    if (slot == 0) core_->TakeTexelsBack(found->second);
+    if (slot == 0) {
+      core_->DropStaged(found->second);
+      core_->TakeTexelsBack(found->second);
+    }
     released.insert(core_->slots.extract(found));
   }
   core_->ReleaseSlots(std::move(released));
@@ -880,15 +933,18 @@ void Player::RenderEvent() {
   core_->Advance(lock);
   if (!core_->current) return;
   for (auto& [index, slot] : core_->slots) {
-    if (!slot.valid || slot.written == core_->current->serial) continue;
     const bool primary = index == 0;
+    if (primary) core_->DropStaleStaged(slot);
+    if (!slot.valid || slot.written == core_->current->serial) continue;
     if (!core_->Fits(slot, core_->current->frame, primary)) {
       slot.valid = false;  // Left as it is, for the caller to make room.
+      if (primary) core_->DropStaged(slot);
       continue;
     }
     core_->Write(slot, *core_->current, primary);
     slot.written = core_->current->serial;
   }
+  if (const auto primary = core_->slots.find(0); primary != core_->slots.end()) core_->StageNext(primary->second);
 }
 
 bool Player::AudioBufferSize(std::uint32_t& size) const {

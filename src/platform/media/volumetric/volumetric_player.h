@@ -162,7 +162,8 @@ class Player final : public std::enable_shared_from_this<Player> {
   bool ReleaseBuffers(int slot);
   bool AreBuffersValid(int slot) const;
   /// Writes the due frame into the buffers. A frame that needs more room than a slot was given is not written, and
-  /// the slot is invalid until new buffers come.
+  /// the slot is invalid until new buffers come. The next frame's texels are staged in slot 0's texture, to be put in
+  /// place by the call that writes that frame's mesh; until then the texture shows the texels of the mesh written.
   void RenderEvent();
 
   /// Interleaved stereo samples at 48 kHz that `CopyAudioBuffer` hands over at a time.

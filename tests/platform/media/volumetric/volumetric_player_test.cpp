@@ -16,7 +16,10 @@
 #include "platform/audio/register_types.h"
 #include "platform/base/clock.h"
 #include "platform/media/volumetric/volumetric_stream.h"
+#include "platform/render/graphics.h"
 #include "platform/render/mesh.h"
+#include "platform/render/register_types.h"
+#include "platform/render/render_texture.h"
 #include "platform/render/texture_2d.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
@@ -184,6 +187,53 @@ TEST_F(VolumetricPlayer, RenderEventWritesTheDueMeshAndTexture) {
   HandOver(10, 18);
   player->RenderEvent();
   EXPECT_NEAR(texture->GetPixel(32, 32).g * 255, TestCapture::Color(static_cast<int>(shown)).g, 12);
+}
+
+TEST_F(VolumetricPlayer, TheNextFramesTexelsGoAheadButAreDrawnOnlyWithItsMesh) {
+  RegisterRenderTypes();
+  ASSERT_EQ(OpenFile(), Result::Success);
+  const auto near = [](Pixel texel, int frame) {
+    const Pixel color = TestCapture::Color(frame);
+    return std::abs(texel.r - color.r) <= 12 && std::abs(texel.g - color.g) <= 12 && std::abs(texel.b - color.b) <= 12;
+  };
+  const auto drawn = [&] {
+    const auto target = MakeAsset<RenderTexture>(TestCapture::kSide, TestCapture::kSide);
+    Graphics::Blit(texture, target);
+    return target->ReadPixels().At(32, 32);
+  };
+  const auto handOver = [&] {
+    HandOver(10, 18);
+    texture->filterMode = FilterMode::Point;
+    drawn();  // The texture has its storage on the GPU, which a picture can be uploaded ahead into.
+  };
+  handOver();
+  ASSERT_TRUE(player->Play());
+  for (int step = 0; step < 24; ++step) {
+    // A seek, and new buffers, drop what went ahead.
+    if (step == 9) {
+      ASSERT_TRUE(player->Seek(100));
+    }
+    if (step == 16) handOver();
+    const auto frame = static_cast<int>(Frame().frameId);
+    player->RenderEvent();
+    const volumetric::FrameMesh expected = TestCapture::Mesh(frame);
+    EXPECT_NEAR(glm::distance(mesh->Data().vertices[0], expected.positions[0]), 0, 0.01f) << step;
+    EXPECT_TRUE(near(drawn(), frame)) << "step " << step << ": the mesh's frame " << frame;
+    EXPECT_TRUE(near(std::bit_cast<Pixel>(Color32::From(texture->GetPixel(32, 32))), frame)) << step;
+    Step();
+  }
+  // The next frame's texels go ahead once it is decoded, and are not shown before it is due.
+  const auto shown = static_cast<int>(Frame().frameId);
+  Bytes staged;
+  for (int tries = 0; staged.empty() && tries < 400; ++tries) {
+    player->RenderEvent();
+    staged = texture->Unstage();
+    if (staged.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ASSERT_EQ(staged.size(), std::size_t{4} * TestCapture::kSide * TestCapture::kSide);
+  const std::size_t middle = (std::size_t{32} * TestCapture::kSide + 32) * 4;
+  EXPECT_TRUE(near({staged[middle], staged[middle + 1], staged[middle + 2], 255}, (shown + 1) % kFrames));
+  EXPECT_TRUE(near(drawn(), shown));
 }
 
 TEST_F(VolumetricPlayer, RenderEventLeavesBuffersThatAFrameDoesNotFit) {
