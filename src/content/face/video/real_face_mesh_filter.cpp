@@ -241,28 +241,21 @@ Color RealFaceMeshFilter::GetSkinColor() {
   colors.clear();
   if (!renderTexture) return Color::White();
   const Vec2i picture = renderTexture->Size();
-  // All blocks are read back at once, from the one region that holds them: each read waits for the GPU to finish
-  // the copy of the camera picture.
-  sampleBlocks.clear();
-  Vec2i low = picture, high(0);
+  // Each block is read back on its own: only the first read waits for the drawing, and each copies its few pixels,
+  // where one read of the region that holds them all copied a good part of the face.
   for (std::size_t i = 0; i < PickVertexIndexList.size() && i < skinColorTextures.size(); ++i) {
     const int vertex = PickVertexIndexList[i];
     // An authored number outside the mesh samples nothing.
     if (vertex < 0 || static_cast<std::size_t>(vertex) >= m_MeshUVs.size()) continue;
     const PixelBlock block = SkinSampleBlock(m_MeshUVs[static_cast<std::size_t>(vertex)], picture, PickRange);
-    sampleBlocks.emplace_back(i, block);
-    low = glm::min(low, block.from);
-    high = glm::max(high, block.from + block.size);
-  }
-  if (sampleBlocks.empty()) return Color::White();
-  renderTexture->ReadPixels(low, high - low, region);
-  for (const auto& [i, block] : sampleBlocks) {
+    renderTexture->ReadPixels(block.from, block.size, region);
     Texture2D& sample = *skinColorTextures[i];
-    sample.SetPixels(region, block.from - low, block.size, {0, 0});
+    sample.SetPixels(region, {0, 0}, block.size, {0, 0});
     for (int x = 0; x < block.size.x; ++x) {
       for (int y = 0; y < block.size.y; ++y) colors.push_back(sample.GetPixel(x, y));
     }
   }
+  if (colors.empty()) return Color::White();
   Color sum(0, 0, 0, 0);
   for (const Color& color : colors) sum = Color(sum.r + color.r, sum.g + color.g, sum.b + color.b, 0);
   const auto n = static_cast<float>(colors.size());

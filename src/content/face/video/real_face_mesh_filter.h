@@ -111,8 +111,7 @@ class RealFaceMeshFilter final : public Behaviour {
   std::vector<std::uint32_t> m_MeshIndices;
   std::vector<AssetRef<Texture2D>> skinColorTextures;
   std::vector<Color> colors;
-  std::vector<std::pair<std::size_t, PixelBlock>> sampleBlocks;  ///< This frame's, with their entry's place.
-  Image region;  ///< The read-back that holds this frame's sample blocks; its memory serves every frame.
+  Image region;  ///< The read-back of one sample block; its memory serves every block.
   std::vector<Shared<AugmentedFace>> m_AugmentedFaceList;
   Shared<AugmentedFace> m_AugmentedFace;
   bool m_MeshInitialized = false;
