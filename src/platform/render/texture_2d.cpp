@@ -122,7 +122,7 @@ void Texture2D::SwapData(int width, int height, TextureFormat format, Bytes& dat
   }
   Reshape(width, height, format);
   data_.swap(data);
-  if (StreamUpload(data_.data())) changed_ = false;
+  if (StreamUpload(data_.data(), false)) changed_ = false;
 }
 
 bool Texture2D::Stage(int width, int height, TextureFormat format, Bytes& data) {
@@ -132,7 +132,8 @@ bool Texture2D::Stage(int width, int height, TextureFormat format, Bytes& data) 
   if (width != Width() || height != Height() || format != format_ || (stream_ && stream_->staged)) return false;
   // A picture swapped in before goes first, into the storage before this one's.
   SettleUpload();
-  if (!StreamUpload(data.data())) return false;
+  // It is shown in a later frame: the worker starts on it once this one is drawn.
+  if (!StreamUpload(data.data(), true)) return false;
   // The block that the worker reads moves with the vector.
   stream_->staged = std::exchange(data, {});
   return true;
@@ -156,7 +157,7 @@ Bytes Texture2D::Unstage() {
   return pixels;
 }
 
-bool Texture2D::StreamUpload(const uint8_t* pixels) {
+bool Texture2D::StreamUpload(const uint8_t* pixels, bool untilDrawn) {
   const Vec2i size(Width(), Height());
   if (format_ != TextureFormat::RGBA32 || mipmaps_ || !texture_ || uploadedSize_ != size) return false;
   GlWorker* const worker = GlWorker::Get();
@@ -186,7 +187,7 @@ bool Texture2D::StreamUpload(const uint8_t* pixels) {
         stream.uploaded = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
       },
-      nullptr);
+      nullptr, untilDrawn);
   return true;
 }
 

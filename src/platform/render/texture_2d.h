@@ -84,8 +84,9 @@ class Texture2D final : public Texture {
   void CheckFits(Vec2i size, Vec2i to) const;
   void Upload();
   /// Starts the upload of `pixels`, of the texture's size, into the spare storage on the GL worker; false where there
-  /// is none to do it. The pixels stay where they are until the upload is settled.
-  bool StreamUpload(const uint8_t* pixels);
+  /// is none to do it. The pixels stay where they are until the upload is settled. `untilDrawn` holds it back until
+  /// this frame is drawn (see `GlWorker::Run`).
+  bool StreamUpload(const uint8_t* pixels, bool untilDrawn);
   /// Waits for the upload on its way, unless it is of a staged picture, and shows its storage.
   void SettleUpload();
   /// Waits for the upload on its way; true when the spare storage now holds its picture.
