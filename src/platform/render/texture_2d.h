@@ -48,10 +48,11 @@ class Texture2D final : public Texture {
   /// second storage, which takes the first one's place when the texture is next drawn or changed.
   void SwapData(int width, int height, TextureFormat format, Bytes& data);
 
-  /// Starts uploading a picture that a later frame shows, such as a video's next one, into the spare storage on the GL
-  /// worker, so that showing it then waits for nothing. The pixels are taken over, and `data` is left empty. False,
-  /// with `data` as it was, where the picture cannot go ahead: without a worker, for another size or format than the
-  /// texture has on the GPU, or while another is staged. Any change of size or pixels but `SetPixel` drops it.
+  /// Uploads a picture that a later frame shows, such as a video's next one, into the spare storage on the GL worker,
+  /// which starts on it once this frame is drawn, so that neither this frame's draws nor showing it then wait for the
+  /// upload. The pixels are taken over, and `data` is left empty. False, with `data` as it was, where the picture
+  /// cannot go ahead: without a worker, for another size or format than the texture has on the GPU, or while another
+  /// is staged. Any change of size or pixels but `SetPixel` drops it.
   bool Stage(int width, int height, TextureFormat format, Bytes& data);
   /// Shows the staged picture as `SwapData` would show its pixels: `former` takes the texture's former ones. False,
   /// with nothing changed, when none is staged.
