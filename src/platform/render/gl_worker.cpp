@@ -86,6 +86,7 @@ struct GlWorker::Shared : std::enable_shared_from_this<Shared> {
 
   // The main thread's.
   std::deque<std::shared_ptr<Request>> pending;  ///< Asked and not completed, in order.
+  std::vector<std::shared_ptr<Request>> held;    ///< Not yet handed to the worker, in order; all before the rest.
   uint64_t lastTicket = 0;
   uint64_t lastFinished = 0;
   std::unique_ptr<gl::SharedContext> context;
@@ -208,18 +209,33 @@ uint64_t GlWorker::ReadRows(RenderTexture& texture, Callback<void(PixelRows)> do
                std::move(done), true);
 }
 
-uint64_t GlWorker::Run(std::function<void()> work, Action done) {
+uint64_t GlWorker::Run(std::function<void()> work, Action done, bool untilDrawn) {
   return Queue(
       [work = std::move(work)] {
         work();
         return PixelRows();
       },
-      [done = std::move(done)](PixelRows) { done(); }, false);
+      [done = std::move(done)](PixelRows) { done(); }, false, untilDrawn);
+}
+
+void GlWorker::StartHeld() {
+  if (worker) worker->Release();
+}
+
+void GlWorker::Release() {
+  if (shared_->held.empty()) return;
+  {
+    const std::scoped_lock lock(shared_->mutex);
+    for (std::shared_ptr<Request>& request : shared_->held) shared_->queue.push_back(std::move(request));
+  }
+  shared_->held.clear();
+  shared_->wake.notify_one();
 }
 
 bool GlWorker::AwaitFence(void* fence) { return Await(static_cast<GLsync>(fence)); }
 
-uint64_t GlWorker::Queue(std::function<PixelRows()> work, Callback<void(PixelRows)> done, bool afterDrawing) {
+uint64_t GlWorker::Queue(std::function<PixelRows()> work, Callback<void(PixelRows)> done, bool afterDrawing,
+                         bool untilDrawn) {
   auto request = std::make_shared<Request>();
   request->ticket = ++shared_->lastTicket;
   request->work = std::move(work);
@@ -229,6 +245,12 @@ uint64_t GlWorker::Queue(std::function<PixelRows()> work, Callback<void(PixelRow
     glFlush();
   }
   shared_->pending.push_back(request);
+  if (untilDrawn) {
+    shared_->held.push_back(std::move(request));
+    return shared_->lastTicket;
+  }
+  // The worker takes the requests in the order of their tickets.
+  Release();
   {
     const std::scoped_lock lock(shared_->mutex);
     shared_->queue.push_back(std::move(request));
@@ -239,6 +261,7 @@ uint64_t GlWorker::Queue(std::function<PixelRows()> work, Callback<void(PixelRow
 
 void GlWorker::Finish(uint64_t ticket) {
   ticket = std::min(ticket, shared_->lastTicket);
+  if (!shared_->held.empty() && shared_->held.front()->ticket <= ticket) Release();
   {
     std::unique_lock lock(shared_->mutex);
     shared_->read.wait(lock, [&] { return shared_->lastRead >= ticket; });

@@ -41,7 +41,15 @@ class GlWorker final {
   uint64_t ReadRows(RenderTexture& texture, Callback<void(PixelRows)> done);
   /// Runs `work` on the worker, with its context current, after the requests before it; `done` runs on the main thread
   /// as a read's completion does. Gives the ticket.
-  uint64_t Run(std::function<void()> work, Action done);
+  ///
+  /// `untilDrawn` holds the work back until the frame's drawing has been handed to the renderer (`StartHeld`), or
+  /// until a request after it, or a `Finish` that covers it, needs it: a software renderer writes a texture on the
+  /// worker under the lock of the textures of the whole share group, for which every draw of the main thread would
+  /// wait meanwhile.
+  uint64_t Run(std::function<void()> work, Action done, bool untilDrawn = false);
+  /// Hands the work held back to the worker. The render system calls it once it has drawn a frame, or has drawn none;
+  /// it does nothing while there is no worker.
+  static void StartHeld();
   /// Waits for a fence (a `GLsync`) that was flushed where it was made: on the worker for the main thread's, or on the
   /// main thread for the worker's. False when the driver fails.
   static bool AwaitFence(void* fence);
@@ -55,8 +63,11 @@ class GlWorker final {
  private:
   struct Shared;
   GlWorker() = default;
-  /// `afterDrawing` has the worker wait first for the drawing handed over so far.
-  uint64_t Queue(std::function<PixelRows()> work, Callback<void(PixelRows)> done, bool afterDrawing);
+  /// `afterDrawing` has the worker wait first for the drawing handed over so far; `untilDrawn` is `Run`'s.
+  uint64_t Queue(std::function<PixelRows()> work, Callback<void(PixelRows)> done, bool afterDrawing,
+                 bool untilDrawn = false);
+  /// Hands the work held back to the worker, ahead of anything asked after it.
+  void Release();
 
   std::shared_ptr<Shared> shared_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
+#include "platform/render/gl_worker.h"
 #include "platform/render/graphics.h"
 #include "platform/render/view.h"
 
@@ -47,6 +48,8 @@ void RenderSystem::Shutdown() {
 
 void RenderSystem::DrawFrame() {
   RenderTexture::TrimPool(kPoolIdleFrames);
+  // Uploads for the frames to come wait until this one is drawn.
+  const ScopeExit startUploads([] { GlWorker::StartHeld(); });
   if (!Graphics::DrawsFrames()) return;
   Graphics::ScreenTarget()->Clear(Color::Black());
   for (const Ref<Camera> camera : Camera::All()) {

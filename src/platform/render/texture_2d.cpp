@@ -127,7 +127,7 @@ void Texture2D::SwapData(int width, int height, TextureFormat format, Bytes& dat
   }
   Reshape(width, height, format);
   data_.swap(data);
-  if (StreamUpload(data_.data(), stream_ ? stream_->next : 0)) changed_ = false;
+  if (StreamUpload(data_.data(), stream_ ? stream_->next : 0, false)) changed_ = false;
 }
 
 bool Texture2D::Stage(int width, int height, TextureFormat format, Bytes& data) {
@@ -139,7 +139,8 @@ bool Texture2D::Stage(int width, int height, TextureFormat format, Bytes& data) 
   if (stream_ && stream_->generation != gl::Generation()) SettleUpload();
   // A picture swapped in before goes first, from its own spare, and is not waited for.
   const std::size_t spare = !stream_ ? 0 : stream_->SwapPending() ? (stream_->next + 1) % 2 : stream_->next;
-  if (!StreamUpload(data.data(), spare)) return false;
+  // It is shown in a later frame: the worker starts on it once this one is drawn.
+  if (!StreamUpload(data.data(), spare, true)) return false;
   // The block that the worker reads moves with the vector.
   stream_->staged = std::exchange(data, {});
   stream_->stagedAt = spare;
@@ -166,7 +167,7 @@ Bytes Texture2D::Unstage() {
   return pixels;
 }
 
-bool Texture2D::StreamUpload(const uint8_t* pixels, std::size_t into) {
+bool Texture2D::StreamUpload(const uint8_t* pixels, std::size_t into, bool untilDrawn) {
   const Vec2i size(Width(), Height());
   if (format_ != TextureFormat::RGBA32 || mipmaps_ || !texture_ || uploadedSize_ != size) return false;
   GlWorker* const worker = GlWorker::Get();
@@ -196,7 +197,7 @@ bool Texture2D::StreamUpload(const uint8_t* pixels, std::size_t into) {
         spare.uploaded = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
       },
-      nullptr);
+      nullptr, untilDrawn);
   return true;
 }
 

@@ -50,10 +50,11 @@ class Texture2D final : public Texture {
   void SwapData(int width, int height, TextureFormat format, Bytes& data);
 
   /// Starts uploading a picture that a later frame shows, such as a video's next one, into the spare storage on the GL
-  /// worker, so that showing it then waits for nothing. The pixels are taken over, and `data` is left empty. False,
-  /// with `data` as it was, where the picture cannot go ahead: without a worker, for another size or format than the
-  /// texture has on the GPU, or while another is staged. Any change of size or pixels but `SetPixel` drops it. A
-  /// picture swapped in just before, whose upload is still on its way, is not waited for: it is shown first.
+  /// worker, which starts on it once this frame is drawn, so that neither this frame's draws nor showing it then wait
+  /// for the upload. The pixels are taken over, and `data` is left empty. False, with `data` as it was, where the
+  /// picture cannot go ahead: without a worker, for another size or format than the texture has on the GPU, or while
+  /// another is staged. Any change of size or pixels but `SetPixel` drops it. A picture swapped in just before, whose
+  /// upload is still on its way, is not waited for: it is shown first.
   bool Stage(int width, int height, TextureFormat format, Bytes& data);
   /// Shows the staged picture as `SwapData` would show its pixels: `former` takes the texture's former ones. False,
   /// with nothing changed, when none is staged.
@@ -86,8 +87,9 @@ class Texture2D final : public Texture {
   void CheckFits(Vec2i size, Vec2i to) const;
   void Upload();
   /// Starts the upload of `pixels`, of the texture's size, into spare storage `into` on the GL worker; false where
-  /// there is none to do it. The pixels stay where they are until the upload is settled.
-  bool StreamUpload(const uint8_t* pixels, std::size_t into);
+  /// there is none to do it. The pixels stay where they are until the upload is settled. `untilDrawn` holds it back
+  /// until this frame is drawn (see `GlWorker::Run`).
+  bool StreamUpload(const uint8_t* pixels, std::size_t into, bool untilDrawn);
   /// Waits for the upload of a swapped picture on its way, if there is one, and shows its storage.
   void SettleUpload();
   /// Waits for the upload into spare storage `from`; true when it now holds its picture.

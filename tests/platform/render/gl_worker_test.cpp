@@ -1,5 +1,9 @@
 #include "platform/render/gl_worker.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "platform/render/gl/context.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/window.h"
@@ -230,6 +234,36 @@ TEST_F(GlWorkerTest, APictureStagedWhileASwappedOneIsOnItsWayIsShownAfterIt) {
   EXPECT_EQ(texture->Unstage(), numbered(6));
   drawn.emplace_back(drawnNow(), 5);
   for (const auto& [target, number] : drawn) EXPECT_EQ(target->ReadPixels(), Numbered(number)) << number;
+}
+
+TEST_F(GlWorkerTest, WorkHeldUntilDrawnStartsWhenTheFrameIsDrawnOrSomethingAfterItNeedsItAndKeepsItsOrder) {
+  GlWorker* const worker = GlWorker::Get();
+  ASSERT_NE(worker, nullptr);
+  // Written on the worker, read on the main thread once the request that wrote it is finished.
+  std::vector<int> ran;
+  const auto note = [&](int number) { return [&ran, number] { ran.push_back(number); }; };
+
+  std::atomic<bool> started = false;
+  const uint64_t held = worker->Run(
+      [&] {
+        started = true;
+        note(1)();
+      },
+      nullptr, true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_FALSE(started) << "held back until the frame is drawn";
+  Step(1);
+  ASSERT_TRUE(StepUntil([&] { return worker->IsFinished(held); })) << "a drawn frame starts it";
+  EXPECT_EQ(ran, std::vector<int>{1});
+
+  worker->Run(note(2), nullptr, true);
+  const uint64_t after = worker->Run(note(3), nullptr);
+  worker->Finish(after);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3})) << "what is asked after held work runs after it";
+
+  const uint64_t last = worker->Run(note(4), nullptr, true);
+  worker->Finish(last);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4})) << "finishing it runs it at once";
 }
 
 TEST_F(GlWorkerTest, WithoutASharedContextThereIsNoWorker) {

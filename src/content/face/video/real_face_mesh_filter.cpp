@@ -1,6 +1,7 @@
 #include "content/face/video/real_face_mesh_filter.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "ar/session/ar_camera_manager.h"
 #include "ar/session/rig_parts.h"
@@ -104,18 +105,11 @@ void RealFaceMeshFilter::Awake() {
   }
   if (const Ref<ARVideoManager> manager = ARVideoManager::Instance()) textureHelper = manager->CameraTextureHelper();
   if (!renderTexture) renderTexture = RenderTexture::GetTemporary(Screen::Width(), Screen::Height());
-  const int side = std::max(1, 2 * PickRange);
-  for (std::size_t i = 0; i < PickVertexIndexList.size(); ++i)
-    skinColorTextures.push_back(MakeAsset<Texture2D>(side, side));
   SetVisibleOutCamera(false);
 }
 
 void RealFaceMeshFilter::OnDestroy() {
   renderTexture = nullptr;
-  for (const AssetRef<Texture2D>& texture : skinColorTextures) {
-    if (texture) texture->Destroy();
-  }
-  skinColorTextures.clear();
   for (const AssetRef<Mesh>& mesh : {m_Mesh, tempMesh}) {
     if (mesh) mesh->Destroy();
   }
@@ -241,28 +235,21 @@ Color RealFaceMeshFilter::GetSkinColor() {
   colors.clear();
   if (!renderTexture) return Color::White();
   const Vec2i picture = renderTexture->Size();
-  // All blocks are read back at once, from the one region that holds them: each read waits for the GPU to finish
-  // the copy of the camera picture.
-  sampleBlocks.clear();
-  Vec2i low = picture, high(0);
-  for (std::size_t i = 0; i < PickVertexIndexList.size() && i < skinColorTextures.size(); ++i) {
-    const int vertex = PickVertexIndexList[i];
+  // Each block is read back on its own: only the first read waits for the drawing, and each copies its few pixels,
+  // where one read of the region that holds them all copied a good part of the face.
+  for (const int vertex : PickVertexIndexList) {
     // An authored number outside the mesh samples nothing.
     if (vertex < 0 || static_cast<std::size_t>(vertex) >= m_MeshUVs.size()) continue;
     const PixelBlock block = SkinSampleBlock(m_MeshUVs[static_cast<std::size_t>(vertex)], picture, PickRange);
-    sampleBlocks.emplace_back(i, block);
-    low = glm::min(low, block.from);
-    high = glm::max(high, block.from + block.size);
-  }
-  if (sampleBlocks.empty()) return Color::White();
-  renderTexture->ReadPixels(low, high - low, region);
-  for (const auto& [i, block] : sampleBlocks) {
-    Texture2D& sample = *skinColorTextures[i];
-    sample.SetPixels(region, block.from - low, block.size, {0, 0});
+    renderTexture->ReadPixels(block.from, block.size, region);
+    // Column by column, each from the bottom up; the block read back is upright.
     for (int x = 0; x < block.size.x; ++x) {
-      for (int y = 0; y < block.size.y; ++y) colors.push_back(sample.GetPixel(x, y));
+      for (int up = 0; up < block.size.y; ++up) {
+        colors.push_back(std::bit_cast<Color32>(region.At(x, block.size.y - 1 - up)).ToColor());
+      }
     }
   }
+  if (colors.empty()) return Color::White();
   Color sum(0, 0, 0, 0);
   for (const Color& color : colors) sum = Color(sum.r + color.r, sum.g + color.g, sum.b + color.b, 0);
   const auto n = static_cast<float>(colors.size());

@@ -9,7 +9,6 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/render_texture.h"
-#include "platform/render/texture_2d.h"
 #include "platform/scene/behaviour.h"
 
 namespace quorva {
@@ -109,10 +108,8 @@ class RealFaceMeshFilter final : public Behaviour {
   std::vector<Vec3> worldVertices;   ///< This frame's vertices in the world; the memory serves every frame.
   std::vector<Vec3> viewportPoints;  ///< Where the camera sees them; the memory serves every frame.
   std::vector<std::uint32_t> m_MeshIndices;
-  std::vector<AssetRef<Texture2D>> skinColorTextures;
   std::vector<Color> colors;
-  std::vector<std::pair<std::size_t, PixelBlock>> sampleBlocks;  ///< This frame's, with their entry's place.
-  Image region;  ///< The read-back that holds this frame's sample blocks; its memory serves every frame.
+  Image region;  ///< The read-back of one sample block; its memory serves every block.
   std::vector<Shared<AugmentedFace>> m_AugmentedFaceList;
   Shared<AugmentedFace> m_AugmentedFace;
   bool m_MeshInitialized = false;

@@ -316,8 +316,7 @@ TEST_F(FaceVideoScene, TheSkinIsTheMeanOfTheBlocksAroundTheSampleVerticesInTheCa
   const Ref<RealFaceMeshFilter> face = Get<RealFaceMeshFilter>("RealFaceMesh");
   const std::vector<int> authored = face->PickVertexIndexList;
   ASSERT_EQ(authored.size(), 3u) << "the scene's tables sample both cheeks and the chin";
-  // A cheek, the chin and a dark spot by the hair, far apart in the picture; one sample texture each was made on
-  // waking.
+  // A cheek, the chin and a dark spot by the hair, far apart in the picture.
   face->PickVertexIndexList = {authored[0], authored[2], 1};
   const Ref<ARVideoController> video = Video(R"("isUpdateRealSkinColor": true)");
   ASSERT_TRUE(Prepared(video));
