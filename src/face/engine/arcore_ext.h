@@ -5,7 +5,8 @@
 
 namespace quorva::face {
 
-/// Turns a face that the AR service tracks into the engine's input.
+/// Turns a face that the AR service tracks into the engine's input. What it makes owns a copy of the vertices, and
+/// points at the engine's list of triangles, which lasts the whole run.
 namespace ARcore_ext {
 
 inline Shape MakeShape(std::span<const Vec3> vertices) { return Shape(EngineVectorExtension::TodoubleArray(vertices)); }

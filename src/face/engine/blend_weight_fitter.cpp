@@ -62,6 +62,8 @@ Fitter::QPnonConvexBoxC_exclusiveConstraint(const LandmarkMapper& inputMapper) :
   DenseMatrix<double> exclusive(bwBufCOunt, bwBufCOunt);
   for (const auto& [a, b] : kExclusivePairs) AddQ(exclusive, a, b);
   eQ = EigenMatrix(exclusive);
+  exclusive_ = exclusive.Values();
+  programme_ = {eQ.Clone(), EigenMatrix::Zero(bwBufCOunt, 1)};
 }
 
 DenseMatrix<double>& Fitter::AddQ(DenseMatrix<double>& m, BlendShapeEnum i, BlendShapeEnum j) const {
@@ -81,25 +83,26 @@ const BlendWeight& Fitter::Fit(const Surface_Mesh& inSM, const EigenMatrix& inR,
   if (observed.cols() != neutral.cols()) {
     Fail("{} observed landmark coordinates for the model's {}", observed.cols(), neutral.cols());
   }
-  Programme programme = Priors();
-  if (!korvelin::AddSightTerms(programme.H.Handle(), programme.d.Handle(), model.shapes.Handle(), activeRows_.data(),
+  SetPriors();
+  if (!korvelin::AddSightTerms(programme_.H.Handle(), programme_.d.Handle(), model.shapes.Handle(), activeRows_.data(),
                                user.rot.emat().Handle(), SightProjectors(observed.ToArray()).Handle(),
                                neutral.Handle())) {
     Fail("the model's landmarks do not fit the fit of {} shapes", bwBufCOunt);
   }
-  Solve(programme);
+  Solve(programme_);
   return bw;
 }
 
 /// The terms that need no observation: exclusivity, and the pull toward the previous weights.
-Fitter::Programme Fitter::Priors() const {
-  Programme programme{eQ.Clone(), EigenMatrix::Zero(bwBufCOunt, 1)};
+void Fitter::SetPriors() {
+  static constexpr std::array<double, bwBufCOunt> kZero{};
+  programme_.H.Set(exclusive_);
+  programme_.d.Set(kZero);
   for (int k = 0; k < bwBufCOunt; ++k) {
     if (activeBS[k] == eyeBlink_L || activeBS[k] == eyeBlink_R) continue;  // Smoothing would swallow a blink.
-    programme.H.Set(k, k, kSmoothing);
-    programme.d.Set(k, 0, -kSmoothing * bw[activeBS[k]]);
+    programme_.H.Set(k, k, kSmoothing);
+    programme_.d.Set(k, 0, -kSmoothing * bw[activeBS[k]]);
   }
-  return programme;
 }
 
 void Fitter::Solve(const Programme& programme) {

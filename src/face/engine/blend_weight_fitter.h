@@ -52,14 +52,17 @@ class QPnonConvexBoxC_exclusiveConstraint final : public IBlendWeightFitter {
     EigenMatrix H, d;
   };
 
-  Programme Priors() const;
+  /// Fills `programme_` with the terms that need no observation.
+  void SetPriors();
   void Solve(const Programme& programme);
 
   const LandmarkMapper& InputLandmarkMapper;
   std::map<BlendShapeEnum, int> bs2Activeidx;
   std::array<int, bwBufCOunt> activeRows_{};
   ActiveValues LowerBounds{}, UpperBounds{};
-  EigenMatrix eQ;  ///< 1 for each exclusive pair.
+  EigenMatrix eQ;                  ///< 1 for each exclusive pair.
+  DenseVector<double> exclusive_;  ///< The same values, from which each fit's programme starts.
+  Programme programme_;            ///< Filled anew by each fit, in the same memory.
   SolverHandle QPPtr{korvelin::CreateQPnonCvx(bwBufCOunt)};
   BlendWeight bw;
 };

@@ -8,7 +8,8 @@
 
 namespace quorva::face {
 
-/// Plain values, for conversions and storage. Arithmetic is `EigenMatrix`'s.
+/// Plain values, for conversions and storage. Arithmetic is `EigenMatrix`'s. Each owns its values, and a copy copies
+/// them.
 template <class T>
 using DenseVector = std::vector<T>;
 

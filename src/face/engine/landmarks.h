@@ -4,7 +4,8 @@
 #include <array>
 
 /// The points of a face that the engine compares, as vertex numbers. Entry k of a "Core" table, in the AR service's
-/// face mesh, is the same point as entry k of the "kit" table, in the face model's mesh.
+/// face mesh, is the same point as entry k of the "kit" table, in the face model's mesh. They are constants, so a span
+/// of one never dangles.
 namespace quorva::face::landmarks {
 
 template <std::size_t... N>

@@ -19,7 +19,8 @@ DenseVector<double> Translate(DenseVector<double> v, const DenseVector<double>& 
 
 }  // namespace quorva::face::DenseMatrixExtension
 
-/// Conversions between the scene's vectors, quaternions and matrices, and dense ones.
+/// Conversions between the scene's vectors, quaternions and matrices, and dense ones. Each returns values of its own
+/// and keeps nothing of its arguments.
 namespace quorva::face::EngineVectorExtension {
 
 DenseVector<float> Flatten(Vec2 v);

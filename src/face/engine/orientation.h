@@ -6,7 +6,7 @@
 namespace quorva::face {
 
 /// A rotation as a quaternion and as a 3x3 matrix, each made from the other when needed. It starts as the identity.
-/// The matrix is refreshed in place, so whoever shares it sees the new values.
+/// The matrix is refreshed in place, so whoever shares it sees the new values; a copy shares it with the original.
 class Orientation final {
  public:
   Orientation() : Orientation(EigenMatrix::Identity(3)) {}

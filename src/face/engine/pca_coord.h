@@ -7,7 +7,8 @@
 
 namespace quorva::face {
 
-/// Where a person lies along the face model's identity axes. Zero is the average face.
+/// Where a person lies along the face model's identity axes. Zero is the average face. Each user holds its own, and
+/// a change has the user's blender made anew when it is next read.
 class PCAcoord final : public DependObject<> {
  public:
   static constexpr int size = 9;

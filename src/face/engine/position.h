@@ -7,7 +7,8 @@
 namespace quorva::face {
 
 /// A point in three views, each made from the one last set when it is first read. It starts at zero.
-/// A value set through `SetV` reaches the other views in single precision.
+/// A value set through `SetV` reaches the other views in single precision. A copy, or a position set from another,
+/// shares the other's 3x1 matrix; nothing here changes that matrix in place.
 class Position final {
  public:
   Position() { LinkViews({&vec3_, &ev_, &v_}); }

@@ -6,6 +6,7 @@
 namespace quorva::face {
 
 /// The settings for fitting a person's identity. No such fit is run: every user keeps the average face.
+/// The engine holds it after the helper and mappers that it refers to, so they outlive it; it owns its solver.
 struct SpecificShapeFitter {
   static constexpr int usePCAaxes = PCAcoord::size;
 

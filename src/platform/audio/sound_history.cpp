@@ -5,6 +5,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <map>
@@ -46,43 +47,69 @@ const RealTransform& TransformOf(int length) {
   return *transform;
 }
 
-std::vector<float> MakeWindow(FftWindow window, std::size_t length) {
+/// The weights laid over a stretch of sound, and their sum.
+struct Window {
+  std::vector<float> values;
+  double sum = 0;
+};
+
+Window MakeWindow(FftWindow window, std::size_t length) {
   static constexpr double kBlackman[] = {0.42, 0.5, 0.08, 0};
   static constexpr double kBlackmanHarris[] = {0.35875, 0.48829, 0.14128, 0.01168};
   const double* const terms = window == FftWindow::Blackman ? kBlackman : kBlackmanHarris;
-  std::vector<float> weights(length);
+  Window weights{std::vector<float>(length)};
   for (std::size_t n = 0; n < length; ++n) {
     const double phase = 2 * std::numbers::pi * static_cast<double>(n) / static_cast<double>(length - 1);
-    weights[n] = static_cast<float>(terms[0] - terms[1] * std::cos(phase) + terms[2] * std::cos(2 * phase) -
-                                    terms[3] * std::cos(3 * phase));
+    weights.values[n] = static_cast<float>(terms[0] - terms[1] * std::cos(phase) + terms[2] * std::cos(2 * phase) -
+                                           terms[3] * std::cos(3 * phase));
+    weights.sum += weights.values[n];
   }
   return weights;
 }
 
-const std::vector<float>& WindowOf(FftWindow window, std::size_t length) {
-  static std::map<std::pair<FftWindow, std::size_t>, std::vector<float>> windows;
-  std::vector<float>& weights = windows[{window, length}];
-  if (weights.empty()) weights = MakeWindow(window, length);
+const Window& WindowOf(FftWindow window, std::size_t length) {
+  static std::map<std::pair<FftWindow, std::size_t>, Window> windows;
+  Window& weights = windows[{window, length}];
+  if (weights.values.empty()) weights = MakeWindow(window, length);
   return weights;
+}
+
+/// `std::hypot` of two floats, which the C library works out in double precision: the same bits, without a call for
+/// each of a thousand bins.
+float Magnitude(float x, float y) {
+  if (!std::isfinite(x) || !std::isfinite(y)) return std::hypot(x, y);
+  return static_cast<float>(std::sqrt(double{x} * x + double{y} * y));
 }
 
 }  // namespace
 
-SoundHistory::SoundHistory() : samples_(kFrames * kChannels) {}
+SoundHistory::SoundHistory() : samples_(kFrames * kChannels), silentSamples_(samples_.size()) {}
 
 void SoundHistory::Push(std::span<const float> buffer) {
-  const std::size_t count = std::min(buffer.size(), samples_.size());
-  std::shift_left(samples_.begin(), samples_.end(), static_cast<std::ptrdiff_t>(count));
-  std::copy(buffer.end() - static_cast<std::ptrdiff_t>(count), buffer.end(), samples_.end() - count);
+  Write(buffer.last(std::min(buffer.size(), samples_.size())));
+  silentSamples_ = 0;
 }
 
 void SoundHistory::PushSilence() {
-  constexpr std::size_t count = AudioOutput::kBufferLength * kChannels;
-  std::shift_left(samples_.begin(), samples_.end(), count);
-  std::fill(samples_.end() - count, samples_.end(), 0.0f);
+  if (IsSilent()) return;
+  static constexpr std::array<float, AudioOutput::kBufferLength * kChannels> kSilence{};
+  Write(kSilence);
+  silentSamples_ = std::min(silentSamples_ + kSilence.size(), samples_.size());
 }
 
-void SoundHistory::Clear() { std::ranges::fill(samples_, 0.0f); }
+void SoundHistory::Clear() {
+  std::ranges::fill(samples_, 0.0f);
+  silentSamples_ = samples_.size();
+  measured_.bins.clear();
+}
+
+void SoundHistory::Write(std::span<const float> samples) {
+  const std::size_t toEnd = std::min(samples.size(), samples_.size() - oldest_);
+  std::copy_n(samples.begin(), toEnd, samples_.begin() + static_cast<std::ptrdiff_t>(oldest_));
+  std::copy(samples.begin() + static_cast<std::ptrdiff_t>(toEnd), samples.end(), samples_.begin());
+  oldest_ = (oldest_ + samples.size()) % samples_.size();
+  measured_.bins.clear();
+}
 
 void SoundHistory::Spectrum(std::span<float> bins, int channel, FftWindow window) const {
   const std::size_t count = bins.size();
@@ -91,22 +118,35 @@ void SoundHistory::Spectrum(std::span<float> bins, int channel, FftWindow window
   }
   if (channel < 0 || channel >= static_cast<int>(kChannels)) Fail("The sound has no channel {}", channel);
 
+  if (IsSilent()) {
+    std::ranges::fill(bins, 0.0f);
+  } else if (measured_.bins.size() != count || measured_.channel != channel || measured_.window != window) {
+    Measure(bins, channel, window);
+    measured_.bins.assign(bins.begin(), bins.end());
+    measured_.channel = channel;
+    measured_.window = window;
+  } else {
+    std::ranges::copy(measured_.bins, bins.begin());
+  }
+}
+
+void SoundHistory::Measure(std::span<float> bins, int channel, FftWindow window) const {
+  const std::size_t count = bins.size();
   const std::size_t length = 2 * count;
-  const std::vector<float>& weights = WindowOf(window, length);
+  const Window& weights = WindowOf(window, length);
   // Reused, since a spectrum may be taken in every frame.
   static std::vector<float> in, out;
   in.resize(length);
   out.resize(length + 2);
-  const std::size_t first = kFrames - length;
-  double weightSum = 0;
-  for (std::size_t n = 0; n < length; ++n) {
-    in[n] = samples_[(first + n) * kChannels + static_cast<std::size_t>(channel)] * weights[n];
-    weightSum += weights[n];
+  const std::size_t total = samples_.size();
+  std::size_t at = (oldest_ + (kFrames - length) * kChannels + static_cast<std::size_t>(channel)) % total;
+  for (std::size_t n = 0; n < length; ++n, at = at + kChannels < total ? at + kChannels : at + kChannels - total) {
+    in[n] = samples_[at] * weights.values[n];
   }
   TransformOf(static_cast<int>(length)).Run(in, out);
 
-  const auto scale = static_cast<float>(2 / weightSum);
-  for (std::size_t k = 0; k < count; ++k) bins[k] = std::hypot(out[2 * k], out[2 * k + 1]) * scale;
+  const auto scale = static_cast<float>(2 / weights.sum);
+  for (std::size_t k = 0; k < count; ++k) bins[k] = Magnitude(out[2 * k], out[2 * k + 1]) * scale;
   bins[0] /= 2;
 }
 

@@ -13,6 +13,10 @@ namespace quorva {
 enum class FftWindow { Blackman, BlackmanHarris };
 
 /// The latest stretch of a mix, kept so that its spectrum can be taken. Main thread only.
+///
+/// It is a ring: a buffer pushed overwrites the oldest frames, and nothing else moves. Silence pushed onto silence
+/// touches nothing, so a source that does not play costs its history no memory traffic, and its spectrum no transform.
+/// The last spectrum taken is kept, and given again while nothing new has come in.
 class SoundHistory final {
  public:
   /// Enough for a spectrum of `AudioOutput::kBufferLength` bins.
@@ -25,6 +29,8 @@ class SoundHistory final {
   void Push(std::span<const float> buffer);
   void PushSilence();
   void Clear();
+  /// Whether every frame held is silent.
+  bool IsSilent() const { return silentSamples_ == samples_.size(); }
 
   /// Fills `bins` with the spectrum of one channel over the latest 2 × `bins.size()` frames, through libavutil's
   /// real transform. Bin k is centred on k × 48000 / (2 × `bins.size()`) Hz and holds the magnitude there,
@@ -35,7 +41,19 @@ class SoundHistory final {
   void Spectrum(std::span<float> bins, int channel, FftWindow window) const;
 
  private:
-  std::vector<float> samples_;  ///< Interleaved, oldest first.
+  struct Measured {
+    std::vector<float> bins;  ///< Empty while there is none.
+    int channel = 0;
+    FftWindow window{};
+  };
+
+  void Write(std::span<const float> samples);
+  void Measure(std::span<float> bins, int channel, FftWindow window) const;
+
+  std::vector<float> samples_;     ///< Interleaved; the oldest frame at `oldest_`, the rest after it, wrapping.
+  std::size_t oldest_ = 0;         ///< In samples.
+  std::size_t silentSamples_ = 0;  ///< How many of the latest samples are known to be silent.
+  mutable Measured measured_;      ///< The spectrum of the samples as they are.
 };
 
 }  // namespace quorva

@@ -3,17 +3,6 @@
 #include "platform/audio/audio_output.h"
 
 namespace quorva {
-namespace {
-
-/// A mono frame sounds on both sides.
-Vec2 FrameAt(const Sound& sound, std::size_t index, bool loop) {
-  const std::size_t count = sound.FrameCount();
-  if (index >= count && !loop) return Vec2(0);
-  const float* const frame = &sound.samples[index % count * sound.channelCount];
-  return {frame[0], frame[sound.channelCount - 1]};
-}
-
-}  // namespace
 
 void Voice::Seek(double seconds) { position_ = seconds > 0 ? std::min(seconds, clip_->Data().Duration()) : 0; }
 
@@ -29,15 +18,29 @@ bool Voice::Mix(const MixBlock& block, Vec2 gain, bool loop) {
 
 void Voice::AddTo(std::span<float> samples, Vec2 gain, bool loop) const {
   const Sound& sound = clip_->Data();
+  const float* const data = sound.samples.data();
+  const auto channels = static_cast<std::size_t>(sound.channelCount);
+  const std::size_t count = sound.FrameCount();
+  // A mono frame sounds on both sides. Past the end there is silence, or, looping, the beginning again.
+  const auto frameAt = [&](std::size_t index) {
+    if (index >= count) {
+      if (!loop) return Vec2(0);
+      index %= count;
+    }
+    const float* const frame = data + index * channels;
+    return Vec2(frame[0], frame[channels - 1]);
+  };
   const std::size_t frameCount = samples.size() / AudioOutput::kChannelCount;
+  const double start = position_ * sound.sampleRate;
   const double step = static_cast<double>(sound.sampleRate) / AudioOutput::kSampleRate;
+  const Vec2 from = lastGain_.value_or(gain);
   for (std::size_t i = 0; i < frameCount; ++i) {
-    const double place = position_ * sound.sampleRate + static_cast<double>(i) * step;
+    const double place = start + static_cast<double>(i) * step;
     const auto index = static_cast<std::size_t>(place);
-    const Vec2 frame = LerpUnclamped(FrameAt(sound, index, loop), FrameAt(sound, index + 1, loop),
-                                     static_cast<float>(place - static_cast<double>(index)));
+    const Vec2 frame =
+        LerpUnclamped(frameAt(index), frameAt(index + 1), static_cast<float>(place - static_cast<double>(index)));
     // A gain that jumped from block to block would crackle during a fade.
-    const Vec2 ramp = LerpUnclamped(lastGain_.value_or(gain), gain, static_cast<float>(i + 1) / frameCount);
+    const Vec2 ramp = LerpUnclamped(from, gain, static_cast<float>(i + 1) / frameCount);
     samples[2 * i] += frame.x * ramp.x;
     samples[2 * i + 1] += frame.y * ramp.y;
   }

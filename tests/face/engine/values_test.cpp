@@ -75,7 +75,7 @@ TEST(EigenMatrix, AddsTheTermsOfTheLinesOfSightAsTheProductsDo) {
   };
   constexpr int kPoints = 6;
   const EigenMatrix R = Orientation(Euler(20, -35, 10)).emat(), I = EigenMatrix::Identity(3);
-  for (const int m : {35, 4, 1}) {
+  for (const int m : {35, 6, 4, 1}) {
     SCOPED_TRACE(m);
     std::vector<int> rows(m);
     for (int k = 0; k < m; ++k) rows[k] = (3 * k + 1) % (m + 2);

@@ -8,6 +8,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/register_types.h"
+#include "platform/audio/sound_history.h"
 #include "platform/audio/speaker.h"
 #include "platform/storage/files.h"
 #include "tests/support/near.h"
@@ -239,6 +240,61 @@ TEST_F(Audio, SpectraOfTheListenerAndOfASourcePeakAtATonesBinWithOrWithoutADevic
   EXPECT_THROW(AudioListener::GetSpectrum(odd, 0, FftWindow::Blackman), Error);
   std::vector<float> right(64);
   EXPECT_THROW(AudioListener::GetSpectrum(right, 2, FftWindow::Blackman), Error);
+}
+
+// The history is a ring, overwritten buffer by buffer: whatever came before its latest frames, their spectrum is the
+// same to the bit; it is taken afresh once anything has come in, and silence reads 0 only once it fills the history.
+TEST(SoundHistory, TheSpectrumIsOfTheLatestFramesWhateverCameBefore) {
+  const auto sound = [](std::size_t frames, float left, float right) {
+    std::vector<float> samples;
+    for (std::size_t i = 0; i < frames; ++i) {
+      const auto t = static_cast<float>(i) / AudioOutput::kSampleRate;
+      samples.insert(samples.end(), {0.5f * std::sin(left * t), 0.25f * std::cos(right * t) + 0.1f});
+    }
+    return samples;
+  };
+  constexpr std::size_t kBuffer = AudioOutput::kBufferLength;
+  const std::vector<float> a = sound(kBuffer, 3000, 700), b = sound(kBuffer, 9000, 1300);
+  SoundHistory fresh, used;
+  fresh.Push(a);
+  fresh.Push(b);
+  used.Push(sound(300, 500, 500));  // The buffers that follow wrap around the end of the ring.
+  used.Push(sound(kBuffer, 20000, 100));
+  used.Push(a);
+  std::vector<float> before(512), after(512);
+  used.Spectrum(before, 0, FftWindow::Blackman);
+  used.Push(b);
+  used.Spectrum(after, 0, FftWindow::Blackman);
+  EXPECT_NE(before, after) << "a spectrum taken again after a push is new";
+  for (const std::size_t bins : {64, 512, 1024}) {
+    for (const int channel : {0, 1}) {
+      for (const FftWindow window : {FftWindow::Blackman, FftWindow::BlackmanHarris}) {
+        SCOPED_TRACE(fmt::format("{} bins of channel {}", bins, channel));
+        std::vector<float> expected(bins), measured(bins), again(bins);
+        fresh.Spectrum(expected, channel, window);
+        used.Spectrum(measured, channel, window);
+        used.Spectrum(again, channel, window);
+        EXPECT_EQ(measured, expected);
+        EXPECT_EQ(again, expected);
+        EXPECT_GT(*std::ranges::max_element(measured), 0.05f);
+      }
+    }
+  }
+
+  std::vector<float> bins(1024);
+  used.PushSilence();
+  used.Spectrum(bins, 1, FftWindow::Blackman);
+  EXPECT_GT(bins[0], 0.01f) << "half of the history still holds sound";
+  used.PushSilence();
+  EXPECT_TRUE(used.IsSilent());
+  used.Spectrum(bins, 1, FftWindow::Blackman);
+  EXPECT_EQ(*std::ranges::max_element(bins), 0);
+  used.Push(a);
+  used.Push(b);
+  used.Spectrum(bins, 1, FftWindow::Blackman);
+  std::vector<float> expected(1024);
+  fresh.Spectrum(expected, 1, FftWindow::Blackman);
+  EXPECT_EQ(bins, expected);
 }
 
 TEST_F(Audio, WithoutAnOutputASourceFollowsTheClockAndStaysAtItsEnd) {

@@ -13,6 +13,8 @@ namespace korvelin {
 ///
 /// Of two variables that exclude each other, the one that gets in first stays, and it may be the wrong one. So a second
 /// descent begins with the most promising variable that was shut out, and the lower minimum is the answer.
+///
+/// It owns its working memory, and reads a problem's values only inside `Solve`.
 class BoxSolver final {
  public:
   struct Problem {

@@ -100,6 +100,59 @@ void SumOfThree(double* out, Eigen::Index rows, Eigen::Index col, const double* 
   for (Eigen::Index r = paired.end; r < rows; ++r) single(r);
 }
 
+/// Four doubles; where the processor has AVX, one register, and elsewhere two packets. They never cross a call, so
+/// the convention for passing them does not matter.
+using Quad = double __attribute__((vector_size(32)));
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+[[gnu::always_inline]] inline Quad LoadQuad(const double* from) {
+  Quad values;
+  __builtin_memcpy(&values, from, sizeof values);
+  return values;
+}
+
+[[gnu::always_inline]] inline void StoreQuad(double* to, Quad values) { __builtin_memcpy(to, &values, sizeof values); }
+
+/// out += a b' for a and b of rows x 3 and out of rows x rows (all column-major), each value summed as
+/// `SumOfThree<true>` sums it into column `col` with row `col` of b: (a0 b0 + a1 b1) + a2 b2 for the paired rows,
+/// a0 b0 + (a1 b1 + a2 b2) for a row left over. Lanes of any width give those bits, so it runs four rows at a time.
+[[gnu::always_inline]] inline void AddProductOfThreeIn(double* out, Eigen::Index rows, const double* a,
+                                                       const double* b) {
+  const double *a0 = a, *a1 = a + rows, *a2 = a + 2 * rows;
+  for (Eigen::Index col = 0; col < rows; ++col) {
+    double* const o = out + col * rows;
+    const double b0 = b[col], b1 = b[col + rows], b2 = b[col + 2 * rows];
+    const Quad q0 = {b0, b0, b0, b0}, q1 = {b1, b1, b1, b1}, q2 = {b2, b2, b2, b2};
+    const PairedRows paired(rows, col);
+    Eigen::Index r = paired.begin;
+    for (; r + 4 <= paired.end; r += 4) {
+      const Quad sum = (LoadQuad(a0 + r) * q0 + LoadQuad(a1 + r) * q1) + LoadQuad(a2 + r) * q2;
+      StoreQuad(o + r, LoadQuad(o + r) + sum);
+    }
+    for (; r < paired.end; ++r) o[r] += (a0[r] * b0 + a1[r] * b1) + a2[r] * b2;
+    for (r = 0; r < paired.begin; ++r) o[r] += a0[r] * b0 + (a1[r] * b1 + a2[r] * b2);
+    for (r = paired.end; r < rows; ++r) o[r] += a0[r] * b0 + (a1[r] * b1 + a2[r] * b2);
+  }
+}
+
+#pragma GCC diagnostic pop
+
+[[gnu::target("avx")]] void AddProductOfThreeWide(double* out, Eigen::Index rows, const double* a, const double* b) {
+  AddProductOfThreeIn(out, rows, a, b);
+}
+
+void AddProductOfThreePlain(double* out, Eigen::Index rows, const double* a, const double* b) {
+  AddProductOfThreeIn(out, rows, a, b);
+}
+
+/// Most of the fit's arithmetic. AVX's lanes, without fused multiply-adds, round every product and sum as the plain
+/// packets do.
+void AddProductOfThree(double* out, Eigen::Index rows, const double* a, const double* b) {
+  static const auto add = __builtin_cpu_supports("avx") ? AddProductOfThreeWide : AddProductOfThreePlain;
+  add(out, rows, a, b);
+}
+
 }  // namespace
 
 Matrix* CreateMatrix(int row, int col, const double* data) {
@@ -200,7 +253,7 @@ bool AddSightTerms(Matrix* H, Matrix* d, const Matrix* shapes, const int* rows, 
     PlacePoints(turned.get(), R, Eigen::Vector3d::Zero());
     const Eigen::Matrix3d N = Eigen::Matrix3d::Identity() - Map<const Eigen::Matrix3d>(View(projectors).data() + 9 * p);
     for (int c = 0; c < 3; ++c) SumOfThree<false>(&M(0, c), m, c, B.data(), N.col(c));
-    for (int s = 0; s < m; ++s) SumOfThree<true>(&h(0, s), m, s, M.data(), B.row(s).transpose());
+    AddProductOfThree(h.data(), m, M.data(), B.data());
     SumOfThree<true>(e.data(), m, 0, M.data(), Map<const Eigen::Vector3d>(View(points).data() + 3 * p));
   }
   return true;
