@@ -59,7 +59,7 @@ void QuorvaAR_ARPlanePreviewObj::DownloadVFX(Arguments args) {
 }
 
 void QuorvaAR_ARPlanePreviewObj::PreviewObjectDestory(Arguments args) {
-  const Action onGone = args.empty() ? Action() : args[0].Or<Action>();
+  const Action onGone = args.Or<Action>(0);
   if (!spawnedPreviewObj || !previewObject_Material) {
     Retire();
     return onGone();

@@ -10,8 +10,8 @@
 namespace quorva::core {
 
 /// A scene component of which one is the instance, named by `T::kFullName`. `Instance` makes one, when there is
-/// none, on a hidden object of that name that outlives scene loads; otherwise the first to wake becomes it, a later
-/// one lives on beside it, and destroying the instance clears it. The scene owns every one of them.
+/// none, on a persistent object of that name, which outlives scene loads; otherwise the first to wake becomes it, a
+/// later one lives on beside it, and destroying the instance clears it. The scene owns every one of them.
 template <class T>
 class Singleton : public Behaviour {
  public:

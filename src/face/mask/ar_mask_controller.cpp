@@ -53,7 +53,7 @@ void ARMaskController::Start() {
 void ARMaskController::OnDestroy() { Bus::SendEventMessage(C_MSK::Req_UnRegistFaceUpdate, onFaceUpdate); }
 
 void ARMaskController::OnChangeTrackingState(Arguments args) {
-  const std::optional<bool> tracking = args.empty() ? std::nullopt : args[0].To<bool>();
+  const std::optional<bool> tracking = args.To<bool>(0);
   if (!tracking) return core::DevTool::SystemErrorLog("ARMask", "visible casting error - {}", "not a flag");
   LogError("QuorvaARTest - OnChangeTrackingState : {}", *tracking ? "True" : "False");
   // A mask without children is an authoring error; its visible objects still follow.
@@ -64,7 +64,7 @@ void ARMaskController::OnChangeTrackingState(Arguments args) {
 }
 
 void ARMaskController::Retarget(Arguments args) {
-  const Shared<VisomUser> user = args.empty() ? nullptr : args[0].Or<Shared<VisomUser>>();
+  const Shared<VisomUser> user = args.Or<Shared<VisomUser>>(0);
   if (!user) return core::DevTool::SystemErrorLog("ARMask", "Facial is null");
   GetTransform()->SetLocalPosition(user->pos.vec3());
   GetTransform()->SetLocalRotation(user->rot.quat() * Euler(0, 180, 0));

@@ -21,9 +21,7 @@ bool ARMaskManager::GetIsFaceTracking(Arguments args) {
   return aRMaskEngineHelper && aRMaskEngineHelper->GetIsFaceTracking(args);
 }
 
-FaceUpdateAction ARMaskManager::ActionOf(Arguments args) {
-  return args.empty() ? FaceUpdateAction() : args[0].Or<FaceUpdateAction>();
-}
+FaceUpdateAction ARMaskManager::ActionOf(Arguments args) { return args.Or<FaceUpdateAction>(0); }
 
 void ARMaskManager::RegistFaceUpdateEvent(Arguments args) {
   if (aRMaskEngineHelper) aRMaskEngineHelper->RegistUpdateEvent(ActionOf(args));

@@ -191,6 +191,16 @@ class Arguments final {
 
   /// An optional flag: true only if it is there, and true.
   bool Flag(std::size_t index) const { return index < size() && values_[index].Or(false); }
+  /// An optional argument: the one at `index` where it is there and a `T`, otherwise `fallback`.
+  template <class T>
+  T Or(std::size_t index, T fallback = T()) const {
+    return index < size() ? values_[index].Or<T>(std::move(fallback)) : fallback;
+  }
+  /// An optional argument: none where it is missing or not a `T`.
+  template <class T>
+  std::optional<T> To(std::size_t index) const {
+    return index < size() ? values_[index].To<T>() : std::nullopt;
+  }
 
   std::size_t size() const { return values_.size(); }
   bool empty() const { return values_.empty(); }

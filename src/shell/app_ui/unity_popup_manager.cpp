@@ -9,7 +9,7 @@ void UnityPopupManager::Awake() {
 
 void UnityPopupManager::OnShowPopup(Arguments args) {
   context->text = args[0].Or<std::string>();
-  onClickCallBack = args.size() > 1 ? args[1].Or<Action>() : nullptr;
+  onClickCallBack = args.Or<Action>(1);
   unityPopupObj->SetActive(true);
 }
 

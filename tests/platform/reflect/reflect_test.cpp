@@ -113,5 +113,20 @@ TEST(Value, IsStrictExceptForTextHandlesAndNull) {
   EXPECT_FALSE(value.As<Ref<Cat>>());
 }
 
+TEST(Arguments, AnOptionalOneIsItsValueWhereItIsThereAndOfItsTypeAndTheFallbackOtherwise) {
+  const std::vector<Value> values = {Value(std::string("text")), Value(2), Value()};
+  const Arguments args(values);
+  EXPECT_EQ(args.Or<std::string>(0), "text");
+  EXPECT_EQ(args.Or<int>(1, 7), 2);
+  EXPECT_EQ(args.Or<int>(0, 7), 7) << "of another type";
+  EXPECT_EQ(args.Or<int>(3, 7), 7) << "missing";
+  EXPECT_EQ(args.Or<std::string>(9), "");
+  EXPECT_EQ(args.To<int>(1), 2);
+  EXPECT_EQ(args.To<int>(0), std::nullopt);
+  EXPECT_EQ(args.To<int>(3), std::nullopt);
+  EXPECT_EQ(Arguments().Or<std::string>(0, "none"), "none");
+  EXPECT_FALSE(Arguments().Flag(0) || args.Flag(1));
+}
+
 }  // namespace
 }  // namespace quorva

@@ -216,7 +216,7 @@ void AquaEffectController::MakeTransparent(Ref<ParticleSystem> system) {
 }
 
 void AquaEffectController::OnNativeToggle(Arguments args) {
-  const std::string nodeType = args.empty() ? std::string() : args[0].Or<std::string>();
+  const std::string nodeType = args.Or<std::string>(0);
   if (nodeType.empty()) return core::DevTool::SystemErrorLog(kToggleCategory, "node type is null");
   if (!Contains(ToLower(nodeType), "ctn-tog")) {
     return core::DevTool::SystemErrorLog(kToggleCategory, "unknown button type / type: {}", nodeType);

@@ -21,7 +21,7 @@ void AquaFaceTrackingManager::SubscriptionBaseEventMessage(core::MessageCustomer
 }
 
 void AquaFaceTrackingManager::OnCreateARFaceMask(Arguments args) {
-  const Ref<SceneObject> mask = args.empty() ? nullptr : args[0].Or<Ref<SceneObject>>();
+  const Ref<SceneObject> mask = args.Or<Ref<SceneObject>>(0);
   const Ref<face::FaceContentRegion> region = mask ? mask->GetComponent<face::FaceContentRegion>() : nullptr;
   if (!region || region->region_RootChilds.empty()) return;
   currentFacePivot = region->region_RootChilds.front();

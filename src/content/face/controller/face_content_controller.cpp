@@ -39,9 +39,7 @@ void FaceContentController::SetARFaceController(Arguments) { SetInterface(); }
 
 bool FaceContentController::IsFaceTracking(Arguments) { return CheckAugmentFace(); }
 
-void FaceContentController::UpdateFaceMaskRegions(Arguments args) {
-  UpdateRegions(args.empty() ? nullptr : args[0].Or<Ref<FaceContentRegion>>());
-}
+void FaceContentController::UpdateFaceMaskRegions(Arguments args) { UpdateRegions(args.Or<Ref<FaceContentRegion>>(0)); }
 
 void FaceContentController::SetInterface() {
   arCameraType = ar::ARCameraManager::ARType();

@@ -13,10 +13,6 @@ using namespace core::Channel;
 constexpr std::string_view kManager = "QuorvaARFaceMaskManager";
 constexpr std::string_view kResources = "QuorvaARFaceMaskResourceManager";
 
-std::string TextOrEmpty(Arguments args, std::size_t index) {
-  return index < args.size() ? args[index].Or<std::string>() : std::string();
-}
-
 Value NodeOrNone(const std::string& nodeId) { return nodeId.empty() ? Value() : Value(nodeId); }
 
 }  // namespace
@@ -75,12 +71,12 @@ void QuorvaARFaceMaskManager::ARFaceMaskEnable(Arguments args) {
   if (selectedVOPKey.empty() || !d_FaceMaskData.contains(selectedVOPKey)) {
     return core::DevTool::SystemLog(kManager, "Selected VOP Key value is null");
   }
-  ARMaskSelect(TextOrEmpty(args, 1), selectedVOPKey);
+  ARMaskSelect(args.Or<std::string>(1), selectedVOPKey);
   selectedVOPKey.clear();
 }
 
 void QuorvaARFaceMaskManager::MultipleARFaceMaskEnable(Arguments args) {
-  ARMaskSelect(TextOrEmpty(args, 0), TextOrEmpty(args, 1));
+  ARMaskSelect(args.Or<std::string>(0), args.Or<std::string>(1));
 }
 
 void QuorvaARFaceMaskManager::ARMaskSelect(const std::string& nodeId, const std::string& maskKey) {

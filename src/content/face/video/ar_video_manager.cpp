@@ -11,6 +11,7 @@
 #include "platform/base/text.h"
 #include "platform/host/application.h"
 #include "platform/scene/instantiate.h"
+#include "platform/scene/show.h"
 #include "shell/bridge/native_event_warpper.h"
 
 namespace quorva::face {
@@ -29,10 +30,6 @@ Ref<ARVideoManager>& CurrentManager() {
 
 Ref<RectTransform> RectOf(const Ref<Component>& component) {
   return component ? component->Owner()->GetOrAddComponent<RectTransform>() : nullptr;
-}
-
-void SetObjectActive(const Ref<Component>& component, bool active) {
-  if (component) component->Owner()->SetActive(active);
 }
 
 /// An instance of the authored material, so that what one video sets does not reach the asset.
@@ -123,8 +120,8 @@ void ARVideoManager::LayOut(const ARVideoController& video, const AssetRef<Rende
     backRawImage->material = halves ? Own(backMaterial) : nullptr;
   }
   // The canvases first: an inactive one has not measured the view.
-  SetObjectActive(backCanvas, true);
-  SetObjectActive(frontCanvas, !general);
+  SetShown(backCanvas, true);
+  SetShown(frontCanvas, !general);
   if (backCanvas) backCanvas->ForceUpdate();
   SetRawImageSize(layer, backRawImageRect);
   if (!general && frontRawImage) {

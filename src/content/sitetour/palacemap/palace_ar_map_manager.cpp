@@ -101,7 +101,7 @@ void PalaceARMapManager::RecognizerSpawn(Arguments args) {
     core::DevTool::SystemErrorLog("AR_Map", "there is no map model to place");
     return;
   }
-  const std::optional<Ref<Transform>> anchor = args.empty() ? std::nullopt : args[0].To<Ref<Transform>>();
+  const std::optional<Ref<Transform>> anchor = args.To<Ref<Transform>>(0);
   // A map that outlived its anchor (a manipulator may carry it over to the new one) would keep the point manager's
   // place, and the new map's pins would never be registered.
   if (currentARMapObject) DestroyImmediate(currentARMapObject);

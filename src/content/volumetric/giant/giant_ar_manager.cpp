@@ -100,7 +100,7 @@ void GiantARManager::ARObjectDestory(const std::string&) { CurrentGiantARDestory
 // Spawning.
 
 void GiantARManager::GiantAnimalSpawn(Arguments args) {
-  const Ref<Transform> anchor = args.empty() ? nullptr : args[0].Or<Ref<Transform>>();
+  const Ref<Transform> anchor = args.Or<Ref<Transform>>(0);
   ContentsSpawn_internal(anchor);
 }
 

@@ -57,7 +57,7 @@ void Quorva4D_FBXBehavior::ContentMainVOPConvert(const std::string& nodeType, co
 }
 
 void Quorva4D_FBXBehavior::OnSpawn(Arguments args) {
-  currentPerformer = args.empty() ? nullptr : args[0].Or<Ref<QuorvaAR4DCustom>>();
+  currentPerformer = args.Or<Ref<QuorvaAR4DCustom>>(0);
   if (!currentPerformer || !fbxPrefab) return;
   if (fbxParent) Destroy(fbxParent);
   fbxParent = SceneObject::Create("FBXParent", currentPerformer->GetTransform());

@@ -34,7 +34,7 @@ void Quorva4D_House_VideoController::ContentMainVOPConvert(const std::string&, c
 }
 
 void Quorva4D_House_VideoController::OnSpawn(Arguments args) {
-  const Ref<SceneObject> spawned = args.empty() ? nullptr : args[0].Or<Ref<SceneObject>>();
+  const Ref<SceneObject> spawned = args.Or<Ref<SceneObject>>(0);
   if (!spawned || !video_Prefab) return;
   currentVideo = Instantiate(video_Prefab, spawned->GetTransform())->GetComponent<QuorvaAR4DCustom>();
   if (!currentVideo) return LogError("the house's performer template carries no performer");

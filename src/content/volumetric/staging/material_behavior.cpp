@@ -36,7 +36,7 @@ bool Quorva4D_MaterialBehavior::SetMaterial(const Ref<QuorvaAR4DCustom>& perform
 }
 
 void Quorva4D_MaterialBehavior::OnSpawnTweeingAnimation(Arguments args) {
-  const Ref<QuorvaAR4DCustom> performer = args.size() < 2 ? nullptr : args[1].Or<Ref<QuorvaAR4DCustom>>();
+  const Ref<QuorvaAR4DCustom> performer = args.Or<Ref<QuorvaAR4DCustom>>(1);
   if (!performer) return;
   SetMaterial(performer);
   FadeAlphaInFromZero(args[0].Or<AssetRef<Material>>());

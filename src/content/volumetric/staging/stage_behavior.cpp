@@ -34,7 +34,7 @@ void Quorva4D_StageBehavior::Reset() {
 
 void Quorva4D_StageBehavior::OnSpawn(Arguments args) {
   if (selectedStageKey != currentStageKey) {
-    const Ref<QuorvaAR4DCustom> performer = args.empty() ? nullptr : args[0].Or<Ref<QuorvaAR4DCustom>>();
+    const Ref<QuorvaAR4DCustom> performer = args.Or<Ref<QuorvaAR4DCustom>>(0);
     if (!performer) return;
     const auto found = d_Stages.find(selectedStageKey);
     currentStageKey = selectedStageKey;

@@ -30,7 +30,7 @@ void Quorva4D_VFXBehavior::Reset() {
 }
 
 void Quorva4D_VFXBehavior::OnSpawn(Arguments args) {
-  const Ref<QuorvaAR4DCustom> performer = args.empty() ? nullptr : args[0].Or<Ref<QuorvaAR4DCustom>>();
+  const Ref<QuorvaAR4DCustom> performer = args.Or<Ref<QuorvaAR4DCustom>>(0);
   if (!performer) return;
   const auto found = d_VFXs.find(selectedVFXKey);
   const Shared<Quorva4D_VFX_VOP> record = found != d_VFXs.end() ? found->second : nullptr;
