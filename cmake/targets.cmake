@@ -100,10 +100,16 @@ endfunction()
 # the optimised build: most of a sanitized case's time went into what its fixture makes once a process (a take, a
 # clip, a video), made again for each case. The optimised build still runs every case alone. CASES_APART keeps the
 # cases of a program apart there too: one that starts the Java machine turns the leak check off for its process.
-# COMPILE_APART compiles each of the program's files alone in the sanitized builds too, where the files of one program
-# are otherwise compiled in batches: its files give their private helpers the same names.
+# Test programs are compiled in batches in every build, as the sanitized builds compile everything (a unity build):
+# a test file is mostly the headers that its neighbours parse too, and nothing links against it, so a change to the
+# code that it tests rebuilds no batch. COMPILE_APART compiles each of the program's files alone: its files give their
+# private helpers the same names.
+#
+# PLAYER_APART says that each case drives the player in a process of its own (a console player), so that nothing the
+# player holds outlives its case: the shuffled run goes over such a program's cases once, in its shuffled order,
+# where it repeats the others' to find what a case's own process kept from the round before.
 function(quorva_test name)
-  cmake_parse_arguments(arg "CASES_APART;COMPILE_APART" "RENDER_THREADS;COST" "" ${ARGN})
+  cmake_parse_arguments(arg "CASES_APART;COMPILE_APART;PLAYER_APART" "RENDER_THREADS;COST" "" ${ARGN})
   if(NOT arg_RENDER_THREADS)
     set(arg_RENDER_THREADS 1)
   endif()
@@ -117,14 +123,22 @@ function(quorva_test name)
   quorva_test_code(${name}_test)
   if(arg_COMPILE_APART)
     set_target_properties(${name}_test PROPERTIES UNITY_BUILD OFF)
+  elseif(NOT CMAKE_UNITY_BUILD)
+    set_target_properties(${name}_test PROPERTIES UNITY_BUILD ON)
+    target_compile_options(${name}_test PRIVATE -Wno-subobject-linkage) # See toolchain.cmake.
+  endif()
+  set(labels)
+  if(arg_PLAYER_APART)
+    set(labels LABELS player_apart)
   endif()
   set_target_properties(${name}_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test)
   if(QUORVA_SANITIZE AND NOT arg_CASES_APART)
     add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT LP_NUM_THREADS=${arg_RENDER_THREADS} COST ${arg_COST})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT LP_NUM_THREADS=${arg_RENDER_THREADS} COST ${arg_COST} ${labels})
   else()
     gtest_discover_tests(${name}_test TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
-                         DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT LP_NUM_THREADS=${arg_RENDER_THREADS} COST ${arg_COST})
+                         DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT LP_NUM_THREADS=${arg_RENDER_THREADS} COST ${arg_COST}
+                         ${labels})
   endif()
 endfunction()
 
