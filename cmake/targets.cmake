@@ -96,18 +96,18 @@ endfunction()
 # which ctest runs first when it has no times of its own yet (a fresh tree), so that the longest cases do not begin
 # last; tools/run-shuffled reads both too.
 #
-# Under the address sanitizer ctest runs each program's cases together, in one process, as the shuffled run does in
-# the optimised build: most of a sanitized case's time went into what its fixture makes once a process (a take, a
-# clip, a video), made again for each case. The optimised build still runs every case alone. CASES_APART keeps the
-# cases of a program apart there too: one that starts the Java machine turns the leak check off for its process.
+# Under the address sanitizer ctest runs each program's cases together, in one process and shuffled, as the shuffled
+# run does in the optimised build: most of a sanitized case's time went into what its fixture makes once a process (a
+# take, a clip, a video), made again for each case. The optimised build still runs every case alone. CASES_APART keeps
+# the cases of a program apart there too: one that starts the Java machine turns the leak check off for its process.
 # Test programs are compiled in batches in every build, as the sanitized builds compile everything (a unity build):
 # a test file is mostly the headers that its neighbours parse too, and nothing links against it, so a change to the
 # code that it tests rebuilds no batch. COMPILE_APART compiles each of the program's files alone: its files give their
 # private helpers the same names.
 #
 # PLAYER_APART says that each case drives the player in a process of its own (a console player), so that nothing the
-# player holds outlives its case: the shuffled run goes over such a program's cases once, in its shuffled order,
-# where it repeats the others' to find what a case's own process kept from the round before.
+# player holds outlives its case: the shuffled run, which goes over a program's cases twice to find what the first
+# round left in its process, leaves such a program to the sanitized tests' one shuffled round.
 function(quorva_test name)
   cmake_parse_arguments(arg "CASES_APART;COMPILE_APART;PLAYER_APART" "RENDER_THREADS;COST" "" ${ARGN})
   if(NOT arg_RENDER_THREADS)
@@ -133,7 +133,7 @@ function(quorva_test name)
   endif()
   set_target_properties(${name}_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test)
   if(QUORVA_SANITIZE AND NOT arg_CASES_APART)
-    add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1)
+    add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1 --gtest_shuffle --gtest_random_seed=1)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT LP_NUM_THREADS=${arg_RENDER_THREADS} COST ${arg_COST} ${labels})
   else()
     gtest_discover_tests(${name}_test TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
