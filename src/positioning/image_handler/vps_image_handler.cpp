@@ -3,6 +3,7 @@
 // that "Rectify" returns stays valid until the next call.
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -42,32 +43,47 @@ bool SaneGeometry(const VpsCameraData& camera) {
          std::isfinite(camera.mPrincipalPoint[1]);
 }
 
-/// Bilinear, with the border repeated.
-std::uint8_t Sample(const std::uint8_t* plane, std::uint32_t width, std::uint32_t height, float x, float y) {
-  x = std::clamp(x, 0.0f, float(width - 1));
-  y = std::clamp(y, 0.0f, float(height - 1));
-  const auto x0 = static_cast<std::uint32_t>(x), y0 = static_cast<std::uint32_t>(y);
-  const std::uint32_t x1 = std::min(x0 + 1, width - 1), y1 = std::min(y0 + 1, height - 1);
-  const float fx = x - float(x0), fy = y - float(y0);
-  const auto at = [&](std::uint32_t px, std::uint32_t py) { return float(plane[std::size_t(py) * width + px]); };
-  const float top = at(x0, y0) + (at(x1, y0) - at(x0, y0)) * fx;
-  const float bottom = at(x0, y1) + (at(x1, y1) - at(x0, y1)) * fx;
-  return static_cast<std::uint8_t>(std::lround(top + (bottom - top) * fy));
+/// Where one coordinate of the output falls between two of the sensor's, with the border repeated.
+struct Tap {
+  std::uint32_t near = 0;
+  std::uint32_t far = 0;
+  float weight = 0;  ///< Of `far`.
+};
+
+Tap TapAt(float at, std::uint32_t size) {
+  at = std::clamp(at, 0.0f, float(size - 1));
+  const auto near = static_cast<std::uint32_t>(at);
+  return {near, std::min(near + 1, size - 1), at - float(near)};
 }
 
 /// The sensor lies on its side: an upright image's column runs along the sensor's rows, and its rows against the
-/// sensor's columns. Each output pixel's ray is looked up in the sensor image through both cameras' intrinsics.
+/// sensor's columns. Each output pixel's ray is looked up in the sensor image through both cameras' intrinsics, so a
+/// sensor column follows from the output's row and a sensor row from its column; the pixel is bilinear between them.
 void Resample(State& state) {
   const VpsCameraData& in = state.input;
   const VpsCameraData& out = state.output;
+  std::vector<Tap> sensorRows(out.mWidth);
+  for (std::uint32_t u = 0; u < out.mWidth; ++u) {
+    const float rayX = (float(u) - out.mPrincipalPoint[0]) / out.mFocalLength[0];
+    sensorRows[u] = TapAt(in.mPrincipalPoint[1] - in.mFocalLength[1] * rayX, in.mHeight);
+  }
   state.portrait.resize(std::size_t(out.mWidth) * out.mHeight);
+  const std::uint8_t* const plane = in.mImageData;
+  const auto at = [&](std::uint32_t column, std::uint32_t row) {
+    return float(plane[std::size_t(row) * in.mWidth + column]);
+  };
   for (std::uint32_t v = 0; v < out.mHeight; ++v) {
     const float rayY = (float(v) - out.mPrincipalPoint[1]) / out.mFocalLength[1];
+    const Tap column = TapAt(in.mPrincipalPoint[0] + in.mFocalLength[0] * rayY, in.mWidth);
+    std::uint8_t* const line = state.portrait.data() + std::size_t(v) * out.mWidth;
     for (std::uint32_t u = 0; u < out.mWidth; ++u) {
-      const float rayX = (float(u) - out.mPrincipalPoint[0]) / out.mFocalLength[0];
-      const float sensorX = in.mPrincipalPoint[0] + in.mFocalLength[0] * rayY;
-      const float sensorY = in.mPrincipalPoint[1] - in.mFocalLength[1] * rayX;
-      state.portrait[std::size_t(v) * out.mWidth + u] = Sample(in.mImageData, in.mWidth, in.mHeight, sensorX, sensorY);
+      const Tap& row = sensorRows[u];
+      const float top =
+          at(column.near, row.near) + (at(column.far, row.near) - at(column.near, row.near)) * column.weight;
+      const float bottom =
+          at(column.near, row.far) + (at(column.far, row.far) - at(column.near, row.far)) * column.weight;
+      // Never negative, so adding a half and cutting rounds to the nearest, halves up.
+      line[u] = static_cast<std::uint8_t>(top + (bottom - top) * row.weight + 0.5f);
     }
   }
 }
@@ -90,6 +106,10 @@ bool Encode(State& state) {
     return false;
   }
   png_set_write_fn(png, &state.png, AppendBytes, nullptr);
+  // A camera's picture is noise over smooth shades: after each row is taken from the one above, what is left codes
+  // as well with Huffman codes alone as with the search for repeats, which costs the main thread ten times as long.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_set_compression_strategy(png, Z_HUFFMAN_ONLY);
   png_set_IHDR(png, info, state.output.mWidth, state.output.mHeight, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
