@@ -58,9 +58,14 @@ AssetRef<Texture> Optics::Picture() {
 
 Shared<LuminanceImage> Optics::Luminance() {
   const Vec2i size = config_.imageSize;
+  const Lens lens = SensorLens(pose_, size);
+  User* const user = VisibleUser();
+  // The room alone looks the same from the same place until the world changes, as the screen's picture does.
+  const std::pair shows(lens, world_.Revision());
+  if (!user && luminanceOf_ == shows) return luminance_;
   const AssetRef<RenderTexture> target = RenderTexture::GetTemporary(size.x, size.y);
-  world_.GetPainter().DrawRoom(target, SensorLens(pose_, size));
-  if (User* const user = VisibleUser()) world_.GetPainter().DrawUser(target, SensorLens({}, size), *user);
+  world_.GetPainter().DrawRoom(target, lens);
+  if (user) world_.GetPainter().DrawUser(target, SensorLens({}, size), *user);
 
   const Image image = target->ReadPixels();
   const Shared<LuminanceImage> plane = MakeShared<LuminanceImage>(size.x, size.y);
@@ -68,6 +73,8 @@ Shared<LuminanceImage> Optics::Luminance() {
   for (const Pixel pixel : image.Pixels()) {
     plane->pixels.push_back(static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8));
   }
+  luminance_ = plane;
+  luminanceOf_ = user ? std::nullopt : std::optional(shows);
   return plane;
 }
 

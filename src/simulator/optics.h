@@ -39,6 +39,8 @@ class Optics final {
   bool exposed_ = false;  ///< Since `picture_` was drawn.
   AssetRef<Texture> picture_;
 
+  std::optional<std::pair<Lens, int>> luminanceOf_;  ///< What `luminance_` shows of the room alone, if it does.
+  Shared<LuminanceImage> luminance_;
   std::optional<std::pair<Lens, int>> depthOf_;  ///< With the world's revision.
   std::vector<float> depth_;
   LightEstimate light_;

@@ -124,13 +124,19 @@ TEST_F(CameraTest, DrawsTheRoomOnlyWhenItLooksDifferent) {
   SpawnRig();
   Step(5);
   const Pixel bright = Picture::OfScreen().Center();
+  const auto centre = [](const LuminanceImage& image) {
+    return image.pixels.at((image.height / 2) * image.width + image.width / 2);
+  };
+  const std::uint8_t luminance = centre(*Frame::AcquireLuminance());
   const std::int64_t draws = Graphics::DrawCallCount();
   Step(3);
-  EXPECT_EQ(Graphics::DrawCallCount(), draws);
+  EXPECT_EQ(centre(*Frame::AcquireLuminance()), luminance);
+  EXPECT_EQ(Graphics::DrawCallCount(), draws) << "nor the camera's image";
 
   ChangePhone(R"({"light": {"intensity": 0.5}})");
   Step();
   EXPECT_NEAR(Picture::OfScreen().Center().g, bright.g / 2, 2);
+  EXPECT_NEAR(centre(*Frame::AcquireLuminance()), luminance / 2, 2);
   EXPECT_FLOAT_EQ(Frame::EstimateLight().pixelIntensity, 0.233f);
 }
 
