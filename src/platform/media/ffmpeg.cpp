@@ -53,8 +53,11 @@ void RgbaConverter::Prepare(const AVFrame& frame) {
     context_.reset(sws_alloc_context());
     if (!context_) Fail("The video's pixel format cannot be converted");
     SwsContext* const context = context_.get();
-    // Without the two accuracy flags the converter writes past the end of rows whose length is no multiple of 8.
-    av_opt_set_int(context, "sws_flags", SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT, 0);
+    // The fast conversion takes 16 pixels at a time and writes past the end of rows of any other length; the exact
+    // one never does, but takes some forty times as long.
+    const int flags = frame.width % 16 == 0 ? SWS_BILINEAR | SWS_FULL_CHR_H_INT
+                                            : SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT;
+    av_opt_set_int(context, "sws_flags", flags, 0);
     av_opt_set_int(context, "srcw", frame.width, 0);
     av_opt_set_int(context, "srch", frame.height, 0);
     av_opt_set_pixel_fmt(context, "src_format", static_cast<AVPixelFormat>(frame.format), 0);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <thread>
 
 #include "platform/media/mp4_writer.h"
@@ -174,58 +175,61 @@ TEST_F(MediaDecoderTest, APictureGivenBackHoldsALaterFrameWhollyAndNothingOfItsO
 }
 
 TEST_F(MediaDecoderTest, PicturesConvertedInBandsEqualThoseConvertedWhole) {
-  // A width that is no multiple of 8, colours that differ in every row and column, and a band boundary that falls
-  // anywhere: the decoder's threaded converter gives the bytes that a converter on one thread gives.
-  constexpr int kWidth = 58;
-  constexpr int kHeight = 134;
-  const auto path = folder->Path() / "colours.mp4";
-  {
-    Mp4Writer writer(path, {.width = kWidth, .height = kHeight, .keyFrameInterval = 0.5}, Mp4Writer::WhenBehind::Wait);
-    for (int i = 0; i < 8; ++i) {
-      Image image(kWidth, kHeight);
-      for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-          image.At(x, y) = Pixel{static_cast<std::uint8_t>(x * 4 + i * 9), static_cast<std::uint8_t>(y * 3 / 2),
-                                 static_cast<std::uint8_t>((x * y + i * 31) % 256), 255};
+  // Colours that differ in every row and column, a band boundary that falls anywhere, and a width for each of the
+  // converter's two ways, no multiple of 8 and a multiple of 16: the decoder's threaded converter gives the bytes that
+  // a converter on one thread gives, and no row runs into the next.
+  for (const int width : {58, 64}) {
+    SCOPED_TRACE(width);
+    constexpr int kHeight = 134;
+    const auto path = folder->Path() / ("colours-" + std::to_string(width) + ".mp4");
+    {
+      Mp4Writer writer(path, {.width = width, .height = kHeight, .keyFrameInterval = 0.5}, Mp4Writer::WhenBehind::Wait);
+      for (int i = 0; i < 8; ++i) {
+        Image image(width, kHeight);
+        for (int y = 0; y < kHeight; ++y) {
+          for (int x = 0; x < width; ++x) {
+            image.At(x, y) = Pixel{static_cast<std::uint8_t>(x * 4 + i * 9), static_cast<std::uint8_t>(y * 3 / 2),
+                                   static_cast<std::uint8_t>((x * y + i * 31) % 256), 255};
+          }
         }
+        writer.CommitFrame(image, i * 1'000'000'000ns / 30);
       }
-      writer.CommitFrame(image, i * 1'000'000'000ns / 30);
+      writer.Finish();
     }
-    writer.Finish();
+    VideoReader reader(ReadFile(path));
+    MediaDecoder decoder(MediaSource::FromFile(path), {.queueLength = 2, .sound = false});
+    // Texels are the same bytes with the rows the other way up, and those given back hold later frames.
+    MediaDecoder texels(MediaSource::FromFile(path), {.queueLength = 2, .sound = false, .texels = true});
+    std::vector<const std::uint8_t*> given;
+    bool reused = false;
+    int compared = 0;
+    for (int index = 0; reader.NextFrame(); ++index, ++compared) {
+      const std::optional<VideoFrame> frame = decoder.TakeFrame(index / 30.0, true);
+      ASSERT_TRUE(frame) << index;
+      const Image whole = reader.FrameImage();
+      ASSERT_EQ(frame->image.Width(), width);
+      ASSERT_EQ(frame->image.Height(), kHeight);
+      ASSERT_TRUE(std::ranges::equal(std::as_bytes(frame->image.Pixels()), std::as_bytes(whole.Pixels()))) << index;
+      std::optional<VideoFrame> texture = texels.TakeFrame(index / 30.0, true);
+      ASSERT_TRUE(texture) << index;
+      ASSERT_TRUE(texture->image.Empty());
+      ASSERT_EQ(texture->width, width);
+      ASSERT_EQ(texture->height, kHeight);
+      Image upright = whole;
+      upright.FlipVertically();
+      ASSERT_TRUE(std::ranges::equal(std::as_bytes(std::span(texture->texels)), std::as_bytes(upright.Pixels())))
+          << index;
+      reused |= std::ranges::find(given, texture->texels.data()) != given.end();
+      given.push_back(texture->texels.data());
+      texels.GiveBack(std::move(texture->texels));
+      // And both are the picture that was written, as far as its compression keeps it.
+      const Pixel pixel = whole.At(20, 80);
+      EXPECT_NEAR(pixel.g, 120, 16) << index;
+      EXPECT_EQ(pixel.a, 255);
+    }
+    EXPECT_EQ(compared, 8);
+    EXPECT_TRUE(reused);
   }
-  VideoReader reader(ReadFile(path));
-  MediaDecoder decoder(MediaSource::FromFile(path), {.queueLength = 2, .sound = false});
-  // Texels are the same bytes with the rows the other way up, and those given back hold later frames.
-  MediaDecoder texels(MediaSource::FromFile(path), {.queueLength = 2, .sound = false, .texels = true});
-  std::vector<const std::uint8_t*> given;
-  bool reused = false;
-  int compared = 0;
-  for (int index = 0; reader.NextFrame(); ++index, ++compared) {
-    const std::optional<VideoFrame> frame = decoder.TakeFrame(index / 30.0, true);
-    ASSERT_TRUE(frame) << index;
-    const Image whole = reader.FrameImage();
-    ASSERT_EQ(frame->image.Width(), kWidth);
-    ASSERT_EQ(frame->image.Height(), kHeight);
-    ASSERT_TRUE(std::ranges::equal(std::as_bytes(frame->image.Pixels()), std::as_bytes(whole.Pixels()))) << index;
-    std::optional<VideoFrame> texture = texels.TakeFrame(index / 30.0, true);
-    ASSERT_TRUE(texture) << index;
-    ASSERT_TRUE(texture->image.Empty());
-    ASSERT_EQ(texture->width, kWidth);
-    ASSERT_EQ(texture->height, kHeight);
-    Image upright = whole;
-    upright.FlipVertically();
-    ASSERT_TRUE(std::ranges::equal(std::as_bytes(std::span(texture->texels)), std::as_bytes(upright.Pixels())))
-        << index;
-    reused |= std::ranges::find(given, texture->texels.data()) != given.end();
-    given.push_back(texture->texels.data());
-    texels.GiveBack(std::move(texture->texels));
-    // And both are the picture that was written, as far as its compression keeps it.
-    const Pixel pixel = whole.At(20, 80);
-    EXPECT_NEAR(pixel.g, 120, 16) << index;
-    EXPECT_EQ(pixel.a, 255);
-  }
-  EXPECT_EQ(compared, 8);
-  EXPECT_TRUE(reused);
 }
 
 TEST_F(MediaDecoderTest, SeeksExactlyFromTheKeyFrameBeforeInEitherDirection) {
