@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/base/clock.h"
 #include "platform/base/error.h"
 #include "platform/base/main_thread.h"
 #include "platform/render/gl/context.h"
@@ -60,6 +61,7 @@ struct Request {
   uint64_t ticket = 0;
   std::function<PixelRows()> work;  ///< The worker's.
   GLsync fence = nullptr;           ///< Made and deleted by the main thread; the worker waits for it first.
+  bool apart = false;               ///< Not run while the main thread draws (`BeginDrawing`).
   Callback<void(PixelRows)> done;   ///< The main thread's.
   PixelRows rows;                   ///< Written by the worker before it counts the request as done.
 };
@@ -83,10 +85,15 @@ struct GlWorker::Shared : std::enable_shared_from_this<Shared> {
   std::deque<std::shared_ptr<Request>> queue;
   uint64_t lastRead = 0;
   bool stopping = false;
+  bool drawing = false;             ///< The main thread hands its draws to the renderer.
+  uint64_t letThrough = 0;          ///< Work kept apart up to this ticket runs even then: the main thread waits for it.
+  bool writing = false;             ///< The worker runs work kept apart.
+  std::condition_variable written;  ///< The main thread waits here for that work to end before it draws.
 
   // The main thread's.
   std::deque<std::shared_ptr<Request>> pending;  ///< Asked and not completed, in order.
   std::vector<std::shared_ptr<Request>> held;    ///< Not yet handed to the worker, in order; all before the rest.
+  std::int64_t drawnFrame = -1;                  ///< The last frame whose drawing was handed over (`StartHeld`).
   uint64_t lastTicket = 0;
   uint64_t lastFinished = 0;
   std::unique_ptr<gl::SharedContext> context;
@@ -123,14 +130,20 @@ struct GlWorker::Shared : std::enable_shared_from_this<Shared> {
         if (queue.empty()) break;
         request = std::move(queue.front());
         queue.pop_front();
+        if (request->apart) {
+          wake.wait(lock, [&] { return stopping || !drawing || request->ticket <= letThrough; });
+          writing = true;
+        }
       }
       PixelRows rows = !request->fence || Await(request->fence) ? request->work() : PixelRows();
       {
         const std::scoped_lock lock(mutex);
         request->rows = std::move(rows);
         lastRead = request->ticket;
+        writing = false;
       }
       read.notify_all();
+      written.notify_all();
       PostToMainThread([shared = weak_from_this(), ticket = request->ticket] {
         if (const std::shared_ptr<Shared> held = shared.lock()) held->Complete(ticket);
       });
@@ -215,11 +228,31 @@ uint64_t GlWorker::Run(std::function<void()> work, Action done, bool untilDrawn)
         work();
         return PixelRows();
       },
-      [done = std::move(done)](PixelRows) { done(); }, false, untilDrawn);
+      [done = std::move(done)](PixelRows) { done(); }, false, untilDrawn, true);
+}
+
+void GlWorker::BeginDrawing() {
+  if (!worker) return;
+  Shared& shared = *worker->shared_;
+  std::unique_lock lock(shared.mutex);
+  shared.drawing = true;
+  shared.written.wait(lock, [&] { return !shared.writing; });
+}
+
+void GlWorker::EndDrawing() {
+  if (!worker) return;
+  Shared& shared = *worker->shared_;
+  {
+    const std::scoped_lock lock(shared.mutex);
+    shared.drawing = false;
+  }
+  shared.wake.notify_all();
 }
 
 void GlWorker::StartHeld() {
-  if (worker) worker->Release();
+  if (!worker) return;
+  worker->shared_->drawnFrame = Time::Frame();
+  worker->Release();
 }
 
 void GlWorker::Release() {
@@ -235,17 +268,19 @@ void GlWorker::Release() {
 bool GlWorker::AwaitFence(void* fence) { return Await(static_cast<GLsync>(fence)); }
 
 uint64_t GlWorker::Queue(std::function<PixelRows()> work, Callback<void(PixelRows)> done, bool afterDrawing,
-                         bool untilDrawn) {
+                         bool untilDrawn, bool apart) {
   auto request = std::make_shared<Request>();
   request->ticket = ++shared_->lastTicket;
   request->work = std::move(work);
   request->done = std::move(done);
+  request->apart = apart;
   if (afterDrawing) {
     request->fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
   }
   shared_->pending.push_back(request);
-  if (untilDrawn) {
+  // Asked for once this frame's drawing is handed over, it is for the frames to come, and need not wait for theirs.
+  if (untilDrawn && shared_->drawnFrame != Time::Frame()) {
     shared_->held.push_back(std::move(request));
     return shared_->lastTicket;
   }
@@ -264,6 +299,11 @@ void GlWorker::Finish(uint64_t ticket) {
   if (!shared_->held.empty() && shared_->held.front()->ticket <= ticket) Release();
   {
     std::unique_lock lock(shared_->mutex);
+    // Waiting, the main thread draws nothing: work kept apart from its drawing may run.
+    if (shared_->letThrough < ticket) {
+      shared_->letThrough = ticket;
+      shared_->wake.notify_all();
+    }
     shared_->read.wait(lock, [&] { return shared_->lastRead >= ticket; });
   }
   shared_->Complete(ticket);

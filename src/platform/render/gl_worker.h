@@ -45,8 +45,15 @@ class GlWorker final {
   /// `untilDrawn` holds the work back until the frame's drawing has been handed to the renderer (`StartHeld`), or
   /// until a request after it, or a `Finish` that covers it, needs it: a software renderer writes a texture on the
   /// worker under the lock of the textures of the whole share group, for which every draw of the main thread would
-  /// wait meanwhile.
+  /// wait meanwhile. Work asked for after that, at the frame's end or between frames, starts at once.
+  ///
+  /// Such work never runs while the main thread draws (`BeginDrawing`), unless the main thread waits for it: the
+  /// software renderer can fail when a texture is written on one context while another hands it draws.
   uint64_t Run(std::function<void()> work, Action done, bool untilDrawn = false);
+  /// The render system brackets its drawing of a frame with these: the first waits for the work of `Run` that is on
+  /// its way, and holds back the rest until the second. They do nothing while there is no worker.
+  static void BeginDrawing();
+  static void EndDrawing();
   /// Hands the work held back to the worker. The render system calls it once it has drawn a frame, or has drawn none;
   /// it does nothing while there is no worker.
   static void StartHeld();
@@ -63,9 +70,9 @@ class GlWorker final {
  private:
   struct Shared;
   GlWorker() = default;
-  /// `afterDrawing` has the worker wait first for the drawing handed over so far; `untilDrawn` is `Run`'s.
+  /// `afterDrawing` has the worker wait first for the drawing handed over so far; `untilDrawn` and `apart` are `Run`'s.
   uint64_t Queue(std::function<PixelRows()> work, Callback<void(PixelRows)> done, bool afterDrawing,
-                 bool untilDrawn = false);
+                 bool untilDrawn = false, bool apart = false);
   /// Hands the work held back to the worker, ahead of anything asked after it.
   void Release();
 

@@ -47,9 +47,11 @@ void RenderSystem::Shutdown() {
 }
 
 void RenderSystem::DrawFrame() {
-  RenderTexture::TrimPool(kPoolIdleFrames);
-  // Uploads for the frames to come wait until this one is drawn.
+  // Uploads for the frames to come wait until this one is drawn, and none is written meanwhile.
   const ScopeExit startUploads([] { GlWorker::StartHeld(); });
+  GlWorker::BeginDrawing();
+  const ScopeExit endDrawing([] { GlWorker::EndDrawing(); });
+  RenderTexture::TrimPool(kPoolIdleFrames);
   if (!Graphics::DrawsFrames()) return;
   Graphics::ScreenTarget()->Clear(Color::Black());
   for (const Ref<Camera> camera : Camera::All()) {

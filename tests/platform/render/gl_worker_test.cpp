@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/base/clock.h"
 #include "platform/render/gl/context.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/window.h"
@@ -256,14 +257,70 @@ TEST_F(GlWorkerTest, WorkHeldUntilDrawnStartsWhenTheFrameIsDrawnOrSomethingAfter
   ASSERT_TRUE(StepUntil([&] { return worker->IsFinished(held); })) << "a drawn frame starts it";
   EXPECT_EQ(ran, std::vector<int>{1});
 
-  worker->Run(note(2), nullptr, true);
-  const uint64_t after = worker->Run(note(3), nullptr);
-  worker->Finish(after);
-  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3})) << "what is asked after held work runs after it";
+  // Once the frame's drawing is handed over, work for the frames to come has nothing to wait for.
+  std::atomic<bool> startedForNext = false;
+  const uint64_t forNext = worker->Run(
+      [&] {
+        startedForNext = true;
+        note(2)();
+      },
+      nullptr, true);
+  for (int wait = 0; wait < 400 && !startedForNext; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_TRUE(startedForNext) << "asked for after the frame's drawing, it starts at once";
+  worker->Finish(forNext);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2}));
 
-  const uint64_t last = worker->Run(note(4), nullptr, true);
+  Time::BeginFrame();  // A frame not drawn yet holds work again.
+  worker->Run(note(3), nullptr, true);
+  const uint64_t after = worker->Run(note(4), nullptr);
+  worker->Finish(after);
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4})) << "what is asked after held work runs after it";
+
+  const uint64_t last = worker->Run(note(5), nullptr, true);
   worker->Finish(last);
-  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4})) << "finishing it runs it at once";
+  EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4, 5})) << "finishing it runs it at once";
+}
+
+TEST_F(GlWorkerTest, WorkIsKeptApartFromTheMainThreadsDrawingUnlessTheMainThreadWaitsForIt) {
+  GlWorker* const worker = GlWorker::Get();
+  ASSERT_NE(worker, nullptr);
+  std::atomic<int> ran = 0;
+  const auto waitFor = [&](int count) {
+    for (int wait = 0; wait < 400 && ran < count; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  };
+
+  GlWorker::BeginDrawing();
+  const uint64_t first = worker->Run([&] { ++ran; }, nullptr);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(ran, 0) << "not while the main thread draws";
+  worker->Finish(first);
+  EXPECT_EQ(ran, 1) << "unless it waits for it";
+  worker->Run([&] { ++ran; }, nullptr);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(ran, 1);
+  GlWorker::EndDrawing();
+  waitFor(2);
+  EXPECT_EQ(ran, 2) << "once the frame is drawn";
+
+  std::atomic<bool> started = false, release = false;
+  const uint64_t slow = worker->Run(
+      [&] {
+        started = true;
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ++ran;
+      },
+      nullptr);
+  for (int wait = 0; wait < 400 && !started; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_TRUE(started);
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    release = true;
+  });
+  GlWorker::BeginDrawing();
+  EXPECT_EQ(ran, 3) << "the drawing waits for work on its way";
+  GlWorker::EndDrawing();
+  releaser.join();
+  worker->Finish(slow);
 }
 
 TEST_F(GlWorkerTest, WithoutASharedContextThereIsNoWorker) {
