@@ -40,11 +40,13 @@ function(quorva_runs target)
   endforeach()
 endfunction()
 
-# USES names our modules, LIBRARIES other CMake targets, PKG_CONFIG Debian's libraries. The last two stay private.
+# USES names our modules, LIBRARIES other CMake targets, PKG_CONFIG Debian's libraries, and HEADERS_OF Debian's
+# libraries that the target opens itself when it first needs them, so that only their headers are used here. The last
+# three stay private.
 # A program also waits for the files that its modules name in QUORVA_RUNS_FILES (the player, for the module that
 # starts it), as quorva_runs would have it.
 function(quorva_link target)
-  cmake_parse_arguments(arg "" "" "USES;LIBRARIES;PKG_CONFIG" ${ARGN})
+  cmake_parse_arguments(arg "" "" "USES;LIBRARIES;PKG_CONFIG;HEADERS_OF" ${ARGN})
   list(TRANSFORM arg_USES PREPEND quorva_)
   target_link_libraries(${target} PUBLIC ${arg_USES} PRIVATE ${arg_LIBRARIES})
   get_target_property(kind ${target} TYPE)
@@ -57,6 +59,11 @@ function(quorva_link target)
   if(arg_PKG_CONFIG)
     pkg_check_modules(${target}_pkg REQUIRED QUIET IMPORTED_TARGET ${arg_PKG_CONFIG})
     target_link_libraries(${target} PRIVATE PkgConfig::${target}_pkg)
+  endif()
+  if(arg_HEADERS_OF)
+    pkg_check_modules(${target}_headers REQUIRED QUIET ${arg_HEADERS_OF})
+    target_include_directories(${target} SYSTEM PRIVATE ${${target}_headers_INCLUDE_DIRS})
+    target_compile_options(${target} PRIVATE ${${target}_headers_CFLAGS_OTHER})
   endif()
 endfunction()
 

@@ -1,9 +1,5 @@
 #include "platform/audio/sound_history.h"
 
-extern "C" {
-#include <libavutil/tx.h>
-}
-
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -14,9 +10,12 @@ extern "C" {
 #include <utility>
 
 #include "platform/base/error.h"
+#include "platform/media/ffmpeg_library.h"
 
 namespace quorva {
 namespace {
+
+using ffmpeg::Lib;
 
 constexpr std::size_t kChannels = AudioOutput::kChannelCount;
 
@@ -25,12 +24,12 @@ class RealTransform final {
  public:
   explicit RealTransform(int length) {
     const float scale = 1;
-    if (av_tx_init(&context_, &run_, AV_TX_FLOAT_RDFT, 0, length, &scale, AV_TX_UNALIGNED) < 0) {
+    if (Lib().av_tx_init(&context_, &run_, AV_TX_FLOAT_RDFT, 0, length, &scale, AV_TX_UNALIGNED) < 0) {
       Fail("libavutil has no real transform of {} samples", length);
     }
   }
   RealTransform(const RealTransform&) = delete;
-  ~RealTransform() { av_tx_uninit(&context_); }
+  ~RealTransform() { Lib().av_tx_uninit(&context_); }
 
   /// `out` takes length / 2 + 1 complex values; `in` may be overwritten.
   void Run(std::span<float> in, std::span<float> out) const { run_(context_, out.data(), in.data(), sizeof(float)); }

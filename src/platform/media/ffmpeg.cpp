@@ -1,7 +1,6 @@
 #include "platform/media/ffmpeg.h"
 
 #include <algorithm>
-#include <mutex>
 
 #include "platform/base/error.h"
 
@@ -18,20 +17,15 @@ constexpr const char* kSelfContainedFormats = "wav,ogg,mp3,flac,aac,aiff,mov";
 int Check(int result, std::string_view step) {
   if (result >= 0) return result;
   char reason[AV_ERROR_MAX_STRING_SIZE];
-  av_strerror(result, reason, sizeof reason);
+  Lib().av_strerror(result, reason, sizeof reason);
   Fail("{}: {}", step, reason);
-}
-
-void Silence() {
-  static std::once_flag once;
-  std::call_once(once, av_log_set_level, AV_LOG_QUIET);
 }
 
 void SetColorSpace(SwsContext& converter, AVColorSpace space, AVColorRange range) {
   constexpr int kUnchanged = 1 << 16;
-  const int* matrix = sws_getCoefficients(space);
+  const int* matrix = Lib().sws_getCoefficients(space);
   const bool fullRange = range == AVCOL_RANGE_JPEG;
-  sws_setColorspaceDetails(&converter, matrix, fullRange, matrix, fullRange, 0, kUnchanged, kUnchanged);
+  Lib().sws_setColorspaceDetails(&converter, matrix, fullRange, matrix, fullRange, 0, kUnchanged, kUnchanged);
 }
 
 void RgbaConverter::Convert(const AVFrame& frame, Image& image) {
@@ -50,22 +44,22 @@ void RgbaConverter::ConvertBottomUp(const AVFrame& frame, std::span<std::uint8_t
 
 void RgbaConverter::Prepare(const AVFrame& frame) {
   if (!context_ || frame.width != width_ || frame.height != height_ || frame.format != format_) {
-    context_.reset(sws_alloc_context());
+    context_.reset(Lib().sws_alloc_context());
     if (!context_) Fail("The video's pixel format cannot be converted");
     SwsContext* const context = context_.get();
     // The fast conversion takes 16 pixels at a time and writes past the end of rows of any other length; the exact
     // one never does, but takes some forty times as long.
     const int flags = frame.width % 16 == 0 ? SWS_BILINEAR | SWS_FULL_CHR_H_INT
                                             : SWS_BILINEAR | SWS_ACCURATE_RND | SWS_FULL_CHR_H_INT;
-    av_opt_set_int(context, "sws_flags", flags, 0);
-    av_opt_set_int(context, "srcw", frame.width, 0);
-    av_opt_set_int(context, "srch", frame.height, 0);
-    av_opt_set_pixel_fmt(context, "src_format", static_cast<AVPixelFormat>(frame.format), 0);
-    av_opt_set_int(context, "dstw", frame.width, 0);
-    av_opt_set_int(context, "dsth", frame.height, 0);
-    av_opt_set_pixel_fmt(context, "dst_format", AV_PIX_FMT_RGBA, 0);
-    av_opt_set_int(context, "threads", threads_, 0);
-    if (sws_init_context(context, nullptr, nullptr) < 0) {
+    Lib().av_opt_set_int(context, "sws_flags", flags, 0);
+    Lib().av_opt_set_int(context, "srcw", frame.width, 0);
+    Lib().av_opt_set_int(context, "srch", frame.height, 0);
+    Lib().av_opt_set_pixel_fmt(context, "src_format", static_cast<AVPixelFormat>(frame.format), 0);
+    Lib().av_opt_set_int(context, "dstw", frame.width, 0);
+    Lib().av_opt_set_int(context, "dsth", frame.height, 0);
+    Lib().av_opt_set_pixel_fmt(context, "dst_format", AV_PIX_FMT_RGBA, 0);
+    Lib().av_opt_set_int(context, "threads", threads_, 0);
+    if (Lib().sws_init_context(context, nullptr, nullptr) < 0) {
       context_.reset();
       Fail("The video's pixel format cannot be converted");
     }
@@ -84,7 +78,7 @@ void RgbaConverter::Prepare(const AVFrame& frame) {
 
 void RgbaConverter::Write(const AVFrame& frame, std::uint8_t* top, int stride, std::size_t size) {
   Prepare(frame);
-  Check(sws_scale_frame(context_.get(), &TargetFor(top, stride, size, frame.width, frame.height), &frame),
+  Check(Lib().sws_scale_frame(context_.get(), &TargetFor(top, stride, size, frame.width, frame.height), &frame),
         "Converting a picture");
 }
 
@@ -100,10 +94,10 @@ AVFrame& RgbaConverter::TargetFor(std::uint8_t* top, int stride, std::size_t siz
 
   // The converter writes into the picture's own memory, which it borrows and never frees. The buffer only marks that
   // memory as the caller's: from its lowest address, whichever way the rows run.
-  Owned<AVFrame> target(av_frame_alloc());
+  Owned<AVFrame> target(Lib().av_frame_alloc());
   if (!target) Fail("Converting a picture: out of memory");
   std::uint8_t* const lowest = stride < 0 ? top + static_cast<std::ptrdiff_t>(stride) * (height - 1) : top;
-  target->buf[0] = av_buffer_create(
+  target->buf[0] = Lib().av_buffer_create(
       lowest, size, [](void*, std::uint8_t*) {}, nullptr, 0);
   if (!target->buf[0]) Fail("Converting a picture: out of memory");
   target->data[0] = top;
@@ -118,33 +112,32 @@ AVFrame& RgbaConverter::TargetFor(std::uint8_t* top, int stride, std::size_t siz
 }
 
 StreamDecoder::StreamDecoder(ByteView file, AVMediaType type) : file_(file) {
-  Silence();
   OpenContainer();
   const AVCodec* decoder = nullptr;
-  const int index = av_find_best_stream(format_.get(), type, -1, -1, &decoder, 0);
+  const int index = Lib().av_find_best_stream(format_.get(), type, -1, -1, &decoder, 0);
   if (index == AVERROR_STREAM_NOT_FOUND) return;
   stream_ = format_->streams[Check(index, "Finding a decoder")];
-  codec_.reset(avcodec_alloc_context3(decoder));
-  Check(avcodec_parameters_to_context(codec_.get(), stream_->codecpar), "Setting the decoder up");
+  codec_.reset(Lib().avcodec_alloc_context3(decoder));
+  Check(Lib().avcodec_parameters_to_context(codec_.get(), stream_->codecpar), "Setting the decoder up");
   codec_->pkt_timebase = stream_->time_base;
   codec_->err_recognition = AV_EF_EXPLODE;
-  Check(avcodec_open2(codec_.get(), decoder, nullptr), "Opening the decoder");
+  Check(Lib().avcodec_open2(codec_.get(), decoder, nullptr), "Opening the decoder");
 }
 
 void StreamDecoder::OpenContainer() {
-  auto* buffer = static_cast<std::uint8_t*>(av_malloc(kReadBufferSize));
-  io_.reset(avio_alloc_context(buffer, kReadBufferSize, 0, this, Read, nullptr, Seek));
-  AVFormatContext* format = avformat_alloc_context();
+  auto* buffer = static_cast<std::uint8_t*>(Lib().av_malloc(kReadBufferSize));
+  io_.reset(Lib().avio_alloc_context(buffer, kReadBufferSize, 0, this, Read, nullptr, Seek));
+  AVFormatContext* format = Lib().avformat_alloc_context();
   format->pb = io_.get();
-  av_opt_set(format, "format_whitelist", kSelfContainedFormats, 0);
-  Check(avformat_open_input(&format, nullptr, nullptr, nullptr), "Opening the media file");
+  Lib().av_opt_set(format, "format_whitelist", kSelfContainedFormats, 0);
+  Check(Lib().avformat_open_input(&format, nullptr, nullptr, nullptr), "Opening the media file");
   format_.reset(format);
-  Check(avformat_find_stream_info(format, nullptr), "Reading the media file's streams");
+  Check(Lib().avformat_find_stream_info(format, nullptr), "Reading the media file's streams");
 }
 
 const AVFrame* StreamDecoder::NextFrame() {
   while (true) {
-    const int result = avcodec_receive_frame(codec_.get(), frame_.get());
+    const int result = Lib().avcodec_receive_frame(codec_.get(), frame_.get());
     if (result == AVERROR_EOF) return nullptr;
     if (result != AVERROR(EAGAIN)) {
       Check(result, "Decoding");
@@ -157,12 +150,12 @@ const AVFrame* StreamDecoder::NextFrame() {
 void StreamDecoder::FeedDecoder() {
   int result = 0;
   do {
-    av_packet_unref(packet_.get());
-    result = av_read_frame(format_.get(), packet_.get());
+    Lib().av_packet_unref(packet_.get());
+    result = Lib().av_read_frame(format_.get(), packet_.get());
   } while (result >= 0 && packet_->stream_index != stream_->index);
   const bool ended = result == AVERROR_EOF;
   if (!ended) Check(result, "Reading the media file");
-  Check(avcodec_send_packet(codec_.get(), ended ? nullptr : packet_.get()), "Decoding");
+  Check(Lib().avcodec_send_packet(codec_.get(), ended ? nullptr : packet_.get()), "Decoding");
 }
 
 int StreamDecoder::Read(void* self, std::uint8_t* buffer, int size) {
@@ -182,8 +175,8 @@ std::int64_t StreamDecoder::Seek(void* self, std::int64_t offset, int origin) {
 }
 
 void StreamDecoder::Close::operator()(AVIOContext* io) const {
-  av_freep(&io->buffer);
-  avio_context_free(&io);
+  Lib().av_freep(&io->buffer);
+  Lib().avio_context_free(&io);
 }
 
 }  // namespace quorva::ffmpeg

@@ -2,14 +2,6 @@
 
 // Owners and checks for FFmpeg's libraries. Only this module's .cpp files include it.
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/opt.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -17,16 +9,17 @@ extern "C" {
 #include <vector>
 
 #include "platform/base/bytes.h"
+#include "platform/media/ffmpeg_library.h"
 #include "platform/media/image.h"
 
 namespace quorva::ffmpeg {
 
 struct Release {
-  void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
-  void operator()(AVFrame* frame) const { av_frame_free(&frame); }
-  void operator()(AVPacket* packet) const { av_packet_free(&packet); }
-  void operator()(SwrContext* resampler) const { swr_free(&resampler); }
-  void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+  void operator()(AVCodecContext* codec) const { Lib().avcodec_free_context(&codec); }
+  void operator()(AVFrame* frame) const { Lib().av_frame_free(&frame); }
+  void operator()(AVPacket* packet) const { Lib().av_packet_free(&packet); }
+  void operator()(SwrContext* resampler) const { Lib().swr_free(&resampler); }
+  void operator()(SwsContext* scaler) const { Lib().sws_freeContext(scaler); }
 };
 
 template <class T>
@@ -34,9 +27,6 @@ using Owned = std::unique_ptr<T, Release>;
 
 /// Passes a result on, or throws "`step`: the library's reason" when it is an error code.
 int Check(int result, std::string_view step);
-
-/// The libraries print to standard error by themselves; we report their failures through exceptions instead.
-void Silence();
 
 /// Tells a converter between RGB and YUV, in either direction, what its YUV side means.
 void SetColorSpace(SwsContext& converter, AVColorSpace space, AVColorRange range);
@@ -90,7 +80,7 @@ class StreamDecoder final {
  private:
   struct Close {
     void operator()(AVIOContext* io) const;
-    void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
+    void operator()(AVFormatContext* format) const { Lib().avformat_close_input(&format); }
   };
 
   static int Read(void* self, std::uint8_t* buffer, int size);
@@ -105,8 +95,8 @@ class StreamDecoder final {
   std::unique_ptr<AVFormatContext, Close> format_;
   AVStream* stream_ = nullptr;
   Owned<AVCodecContext> codec_;
-  Owned<AVPacket> packet_{av_packet_alloc()};
-  Owned<AVFrame> frame_{av_frame_alloc()};
+  Owned<AVPacket> packet_{Lib().av_packet_alloc()};
+  Owned<AVFrame> frame_{Lib().av_frame_alloc()};
 };
 
 }  // namespace quorva::ffmpeg

@@ -19,6 +19,7 @@ namespace quorva {
 namespace {
 
 using ffmpeg::Check;
+using ffmpeg::Lib;
 using ffmpeg::Owned;
 
 constexpr int kReadBufferSize = 64 * 1024;
@@ -90,13 +91,13 @@ class Input final {
 
 struct CloseIo {
   void operator()(AVIOContext* io) const {
-    av_freep(&io->buffer);
-    avio_context_free(&io);
+    Lib().av_freep(&io->buffer);
+    Lib().avio_context_free(&io);
   }
 };
 
 struct CloseFormat {
-  void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
+  void operator()(AVFormatContext* format) const { Lib().avformat_close_input(&format); }
 };
 
 struct Track {
@@ -302,7 +303,6 @@ class MediaDecoder::Worker final {
   }
 
   void Open(MediaSource source) {
-    ffmpeg::Silence();
     switch (source.kind) {
       case MediaSource::Kind::File:
         input_.emplace(source.path);
@@ -314,15 +314,15 @@ class MediaDecoder::Worker final {
         input_.emplace(Fetch(source.url));
         break;
     }
-    auto* buffer = static_cast<std::uint8_t*>(av_malloc(kReadBufferSize));
-    io_.reset(avio_alloc_context(buffer, kReadBufferSize, 0, &*input_, Input::Read, nullptr, Input::Seek));
-    AVFormatContext* format = avformat_alloc_context();
+    auto* buffer = static_cast<std::uint8_t*>(Lib().av_malloc(kReadBufferSize));
+    io_.reset(Lib().avio_alloc_context(buffer, kReadBufferSize, 0, &*input_, Input::Read, nullptr, Input::Seek));
+    AVFormatContext* format = Lib().avformat_alloc_context();
     format->pb = io_.get();
     format->interrupt_callback = {&Worker::IsInterrupted, this};
-    av_opt_set(format, "format_whitelist", kSelfContainedFormats, 0);
-    Check(avformat_open_input(&format, nullptr, nullptr, nullptr), "Opening the media");
+    Lib().av_opt_set(format, "format_whitelist", kSelfContainedFormats, 0);
+    Check(Lib().avformat_open_input(&format, nullptr, nullptr, nullptr), "Opening the media");
     format_.reset(format);
-    Check(avformat_find_stream_info(format, nullptr), "Reading the media's streams");
+    Check(Lib().avformat_find_stream_info(format, nullptr), "Reading the media's streams");
 
     OpenTrack(video_, AVMEDIA_TYPE_VIDEO);
     if (options_.sound) OpenTrack(sound_, AVMEDIA_TYPE_AUDIO);
@@ -345,15 +345,15 @@ class MediaDecoder::Worker final {
 
   void OpenTrack(Track& track, AVMediaType type) {
     const AVCodec* decoder = nullptr;
-    const int index = av_find_best_stream(format_.get(), type, -1, -1, &decoder, 0);
+    const int index = Lib().av_find_best_stream(format_.get(), type, -1, -1, &decoder, 0);
     if (index < 0) return;
     AVStream* stream = format_->streams[index];
     if (type == AVMEDIA_TYPE_VIDEO) CheckPictureSize(stream->codecpar->width, stream->codecpar->height);
-    track.codec.reset(avcodec_alloc_context3(decoder));
-    Check(avcodec_parameters_to_context(track.codec.get(), stream->codecpar), "Setting the decoder up");
+    track.codec.reset(Lib().avcodec_alloc_context3(decoder));
+    Check(Lib().avcodec_parameters_to_context(track.codec.get(), stream->codecpar), "Setting the decoder up");
     track.codec->pkt_timebase = stream->time_base;
     track.codec->thread_count = 2;
-    Check(avcodec_open2(track.codec.get(), decoder, nullptr), "Opening the decoder");
+    Check(Lib().avcodec_open2(track.codec.get(), decoder, nullptr), "Opening the decoder");
     track.stream = stream;
   }
 
@@ -367,19 +367,19 @@ class MediaDecoder::Worker final {
     const AVCodecContext& codec = *sound_.codec;
     AVChannelLayout in{};
     if (codec.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || codec.ch_layout.nb_channels < 1) {
-      av_channel_layout_default(&in, std::max(codec.ch_layout.nb_channels, 1));
+      Lib().av_channel_layout_default(&in, std::max(codec.ch_layout.nb_channels, 1));
     } else {
-      Check(av_channel_layout_copy(&in, &codec.ch_layout), "Reading the sound's channels");
+      Check(Lib().av_channel_layout_copy(&in, &codec.ch_layout), "Reading the sound's channels");
     }
     AVChannelLayout out{};
-    av_channel_layout_default(&out, kChannelCount);
+    Lib().av_channel_layout_default(&out, kChannelCount);
     SwrContext* resampler = nullptr;
-    const int made = swr_alloc_set_opts2(&resampler, &out, AV_SAMPLE_FMT_FLT, kSampleRate, &in, codec.sample_fmt,
-                                         codec.sample_rate, 0, nullptr);
-    av_channel_layout_uninit(&in);
+    const int made = Lib().swr_alloc_set_opts2(&resampler, &out, AV_SAMPLE_FMT_FLT, kSampleRate, &in, codec.sample_fmt,
+                                               codec.sample_rate, 0, nullptr);
+    Lib().av_channel_layout_uninit(&in);
     resampler_.reset(resampler);
     Check(made, "Setting the resampler up");
-    Check(swr_init(resampler), "Setting the resampler up");
+    Check(Lib().swr_init(resampler), "Setting the resampler up");
   }
 
   MediaInfo Describe() const {
@@ -392,7 +392,7 @@ class MediaDecoder::Worker final {
     if (video_) {
       info.width = video_.stream->codecpar->width;
       info.height = video_.stream->codecpar->height;
-      const AVRational rate = av_guess_frame_rate(format_.get(), video_.stream, nullptr);
+      const AVRational rate = Lib().av_guess_frame_rate(format_.get(), video_.stream, nullptr);
       info.frameRate = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 0;
       if (video_.stream->duration != AV_NOPTS_VALUE && video_.stream->duration > 0) {
         const std::int64_t start = video_.stream->start_time == AV_NOPTS_VALUE ? 0 : video_.stream->start_time;
@@ -441,14 +441,14 @@ class MediaDecoder::Worker final {
       seekRequested_ = false;
     }
     const Track& guide = video_ ? video_ : sound_;
-    const auto ticks = av_rescale_q(std::llround(target * AV_TIME_BASE), AV_TIME_BASE_Q, guide.stream->time_base);
+    const auto ticks = Lib().av_rescale_q(std::llround(target * AV_TIME_BASE), AV_TIME_BASE_Q, guide.stream->time_base);
     // A failed seek leaves the container where it was; the decoders then run on to the target.
-    av_seek_frame(format_.get(), guide.stream->index, ticks, AVSEEK_FLAG_BACKWARD);
-    if (video_) avcodec_flush_buffers(video_.codec.get());
+    Lib().av_seek_frame(format_.get(), guide.stream->index, ticks, AVSEEK_FLAG_BACKWARD);
+    if (video_) Lib().avcodec_flush_buffers(video_.codec.get());
     if (sound_) {
-      avcodec_flush_buffers(sound_.codec.get());
-      swr_close(resampler_.get());
-      Check(swr_init(resampler_.get()), "Setting the resampler up");
+      Lib().avcodec_flush_buffers(sound_.codec.get());
+      Lib().swr_close(resampler_.get());
+      Check(Lib().swr_init(resampler_.get()), "Setting the resampler up");
     }
     seekingTo_ = target;
     candidate_.reset();
@@ -458,11 +458,11 @@ class MediaDecoder::Worker final {
 
   /// False at the end of the container.
   bool ReadPacket() {
-    const int result = av_read_frame(format_.get(), packet_.get());
+    const int result = Lib().av_read_frame(format_.get(), packet_.get());
     if (result == AVERROR_EOF) return false;
     if (result == AVERROR_EXIT) return true;
     Check(result, "Reading the media");
-    const ScopeExit unref([&] { av_packet_unref(packet_.get()); });
+    const ScopeExit unref([&] { Lib().av_packet_unref(packet_.get()); });
     if (video_ && packet_->stream_index == video_.stream->index) Send(video_, packet_.get());
     if (sound_ && packet_->stream_index == sound_.stream->index) Send(sound_, packet_.get());
     return true;
@@ -485,13 +485,13 @@ class MediaDecoder::Worker final {
 
   /// A null packet drains the decoder.
   void Send(Track& track, const AVPacket* packet) {
-    const int sent = avcodec_send_packet(track.codec.get(), packet);
+    const int sent = Lib().avcodec_send_packet(track.codec.get(), packet);
     if (sent != AVERROR_EOF) Check(sent, "Decoding");
     while (!Interrupted()) {
-      const int received = avcodec_receive_frame(track.codec.get(), frame_.get());
+      const int received = Lib().avcodec_receive_frame(track.codec.get(), frame_.get());
       if (received == AVERROR(EAGAIN) || received == AVERROR_EOF) return;
       Check(received, "Decoding");
-      const ScopeExit unref([&] { av_frame_unref(frame_.get()); });
+      const ScopeExit unref([&] { Lib().av_frame_unref(frame_.get()); });
       if (&track == &video_) {
         TakeVideoFrame(*frame_);
       } else {
@@ -505,9 +505,9 @@ class MediaDecoder::Worker final {
         video_.Seconds(frame.best_effort_timestamp == AV_NOPTS_VALUE ? frame.pts : frame.best_effort_timestamp);
     if (seekingTo_ && time <= *seekingTo_ + kSameTime) {
       // The frame shown at the target is the last that is not later; the one after it tells which that is.
-      if (!candidate_) candidate_.emplace(av_frame_alloc());
-      av_frame_unref(candidate_->get());
-      Check(av_frame_ref(candidate_->get(), &frame), "Keeping a frame");
+      if (!candidate_) candidate_.emplace(Lib().av_frame_alloc());
+      Lib().av_frame_unref(candidate_->get());
+      Check(Lib().av_frame_ref(candidate_->get(), &frame), "Keeping a frame");
       return;
     }
     if (seekingTo_ && candidate_) PushFrame(**candidate_);
@@ -571,12 +571,12 @@ class MediaDecoder::Worker final {
 
   void TakeSoundFrame(const AVFrame& frame) {
     if (frame.nb_samples <= 0 || frame.sample_rate <= 0) return;
-    const int room = swr_get_out_samples(resampler_.get(), frame.nb_samples);
+    const int room = Lib().swr_get_out_samples(resampler_.get(), frame.nb_samples);
     if (room <= 0) return;
     resampled_.resize(static_cast<std::size_t>(room) * kChannelCount);
     auto* out = reinterpret_cast<std::uint8_t*>(resampled_.data());
-    const int count = Check(swr_convert(resampler_.get(), &out, room,
-                                        const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples),
+    const int count = Check(Lib().swr_convert(resampler_.get(), &out, room,
+                                              const_cast<const std::uint8_t**>(frame.extended_data), frame.nb_samples),
                             "Resampling the sound");
     if (!soundNext_) {
       const std::int64_t pts = frame.best_effort_timestamp == AV_NOPTS_VALUE ? frame.pts : frame.best_effort_timestamp;
@@ -639,8 +639,8 @@ class MediaDecoder::Worker final {
   Track sound_;
   Owned<SwrContext> resampler_;
   ffmpeg::RgbaConverter converter_{kConverterThreads};
-  Owned<AVPacket> packet_{av_packet_alloc()};
-  Owned<AVFrame> frame_{av_frame_alloc()};
+  Owned<AVPacket> packet_{Lib().av_packet_alloc()};
+  Owned<AVFrame> frame_{Lib().av_frame_alloc()};
   std::optional<Owned<AVFrame>> candidate_;
   std::optional<double> seekingTo_;
   std::optional<std::int64_t> soundNext_;

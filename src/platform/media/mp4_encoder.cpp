@@ -15,13 +15,13 @@ constexpr int kSoundBitRatePerChannel = 64'000;
 constexpr double kSoundGapSeconds = 0.25;
 
 std::int64_t ToTicks(std::chrono::nanoseconds time, int ticksPerSecond) {
-  return av_rescale(time.count(), ticksPerSecond, std::nano::den);
+  return Lib().av_rescale(time.count(), ticksPerSecond, std::nano::den);
 }
 
 Owned<AVCodecContext> NewEncoder(const char* name) {
-  const AVCodec* encoder = avcodec_find_encoder_by_name(name);
+  const AVCodec* encoder = Lib().avcodec_find_encoder_by_name(name);
   if (!encoder) Fail("The encoder {} is not installed", name);
-  Owned<AVCodecContext> codec(avcodec_alloc_context3(encoder));
+  Owned<AVCodecContext> codec(Lib().avcodec_alloc_context3(encoder));
   codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
   return codec;
 }
@@ -29,14 +29,14 @@ Owned<AVCodecContext> NewEncoder(const char* name) {
 }  // namespace
 
 Mp4Encoder::Mp4Encoder(const std::filesystem::path& path, const Mp4Format& format) : format_(format) {
-  Silence();
   AVFormatContext* container = nullptr;
-  Check(avformat_alloc_output_context2(&container, nullptr, "mp4", nullptr), "Making the MP4 container");
+  Check(Lib().avformat_alloc_output_context2(&container, nullptr, "mp4", nullptr), "Making the MP4 container");
   container_.reset(container);
   AddVideoTrack();
   AddSoundTrack();
-  Check(avio_open(&container->pb, ("file:" + path.string()).c_str(), AVIO_FLAG_WRITE), "Creating " + path.string());
-  const int result = avformat_write_header(container, nullptr);
+  Check(Lib().avio_open(&container->pb, ("file:" + path.string()).c_str(), AVIO_FLAG_WRITE),
+        "Creating " + path.string());
+  const int result = Lib().avformat_write_header(container, nullptr);
   if (std::error_code ignored; result < 0) std::filesystem::remove(path, ignored);
   Check(result, "Writing the video's header");
 }
@@ -57,10 +57,10 @@ void Mp4Encoder::AddVideoTrack() {
   // More threads would take turns with those of a software renderer, and each frame waits for the last of these.
   codec.thread_count = 1;
   // The encoder would count frames between key frames; we count time, and ask for each one.
-  av_opt_set(codec.priv_data, "x264-params", "keyint=infinite:scenecut=0", 0);
-  av_opt_set(codec.priv_data, "forced-idr", "1", 0);
+  Lib().av_opt_set(codec.priv_data, "x264-params", "keyint=infinite:scenecut=0", 0);
+  Lib().av_opt_set(codec.priv_data, "forced-idr", "1", 0);
   // It shares the processor with the frame loop, and the bit rate is generous.
-  av_opt_set(codec.priv_data, "preset", "ultrafast", 0);
+  Lib().av_opt_set(codec.priv_data, "preset", "ultrafast", 0);
   Open(video_);
 }
 
@@ -69,21 +69,21 @@ void Mp4Encoder::AddSoundTrack() {
   AVCodecContext& codec = *sound_.codec;
   sound_.frame->format = codec.sample_fmt = AV_SAMPLE_FMT_FLTP;
   codec.sample_rate = sound_.frame->sample_rate = format_.sampleRate;
-  av_channel_layout_default(&codec.ch_layout, format_.channelCount);
-  av_channel_layout_default(&sound_.frame->ch_layout, format_.channelCount);
+  Lib().av_channel_layout_default(&codec.ch_layout, format_.channelCount);
+  Lib().av_channel_layout_default(&sound_.frame->ch_layout, format_.channelCount);
   codec.time_base = {1, format_.sampleRate};
   codec.bit_rate = kSoundBitRatePerChannel * format_.channelCount;
-  av_opt_set(codec.priv_data, "aac_coder", "fast", 0);
+  Lib().av_opt_set(codec.priv_data, "aac_coder", "fast", 0);
   Open(sound_);
 }
 
 void Mp4Encoder::Open(Track& track) {
-  Check(avcodec_open2(track.codec.get(), nullptr, nullptr), "Opening the encoder");
-  track.stream = avformat_new_stream(container_.get(), nullptr);
+  Check(Lib().avcodec_open2(track.codec.get(), nullptr, nullptr), "Opening the encoder");
+  track.stream = Lib().avformat_new_stream(container_.get(), nullptr);
   track.stream->time_base = track.codec->time_base;
-  Check(avcodec_parameters_from_context(track.stream->codecpar, track.codec.get()), "Describing the track");
+  Check(Lib().avcodec_parameters_from_context(track.stream->codecpar, track.codec.get()), "Describing the track");
   track.frame->nb_samples = track.codec->frame_size;
-  Check(av_frame_get_buffer(track.frame.get(), 0), "Making the encoder's frame");
+  Check(Lib().av_frame_get_buffer(track.frame.get(), 0), "Making the encoder's frame");
 }
 
 void Mp4Encoder::Encode(const PixelRows& image, std::chrono::nanoseconds time) {
@@ -92,7 +92,7 @@ void Mp4Encoder::Encode(const PixelRows& image, std::chrono::nanoseconds time) {
   lastFrameTicks_ = ticks;
 
   AVFrame& frame = *video_.frame;
-  Check(av_frame_make_writable(&frame), "Making the encoder's frame");
+  Check(Lib().av_frame_make_writable(&frame), "Making the encoder's frame");
   ConvertToYuv420(image, {.y = {frame.data[0], frame.linesize[0]},
                           .u = {frame.data[1], frame.linesize[1]},
                           .v = {frame.data[2], frame.linesize[2]}});
@@ -122,7 +122,7 @@ void Mp4Encoder::Encode(std::span<const float> samples, std::chrono::nanoseconds
 
 void Mp4Encoder::EncodePendingSound(int frameCount) {
   AVFrame& frame = *sound_.frame;
-  Check(av_frame_make_writable(&frame), "Making the encoder's frame");
+  Check(Lib().av_frame_make_writable(&frame), "Making the encoder's frame");
   for (int channel = 0; channel < format_.channelCount; ++channel) {
     auto* plane = reinterpret_cast<float*>(frame.extended_data[channel]);
     for (int i = 0; i < frameCount; ++i) plane[i] = pendingSound_[i * format_.channelCount + channel];
@@ -135,16 +135,16 @@ void Mp4Encoder::EncodePendingSound(int frameCount) {
 }
 
 void Mp4Encoder::Send(Track& track, const AVFrame* frame) {
-  Check(avcodec_send_frame(track.codec.get(), frame), "Encoding");
+  Check(Lib().avcodec_send_frame(track.codec.get(), frame), "Encoding");
   while (true) {
-    const int result = avcodec_receive_packet(track.codec.get(), packet_.get());
+    const int result = Lib().avcodec_receive_packet(track.codec.get(), packet_.get());
     if (result == AVERROR(EAGAIN) || result == AVERROR_EOF) return;
     Check(result, "Encoding");
     // Only the last frame is shown for this long: the others last until the next one's time.
     if (&track == &video_) packet_->duration = kVideoTicksPerSecond / format_.frameRate;
     packet_->stream_index = track.stream->index;
-    av_packet_rescale_ts(packet_.get(), track.codec->time_base, track.stream->time_base);
-    Check(av_write_frame(container_.get(), packet_.get()), "Writing the video");
+    Lib().av_packet_rescale_ts(packet_.get(), track.codec->time_base, track.stream->time_base);
+    Check(Lib().av_write_frame(container_.get(), packet_.get()), "Writing the video");
   }
 }
 
@@ -153,13 +153,13 @@ void Mp4Encoder::Finish() {
   if (PendingSoundFrames() > 0) EncodePendingSound(PendingSoundFrames());
   Send(sound_, nullptr);
   Send(video_, nullptr);
-  Check(av_write_trailer(container_.get()), "Writing the video's index");
-  Check(avio_closep(&container_->pb), "Closing the video");
+  Check(Lib().av_write_trailer(container_.get()), "Writing the video's index");
+  Check(Lib().avio_closep(&container_->pb), "Closing the video");
 }
 
 void Mp4Encoder::Close::operator()(AVFormatContext* container) const {
-  avio_closep(&container->pb);
-  avformat_free_context(container);
+  Lib().avio_closep(&container->pb);
+  Lib().avformat_free_context(container);
 }
 
 }  // namespace quorva::ffmpeg

@@ -27,7 +27,7 @@ class Mp4Encoder final {
   struct Track {
     Owned<AVCodecContext> codec;
     AVStream* stream = nullptr;
-    Owned<AVFrame> frame{av_frame_alloc()};
+    Owned<AVFrame> frame{Lib().av_frame_alloc()};
   };
 
   void AddVideoTrack();
@@ -43,7 +43,7 @@ class Mp4Encoder final {
   std::unique_ptr<AVFormatContext, Close> container_;
   Track video_;
   Track sound_;
-  Owned<AVPacket> packet_{av_packet_alloc()};
+  Owned<AVPacket> packet_{Lib().av_packet_alloc()};
 
   std::int64_t lastFrameTicks_ = -1;
   std::int64_t nextKeyFrameTicks_ = 0;

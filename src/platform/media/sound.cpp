@@ -10,21 +10,22 @@ namespace quorva {
 namespace {
 
 using ffmpeg::Check;
+using ffmpeg::Lib;
 
 /// About 46 minutes of stereo at 48 kHz. A small compressed file could otherwise ask for any amount of memory.
 constexpr std::size_t kMaxSampleCount = std::size_t{1} << 28;
 
 /// Appends a decoded frame of any sample format and layout in the format of `sound`.
 void Append(const AVFrame& decoded, SwrContext& converter, Sound& sound) {
-  const ffmpeg::Owned<AVFrame> source(av_frame_clone(&decoded));
+  const ffmpeg::Owned<AVFrame> source(Lib().av_frame_clone(&decoded));
   if (source->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
-    av_channel_layout_default(&source->ch_layout, source->ch_layout.nb_channels);
+    Lib().av_channel_layout_default(&source->ch_layout, source->ch_layout.nb_channels);
   }
-  const ffmpeg::Owned<AVFrame> converted(av_frame_alloc());
+  const ffmpeg::Owned<AVFrame> converted(Lib().av_frame_alloc());
   converted->format = AV_SAMPLE_FMT_FLT;
   converted->sample_rate = sound.sampleRate;
-  av_channel_layout_default(&converted->ch_layout, sound.channelCount);
-  Check(swr_convert_frame(&converter, converted.get(), source.get()), "Converting the sound");
+  Lib().av_channel_layout_default(&converted->ch_layout, sound.channelCount);
+  Check(Lib().swr_convert_frame(&converter, converted.get(), source.get()), "Converting the sound");
 
   const auto* samples = reinterpret_cast<const float*>(converted->data[0]);
   sound.samples.insert(sound.samples.end(), samples, samples + converted->nb_samples * sound.channelCount);
@@ -45,7 +46,7 @@ Sound DecodeSound(ByteView file) {
   if (!frame) Fail("The file holds no sound");
 
   Sound sound{frame->sample_rate, std::min(frame->ch_layout.nb_channels, 2), {}};
-  const ffmpeg::Owned<SwrContext> converter(swr_alloc());
+  const ffmpeg::Owned<SwrContext> converter(Lib().swr_alloc());
   for (; frame; frame = decoder.NextFrame()) Append(*frame, *converter, sound);
   // Files of floating-point samples can hold anything.
   for (float& sample : sound.samples) sample = std::isnan(sample) ? 0.0f : std::clamp(sample, -1.0f, 1.0f);

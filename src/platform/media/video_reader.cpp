@@ -5,6 +5,8 @@
 
 namespace quorva {
 
+using ffmpeg::Lib;
+
 struct VideoReader::State {
   explicit State(Bytes bytes) : file(std::move(bytes)), decoder(file, AVMEDIA_TYPE_VIDEO) {}
 
@@ -34,7 +36,9 @@ int VideoReader::Height() const { return state_->decoder.Stream().codecpar->heig
 
 double VideoReader::Duration() const { return state_->Seconds(state_->decoder.Stream().duration); }
 
-std::string VideoReader::CodecName() const { return avcodec_get_name(state_->decoder.Stream().codecpar->codec_id); }
+std::string VideoReader::CodecName() const {
+  return Lib().avcodec_get_name(state_->decoder.Stream().codecpar->codec_id);
+}
 
 bool VideoReader::NextFrame() {
   state_->frame = nullptr;

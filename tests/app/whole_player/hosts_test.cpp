@@ -11,9 +11,9 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-Json PetNode() {
+Json NodeOfType(std::string_view type) {
   const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
-  return *std::ranges::find(menu["NodeDataset"].AsArray(), Json("AN2"), [](const Json& node) { return node["type"]; });
+  return *std::ranges::find(menu["NodeDataset"].AsArray(), Json(type), [](const Json& node) { return node["type"]; });
 }
 
 Json SizeTree(const Json& node) {
@@ -36,7 +36,7 @@ const auto kRoad = ElementsAre("OnUnityIsReady", "OnBaseStreamComplete", "OnNode
                                "OnNodeEventSuccess", "OnContentOutStreamComplete", "OnAllStreamComplete");
 
 TEST(Hosts, TheConsoleTakesANodeFromStartToUnload) {
-  const Json node = PetNode();
+  const Json node = NodeOfType("AN2");
   test::ConsolePlayer player({"--screen", "360x640"});
   player.Wait("OnUnityIsReady");
   player.Call("GetQelNodeTree", SizeTree(node).Dump());
@@ -57,6 +57,32 @@ TEST(Hosts, TheConsoleTakesANodeFromStartToUnload) {
   EXPECT_EQ(player.Quit(), 0) << player.process.ErrorOutput();
 }
 
+/// Whether the process has FFmpeg's codecs mapped.
+bool HasTheVideoLibraries(const test::ConsolePlayer& player) {
+  return Contains(ReadTextFile(fmt::format("/proc/{}/maps", player.process.Id())), "/libavcodec.so.");
+}
+
+TEST(Hosts, TheVideoLibrariesAreOpenedOnlyWhenAContentFirstPlaysAVideo) {
+  test::ConsolePlayer player;
+  player.Call("UnityBaseStreamStart", "develop");
+  player.Wait("OnBaseStreamComplete");
+  EXPECT_FALSE(HasTheVideoLibraries(player));
+
+  // The recorded walk plays its video as the phone's camera.
+  const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
+  const Json node =
+      *std::ranges::find(menu["NodeDataset"].AsArray(), Json("playback"), [](auto& one) { return one["id"]; });
+  for (const auto& [call, answer] : {std::pair("ContentQELDownload", "OnQELDownloadSuccess"),
+                                     {"ContentNodeSelect", "OnContentEnterStreamComplete"},
+                                     {"ContentNodeEventSelect", "OnNodeEventSuccess"}}) {
+    player.Call(call, node.Dump());
+    player.Wait(answer);
+  }
+  player.Step(2);
+  EXPECT_TRUE(HasTheVideoLibraries(player));
+  EXPECT_EQ(player.Quit(), 0) << player.process.ErrorOutput();
+}
+
 TEST(Hosts, SoDoesTheJavaExample) {
 #ifdef QUORVA_SANITIZE
   GTEST_SKIP() << "the java command cannot load a library that needs the sanitizer's run time first";
@@ -65,9 +91,9 @@ TEST(Hosts, SoDoesTheJavaExample) {
   const std::string build = InstallationPath();
   test::Process java({QUORVA_JAVA, "-Djava.library.path=" + build, "-cp",
                       build + "/java/quorva.jar:" + build + "/java/example_host.jar", "example.ExampleHost",
-                      folder.Write("tree.json", SizeTree(PetNode()).Dump()),
-                      folder.Write("node.json", PetNode().Dump()), "--headless", "--screen", "360x640", "--data",
-                      folder / "data"});
+                      folder.Write("tree.json", SizeTree(NodeOfType("AN2")).Dump()),
+                      folder.Write("node.json", NodeOfType("AN2").Dump()), "--headless", "--screen", "360x640",
+                      "--data", folder / "data"});
   std::vector<std::string> calls;
   while (const std::optional<std::string> line = java.ReadLine()) calls.push_back(*line);
   EXPECT_THAT(Milestones(calls), kRoad);
