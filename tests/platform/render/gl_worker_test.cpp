@@ -311,7 +311,11 @@ TEST_F(GlWorkerTest, WorkIsKeptApartFromTheMainThreadsDrawingUnlessTheMainThread
       },
       nullptr);
   for (int wait = 0; wait < 400 && !started; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  ASSERT_TRUE(started);
+  if (!started) {
+    release = true;  // the work reads the test's variables whenever it starts
+    worker->Finish(slow);
+    FAIL() << "the worker never started the work";
+  }
   std::thread releaser([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     release = true;
