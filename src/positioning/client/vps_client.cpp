@@ -186,7 +186,14 @@ Task PoseManager::RequestUsingGrpc(vpdata::VPData message, Completion completion
   };
 
   if (!channel_ || channel_->channel->GetState(false) != GRPC_CHANNEL_READY) {
-    if (channel_) channel_->channel->GetState(true);  // Starts connecting, without waiting.
+    if (channel_) {
+      channel_->channel->GetState(true);  // Starts connecting, without waiting.
+      // A live run finds the connection on whichever later request comes after it; in lockstep the connection is
+      // made before the next frame, so that a run repeats.
+      if (Time::Lockstep()) {
+        channel_->channel->WaitForConnected(std::chrono::system_clock::now() + std::chrono::seconds(kDeadlineSeconds));
+      }
+    }
     failed(grpc::StatusCode::CANCELLED, "gRPC connection is not ready");
     co_return;
   }
