@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "platform/base/text.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "tests/support/console/console_player.h"
 
 namespace quorva {
@@ -26,6 +28,42 @@ TEST(Options, ABadOneGivesOneLineAndAFailureStatus) {
     test::Process player(command);
     EXPECT_EQ(player.Finish(), 1);
     EXPECT_THAT(Split(player.ErrorOutput(), "\n"), testing::ElementsAre(HasSubstr(complaint), ""));
+  }
+}
+
+/// The first node of that id in the sample menu, as the host sends it.
+std::string SampleNode(std::string_view id) {
+  const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
+  return std::ranges::find(menu["NodeDataset"].AsArray(), Json(id), [](const Json& node) { return node["id"]; })
+      ->Dump();
+}
+
+TEST(Log, TheConsoleShowsWarningsAndErrorsAndWithVerboseEveryLineEachStamped) {
+  const std::string node = SampleNode("puppy");
+  for (const bool verbose : {false, true}) {
+    const test::TempFolder data;
+    std::vector<std::string> command = {test::PlayerProgram(), "--host", "console",
+                                        "--headless",          "--data", data.Path().string()};
+    if (verbose) command.emplace_back("--verbose");
+    test::Process player(command);
+    for (const Json& line : {Json::Object({{"call", "UnityBaseStreamStart"}, {"arg", "develop"}}),
+                             Json::Object({{"wait", "OnBaseStreamComplete"}}),
+                             Json::Object({{"call", "ContentQELDownload"}, {"arg", node}}),
+                             Json::Object({{"wait", "OnQELDownloadSuccess"}})}) {
+      player.WriteLine(line.Dump());
+    }
+    ASSERT_EQ(player.Finish(), 0) << player.ErrorOutput();
+    std::vector<std::string> lines = Split(player.ErrorOutput(), "\n");
+    lines.pop_back();
+    EXPECT_THAT(lines, testing::Each(testing::MatchesRegex("..:..:..\\.... [IWE] .*"))) << "a line without its stamp";
+    const auto information = std::ranges::count_if(lines, [](const std::string& line) { return line[13] == 'I'; });
+    if (verbose) {
+      // The cloud's request is one text of two lines.
+      EXPECT_THAT(lines,
+                  testing::Contains(testing::EndsWith(" I Orvant Cloud: Requesting for API type |product_file|")));
+    } else {
+      EXPECT_EQ(information, 0);
+    }
   }
 }
 
