@@ -37,6 +37,8 @@ void SetUpPlatform(const Options& options) {
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   SetConsoleLogLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
   if (!options.data.empty()) SetPersistentDataPath(options.data);
+  // Packages, photos and settings all go there: better to say so now than to fail at each of them.
+  RequireWritable(PersistentDataPath());
   // A build keeps what it makes for the streaming assets, such as the positioning server's test root, beside them.
   if (const auto made = InstallationPath() / "StreamingAssets"; std::filesystem::is_directory(made)) {
     SetStreamingAssetsPath(made);
