@@ -73,7 +73,8 @@ class Visit final {
   /// What entering takes, from `ContentNodeSelect` to the first frame that draws the content: its longest frame and
   /// the whole wall time. Frames start on ticks at the content's rate, as a phone's do, and each is waited for until
   /// drawn. The host selects the node's event as soon as the content is entered, as the host application does. The
-  /// content is shown in the first frame after the one that answered the event that draws more than that one did.
+  /// content is shown in the frame after the one in which the player answered that event: it answers once the content
+  /// is ready.
   std::pair<double, double> Enter() {
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kScriptedFrameTime));
     const Clock::time_point begin = Clock::now();
@@ -81,18 +82,17 @@ class Visit final {
     Clock::time_point next = begin;
     double longest = 0;
     bool selected = false;
-    std::optional<std::int64_t> answeredDraws;
+    bool answered = false;
     for (int frame = 0; frame < kMostFrames; ++frame) {
       std::this_thread::sleep_until(next);
       const Clock::time_point start = Clock::now();
-      const std::int64_t drawsBefore = Graphics::DrawCallCount();
       player_.RunFrame();
       Graphics::Finish();
       const Clock::time_point end = Clock::now();
       longest = std::max(longest, Since(start, end));
-      const std::int64_t draws = Graphics::DrawCallCount() - drawsBefore;
-      if (answeredDraws && draws > *answeredDraws) return {longest, Since(begin, end)};
-      if (!answeredDraws && answered_ > 0) answeredDraws = draws;
+      // Drawn after the answer, the frame shows the content ready.
+      if (answered) return {longest, Since(begin, end)};
+      answered = answered_ > 0;
       if (!selected && entered_ > 0) {
         CallFromHost(kBridgeObject, "ContentNodeEventSelect", node_);
         selected = true;
