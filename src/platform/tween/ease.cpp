@@ -35,7 +35,7 @@ constexpr std::array<InCurve, 10> kFamilies = {
 
 float InOut(InCurve in, float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
 
-float Curve(Ease ease, float t) {
+float EaseAt(Ease ease, float t) {
   if (t == 0 || t == 1 || ease == Ease::Linear) return t;
   if (ease < Ease::Linear || ease > Ease::InOutBounce) ease = kDefaultEase;
 
@@ -49,8 +49,8 @@ float Curve(Ease ease, float t) {
 
 }  // namespace
 
-float Eased(Ease ease, float t) { return Curve(ease, Clamp01(t)); }
+float Eased(Ease ease, float t) { return EaseAt(ease, Clamp01(t)); }
 
-float EasedUnclamped(Ease ease, float t) { return Curve(ease, t); }
+float EasedUnclamped(Ease ease, float t) { return EaseAt(ease, t); }
 
 }  // namespace quorva
