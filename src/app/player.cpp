@@ -10,6 +10,7 @@
 #include "platform/assets/resources.h"
 #include "platform/assets/template.h"
 #include "platform/audio/speaker.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
 #include "platform/host/application.h"
@@ -36,7 +37,10 @@ void SetUpPlatform(const Options& options) {
   // every large block a mapping of its own, given back whole when it is freed.
   constexpr int kLargeBlockBytes = 128 << 10;
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  SetConsoleLogLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
   if (!options.data.empty()) SetPersistentDataPath(options.data);
+  // Packages, photos and settings all go there: better to say so now than to fail at each of them.
+  RequireWritable(PersistentDataPath());
   // A build keeps what it makes for the streaming assets, such as the positioning server's test root, beside them.
   if (const auto made = InstallationPath() / "StreamingAssets"; std::filesystem::is_directory(made)) {
     SetStreamingAssetsPath(made);
