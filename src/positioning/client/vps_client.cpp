@@ -280,7 +280,7 @@ void PoseManager::Release() {
 // ---- Client ----
 
 std::shared_ptr<VPSClient> VPSClient::Create(Ref<IVPSClientCallback> owner, BuildType buildType) {
-  LogInfo("[tessik_sample] VPSClient::Create");
+  LogInfo("[tessik_sample] VLClient::Create");
   if (buildType == BuildType::DEBUG) Fail("DEBUG is only available with Development Build.");
   if (!owner) Fail("VPSClient needs a callback");
   return std::shared_ptr<VPSClient>(new VPSClient(owner, buildType));

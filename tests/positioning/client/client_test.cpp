@@ -52,6 +52,7 @@ class ClientTest : public PositioningTest {
 TEST_F(ClientTest, OneRequestAtATimeReachesTheServerAndComesBackParsed) {
   Serve();
   const std::shared_ptr<VPSClient> client = Ready();
+  EXPECT_EQ(log.Count("[tessik_sample] VLClient::Create"), 1);
   EXPECT_TRUE(client->isInitDone && client->isProcessReady);
   EXPECT_EQ(events->initCompleted, std::vector<std::string>{"tokenInfo"});
   ASSERT_FALSE(events->channelStates.empty());
