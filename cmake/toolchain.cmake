@@ -21,6 +21,12 @@ add_compile_options(
   -fPIC)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED FMT_SHARED)
 add_link_options(-fuse-ld=mold -Wl,--as-needed)
+# Static libraries are thin archives: they name their objects instead of holding copies of them, so that a tree keeps
+# each object once (a sanitized tree's archives held 568 MB of copies) and nothing is copied at each archive step.
+foreach(language C CXX)
+  set(CMAKE_${language}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${language}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
 
 if(CMAKE_UNITY_BUILD)
   # A unity build includes each file in another, so g++ takes a file's anonymous namespace for a header's and warns
@@ -28,11 +34,22 @@ if(CMAKE_UNITY_BUILD)
   add_compile_options(-Wno-subobject-linkage)
 endif()
 
+# The sanitized trees' line tables and names, which their reports read, are most of each program's size, and every test
+# program holds all the modules that it uses: they are kept compressed, in the objects and in the programs.
+if(QUORVA_SANITIZE OR QUORVA_THREAD_SANITIZE)
+  add_compile_options(-gz)
+  add_link_options(-Wl,--compress-debug-sections=zlib)
+endif()
+
 if(QUORVA_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
                       -Wno-maybe-uninitialized)
   add_compile_definitions(QUORVA_SANITIZE _GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizers' data about each global and each check holds pointers, which a position-independent program has the
+  # loader relocate at every start: 85 MB of relocations in the largest test program. A program at a fixed address
+  # needs none; its libraries stay position-independent.
+  add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
 
 if(QUORVA_THREAD_SANITIZE)

@@ -253,8 +253,8 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(60)
         ->Repetitions(2);
-    ratios.push_back({frame, pass, 10, frameBackToBack, "back to back"});
-    ratios.push_back({logic, pass, 0.5, logicBackToBack, "back to back"});
+    ratios.push_back({frame, pass, 6, frameBackToBack, "back to back"});
+    ratios.push_back({logic, pass, 0.3, logicBackToBack, "back to back"});
   }
   const int status = bench::RunAndCompare(argc, argv, ratios);
   app::visit.reset();

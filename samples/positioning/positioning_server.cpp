@@ -16,14 +16,12 @@
 #include "platform/reflect/type_builder.h"
 #include "platform/storage/files.h"
 #include "positioning/protocol/vpresult.grpc.pb.h"
+#include "positioning/protocol/wire.h"
 
 namespace quorva::samples {
 namespace {
 
 namespace tracking = vp::tracking;
-
-/// The protocol's encoder writes negative zero, and compares it unequal to zero.
-double Plus0(double value) { return value + 0.0; }
 
 template <class Enum>
 Enum Named(bool (*parse)(const std::string&, Enum*), const std::string& name, const char* key) {
@@ -63,18 +61,18 @@ std::vector<Decided> Decide(const std::vector<PositioningAnswer>& script) {
 }
 
 void SetPose(tracking::Pose_t& pose, glm::dvec3 position, glm::dquat rotation) {
-  pose.set_f64x(Plus0(position.x));
-  pose.set_f64y(Plus0(position.y));
-  pose.set_f64z(Plus0(position.z));
-  pose.set_f32qx(static_cast<float>(Plus0(rotation.x)));
-  pose.set_f32qy(static_cast<float>(Plus0(rotation.y)));
-  pose.set_f32qz(static_cast<float>(Plus0(rotation.z)));
-  pose.set_f32qw(static_cast<float>(Plus0(rotation.w)));
+  pose.set_f64x(position.x);
+  pose.set_f64y(position.y);
+  pose.set_f64z(position.z);
+  pose.set_f32qx(static_cast<float>(rotation.x));
+  pose.set_f32qy(static_cast<float>(rotation.y));
+  pose.set_f32qz(static_cast<float>(rotation.z));
+  pose.set_f32qw(static_cast<float>(rotation.w));
 }
 
 void SetFilter(tracking::KalmanFilter_t& filter, std::initializer_list<double> state, double variance) {
   for (const double value : state) {
-    filter.add_f64state(Plus0(value));
+    filter.add_f64state(value);
     filter.add_f32covariance(static_cast<float>(variance));  // The diagonal: the estimates are independent.
   }
 }
@@ -206,6 +204,7 @@ class PositioningServer::Service final : public vpresult::LocationService::Servi
     Fill(*response->mutable_stvpresulttrackingmode(), answer, *frame);
     if (answer.fault == "noFilter") response->mutable_stvpresulttrackingmode()->clear_stgpsrotdrkf();
     if (answer.fault == "unparsable") garbled_.Mark(context);
+    positioning::DropNegativeZeros(*response);
     return grpc::Status::OK;
   }
 

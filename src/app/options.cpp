@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/window_keys.h"
 #include "platform/base/error.h"
 #include "platform/base/text.h"
 #include "platform/render/window.h"
@@ -58,6 +59,10 @@ Options ParseOptions(std::vector<std::string> arguments) {
   parser.add_option("--seed", options.seed, "Makes random choices repeat")->type_name("N");
   parser.add_option("--device", options.device, "The simulated phone and room; see docs/device-file.md")
       ->type_name("FILE");
+  parser.add_flag("--verbose", options.verbose,
+                  "Show every line of the log on standard error (default: only warnings and errors)");
+
+  parser.footer("\nIn the window:\n" + KeysHelp());
 
   try {
     parser.parse(std::vector(arguments.rbegin(), arguments.rend()));

@@ -32,6 +32,7 @@ struct Options {
   float dpi = Screen::kDefaultDpi;
   std::optional<float> frameTime;  ///< Seconds; without it, frames are measured.
   std::optional<std::uint64_t> seed;
+  bool verbose = false;  ///< Standard error shows every line of the log, not only warnings and errors.
 
   /// If not empty, this text was asked for and nothing is to run.
   std::string help;

@@ -3,12 +3,14 @@
 #include <malloc.h>
 
 #include "app/register_types.h"
+#include "app/window_keys.h"
 #include "core/ui/resizing_ui_for_notch.h"
 #include "packages/cloud/orvant_cloud_connection.h"
 #include "packages/orvant_browser.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/template.h"
 #include "platform/audio/speaker.h"
+#include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
 #include "platform/host/application.h"
@@ -17,6 +19,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/text.h"
 #include "positioning/client/configs.h"
 #include "samples/cloud/content_cloud.h"
 #include "samples/positioning/positioning_server.h"
@@ -34,7 +37,10 @@ void SetUpPlatform(const Options& options) {
   // every large block a mapping of its own, given back whole when it is freed.
   constexpr int kLargeBlockBytes = 128 << 10;
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  SetConsoleLogLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
   if (!options.data.empty()) SetPersistentDataPath(options.data);
+  // Packages, photos and settings all go there: better to say so now than to fail at each of them.
+  RequireWritable(PersistentDataPath());
   // A build keeps what it makes for the streaming assets, such as the positioning server's test root, beside them.
   if (const auto made = InstallationPath() / "StreamingAssets"; std::filesystem::is_directory(made)) {
     SetStreamingAssetsPath(made);
@@ -77,6 +83,7 @@ Player::Player(const Options& options) {
   Graphics::Start();
   if (window_ && !options.frameTime) speaker_ = OpenSpeaker();
   LoadMainScene(options.host);
+  if (window_) ShowKeysHelp(false);
 }
 
 Player::~Player() {
@@ -128,7 +135,11 @@ void Player::RunFrame() {
 }
 
 void Player::HandleWindowEvents() {
-  const std::vector<WindowEvent> events = window_->PollEvents();
+  std::vector<WindowEvent> events = window_->PollEvents();
+  std::erase_if(events, [this](const WindowEvent& event) {
+    const auto* const key = std::get_if<window_event::Key>(&event);
+    return key && HandleWindowKey(*key);
+  });
   windowInput_.Feed(events);
   for (const WindowEvent& event : events) {
     if (std::holds_alternative<window_event::Close>(event)) scene_->RequestQuit();
@@ -137,6 +148,28 @@ void Player::HandleWindowEvents() {
     scene_->SetFocused(focus->gained);
     if (!Application::Current().runInBackground) scene_->SetPaused(!focus->gained);
   }
+}
+
+}  // namespace quorva::app
+
+namespace quorva::app {
+
+bool Player::HandleWindowKey(const window_event::Key& key) {
+  const std::optional<Key> known = KeyNamed(key.name);
+  if (!known) return false;
+  if (const std::optional<simulator::PhoneMove> move = PhoneMoveOf(*known)) {
+    simulator::Phone::Get().Steer(*move, key.down);
+    return true;
+  }
+  if (*known != kHelpKey) return false;
+  if (key.down) ShowKeysHelp(!keysHelpShown_);
+  return true;
+}
+
+void Player::ShowKeysHelp(bool whole) {
+  keysHelpShown_ = whole;
+  const Ref<SceneObject> help = SceneObject::Find("MainUI/KeysHelp");
+  if (help) help->GetComponentInChildren<Text>()->SetText(whole ? KeysHelp() : KeysHelpHint());
 }
 
 }  // namespace quorva::app

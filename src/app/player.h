@@ -39,6 +39,9 @@ class Player final {
   /// Has the sample positioning server answer as the phone's settings say.
   void TellPositioning();
   void HandleWindowEvents();
+  /// Steers the phone, or shows the list of keys; false for a key that is the contents'.
+  bool HandleWindowKey(const window_event::Key& key);
+  void ShowKeysHelp(bool whole);
 
   std::unique_ptr<samples::ContentCloud> sampleCloud_;
   std::unique_ptr<samples::PositioningServer> samplePositioning_;
@@ -47,6 +50,7 @@ class Player final {
   WindowInput windowInput_;
   std::optional<Scene> scene_;
   std::unique_ptr<AudioOutput> speaker_;
+  bool keysHelpShown_ = false;
 };
 
 }  // namespace quorva::app

@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/base/text.h"
+
 namespace quorva::app {
 
 ScriptedHost::ScriptedHost(std::function<void(const OutgoingCall&)> observer)
@@ -16,6 +18,7 @@ Json::Array ScriptedHost::Await(Player& player, const std::string& callback, dou
   const auto start = std::chrono::steady_clock::now();
   while (true) {
     if (std::optional<Json::Array> arguments = Take(callback)) return *std::move(arguments);
+    CheckFailures(callback);
     const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - start;
     if (waited.count() > seconds) Fail("{} did not come within {} s", callback, seconds);
     player.RunFrame();
@@ -25,6 +28,19 @@ Json::Array ScriptedHost::Await(Player& player, const std::string& callback, dou
 void ScriptedHost::ForgetCallbacks() {
   const std::lock_guard lock(mutex_);
   heard_.clear();
+}
+
+void ScriptedHost::CheckFailures(const std::string& awaited) {
+  const std::lock_guard lock(mutex_);
+  for (const std::string& failure : failures_) {
+    const auto found = heard_.find(failure);
+    if (found == heard_.end() || found->second.untaken == 0) continue;
+    std::vector<std::string> arguments;
+    for (const Json& argument : found->second.arguments) {
+      arguments.push_back(argument.IsString() ? argument.AsString() : argument.Dump());
+    }
+    Fail("{}({}) came instead of {}", failure, Join(arguments, ", "), awaited);
+  }
 }
 
 void ScriptedHost::Note(const OutgoingCall& call) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "app/player.h"
 #include "platform/host/console_runtime.h"
@@ -24,8 +25,11 @@ class ScriptedHost final {
   }
 
   /// Runs frames until a callback of that name has come that no earlier wait took, and returns the arguments of the
-  /// latest one. Throws after that much real time.
+  /// latest one. Throws after that much real time, or as soon as one of the failures has come.
   Json::Array Await(Player& player, const std::string& callback, double seconds);
+
+  /// The callbacks that end every wait with an error, such as a failed download.
+  void FailOn(std::vector<std::string> failures) { failures_ = std::move(failures); }
 
   /// Makes later waits wait for new callbacks.
   void ForgetCallbacks();
@@ -38,10 +42,13 @@ class ScriptedHost final {
 
   void Note(const OutgoingCall& call);
   std::optional<Json::Array> Take(const std::string& callback);
+  /// Throws if a failure has come since the callbacks were last forgotten.
+  void CheckFailures(const std::string& awaited);
 
   std::mutex mutex_;
   std::map<std::string, Heard> heard_;
   std::function<void(const OutgoingCall&)> observer_;
+  std::vector<std::string> failures_;
   std::shared_ptr<ConsoleRuntime> runtime_;
 };
 

@@ -10,6 +10,9 @@ namespace quorva::app {
 namespace {
 
 constexpr double kPatienceSeconds = 120;
+/// What the player tells its host when a step has failed; the user would see it at once.
+const std::vector<std::string> kFailures = {"OnQELDownloadFail", "OnNodeEventFail", "OnShowNativePopup",
+                                            "OnFailStopRecording", "OnFailCancelRecording"};
 constexpr const char* kLanguage = "en";
 /// Where the calendar of a seeded tour starts, so that the names of its photos and videos repeat: 2024-06-01 12:00 UTC.
 constexpr std::int64_t kSeededCalendarStart = 1'717'243'200'000;
@@ -36,6 +39,7 @@ Tour::Tour(const Options& options)
     Time::SetLockstep(true);
   }
   LearnTexts();
+  host_.FailOn(kFailures);
   host_.Answer("OnCheckNodeRelation", {}, "y");
   host_.Await(player_, "OnUnityIsReady", kPatienceSeconds);
   CallFromHost(kBridgeObject, "SetNativeBottomUIArea", "200");
@@ -55,6 +59,11 @@ std::string Tour::Request(const std::string& call, const std::string& argument, 
   const Json::Array arguments = host_.Await(player_, answer, kPatienceSeconds);
   if (arguments.empty()) return "";
   return arguments.front().IsString() ? arguments.front().AsString() : arguments.front().Dump();
+}
+
+std::string Tour::Written(std::string_view kind, std::string path) {
+  if (!std::filesystem::is_regular_file(path)) Fail("no {} was saved; the player answered {}", kind, path);
+  return path;
 }
 
 void Tour::Choose(const std::string& nodeId, int depth) {
@@ -97,12 +106,12 @@ void Tour::Leave() {
   openTutorials_.clear();  // Their screens went with the content.
 }
 
-std::string Tour::TakePhoto() { return Request("PhotoCapture", "", "OnEndPhotoCapture"); }
+std::string Tour::TakePhoto() { return Written("photo", Request("PhotoCapture", "", "OnEndPhotoCapture")); }
 
 std::string Tour::TakeVideo(float seconds) {
   Request("StartRecording", "", "OnEndStartRecording");
   Linger(seconds);
-  return Request("StopRecording", "", "OnSuccessStopRecording");
+  return Written("video", Request("StopRecording", "", "OnSuccessStopRecording"));
 }
 
 }  // namespace quorva::app

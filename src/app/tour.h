@@ -9,7 +9,7 @@
 namespace quorva::app {
 
 /// A player with a scripted host that goes through the sample content as a user of a phone application would.
-/// A step throws if the player does not answer.
+/// A step throws if the player does not answer, or as soon as it reports a failure.
 class Tour final {
  public:
   /// Returns once the player has started. With a seed, two tours that take the same steps print and write the same.
@@ -24,7 +24,7 @@ class Tour final {
   void Linger(float seconds);
   void Leave();
 
-  /// Both return the file's path.
+  /// Both return the path of the file, which has been written.
   std::string TakePhoto();
   std::string TakeVideo(float seconds);
 
@@ -38,6 +38,8 @@ class Tour final {
 
  private:
   void LearnTexts();
+  /// The path that the player answered, once it is sure to name a file: a failed save answers null.
+  static std::string Written(std::string_view kind, std::string path);
   /// As a user does on the host's screen: closes each tutorial that a content has opened since.
   void CloseTutorials();
 

@@ -1,6 +1,5 @@
 #include "simulator/hand.h"
 
-#include "platform/input/input.h"
 #include "simulator/room.h"
 #include "simulator/timeline.h"
 
@@ -11,22 +10,25 @@ constexpr float kWalkSpeed = 1.2f;  // Metres per second.
 constexpr float kTurnSpeed = 60;    // Degrees per second.
 constexpr float kWallClearance = 0.2f;
 
-float Axis(Key positive, Key negative) { return static_cast<float>(Input::GetKey(positive) - Input::GetKey(negative)); }
+float Axis(const Steering& steering, PhoneMove positive, PhoneMove negative) {
+  return static_cast<float>(steering.Holds(positive)) - static_cast<float>(steering.Holds(negative));
+}
 
 }  // namespace
 
-void Hand::Step(float seconds) {
+void Hand::Step(float seconds, const Steering& steering) {
   elapsed_ += seconds;
-  Walk(seconds);
+  Walk(seconds, steering);
   Follow();
 }
 
-void Hand::Walk(float seconds) {
-  if (Input::GetKeyDown(Key::Home)) walked_ = turned_ = Vec3();
-  turned_ += Vec3(Axis(Key::Down, Key::Up), Axis(Key::Right, Key::Left), 0) * (kTurnSpeed * seconds);
+void Hand::Walk(float seconds, const Steering& steering) {
+  using enum PhoneMove;
+  if (steering.homePressed) walked_ = turned_ = Vec3();
+  turned_ += Vec3(Axis(steering, TurnDown, TurnUp), Axis(steering, TurnRight, TurnLeft), 0) * (kTurnSpeed * seconds);
   turned_.x = Clamp(turned_.x, -90 - settings_.rotation.x, 90 - settings_.rotation.x);
 
-  const Vec3 stride(Axis(Key::D, Key::A), Axis(Key::E, Key::Q), Axis(Key::W, Key::S));
+  const Vec3 stride(Axis(steering, Right, Left), Axis(steering, Up, Down), Axis(steering, Forward, Back));
   if (stride == Vec3()) return;
   const Vec3 goal = pose_.position + Euler(0, EulerAngles(pose_.rotation).y, 0) * stride * (kWalkSpeed * seconds);
   const Bounds inside = Room::Inside();

@@ -64,6 +64,8 @@ void Phone::Shutdown() {
   }
 }
 
+void Phone::Steer(PhoneMove move, bool held) { world_->Steer(move, held); }
+
 const PhoneSettings& Phone::Settings() const { return world_->Settings(); }
 int Phone::SettingsRevision() const { return world_->Revision(); }
 

@@ -5,6 +5,7 @@
 #include "platform/device/device.h"
 #include "platform/host/java.h"
 #include "platform/reflect/json.h"
+#include "simulator/hand.h"
 #include "simulator/phone_settings.h"
 
 namespace quorva::simulator {
@@ -27,6 +28,9 @@ class Phone final : public Device {
 
   /// Takes the keys of a device file; the others keep their values. Throws one line, and changes nothing, on a bad one.
   void Change(const Json& changes);
+
+  /// Holds a move down, or lets it go, from the next frame on.
+  void Steer(PhoneMove move, bool held);
 
   /// Where the back camera really is, tracked or not.
   Pose TruePose() const;

@@ -14,8 +14,15 @@ void World::Change(PhoneSettings settings, const Json& changes) {
 }
 
 void World::Step(float seconds) {
-  hand_.Step(seconds);
+  hand_.Step(seconds, steering_);
+  steering_.homePressed = false;
   user_.Step(seconds);
+}
+
+void World::Steer(PhoneMove move, bool held) {
+  const auto index = static_cast<std::size_t>(move);
+  steering_.homePressed |= move == PhoneMove::Home && held && !steering_.held[index];
+  steering_.held[index] = held;
 }
 
 ScreenOrientation World::Orientation() const {

@@ -13,6 +13,7 @@ class World final {
   /// `changes` says which parts of `settings` are new. Throws, and changes nothing, if the face cannot do as told.
   void Change(PhoneSettings settings, const Json& changes);
   void Step(float seconds);
+  void Steer(PhoneMove move, bool held);
 
   const PhoneSettings& Settings() const { return settings_; }
   Incidents TakeIncidents() { return std::exchange(settings_.now, {}); }
@@ -33,6 +34,7 @@ class World final {
   PhoneSettings settings_;
   int revision_ = 0;
   Hand hand_{settings_.camera};
+  Steering steering_;
   User user_;
   std::optional<Room> room_;
   std::optional<Painter> painter_;

@@ -1,6 +1,13 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
 
 #include "platform/base/text.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "tests/support/console/console_player.h"
 
 namespace quorva {
@@ -26,6 +33,107 @@ TEST(Options, ABadOneGivesOneLineAndAFailureStatus) {
     test::Process player(command);
     EXPECT_EQ(player.Finish(), 1);
     EXPECT_THAT(Split(player.ErrorOutput(), "\n"), testing::ElementsAre(HasSubstr(complaint), ""));
+  }
+}
+
+/// The first node of that id in the sample menu, as the host sends it.
+std::string SampleNode(std::string_view id) {
+  const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
+  return std::ranges::find(menu["NodeDataset"].AsArray(), Json(id), [](const Json& node) { return node["id"]; })
+      ->Dump();
+}
+
+TEST(Log, TheConsoleShowsWarningsAndErrorsAndWithVerboseEveryLineEachStamped) {
+  const std::string node = SampleNode("puppy");
+  for (const bool verbose : {false, true}) {
+    const test::TempFolder data;
+    std::vector<std::string> command = {test::PlayerProgram(), "--host", "console",
+                                        "--headless",          "--data", data.Path().string()};
+    if (verbose) command.emplace_back("--verbose");
+    test::Process player(command);
+    for (const Json& line : {Json::Object({{"call", "UnityBaseStreamStart"}, {"arg", "develop"}}),
+                             Json::Object({{"wait", "OnBaseStreamComplete"}}),
+                             Json::Object({{"call", "ContentQELDownload"}, {"arg", node}}),
+                             Json::Object({{"wait", "OnQELDownloadSuccess"}})}) {
+      player.WriteLine(line.Dump());
+    }
+    ASSERT_EQ(player.Finish(), 0) << player.ErrorOutput();
+    std::vector<std::string> lines = Split(player.ErrorOutput(), "\n");
+    lines.pop_back();
+    EXPECT_THAT(lines, testing::Each(testing::MatchesRegex("..:..:..\\.... [IWE] .*"))) << "a line without its stamp";
+    const auto information = std::ranges::count_if(lines, [](const std::string& line) { return line[13] == 'I'; });
+    if (verbose) {
+      // The cloud's request is one text of two lines.
+      EXPECT_THAT(lines,
+                  testing::Contains(testing::EndsWith(" I Orvant Cloud: Requesting for API type |product_file|")));
+    } else {
+      EXPECT_EQ(information, 0);
+    }
+  }
+}
+
+/// A real read-only or full folder: runs the script as root of a mount namespace of its own, where it may mount file
+/// systems, with the words after it as $1, $2... Nothing if this machine lets no mount namespace be made here.
+std::optional<test::Process> InMountNamespace(const std::string& script, std::vector<std::string> words) {
+  std::vector<std::string> command = {"unshare", "--mount", "--propagation", "private"};
+  if (geteuid() != 0) command.emplace_back("--map-root-user");
+  std::vector<std::string> trial = command;
+  trial.emplace_back("true");
+  if (test::Process(trial).Finish() != 0) return std::nullopt;
+  command.insert(command.end(), {"sh", "-c", "set -e\n" + script, "sh"});
+  command.insert(command.end(), words.begin(), words.end());
+  return std::optional<test::Process>(std::in_place, command);
+}
+
+/// What lies in the folder and below it, by path, with each file's content.
+std::map<std::string, std::string> Contents(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    contents[std::filesystem::relative(entry.path(), folder)] = entry.is_regular_file() ? ReadTextFile(entry) : "/";
+  }
+  return contents;
+}
+
+TEST(Tour, ADataFolderThatCannotBeWrittenStopsItAtOnceWithOneLineAndLosesNothing) {
+  struct Case {
+    const char* name;
+    const char* makeFolder;  ///< Makes $1 from what $2 stores.
+    std::string complaint;   ///< The last line; "{}" is the folder.
+    bool alone = true;       ///< Whether it is the only one.
+  };
+  const Case cases[] = {
+      {"read-only", R"(cp -a "$2/." "$1"; mount --bind "$1" "$1"; mount -o remount,bind,ro "$1")",
+       "quorva: Cannot write in the folder {}: Read-only file system"},
+      {"full",
+       R"(mount -t tmpfs -o size=256k tmpfs "$1"; cp -a "$2/." "$1"; cat /dev/zero >"$1/.filler" 2>/dev/null || true)",
+       "quorva: Cannot write in the folder {}: No space left on device"},
+      // Room for the start and the photos of the room, not for the first content.
+      {"nearly full", R"(mount -t tmpfs -o size=256k tmpfs "$1"; cp -a "$2/." "$1")",
+       "quorva: pets: OnQELDownloadFail(puppy) came instead of OnQELDownloadSuccess", false},
+  };
+  // The player is started with the folder that it names, and the folder is read back as the script leaves it.
+  const std::string tour = R"(
+"$4" --headless --seed 1 --screen 180x320 --data "$1" && status=0 || status=$?
+rm -f "$1/.filler"; cp -a "$1/." "$3"; exit $status)";
+  for (const Case& one : cases) {
+    SCOPED_TRACE(one.name);
+    const test::TempFolder data, stored, after;
+    stored.Write("QUORVA/earlier.jpg", std::string(20'000, 'j'));
+    stored.Write("orvant/qel/kept/android.qel", std::string(20'000, 'q'));
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<test::Process> player = InMountNamespace(
+        std::string(one.makeFolder) + tour, {data.Path(), stored.Path(), after.Path(), test::PlayerProgram()});
+    if (!player) GTEST_SKIP() << "no mount namespace can be made here";
+    EXPECT_EQ(player->Finish(), 1) << player->ErrorOutput();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+    std::vector<std::string> lines = Split(player->ErrorOutput(), "\n");
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.end()[-2], fmt::format(fmt::runtime(one.complaint), data.Path().string()));
+    if (one.alone) {
+      EXPECT_EQ(lines.size(), 2u) << player->ErrorOutput();
+    }
+    std::map<std::string, std::string> left = Contents(after.Path());
+    for (const auto& [path, content] : Contents(stored.Path())) EXPECT_EQ(left[path], content) << path;
   }
 }
 

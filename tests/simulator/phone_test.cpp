@@ -36,16 +36,20 @@ TEST_F(PhoneTest, RefusesABadFileWhole) {
   }
 }
 
-TEST_F(PhoneTest, FollowsItsPathAndTheKeysButStaysInTheRoom) {
+TEST_F(PhoneTest, FollowsItsPathAndItsSteeringButStaysInTheRoom) {
   ChangePhone(
       R"({"camera": {"rotation": [0, 0, 0], "path": [{"time": 2, "position": [1, 1, 0], "rotation": [0, 90, 0]}]}})");
   Step(30);
   EXPECT_THAT(TruePose().position, Near(Vec3(0.5f, 1.1f, 0)));
   EXPECT_THAT(TruePose().rotation, Near(Euler(0, 45, 0), 0.1f));
   Step(40);
-  InputFeed::SetKey(Key::W, true);
+  simulator::Phone::Get().Steer(simulator::PhoneMove::Forward, true);
   StepSeconds(3);
   EXPECT_THAT(TruePose().position, Near(Vec3(2.4f, 1, 0)));
+  simulator::Phone::Get().Steer(simulator::PhoneMove::Forward, false);
+  simulator::Phone::Get().Steer(simulator::PhoneMove::Home, true);
+  Step(1);
+  EXPECT_THAT(TruePose().position, Near(Vec3(1, 1, 0))) << "back on its path";
 }
 
 TEST_F(PhoneTest, TheGyroscopeHasZUpAndReadsAtItsInterval) {

@@ -5,8 +5,14 @@
 
 #include "platform/base/text.h"
 #include "platform/host/host_calls.h"
+#include "platform/input/input.h"
 #include "platform/input/input_feed.h"
 #include "platform/render/graphics.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/control.h"
+#include "platform/ui/pointer.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "shell/bridge/android_native_bridge.h"
 #include "simulator/phone.h"
 
@@ -19,16 +25,53 @@ std::string TextOr(const Json& json, std::string fallback) { return json.IsNull(
 
 Json Triple(Vec3 v) { return Json::Array{v.x, v.y, v.z}; }
 
+/// Where an interface element lies on the screen, in pixels from the bottom left: [left, bottom, right, top].
+std::optional<Json> ScreenRectOf(const Transform& transform) {
+  const auto* const rect = dynamic_cast<const RectTransform*>(&transform);
+  const Ref<Canvas> canvas = rect ? transform.GetComponentInParent<Canvas>() : nullptr;
+  if (!canvas) return std::nullopt;
+  Vec2 min(std::numeric_limits<float>::infinity()), max(-std::numeric_limits<float>::infinity());
+  const Rect local = rect->LocalRect();
+  for (const Vec2& corner : {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
+    const Vec2 screen = RectTransform::WorldToScreenPoint(transform.TransformPoint({corner, 0}), canvas->EventCamera());
+    min = glm::min(min, screen);
+    max = glm::max(max, screen);
+  }
+  return Json::Array{min.x, min.y, max.x, max.y};
+}
+
+/// Something that a tap on it would work now: an interactable control, or another handler of presses or clicks.
+bool IsClickable(const Transform& transform) {
+  if (!transform.Owner()->ActiveInHierarchy()) return false;
+  for (const Ref<Component> component : transform.GetComponents()) {
+    if (const auto* const control = dynamic_cast<const Control*>(component.Get())) {
+      if (control->IsInteractable()) return true;
+      continue;
+    }
+    const auto* const behaviour = dynamic_cast<const Behaviour*>(component.Get());
+    const bool taps =
+        dynamic_cast<const ClickHandler*>(component.Get()) ||
+        (dynamic_cast<const PressHandler*>(component.Get()) && !dynamic_cast<const ScrollRect*>(component.Get()));
+    if (behaviour && taps && behaviour->IsActiveAndEnabled()) return true;
+  }
+  return false;
+}
+
 Json Describe(const Transform& transform) {
   Json::Array components;
   for (const Ref<Component> component : transform.GetComponents()) components.emplace_back(component->Type().name);
-  return Json::Object({{"name", transform.Name()},
-                       {"path", transform.Owner()->Path()},
-                       {"active", transform.Owner()->ActiveInHierarchy()},
-                       {"position", Triple(transform.Position())},
-                       {"eulerAngles", Triple(transform.EulerAngles())},
-                       {"scale", Triple(transform.LossyScale())},
-                       {"components", components}});
+  Json::Members members{{"name", transform.Name()},
+                        {"path", transform.Owner()->Path()},
+                        {"active", transform.Owner()->ActiveInHierarchy()},
+                        {"position", Triple(transform.Position())},
+                        {"eulerAngles", Triple(transform.EulerAngles())},
+                        {"scale", Triple(transform.LossyScale())},
+                        {"components", components}};
+  if (std::optional<Json> screenRect = ScreenRectOf(transform)) {
+    members.emplace_back("screenRect", std::move(*screenRect));
+    members.emplace_back("clickable", IsClickable(transform));
+  }
+  return Json(std::move(members));
 }
 
 Json Inspect(std::string_view piece) {
@@ -53,6 +96,17 @@ Key RequireKey(const std::string& name) {
   const std::optional<Key> key = KeyNamed(name);
   if (!key) Fail("there is no key \"{}\"", name);
   return *key;
+}
+
+/// The keys that the running code asked about since the last call.
+Json TakeKeysRead() {
+  Json::Array names;
+  const KeySet asked = Input::KeysAsked();
+  for (const Key key : EnumValues<Key>()) {
+    if (asked[static_cast<std::size_t>(key)]) names.emplace_back(std::string(EnumName(key)));
+  }
+  InputFeed::ForgetKeysAsked();
+  return names;
 }
 
 void Step(Player& player, std::int64_t frames) {
@@ -94,6 +148,8 @@ Json::Members HostConsole::Obey(Player& player, const Json& command) {
     InputFeed::SetFingers(ReadFingers(*fingers));
   } else if (const Json* const key = command.Find("key")) {
     InputFeed::PressKey(RequireKey(key->AsString()));
+  } else if (command.Find("keysRead")) {
+    return {{"keys", TakeKeysRead()}};
   } else if (const Json* const changes = command.Find("device")) {
     simulator::Phone::Get().Change(*changes);
   } else if (const Json* const file = command.Find("screenshot")) {

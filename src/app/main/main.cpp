@@ -1,11 +1,14 @@
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <iostream>
 #include <thread>
 #include <vector>
 
 #include "app/main/host_console.h"
 #include "app/tour.h"
+#include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 
 namespace quorva::app {
 namespace {
@@ -59,31 +62,48 @@ const Stop kStops[] = {
 
 constexpr float kVideoSeconds = 4;
 
+/// Runs one step of the tour. A failure names the step, or what is wrong with the data folder: the likeliest cause,
+/// which the player itself only logs.
+void Visit(const char* step, const std::function<void()>& visit) {
+  try {
+    visit();
+  } catch (...) {
+    RequireWritable(PersistentDataPath());
+    Fail("{}: {}", step, CurrentErrorText());
+  }
+}
+
 void ShowAround(const Options& options) {
   Tour tour(options);
   // The bare room, from the front camera and then from the back one, which the contents stand in.
-  tour.Request("DefaultARCameraSpawn", "y", "OnCameraDirectionChanged");
-  tour.Linger(1);
-  std::cout << "Photo, room on the front camera: " << tour.TakePhoto() << std::endl;
-  tour.Request("DefaultARCameraSpawn", "n", "OnCameraDirectionChanged");
-  tour.Linger(1);
-  std::cout << "Photo, room: " << tour.TakePhoto() << std::endl;
+  Visit("room on the front camera", [&] {
+    tour.Request("DefaultARCameraSpawn", "y", "OnCameraDirectionChanged");
+    tour.Linger(1);
+    std::cout << "Photo, room on the front camera: " << tour.TakePhoto() << std::endl;
+  });
+  Visit("room", [&] {
+    tour.Request("DefaultARCameraSpawn", "n", "OnCameraDirectionChanged");
+    tour.Linger(1);
+    std::cout << "Photo, room: " << tour.TakePhoto() << std::endl;
+  });
   for (const Stop& stop : kStops) {
-    for (const char* node : stop.nodes) {
-      if (node == stop.nodes.front() && stop.animal) {
-        tour.Place(node);
-      } else {
-        if (node != stop.nodes.front()) tour.Linger(stop.settle);
-        tour.Choose(node, node == stop.nodes.back() ? stop.lastDepth : 0);
+    Visit(stop.kind, [&] {
+      for (const char* node : stop.nodes) {
+        if (node == stop.nodes.front() && stop.animal) {
+          tour.Place(node);
+        } else {
+          if (node != stop.nodes.front()) tour.Linger(stop.settle);
+          tour.Choose(node, node == stop.nodes.back() ? stop.lastDepth : 0);
+        }
       }
-    }
-    tour.Linger(stop.seconds);
-    std::cout << "Photo, " << stop.kind << ": " << tour.TakePhoto() << std::endl;
-    if (stop.animal && stop.nodes.size() > 1) {
-      tour.Choose("puppy-ball");
-      std::cout << "Video, " << stop.kind << ": " << tour.TakeVideo(kVideoSeconds) << std::endl;
-    }
-    tour.Leave();
+      tour.Linger(stop.seconds);
+      std::cout << "Photo, " << stop.kind << ": " << tour.TakePhoto() << std::endl;
+      if (stop.animal && stop.nodes.size() > 1) {
+        tour.Choose("puppy-ball");
+        std::cout << "Video, " << stop.kind << ": " << tour.TakeVideo(kVideoSeconds) << std::endl;
+      }
+      tour.Leave();
+    });
   }
 }
 

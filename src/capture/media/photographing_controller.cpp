@@ -148,7 +148,10 @@ void PhotographingController::StopMicrophone() {
 }
 
 void PhotographingController::LateUpdate() {
-  if (m_micAudioDevice) m_videoRecorder->CommitSamples(m_micAudioDevice->Read(), m_recordingClock->Timestamp());
+  if (!m_micAudioDevice) return;
+  // The samples are stamped with the clock's time after they were taken, not before.
+  std::vector<float> samples = m_micAudioDevice->Read();
+  m_videoRecorder->CommitSamples(std::move(samples), m_recordingClock->Timestamp());
 }
 
 }  // namespace quorva::capture

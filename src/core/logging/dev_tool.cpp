@@ -21,7 +21,8 @@ Ref<Transform> FindBreadthFirst(Ref<Transform> start, Matches matches) {
 }  // namespace
 
 void detail::LogFunction::Write(std::string_view category, fmt::string_view format, fmt::format_args args) const {
-  if (IsLoggingOn()) WriteLog(level_, fmt::format("== [{}{}] {} ", prefix_, category, fmt::vformat(format, args)));
+  if (IsLoggingOn() && IsLogged(level_))
+    WriteLog(level_, fmt::format("== [{}{}] {} ", prefix_, category, fmt::vformat(format, args)));
 }
 
 bool IsPointerOverUIObject(Vec2 touchPos) { return EventSystem::Get().IsOverUi(touchPos); }

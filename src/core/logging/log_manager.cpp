@@ -18,7 +18,7 @@ void LogManager::Init() {
 }
 
 bool LogManager::IsShown(std::string_view mainCategory) {
-  if (!IsLoggingOn()) return false;
+  if (!IsLoggingOn() || !IsLogged(LogLevel::Info)) return false;
   const UnityLogSetting* const setting = logSettingData_dic.Find(mainCategory);
   return !setting || !setting->IsHide;
 }

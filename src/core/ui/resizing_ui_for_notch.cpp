@@ -3,6 +3,7 @@
 #include "core/logging/dev_tool.h"
 #include "platform/base/screen.h"
 #include "platform/scene/scene.h"
+#include "platform/ui/canvas.h"
 
 namespace quorva::core::ResizingUIForNotch {
 namespace {
@@ -49,6 +50,22 @@ void ApplySafeArea(Ref<RectTransform> panel) {
   LogError("anchorMin 2- {}", ToString(area.Min() / screen));
   LogError("anchorMax 2- {}", ToString(area.Max() / screen));
   panel->SetAnchors(area.Min() / screen, area.Max() / screen);
+}
+
+float KeepAboveNativeBottomUI(Ref<RectTransform> control) {
+  const Ref<Canvas> canvas = control->GetComponentInParent<Canvas>();
+  if (!canvas) return 0;
+  canvas->ForceUpdate();
+  const Rect local = control->LocalRect();
+  float lowest = std::numeric_limits<float>::infinity();
+  for (const Vec2& corner : {local.Min(), local.Max()}) {
+    const Vec3 world = control->TransformPoint({corner, 0});
+    lowest = std::min(lowest, RectTransform::WorldToScreenPoint(world, canvas->EventCamera()).y);
+  }
+  const float lift = (static_cast<float>(NativeBottomUIpx()) - lowest) / canvas->scaleFactor;
+  if (!(lift > 0)) return 0;
+  control->SetAnchoredPosition(control->AnchoredPosition() + Vec2(0, lift));
+  return lift;
 }
 
 }  // namespace quorva::core::ResizingUIForNotch

@@ -22,4 +22,8 @@ float NativeTopRatio();
 void ApplySafeArea(Ref<RectTransform> panel);
 inline void SetUIForNotch(Ref<RectTransform> panel) { ApplySafeArea(panel); }
 
+/// Raises a control of a flat canvas until its lower edge is clear of the host's bottom UI (`NativeBottomUIpx`), and
+/// returns by how much, in the canvas's units; one that is clear already stays.
+float KeepAboveNativeBottomUI(Ref<RectTransform> control);
+
 }  // namespace quorva::core::ResizingUIForNotch

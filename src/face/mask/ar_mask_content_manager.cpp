@@ -34,8 +34,8 @@ void ARMaskContentManager::CreateMask(const std::string& nodeId) {
   const auto found = MaskDic.find(nodeId);
   if (found == MaskDic.end() || !found->second) return;
   const AssetRef<Template> mask = found->second->VOPData().Or<AssetRef<Template>>();
+  DestroyMask();  // Also when the node's object makes no mask: the start takes the worn one off all the same.
   if (!mask) return LogError("ARMask the object of node {} holds no mask template", nodeId);
-  DestroyMask();
   currMaskObj_ = Instantiate(mask);
 }
 

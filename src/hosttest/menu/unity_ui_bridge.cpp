@@ -56,6 +56,8 @@ const Kind kKinds[] = {
     {"Places", {"VPS", "ARMAP", "FNW"}},
 };
 constexpr const char* kOtherKind = "More";
+constexpr Color kOpenTabColor{1, 1, 1, 0.94f};
+constexpr Color kOpenTabLabelColor{0.08f, 0.09f, 0.12f, 1};
 
 /// The title of the kind of a node's type: its code is the part before the first '-'.
 std::string KindOf(std::string_view type) {
@@ -119,7 +121,10 @@ void UnityUIBridge::Notify(HostCallback callback, Arguments args) {
     case HostCallback::OnNodeEventSuccess:
       return OnNodeEventSuccess(text());
     case HostCallback::OnContentOutStreamComplete:
-      return CloseHostVideo();
+      CloseHostVideo();
+      // The rows below the first level are the closed content's own; a person would tap them in vain.
+      ListChildren(2, nullptr);
+      return ListChildren(3, nullptr);
     case HostCallback::OnShowNativePopup:
       return ShowPopup("[Error] errorCode: " + text());
     case HostCallback::OnSetNativeUIStatus:
@@ -289,18 +294,30 @@ void UnityUIBridge::Create_OneDepthButton() {
   });
   for (const std::string& kind : kinds) {
     m_KindBtns.push_back(CreateButton(kind, KindsParent, [this, kind] { ListKind(kind); }));
+    m_KindBtns.back()->SetName(kind);
   }
   Kinds->Owner()->SetActive(kinds.size() > 1);
   ListKind(kinds.empty() ? "" : kinds.front());
 }
 
 void UnityUIBridge::ListKind(const std::string& kind) {
+  for (const Ref<SceneObject> button : m_KindBtns) MarkOpen(button, button->Name() == kind);
   for (const Ref<SceneObject> button : std::exchange(m_OneDepthBtns, {})) Destroy(button);
   for (const Node& node : NodeDataset) {
     if (node.depth == 1 && (m_KindBtns.size() < 2 || KindOf(node.type) == kind)) {
       m_OneDepthBtns.push_back(CreateButton(node, OneDepthParent));
     }
   }
+}
+
+void UnityUIBridge::MarkOpen(Ref<SceneObject> tab, bool open) const {
+  // The open tab is the light one, as the other rows are dark.
+  const Ref<SceneObject> closed = ContentButton_Prefab->Root();
+  const auto label = [](Ref<SceneObject> button) {
+    return button->GetTransform()->Child(0)->GetComponent<quorva::Text>();
+  };
+  tab->GetComponent<UiImage>()->color = open ? kOpenTabColor : closed->GetComponent<UiImage>()->color;
+  label(tab)->color = open ? kOpenTabLabelColor : label(closed)->color;
 }
 
 void UnityUIBridge::ListChildren(int depth, const Node* parent) {

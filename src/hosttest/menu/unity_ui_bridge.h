@@ -84,6 +84,8 @@ class UnityUIBridge final : public shell::NativeBridge {
   void Create_OneDepthButton();
   /// Lists the first-level nodes of one kind; the levels below stay as they are.
   void ListKind(const std::string& kind);
+  /// Shows whether a kind's tab is the one listed.
+  void MarkOpen(Ref<SceneObject> tab, bool open) const;
   /// Replaces the buttons of level 2 or 3 by those of a node's children; the level shows only if it has any.
   void ListChildren(int depth, const Node* parent);
 

@@ -23,7 +23,7 @@ Task BundleVOP::CoLoad() {
   if (!MayLoad(rules)) co_return;
 
   if (rules.overFrames == OpensAtOnce) {
-    if (OpenBundle()) co_await NextFrame();
+    co_await OpenBundleDecodingInBackground();
   } else {
     co_await OpenBundleInBackground();
   }
@@ -45,6 +45,7 @@ void BundleVOP::TakeNamedAsset(AssetKind kind) {
 }
 
 void BundleVOP::Release(bool destroyAssets) {
+  ++releases_;
   if (assetBundle) assetBundle->Unload(destroyAssets);
   assetBundle = nullptr;
   payload_ = nullptr;
@@ -63,6 +64,24 @@ bool BundleVOP::OpenBundle() {
     assetBundle = nullptr;
   }
   return static_cast<bool>(assetBundle);
+}
+
+Task BundleVOP::OpenBundleDecodingInBackground() {
+  Shared<Bundle> bundle;
+  try {
+    bundle = Bundle::Open(LoadPath());
+  } catch (const Error&) {
+  }
+  if (!bundle) {
+    assetBundle = nullptr;
+    co_return;
+  }
+  // The asset is taken once its files are decoded: pictures and sounds would otherwise be decoded in the frame that
+  // takes it. An unload meanwhile closes it, as it would have closed the bundle opened at once.
+  const std::uint64_t releases = releases_;
+  const Shared<Bundle> decoded = co_await Bundle::DecodeAsync(std::move(bundle));
+  if (releases_ != releases) co_return decoded->Unload(false);
+  assetBundle = decoded;
 }
 
 Task BundleVOP::OpenBundleInBackground() {

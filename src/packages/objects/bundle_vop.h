@@ -22,7 +22,7 @@ class BundleVOP : public VOPBase {
     enum class OverFrames {
       TakesFirst,   ///< Opens the bundle in the background and takes its first asset.
       TakesNamed,   ///< The same for the named asset.
-      OpensAtOnce,  ///< Opens the bundle inside the call, and takes the named asset in the next frame.
+      OpensAtOnce,  ///< Opens the bundle inside the call, and takes the named asset once its files are decoded.
       LoadsAtOnce,
     };
 
@@ -56,8 +56,11 @@ class BundleVOP : public VOPBase {
   bool MayLoad(const Rules& rules);
   bool OpenBundle();
   Task OpenBundleInBackground();
+  /// Opens the bundle at once, and decodes its files on a worker; the bundle is `assetBundle` once they are decoded.
+  Task OpenBundleDecodingInBackground();
 
   AssetRef<Asset> payload_;
+  std::uint64_t releases_ = 0;  ///< Calls of `Release`, so that a load over frames sees one made meanwhile.
   bool isLoaded = false;
 };
 

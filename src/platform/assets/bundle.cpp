@@ -47,6 +47,14 @@ TaskOf<Shared<Bundle>> Bundle::OpenAsync(std::filesystem::path file) {
   co_return co_await InBackground(open);
 }
 
+TaskOf<Shared<Bundle>> Bundle::DecodeAsync(Shared<Bundle> bundle) {
+  const auto decode = [bundle] {
+    bundle->DecodeAhead(bundle->FileNames());
+    return bundle;
+  };
+  co_return co_await InBackground(decode);
+}
+
 void Bundle::Write(const std::filesystem::path& file, const BundleManifest& manifest, const Files& files) {
   const std::string manifestText = ToJson(manifest).Dump(2);
   ZipWriter archive(file);

@@ -41,6 +41,9 @@ class Bundle final : public AssetSource {
   /// thread only what makes them assets.
   static Shared<Bundle> Open(const std::filesystem::path& file);
   static TaskOf<Shared<Bundle>> OpenAsync(std::filesystem::path file);
+  /// Decodes the files of a bundle that `Open` opened ahead on a worker thread, as `OpenAsync` does, while the frames
+  /// go on. Until it is done, nobody may load from the bundle or unload it: the task holds it.
+  static TaskOf<Shared<Bundle>> DecodeAsync(Shared<Bundle> bundle);
 
   static void Write(const std::filesystem::path& file, const BundleManifest& manifest, const Files& files);
 

@@ -9,7 +9,8 @@ namespace quorva {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// Writes one line to standard error, or to the installed sink. Safe on any thread.
+/// Writes one text to the installed sink, or to standard error if its level is shown there. Each line of a text that
+/// has several is written there under the text's time and level. Safe on any thread.
 void WriteLog(LogLevel level, std::string_view text);
 void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args args);
 
@@ -28,10 +29,16 @@ void LogError(fmt::format_string<Args...> format, Args&&... args) {
   WriteLog(LogLevel::Error, format, fmt::make_format_args(args...));
 }
 
-/// Called under the log's lock, so it must not log.
+/// Called under the log's lock, so it must not log. It receives every text, whatever standard error shows.
 using LogSink = std::function<void(LogLevel, std::string_view)>;
 
 /// Sends the log to `sink` (back to standard error if it is empty), and returns the sink that it replaces.
 LogSink SetLogSink(LogSink sink);
+
+/// The least level that standard error shows: warnings unless set, so that what matters stands out.
+void SetConsoleLogLevel(LogLevel level);
+
+/// Whether a text of that level would go anywhere: ask before putting together one that costs something.
+bool IsLogged(LogLevel level);
 
 }  // namespace quorva

@@ -59,6 +59,7 @@ struct InputSystem final : SceneSystem {
   std::string text;
   std::array<Switch, 3> buttons;
   std::array<Switch, kKeyCount> keys;
+  KeySet asked;
 };
 
 InputSystem& State() { return Scene::Current().System<InputSystem>(); }
@@ -66,8 +67,16 @@ InputSystem& State() { return Scene::Current().System<InputSystem>(); }
 Switch& SwitchOf(Key key) { return State().keys.at(static_cast<size_t>(key)); }
 Switch& SwitchOf(MouseButton button) { return State().buttons.at(static_cast<size_t>(button)); }
 
+/// The key's state, for code that reads it.
+const Switch& AskedSwitchOf(Key key) {
+  State().asked.set(static_cast<size_t>(key));
+  return SwitchOf(key);
+}
+
 /// In this frame, or in the last: `when` is `Switch::held` or `Switch::wasHeld`.
-bool IsActionHeld(bool Switch::*when) { return SwitchOf(MouseButton::Left).*when || SwitchOf(Key::LeftCtrl).*when; }
+bool IsActionHeld(bool Switch::*when) {
+  return SwitchOf(MouseButton::Left).*when || AskedSwitchOf(Key::LeftCtrl).*when;
+}
 
 const Finger* InputSystem::FindFedFinger(int id) const {
   const auto found = std::ranges::find(pending.fingers, id, &Finger::id);
@@ -158,9 +167,10 @@ bool Input::GetActionButton() { return IsActionHeld(&Switch::held); }
 bool Input::GetActionButtonDown() { return IsActionHeld(&Switch::held) && !IsActionHeld(&Switch::wasHeld); }
 bool Input::GetActionButtonUp() { return !IsActionHeld(&Switch::held) && IsActionHeld(&Switch::wasHeld); }
 
-bool Input::GetKey(Key key) { return SwitchOf(key).held; }
-bool Input::GetKeyDown(Key key) { return SwitchOf(key).WentDown(); }
-bool Input::GetKeyUp(Key key) { return SwitchOf(key).WentUp(); }
+bool Input::GetKey(Key key) { return AskedSwitchOf(key).held; }
+bool Input::GetKeyDown(Key key) { return AskedSwitchOf(key).WentDown(); }
+bool Input::GetKeyUp(Key key) { return AskedSwitchOf(key).WentUp(); }
+KeySet Input::KeysAsked() { return State().asked; }
 const std::string& Input::TypedText() { return State().text; }
 
 void InputFeed::SetFingers(std::vector<Finger> fingers) {
@@ -181,6 +191,7 @@ void InputFeed::PressKey(Key key) {
   pressed.held = pressed.held && pressed.fedHeld;  // Presses in consecutive frames each count.
 }
 
+void InputFeed::ForgetKeysAsked() { State().asked.reset(); }
 void InputFeed::SetKey(Key key, bool held) { SwitchOf(key).Feed(held); }
 void InputFeed::TypeText(std::string_view text) { State().pending.text += text; }
 void InputFeed::MoveMouse(Vec2 position) { State().pending.mousePosition = position; }

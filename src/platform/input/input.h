@@ -63,6 +63,9 @@ class Input final {
   static bool GetKey(Key key);
   static bool GetKeyDown(Key key);
   static bool GetKeyUp(Key key);
+  /// Each key that the three above, or the action button, were asked about since `InputFeed::ForgetKeysAsked`: the
+  /// keys that the running code gives a meaning.
+  static KeySet KeysAsked();
   /// The characters typed in this frame, as UTF-8.
   static const std::string& TypedText();
 };

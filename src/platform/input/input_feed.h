@@ -27,6 +27,7 @@ class InputFeed final {
   static void PressKey(Key key);
   /// A key that is pressed and released between two frames is still held for one.
   static void SetKey(Key key, bool held);
+  static void ForgetKeysAsked();
   static void TypeText(std::string_view text);
 
   /// Moves the primary pointer while no finger does.

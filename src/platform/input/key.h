@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 
 #include "platform/base/enum.h"
@@ -12,6 +13,7 @@ QUORVA_ENUM(Key, Escape, Return, Space, Backspace, Delete, Tab, Up, Down, Left, 
             Digit9, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12);
 
 constexpr std::size_t kKeyCount = static_cast<std::size_t>(Key::F12) + 1;
+using KeySet = std::bitset<kKeyCount>;
 
 /// The key of that enumerator's name; a digit may stand alone.
 std::optional<Key> KeyNamed(std::string_view name);

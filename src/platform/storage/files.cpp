@@ -49,6 +49,21 @@ std::vector<fs::path> EntriesOfType(const fs::path& folder, fs::file_type type) 
   return entries;
 }
 
+/// Why a page cannot be written in the folder, or 0 if it can. A page is the least that a file takes of a disk.
+int PageWriteFailure(const fs::path& folder) {
+  constexpr int64_t kPageSize = 4096;
+  if (spaceLeft < kPageSize) return ENOSPC;
+  const fs::path probe = folder / ("." + NewGuid() + ".probe");
+  const int descriptor = Open(probe, O_WRONLY | O_CREAT | O_EXCL);
+  if (descriptor < 0) return errno;
+  const std::vector<char> page(kPageSize);
+  const ssize_t count = TEMP_FAILURE_RETRY(write(descriptor, page.data(), page.size()));
+  int failure = count < 0 ? errno : count < kPageSize ? ENOSPC : 0;  // A short write: the disk had no more.
+  if (close(descriptor) != 0 && failure == 0) failure = errno;
+  unlink(probe.c_str());
+  return failure;
+}
+
 }  // namespace
 
 FileError::FileError(std::string_view action, const fs::path& path, int errorNumber)
@@ -91,6 +106,10 @@ void CreateFolders(const fs::path& folder) {
   std::error_code error;
   fs::create_directories(folder, error);
   if (error) throw FileError("create the folder", folder, error.value());
+}
+
+void RequireWritable(const fs::path& folder) {
+  if (const int failure = PageWriteFailure(folder)) throw FileError("write in the folder", folder, failure);
 }
 
 std::vector<fs::path> FilesIn(const fs::path& folder) { return EntriesOfType(folder, fs::file_type::regular); }

@@ -41,6 +41,10 @@ void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to
 
 void CreateFolders(const std::filesystem::path& folder);
 
+/// Throws, naming the folder, unless a file can be written in it: it may be read-only, or its disk full. Writes a
+/// page under a name of its own and leaves nothing behind.
+void RequireWritable(const std::filesystem::path& folder);
+
 /// What lies directly in a folder, in order of name; nothing if the folder cannot be read.
 std::vector<std::filesystem::path> FilesIn(const std::filesystem::path& folder);
 std::vector<std::filesystem::path> FoldersIn(const std::filesystem::path& folder);

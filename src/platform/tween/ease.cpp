@@ -35,10 +35,7 @@ constexpr std::array<InCurve, 10> kFamilies = {
 
 float InOut(InCurve in, float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
 
-}  // namespace
-
-float Eased(Ease ease, float t) {
-  t = Clamp01(t);
+float Curve(Ease ease, float t) {
   if (t == 0 || t == 1 || ease == Ease::Linear) return t;
   if (ease < Ease::Linear || ease > Ease::InOutBounce) ease = kDefaultEase;
 
@@ -49,5 +46,11 @@ float Eased(Ease ease, float t) {
   const InCurve in = kFamilies[index / 3];
   return index % 3 == 0 ? in(t) : index % 3 == 1 ? 1 - in(1 - t) : InOut(in, t);
 }
+
+}  // namespace
+
+float Eased(Ease ease, float t) { return Curve(ease, Clamp01(t)); }
+
+float EasedUnclamped(Ease ease, float t) { return Curve(ease, t); }
 
 }  // namespace quorva

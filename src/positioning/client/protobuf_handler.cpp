@@ -8,15 +8,12 @@
 #include "platform/scene/task.h"
 #include "positioning/client/sensor_manager.h"
 #include "positioning/protocol/vpresult.pb.h"
+#include "positioning/protocol/wire.h"
 
 namespace quorva::positioning {
 namespace {
 
 namespace tracking = vp::tracking;
-
-/// The protocol's encoder writes negative zero, which its comparer tells from zero.
-double Plus0(double value) { return value + 0.0; }
-float Plus0(float value) { return value + 0.0f; }
 
 tracking::PoseInfo_t PoseEntry(const Pose& pose, bool flag, std::uint64_t time) {
   const Pose mirrored = CoordinateUtils::ConvertToOpenGL(pose);
@@ -24,13 +21,13 @@ tracking::PoseInfo_t PoseEntry(const Pose& pose, bool flag, std::uint64_t time) 
   entry.set_u64timestamp(time);
   entry.set_bposeflag(flag);
   tracking::Pose_t& out = *entry.mutable_stpose();
-  out.set_f64x(Plus0(double(mirrored.position.x)));
-  out.set_f64y(Plus0(double(mirrored.position.y)));
-  out.set_f64z(Plus0(double(mirrored.position.z)));
-  out.set_f32qx(Plus0(mirrored.rotation.x));
-  out.set_f32qy(Plus0(mirrored.rotation.y));
-  out.set_f32qz(Plus0(mirrored.rotation.z));
-  out.set_f32qw(Plus0(mirrored.rotation.w));
+  out.set_f64x(double(mirrored.position.x));
+  out.set_f64y(double(mirrored.position.y));
+  out.set_f64z(double(mirrored.position.z));
+  out.set_f32qx(mirrored.rotation.x);
+  out.set_f32qy(mirrored.rotation.y);
+  out.set_f32qz(mirrored.rotation.z);
+  out.set_f32qw(mirrored.rotation.w);
   return entry;
 }
 
@@ -86,10 +83,10 @@ struct ProtobufHandler::Buffers {
     // Turned half about x: (x, y, z, w) of q * (1, 0, 0, 0).
     vpdata::sensors::RotationVectorInfo_t entry;
     entry.set_u64tscapture(TimeUtils::GetUnixNanoseconds());
-    entry.set_f32qx(Plus0(q.w));
-    entry.set_f32qy(Plus0(q.z));
-    entry.set_f32qz(Plus0(-q.y));
-    entry.set_f32qw(Plus0(-q.x));
+    entry.set_f32qx(q.w);
+    entry.set_f32qy(q.z);
+    entry.set_f32qz(-q.y);
+    entry.set_f32qw(-q.x);
     const std::lock_guard lock(_Gyromutex);
     AppendBounded(mTemporalRotVecArray, std::move(entry));
   }
@@ -224,6 +221,7 @@ void ProtobufHandler::GenerateVpsProtobufMessage(const ar::CameraDataContainer& 
   camera.set_ecameratype(vpdata::camera::Camera_t::eBack_1);
   message.mutable_stvpheader()->set_strschemaver(mVpsSchemaVersion);
   message.mutable_stvpheader()->set_u64tssend(sendTime);
+  DropNegativeZeros(message);  // Mirrored zeros among them, and whatever the sensors and the last answer held.
 }
 
 bool ProtobufHandler::TryParsingVpsProtobufMessage(const std::variant<ByteView, const vpresult::VPService_t*>& data,

@@ -1,5 +1,7 @@
 #include "positioning/client/vps_client.h"
 
+#include <fmt/format.h>
+#include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/grpcpp.h>
 
 #include <thread>
@@ -58,16 +60,29 @@ Task TokenManager::GetAuthTokenAsync(std::function<void(int, std::string, std::s
 
 // ---- Pose manager ----
 
+/// The call takes its answer as the bytes that came, so that the parser sees them: the generated stub hands over a
+/// message, and gives bytes that do not parse as an empty one, which an answer of no bytes also is.
+using AnswerStub = grpc::TemplatedGenericStub<vpdata::VPData, grpc::ByteBuffer>;
+
 struct PoseManager::Channel {
   std::shared_ptr<grpc::Channel> channel;
-  std::unique_ptr<vpresult::LocationService::Stub> stub;
+  std::unique_ptr<AnswerStub> stub;
 };
+
+namespace {
+
+const std::string& LocationPoseMethod() {
+  static const std::string method = fmt::format("/{}/getLocationPose", vpresult::LocationService::service_full_name());
+  return method;
+}
+
+}  // namespace
 
 /// One call, shared with gRPC's completion, which may come after the pose manager has gone.
 struct PoseManager::Call {
   grpc::ClientContext context;
   vpdata::VPData request;
-  vpresult::VPService_t response;
+  grpc::ByteBuffer response;
   grpc::Status status;
   std::atomic<bool> done = false;
   std::atomic<bool> discarded = false;
@@ -102,7 +117,7 @@ PoseManager::PoseManager(const std::string& accessToken, BuildType,
   } else {
     channel_->channel = grpc::CreateChannel(mVPSBaseUrl, grpc::InsecureChannelCredentials());
   }
-  channel_->stub = vpresult::LocationService::NewStub(channel_->channel);
+  channel_->stub = std::make_unique<AnswerStub>(channel_->channel);
 
   const grpc_connectivity_state state = channel_->channel->GetState(false);
   LogInfo(">> nCode : 0/{}", static_cast<int>(state));
@@ -208,12 +223,12 @@ Task PoseManager::RequestUsingGrpc(vpdata::VPData message, Completion completion
   call->request = std::move(message);
   call->context.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(kDeadlineSeconds));
   inFlight_ = call;
-  channel_->stub->async()->getLocationPose(&call->context, &call->request, &call->response,
-                                           [call](grpc::Status status) {
-                                             call->status = std::move(status);
-                                             call->done.store(true, std::memory_order_release);
-                                             call->done.notify_all();
-                                           });
+  channel_->stub->UnaryCall(&call->context, LocationPoseMethod(), {}, &call->request, &call->response,
+                            [call](grpc::Status status) {
+                              call->status = std::move(status);
+                              call->done.store(true, std::memory_order_release);
+                              call->done.notify_all();
+                            });
   co_await Until([&] {
     if (Time::Lockstep()) call->done.wait(false, std::memory_order_acquire);
     return call->done.load(std::memory_order_acquire);
@@ -221,23 +236,26 @@ Task PoseManager::RequestUsingGrpc(vpdata::VPData message, Completion completion
   if (inFlight_ == call) inFlight_.reset();
   if (call->discarded) co_return;  // Released meanwhile: the answer has no one to go to.
 
+  // A unary call that ends well carries its one answer; the library would let one without any pass as success.
+  if (call->status.ok() && !call->response.Valid()) {
+    call->status = grpc::Status(grpc::StatusCode::INTERNAL, "No message returned for unary request");
+  }
   if (!call->status.ok()) {
     failed(call->status.error_code(), call->status.error_message());
     co_return;
   }
+  grpc::Slice answer;
+  (void)call->response.DumpToSingleSlice(&answer);
+  const ByteView bytes(answer.begin(), answer.size());
   if (enable_logging) {
     const std::string in = call->request.SerializeAsString();
-    const std::string out = call->response.SerializeAsString();
     FileLogUtils::SaveBinaryFile(AsBytes(in), "_INPUT.PROTOIN");
-    FileLogUtils::SaveBinaryFile(AsBytes(out), "_INPUT.PROTOOUT");
+    FileLogUtils::SaveBinaryFile(bytes, "_INPUT.PROTOOUT");
     LogInfo("[tessik_sample] Saving Binary logging files..");
   }
-  if (call->response.ByteSizeLong() == 0) {
-    LogInfo("[tessik_sample] getLocationPoseAsync Response is null");
-    co_return;
-  }
+  // An answer that came goes to the parser, however short: one of no bytes is an empty message, which lacks its parts.
   std::optional<VpsPoseResult> result;
-  if (mProtobufHandler && mProtobufHandler->TryParsingVpsProtobufMessage(&call->response, result)) {
+  if (mProtobufHandler && mProtobufHandler->TryParsingVpsProtobufMessage(bytes, result)) {
     completion(static_cast<int>(ErrorCode::OK), result, "", "");
   } else {
     LogInfo("[tessik_sample] Error occured parsing VPS Protobuf Messages");
@@ -262,7 +280,7 @@ void PoseManager::Release() {
 // ---- Client ----
 
 std::shared_ptr<VPSClient> VPSClient::Create(Ref<IVPSClientCallback> owner, BuildType buildType) {
-  LogInfo("[tessik_sample] VPSClient::Create");
+  LogInfo("[tessik_sample] VLClient::Create");
   if (buildType == BuildType::DEBUG) Fail("DEBUG is only available with Development Build.");
   if (!owner) Fail("VPSClient needs a callback");
   return std::shared_ptr<VPSClient>(new VPSClient(owner, buildType));

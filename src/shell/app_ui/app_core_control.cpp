@@ -11,11 +11,6 @@
 #include "platform/ui/text.h"
 
 namespace quorva::shell {
-namespace {
-
-constexpr std::string_view ServerTypeKey = "QuorvaServerKey";
-
-}  // namespace
 
 void AppCoreControl::Start() {
   Application::Current().runInBackground = !pauseOnFocusLoss;
@@ -38,9 +33,11 @@ void AppCoreControl::Update() {
 
 void AppPlayerPrefsManager::SetQuorvaServer(core::BrontalServerType type) {
   core::DevTool::SystemLog("QuorvaServer", "Set Server Type: {}", EnumName(type));
-  Settings::SetString(ServerTypeKey, EnumName(type));
+  Settings::SetString(AppPlayerPrefsManager::ServerTypeKey, EnumName(type));
 }
 
-std::string AppPlayerPrefsManager::GetQuorvaServer() { return Settings::GetString(ServerTypeKey, "Product"); }
+std::string AppPlayerPrefsManager::GetQuorvaServer() {
+  return Settings::GetString(AppPlayerPrefsManager::ServerTypeKey, "Product");
+}
 
 }  // namespace quorva::shell

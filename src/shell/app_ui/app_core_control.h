@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/logging/server_type.h"
 #include "platform/scene/behaviour.h"
@@ -35,6 +36,9 @@ class AppCoreControl final : public Behaviour {
 
 /// Remembers the chosen content server between runs.
 namespace AppPlayerPrefsManager {
+
+/// The settings key of the choice.
+inline constexpr std::string_view ServerTypeKey = "QuorvaServerKey";
 
 void SetQuorvaServer(core::BrontalServerType type);
 

@@ -16,9 +16,6 @@ namespace {
 
 namespace CSVReader = core::CSVReader;
 
-constexpr std::string_view GLOBAL_TEXT_VERSION = "global_text_Version";
-constexpr std::string_view kLanguageKey = "#language";
-
 void AppendRows(const std::vector<CSVReader::Row>& rows, std::vector<TextProperty>& texts) {
   for (const CSVReader::Row& row : rows) {
     TextProperty& text = texts.emplace_back(CSVReader::ToText(row.begin()->second));
@@ -45,10 +42,10 @@ void GlobalTextManager::Init(packages::IQEL& package) {
 }
 
 void GlobalTextManager::InitFrom(const std::vector<std::filesystem::path>& files, bool local) {
-  if (!Settings::HasKey(kLanguageKey)) {
-    Settings::SetString(kLanguageKey, Application::Current().systemLanguage == "Korean" ? KOREAN : ENGLISH);
+  if (!Settings::HasKey(LANGUAGE_KEY)) {
+    Settings::SetString(LANGUAGE_KEY, Application::Current().systemLanguage == "Korean" ? KOREAN : ENGLISH);
   }
-  systemLanguage = Settings::GetString(kLanguageKey);
+  systemLanguage = Settings::GetString(LANGUAGE_KEY);
   csvPathList.insert(csvPathList.end(), files.begin(), files.end());
   localMode = local;
   Build();
@@ -56,7 +53,7 @@ void GlobalTextManager::InitFrom(const std::vector<std::filesystem::path>& files
 
 void GlobalTextManager::ChangeLanguage(const std::string& language) {
   systemLanguage = language;
-  Settings::SetString(kLanguageKey, language);
+  Settings::SetString(LANGUAGE_KEY, language);
   Build();
   onLanguageChange.Emit(language);
 }
@@ -85,9 +82,9 @@ std::string GlobalTextManager::GetText(const std::string& id) const {
 }
 
 void GlobalTextManager::SetGlobalTextVersion(std::string_view version) {
-  Settings::SetString(GLOBAL_TEXT_VERSION, version);
+  Settings::SetString(GLOBAL_TEXT_VERSION_KEY, version);
 }
-std::string GlobalTextManager::GetGlobalTextVersion() { return Settings::GetString(GLOBAL_TEXT_VERSION, "0"); }
+std::string GlobalTextManager::GetGlobalTextVersion() { return Settings::GetString(GLOBAL_TEXT_VERSION_KEY, "0"); }
 
 std::filesystem::path GlobalTextManager::GetGlobalTextDir() {
   const std::filesystem::path folder = PersistentDataPath() / "GlobalText";

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "packages/model/vop.h"
@@ -41,6 +42,9 @@ class GlobalTextManager final : public Behaviour {
  public:
   static constexpr const char* KOREAN = "kr";
   static constexpr const char* ENGLISH = "en";
+  /// Settings keys of the user's language and of the text table's version.
+  static constexpr std::string_view LANGUAGE_KEY = "#language";
+  static constexpr std::string_view GLOBAL_TEXT_VERSION_KEY = "global_text_Version";
   static inline Ref<GlobalTextManager> Instance;
 
   /// Each takes the stored language, or at first the device's, and builds the table: with the downloaded file

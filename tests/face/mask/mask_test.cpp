@@ -264,5 +264,21 @@ TEST_F(MaskContent, EachNodeWearsItsFirstMaskAndAGoneObjectCountsAsAbsent) {
   TakeErrors();
 }
 
+// A node's start takes the worn mask off before it makes the node's own; an object that holds no mask template
+// makes none, so the start leaves no mask on. Here the start comes without the ready that takes a mask off before it.
+TEST_F(MaskContent, AStartWhoseObjectHoldsNoMaskTemplateLeavesNoMaskOn) {
+  SendNode("a", {"mask"});
+  ASSERT_THAT(Worn(), testing::ElementsAre("Mask(Clone)"));
+  AddResource("words.json", R"({"$type": "VOPStringProperty", "m_VOPData": "no mask"})");
+  using Bus = core::MessageCustomer_Base;
+  Bus::ImmediateSendEventMessage(core::C_ContentEvent::Cb_MainVOPConvert, "MSK", "words",
+                                 Resources::Require<core::IVOPDataProperty>("words.json"));
+  Bus::ImmediateSendEventMessage(core::C_ContentEvent::Cb_ContentStart, "MSK", "words", "");
+  Step(3);
+  EXPECT_THAT(Worn(), testing::IsEmpty());
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("holds no mask template")));
+  EXPECT_EQ(heard.Count(core::C_Native::Cb_OnContentActivate), 2) << "the host hears of the start all the same";
+}
+
 }  // namespace
 }  // namespace quorva::face

@@ -110,6 +110,30 @@ TEST_F(Menu, ByMouseThePetLandsMovesAndIsCaptured) {
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
 }
 
+TEST_F(Menu, ClosingAContentTakesItsRowsAwayAndTheOpenTabIsMarked) {
+  Start(false);
+  const auto marked = [](std::string_view kind) {  // Unlike a tab that is never opened.
+    const auto fill = [](Ref<Text> label) { return label->GetTransform()->Parent()->GetComponent<UiImage>()->color; };
+    return Label(kind)->color != Label("Places")->color && fill(Label(kind)) != fill(Label("Places"));
+  };
+  EXPECT_TRUE(marked("Animals"));
+  EXPECT_FALSE(marked("Face"));
+
+  Click(Label("Puppy"));
+  RunUntil([] { return !!Shown("LandingEffect"); });
+  const Ref<SceneObject> ball = Label("Ball")->Owner();
+  Click(Shown("MainUI/Close"));
+  RunUntil([] { return !Label("Ball"); });
+  Run(1);
+  EXPECT_FALSE(ball) << "the row is destroyed, not only hidden";
+  EXPECT_FALSE(Shown("TwoDepth"));
+  EXPECT_TRUE(Label("Puppy"));
+
+  Click(Label("Face"));
+  EXPECT_TRUE(marked("Face"));
+  EXPECT_FALSE(marked("Animals"));
+}
+
 TEST_F(Menu, WithoutTheCloudThePopupShowsAndTheMenuStillWorks) {
   cutOff = true;
   Start(false);

@@ -161,6 +161,37 @@ TEST_F(WholeView, APictureDrawnOverTheWholeViewIsPassedOnAsItIs) {
   EXPECT_TRUE(drawn == material->MainTexture().As<RenderTexture>()->ReadPixels());
 }
 
+// A copy between render textures of one size shares the picture until one of them is written; each must then keep
+// what it showed, whether the write covers it, blends over it or clears it.
+TEST_F(WholeView, EachCopyOfAPictureKeepsItWhicheverIsWrittenNext) {
+  const AssetRef<RenderTexture> first = Source(kViewSide);
+  const Image gradient = first->ReadPixels();
+  const auto second = MakeAsset<RenderTexture>(kViewSide, kViewSide);
+  const auto third = MakeAsset<RenderTexture>(kViewSide, kViewSide);
+  Graphics::Blit(first, second);
+  Graphics::Blit(second, third);
+
+  const AssetRef<Material> tint = Material::Create("Transparent");
+  tint->SetMainColor(Color(1, 0, 0, 0.5f));
+  const AssetRef<RenderTexture> alone = Source(kViewSide);
+  Graphics::Blit(Texture2D::White(), alone, tint);
+  Graphics::Blit(Texture2D::White(), second, tint);
+  EXPECT_TRUE(second->ReadPixels() == alone->ReadPixels());
+  EXPECT_TRUE(first->ReadPixels() == gradient);
+  EXPECT_TRUE(third->ReadPixels() == gradient);
+
+  // Cleared, and drawn over whole.
+  Graphics::Blit(third, first);
+  first->Clear(kPureRed);
+  Graphics::Blit(Texture2D::Black(), second);
+  const auto black = MakeAsset<RenderTexture>(kViewSide, kViewSide);
+  Graphics::Blit(Texture2D::Black(), black);
+  EXPECT_TRUE(third->ReadPixels() == gradient);
+  EXPECT_TRUE(first->ReadPixels().At(3, 5) == (Pixel{255, 0, 0, 255}));
+  EXPECT_TRUE(second->ReadPixels() == black->ReadPixels());
+  EXPECT_FALSE(black->ReadPixels() == gradient);
+}
+
 TEST_F(WholeView, WhatLiesWhollyOutsideTheViewCostsNoDrawCall) {
   const AssetRef<Material> material = Material::Create("Unlit");
   const auto at = [&](Vec2 low, Vec2 high) {

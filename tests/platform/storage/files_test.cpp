@@ -60,6 +60,21 @@ TEST(Files, AFullDiskLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), {}), 1);
 }
 
+TEST(Files, AFolderIsWritableOnlyIfAPageFitsAndTheCheckLeavesNothing) {
+  const test::TempFolder temp;
+  WriteFile(temp.Path() / "file", "stored");
+  RequireWritable(temp.Path());
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), {}), 1);
+
+  LimitDiskSpace(4095);
+  EXPECT_THAT([&] { RequireWritable(temp.Path()); },
+              Throws<FileError>(AllOf(Property(&FileError::IsDiskFull, true),
+                                      Property(&FileError::what, HasSubstr(temp.Path().string())))));
+  LimitDiskSpace(std::nullopt);
+  EXPECT_THAT([&] { RequireWritable(temp.Path() / "file"); }, ThrowsMessage<FileError>(HasSubstr("Not a directory")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(temp.Path()), {}), 1);
+}
+
 TEST(Digests, MatchThePublishedVectors) {
   EXPECT_EQ(Sha256(AsBytes("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   EXPECT_EQ(Md5(AsBytes("abc")), "900150983cd24fb0d6963f7d28e17f72");

@@ -27,6 +27,21 @@ TEST(Ease, MatchesTheStandardFormulas) {
   for (const auto& [ease, value] : atAQuarter) EXPECT_NEAR(Eased(ease, 0.25f), value, 1e-4f) << EnumName(ease);
 }
 
+TEST(Ease, TheUnclampedFormIsTheSameCurveAndGoesOnPastTheEnds) {
+  for (const Ease ease : EnumValues<Ease>()) {
+    for (int i = 0; i <= 100; ++i)
+      EXPECT_EQ(EasedUnclamped(ease, i / 100.0f), Eased(ease, i / 100.0f)) << EnumName(ease);
+  }
+  using enum Ease;
+  const std::pair<Ease, float> pastTheEnd[] = {
+      {Linear, 1.04f}, {OutQuad, 0.9984f}, {InOutQuad, 0.9968f}, {InQuad, 1.0816f}};
+  for (const auto& [ease, value] : pastTheEnd) {
+    EXPECT_NEAR(EasedUnclamped(ease, 1.04f), value, 1e-5f) << EnumName(ease);
+    EXPECT_EQ(Eased(ease, 1.04f), 1) << EnumName(ease);
+  }
+  EXPECT_NEAR(EasedUnclamped(OutQuad, -0.1f), -0.21f, 1e-5f);
+}
+
 class TweenTest : public SceneTest {
  protected:
   Action Note(std::string text) {

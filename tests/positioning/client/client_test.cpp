@@ -52,6 +52,7 @@ class ClientTest : public PositioningTest {
 TEST_F(ClientTest, OneRequestAtATimeReachesTheServerAndComesBackParsed) {
   Serve();
   const std::shared_ptr<VPSClient> client = Ready();
+  EXPECT_EQ(log.Count("[tessik_sample] VLClient::Create"), 1);
   EXPECT_TRUE(client->isInitDone && client->isProcessReady);
   EXPECT_EQ(events->initCompleted, std::vector<std::string>{"tokenInfo"});
   ASSERT_FALSE(events->channelStates.empty());
@@ -95,32 +96,31 @@ TEST_F(ClientTest, FailuresReachTheOwnerWithTheirCodesAndTheClientGoesOn) {
   EXPECT_EQ(events->errors[0].printType, "peInfo");
   EXPECT_TRUE(client->isProcessReady);
 
+  // An answer that came is parsed, even one of no bytes; one that does not parse, or lacks a part, fails the request.
   const struct {
     const char* fault;
     int code;
-    const char* printType;
-  } kFaults[] = {{"unavailable", -50114, "peInfo"}, {"noFilter", -51000, "peInfo"}};
-  for (const auto& [fault, code, printType] : kFaults) {
+    const char* text;
+  } kFaults[] = {{"unavailable", -50114, "the service is unavailable"},
+                 {"noFilter", -51000, "Parse Out Message Fail"},
+                 {"empty", -51000, "Parse Out Message Fail"},
+                 {"unparsable", -51000, "Parse Out Message Fail"}};
+  for (const auto& [fault, code, text] : kFaults) {
     server->Tell({{.fault = fault}});
     events->errors.clear();
     Send(*client);
     ASSERT_EQ(events->errors.size(), 1u) << fault;
     EXPECT_EQ(events->errors[0].code, code) << fault;
-    EXPECT_EQ(events->errors[0].printType, printType) << fault;
+    EXPECT_EQ(events->errors[0].printType, "peInfo") << fault;
+    EXPECT_EQ(events->errors[0].text, text) << fault;
+    EXPECT_TRUE(client->isProcessReady) << fault;
   }
-  // An empty answer, and one that does not parse (which the call's library gives as empty), reach only the log.
-  for (const char* fault : {"empty", "unparsable"}) {
-    server->Tell({{.fault = fault}});
-    events->errors.clear();
-    const int nulls = log.Count("[tessik_sample] getLocationPoseAsync Response is null");
-    Send(*client);
-    EXPECT_TRUE(events->errors.empty()) << fault;
-    EXPECT_EQ(log.Count("[tessik_sample] getLocationPoseAsync Response is null"), nulls + 1) << fault;
-  }
+  EXPECT_EQ(log.Count("[tessik_sample] getLocationPoseAsync Response is null"), 0);
 
   // A server that has gone leaves the channel not ready: each request reports that, and starts reconnecting.
   server.reset();
   StepSeconds(0.2f);
+  events->errors.clear();
   Send(*client);
   ASSERT_EQ(events->errors.size(), 1u);
   EXPECT_THAT((std::array{-40104, -50114}), testing::Contains(events->errors[0].code));

@@ -144,6 +144,33 @@ TEST_F(RequestTest, AnswersAreReadOrRefusedPartByPart) {
   EXPECT_EQ(log.Count("[tessik_sample] Parsin VPS Message error"), 2);
 }
 
+// Zero goes out as no field at all, whatever its sign: the mirror makes negative zeros of the phone's own zeros, and
+// a sensor can give one. Read back, a field that was left out is a plain zero; one that was written keeps its sign.
+TEST_F(RequestTest, ZerosOfEitherSignAreLeftOutOfTheRequest) {
+  ProtobufHandler handler(false);
+  handler.InsertGPSData(
+      {.latitude = 37.5, .longitude = -0.0, .altitude = 30, .vertAccuracy = -0.0f, .horizAccurazy = 4});
+  ar::CameraDataContainer frame;
+  frame.pose = {{1, 0, 3}, QuatXYZW(0, 0.6f, 0, 0.8f)};  // Mirrored: y, and x and z of the turn, are -0.
+  vpdata::VPData request;
+  handler.GenerateVpsProtobufMessage(frame, nullptr, request);
+
+  vpdata::VPData sent;
+  ASSERT_TRUE(sent.ParseFromString(request.SerializeAsString()));
+  const auto& fixes = sent.stvpbody().stgpslocationinfo();
+  const auto fix = std::ranges::find_if(fixes, [](const auto& one) { return one.f64latitude() == 37.5; });
+  ASSERT_NE(fix, fixes.end());
+  EXPECT_FALSE(std::signbit(fix->f64longitude()));
+  EXPECT_FALSE(std::signbit(fix->f32verticalaccuracy()));
+  EXPECT_EQ(fix->f32horizontalaccuracy(), 4);
+  const tracking::Pose_t& pose =
+      sent.stvpbody().ststate().stframeposeinfoset(0).stlastdrposeinfoarray().rbegin()->stpose();
+  EXPECT_EQ(std::tuple(pose.f64x(), pose.f64z(), pose.f32qy(), pose.f32qw()), std::tuple(1., 3., 0.6f, 0.8f));
+  EXPECT_FALSE(std::signbit(pose.f64y()));
+  EXPECT_FALSE(std::signbit(pose.f32qx()));
+  EXPECT_FALSE(std::signbit(pose.f32qz()));
+}
+
 TEST_F(RequestTest, LateSamplesAfterAReleaseTouchNothingFreed) {
   // The plug-in's threads keep calling while handlers come and go; under the address sanitizer a late sample into
   // a freed buffer would fail this test.

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "positioning/protocol/vpresult.grpc.pb.h"
+#include "positioning/protocol/wire.h"
 
 namespace quorva::positioning {
 namespace {
@@ -87,6 +88,34 @@ TEST(Wire, MessagesAndTheirBytesMatchBothWays) {
     const auto parsed = Make(type);
     EXPECT_TRUE(parsed->ParseFromString(FromHex(hex)));
     EXPECT_TRUE(MessageDifferencer::Equals(*parsed, *message));
+  }
+}
+
+// The library writes a negative zero, since it tests the bits; a message that is sent goes without it, as a zero does.
+TEST(Wire, NegativeZerosAreLeftOutOnceDroppedAndStillTellThemselvesApart) {
+  VgeoDB::common::XYZ32_t point;
+  point.set_fx(-0.0f);
+  point.set_fy(1);
+  VgeoDB::common::XYZ32_t plain;
+  plain.set_fy(1);
+  EXPECT_EQ(ToHex(point.SerializeAsString()), "0D 00 00 00 80 15 00 00 80 3F");
+  EXPECT_FALSE(MessageDifferencer::Equals(point, plain));  // By the bits.
+  DropNegativeZeros(point);
+  EXPECT_EQ(ToHex(point.SerializeAsString()), "15 00 00 80 3F");
+
+  // Inside messages and lists of them alike; a list of numbers keeps its values, as the encoding writes them all.
+  const struct {
+    const char *type, *text, *hex;
+  } kCases[] = {
+      {"vp.tracking.PoseInfo_t", "stPose { f64X: -0 f64Y: 2 f32qW: -0 }", "22 09 11 00 00 00 00 00 00 00 40"},
+      {"vpdata.VPBody", "stGPSLocationInfo: [{ f64Longitude: -0 }, { f32HorizontalAccuracy: -0 f64Latitude: 1 }]",
+       "3A 00 3A 09 19 00 00 00 00 00 00 F0 3F"},
+      {"vp.tracking.KalmanFilter_t", "f64State: [-0]", "0A 08 00 00 00 00 00 00 00 80"},
+  };
+  for (const auto& [type, text, hex] : kCases) {
+    const auto message = Make(type, text);
+    DropNegativeZeros(*message);
+    EXPECT_EQ(ToHex(message->SerializeAsString()), hex) << type << " {" << text << "}";
   }
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 std::vector<std::string> Command(std::vector<std::string> options, const std::string& dataFolder) {
   if (std::ranges::count(options, "--data") == 0) options.insert(options.end(), {"--data", dataFolder});
-  options.insert(options.begin(), {PlayerProgram(), "--host", "console", "--headless", "--seed", "1"});
+  // The whole log, for the end of it that a failure shows.
+  options.insert(options.begin(), {PlayerProgram(), "--host", "console", "--headless", "--seed", "1", "--verbose"});
   return options;
 }
 

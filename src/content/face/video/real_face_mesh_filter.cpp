@@ -104,8 +104,16 @@ void RealFaceMeshFilter::Awake() {
     m_material = renderer->OwnMaterial();
   }
   if (const Ref<ARVideoManager> manager = ARVideoManager::Instance()) textureHelper = manager->CameraTextureHelper();
-  if (!renderTexture) renderTexture = RenderTexture::GetTemporary(Screen::Width(), Screen::Height());
+  if (!renderTexture) renderTexture = PictureTexture();
   SetVisibleOutCamera(false);
+}
+
+AssetRef<RenderTexture> RealFaceMeshFilter::PictureTexture() const {
+  // Of the camera picture's size, which the screen's need not be once it has turned, the helper hands its picture
+  // over whole rather than scaled; without a picture yet, the screen's size is the one it will have.
+  const AssetRef<RenderTexture> picture = textureHelper ? textureHelper->CameraTexture() : nullptr;
+  const Vec2i size = picture ? picture->Size() : Vec2i(Screen::Width(), Screen::Height());
+  return RenderTexture::GetTemporary(size.x, size.y);
 }
 
 void RealFaceMeshFilter::OnDestroy() {
@@ -214,7 +222,7 @@ void RealFaceMeshFilter::CopyCameraPicture() {
   if (!textureHelper) {
     if (const Ref<ARVideoManager> manager = ARVideoManager::Instance()) textureHelper = manager->CameraTextureHelper();
   }
-  if (!renderTexture) renderTexture = RenderTexture::GetTemporary(Screen::Width(), Screen::Height());
+  if (!renderTexture) renderTexture = PictureTexture();
   if (textureHelper) textureHelper->HandPictureTo(renderTexture);
   if (m_material) m_material->SetMainTexture(renderTexture);
 }

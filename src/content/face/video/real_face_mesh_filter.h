@@ -92,6 +92,7 @@ class RealFaceMeshFilter final : public Behaviour {
   void UpdateMesh(bool grown);
   void MapToView();
   void CopyCameraPicture();
+  AssetRef<RenderTexture> PictureTexture() const;
   void UpdateSkinColor();
   void SetVisibleOutCamera(bool visible) const;
 

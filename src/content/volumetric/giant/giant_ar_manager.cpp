@@ -244,8 +244,10 @@ void GiantARManager::TooClose() {
     m_cUIManager->Hide_MentMessage();
     if (m_cUIManager->c_WarningMessage) m_cUIManager->c_WarningMessage->Stop_Message();
     if (m_cUIManager->c_GiantARPopup) {
-      m_cUIManager->c_GiantARPopup->Enable_CustomPopupMessage(core::GlobalText("giantar_too_close"),
-                                                              core::GlobalText("giantar_summon_again"),
+      // Each look-up may ask the host or log a missing text, so they are made one after the other.
+      std::string message = core::GlobalText("giantar_too_close");
+      std::string button = core::GlobalText("giantar_summon_again");
+      m_cUIManager->c_GiantARPopup->Enable_CustomPopupMessage(std::move(message), std::move(button),
                                                               Action(this, &GiantARManager::Resummon));
     }
   }

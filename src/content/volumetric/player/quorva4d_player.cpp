@@ -246,9 +246,9 @@ void Quorva4D_Player::TakeFileInfo(Vec3 defaultBoundsScale) {
       localSpaceBounds = Bounds::FromMinMax(0.5f / defaultBoundsScale, 1.1f / defaultBoundsScale);
     }
   }
-  // The first buffer update makes room for the whole capture.
-  lastFrameInfo.vertexCount = std::max({DefaultMaxVertexCount, DefaultMaxIndexCount, fileInfo.maxVertexCount});
-  lastFrameInfo.indexCount = std::max({DefaultMaxVertexCount, DefaultMaxIndexCount, fileInfo.maxIndexCount});
+  // The first buffer update makes room for the whole capture, and each count for no less than its own default.
+  lastFrameInfo.vertexCount = std::max(DefaultMaxVertexCount, fileInfo.maxVertexCount);
+  lastFrameInfo.indexCount = std::max(DefaultMaxIndexCount, fileInfo.maxIndexCount);
   lastFrameInfo.textureWidth = static_cast<std::int32_t>(fileInfo.width);
   lastFrameInfo.textureHeight = static_cast<std::int32_t>(fileInfo.height);
 }

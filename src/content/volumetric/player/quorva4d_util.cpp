@@ -8,10 +8,13 @@
 #include <system_error>
 #include <vector>
 
+#include "packages/store/package_manager_unity.h"
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
+#include "shell/app_ui/app_core_control.h"
+#include "shell/text/global_text_manager.h"
 
 namespace quorva::volumetric {
 namespace {
@@ -34,6 +37,13 @@ std::optional<std::int64_t> ParseDate(const std::string& text) {
   return static_cast<std::int64_t>(seconds) * 1000;
 }
 
+/// The application's own keys in the store that the cache shares. None is ever a video's date, whatever it holds,
+/// and whether or not it is there yet: before the server is first chosen, its key is simply absent.
+bool IsApplicationKey(std::string_view key) {
+  return key == shell::AppPlayerPrefsManager::ServerTypeKey || key == shell::GlobalTextManager::LANGUAGE_KEY ||
+         key == shell::GlobalTextManager::GLOBAL_TEXT_VERSION_KEY || key == packages::PackageManagerUnity::sKey;
+}
+
 fs::path CacheFolder() { return PersistentDataPath() / "volumetric" / "streaming"; }
 
 }  // namespace
@@ -52,8 +62,8 @@ std::string Quorva4D_Util::GetStreamingVideoPath(std::string_view videoName) {
     return {};
   }
   const std::string key(videoName);
-  // A key of the store that holds no date of ours is the application's own; it must not be overwritten.
-  if (Settings::HasKey(key) && !ParseDate(Settings::GetString(key))) {
+  // Neither the application's keys nor any other key that holds no date of ours may be overwritten.
+  if (IsApplicationKey(key) || (Settings::HasKey(key) && !ParseDate(Settings::GetString(key)))) {
     LogWarning("[4D] \"{}\" is a setting of the application: the video streams without a cache", videoName);
     return {};
   }
@@ -76,6 +86,7 @@ void Quorva4D_Util::ClearStreamingVideos() {
   }
   for (const fs::path& folder : folders) {
     const std::string name = folder.filename().string();
+    if (IsApplicationKey(name)) continue;
     // A folder without a readable date of ours is left as it is, and so is any setting of that name.
     const std::optional<std::int64_t> made = ParseDate(Settings::GetString(name));
     if (!made) continue;

@@ -15,11 +15,12 @@ class Quorva4D_Util final {
   static std::string StreamingVideoPath();
 
   /// The video's folder, made on demand with today's date; a folder made before keeps its date. Empty for a name
-  /// that is no plain folder name, or that the settings store already holds for something else: such a video
-  /// streams without a cache.
+  /// that is no plain folder name, one of the application's own settings keys (such as the server choice, stored or
+  /// not), or a key that the settings store already holds for something else: such a video streams without a cache.
   static std::string GetStreamingVideoPath(std::string_view videoName);
 
-  /// Deletes the folders made more than two days ago, with their dates.
+  /// Deletes the folders made more than two days ago, with their dates. The application's own keys are never read
+  /// as dates, nor removed.
   static void ClearStreamingVideos();
 
   /// The name of a playlist URL's video: its last "/" segment up to the first ".m3u8".

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <span>
+#include <utility>
 
 namespace quorva::gl {
 namespace {
@@ -28,11 +29,17 @@ std::array<Attribute, 5> AttributesOf(const MeshData& mesh) {
            {BytesOf(mesh.uv2), 2, GL_FLOAT, {}}}};
 }
 
-void UploadAttributes(const MeshData& mesh) {
+/// Makes the bound buffer's storage `bytes` long unless it is already; its contents are then replaced whole.
+void Reserve(GLenum target, size_t& bytes, size_t wanted) {
+  if (std::exchange(bytes, wanted) != wanted)
+    glBufferData(target, static_cast<GLsizeiptr>(wanted), nullptr, GL_DYNAMIC_DRAW);
+}
+
+void UploadAttributes(const MeshData& mesh, size_t& storage) {
   const auto attributes = AttributesOf(mesh);
   size_t total = 0;
   for (const Attribute& attribute : attributes) total += attribute.bytes.size();
-  glBufferData(GL_ARRAY_BUFFER, total, nullptr, GL_DYNAMIC_DRAW);
+  Reserve(GL_ARRAY_BUFFER, storage, total);
 
   size_t offset = 0;
   for (GLuint location = 0; location < attributes.size(); ++location) {
@@ -52,20 +59,23 @@ void UploadAttributes(const MeshData& mesh) {
 }  // namespace
 
 void Geometry::Upload(const MeshData& mesh) {
-  if (!layout_) {
-    layout_ = Handle(Kind::VertexArray);
-    vertices_ = Handle(Kind::Buffer);
-    indexes_ = Handle(Kind::Buffer);
+  if (sets_[current_].layout) current_ = 1 - current_;
+  Set& set = sets_[current_];
+  if (!set.layout) {
+    set.layout = Handle(Kind::VertexArray);
+    set.vertices = Handle(Kind::Buffer);
+    set.indexes = Handle(Kind::Buffer);
+    set.vertexBytes = set.indexBytes = 0;
   }
-  glBindVertexArray(layout_.Name());
-  glBindBuffer(GL_ARRAY_BUFFER, vertices_.Name());
-  UploadAttributes(mesh);
+  glBindVertexArray(set.layout.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, set.vertices.Name());
+  UploadAttributes(mesh, set.vertexBytes);
 
   starts_.assign(1, 0);
   for (const auto& indexes : mesh.subMeshes) starts_.push_back(starts_.back() + indexes.size());
   // Each sub-mesh straight into its place, rather than all joined in memory first.
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexes_.Name());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, starts_.back() * sizeof(uint32_t), nullptr, GL_DYNAMIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, set.indexes.Name());
+  Reserve(GL_ELEMENT_ARRAY_BUFFER, set.indexBytes, starts_.back() * sizeof(uint32_t));
   for (size_t i = 0; i < mesh.subMeshes.size(); ++i) {
     const std::span<const std::byte> bytes = BytesOf(mesh.subMeshes[i]);
     if (!bytes.empty())
@@ -74,7 +84,7 @@ void Geometry::Upload(const MeshData& mesh) {
 }
 
 void Geometry::Draw(size_t subMesh) const {
-  glBindVertexArray(layout_.Name());
+  glBindVertexArray(sets_[current_].layout.Name());
   glDrawElements(GL_TRIANGLES, starts_.at(subMesh + 1) - starts_[subMesh], GL_UNSIGNED_INT,
                  reinterpret_cast<void*>(starts_[subMesh] * sizeof(uint32_t)));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "platform/render/gl/handle.h"
@@ -8,18 +9,29 @@
 namespace quorva::gl {
 
 /// The buffers that hold one mesh.
+///
+/// A mesh uploaded again (a volumetric frame's, every frame) alternates between two sets of buffers, and writes into
+/// the storage of the set drawn two uploads ago where its size fits: a new storage each time costs the software
+/// renderer an allocation whose pages are all touched afresh, and writing the set just drawn would wait for that draw.
 class Geometry final {
  public:
-  bool IsUploaded() const { return bool(layout_); }
+  bool IsUploaded() const { return bool(sets_[current_].layout); }
 
   /// `mesh` must be valid.
   void Upload(const MeshData& mesh);
   void Draw(size_t subMesh) const;
 
  private:
-  Handle layout_;
-  Handle vertices_;
-  Handle indexes_;
+  struct Set {
+    Handle layout;
+    Handle vertices;
+    Handle indexes;
+    size_t vertexBytes = 0;  ///< Of the storages as last made.
+    size_t indexBytes = 0;
+  };
+
+  std::array<Set, 2> sets_;
+  size_t current_ = 0;
   std::vector<size_t> starts_;  ///< Of each sub-mesh among the indexes, and of what would follow the last.
 };
 

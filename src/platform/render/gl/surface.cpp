@@ -2,6 +2,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/base/error.h"
 
 namespace quorva::gl {
@@ -29,6 +32,38 @@ Handle MakeTexture(Vec2i size, GLenum format) {
   glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
   glBindTexture(GL_TEXTURE_2D, bound);
   return texture;
+}
+
+/// Colour textures let go of by a surface that took another's, kept for the next surface that needs one of their kind:
+/// a picture passed on every frame would otherwise make and free a texture of the screen's size each frame.
+struct Spare {
+  Vec2i size;
+  GLenum format;
+  std::shared_ptr<Handle> texture;
+};
+constexpr std::size_t kSpareCount = 4;
+std::vector<Spare> spares;
+
+void Recycle(std::shared_ptr<Handle>& texture, Vec2i size, GLenum format) {
+  if (texture.use_count() == 1 && *texture && spares.size() < kSpareCount) spares.push_back({size, format, texture});
+  texture.reset();
+}
+
+std::shared_ptr<Handle> ColorTexture(Vec2i size, GLenum format) {
+  std::erase_if(spares, [](const Spare& spare) { return !*spare.texture; });  // Of a context that has gone.
+  const auto found =
+      std::ranges::find_if(spares, [&](const Spare& spare) { return spare.size == size && spare.format == format; });
+  if (found == spares.end()) return std::make_shared<Handle>(MakeTexture(size, format));
+  std::shared_ptr<Handle> texture = std::move(found->texture);
+  spares.erase(found);
+  return texture;
+}
+
+/// Reads another surface's texture where no framebuffer of its own is at hand.
+Handle& ReadFramebuffer() {
+  static Handle framebuffer;
+  if (!framebuffer) framebuffer = Handle(Kind::Framebuffer);
+  return framebuffer;
 }
 
 void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
@@ -79,8 +114,10 @@ void Surface::ClearColor(Color color) {
 void Surface::BeginDraw(const RenderState& state, bool flipFaces, bool coversAll) {
   ++revision_;
   Bind();
-  if (coversAll && state.blend == BlendMode::Opaque && state.colorWrite) pendingColor_.reset();
+  const bool replacesAll = coversAll && state.blend == BlendMode::Opaque && state.colorWrite;
+  if (replacesAll) pendingColor_.reset();
   SettleColor();
+  if (SharesColor()) OwnColor(!replacesAll);
 
   const bool usesDepth = state.depthWrite || !AlwaysPasses(state.depthTest, depthIsClear_);
   if (usesDepth) SettleDepth();
@@ -104,7 +141,7 @@ void Surface::BeginRead() {
 
 void Surface::BindColorTexture() {
   BeginRead();
-  glBindTexture(GL_TEXTURE_2D, color_.Name());
+  glBindTexture(GL_TEXTURE_2D, color_->Name());
 }
 
 void Surface::BindDepthTexture() {
@@ -118,7 +155,22 @@ void Surface::CopyColorFrom(Surface& other) {
   other.BeginRead();
   Bind();
   pendingColor_.reset();
-  CopyFrom(other, GL_COLOR_BUFFER_BIT);
+  if (color_ == other.color_) return;
+  Recycle(color_, size_, InternalFormat(format_));
+  color_ = other.color_;
+  Attach(*color_, GL_COLOR_ATTACHMENT0);
+}
+
+void Surface::OwnColor(bool keep) {
+  std::shared_ptr<Handle> shared = std::exchange(color_, ColorTexture(size_, InternalFormat(format_)));
+  Attach(*color_, GL_COLOR_ATTACHMENT0);
+  if (!keep) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, ReadFramebuffer().Name());
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shared->Name(), 0);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
 }
 
 void Surface::CopyDepthFrom(Surface& other) {
@@ -135,15 +187,15 @@ void Surface::SwapColorWith(Surface& other) {
   Bind();
   std::swap(color_, other.color_);
   std::swap(pendingColor_, other.pendingColor_);
-  Attach(color_, GL_COLOR_ATTACHMENT0);
-  other.Attach(other.color_, GL_COLOR_ATTACHMENT0);
+  Attach(*color_, GL_COLOR_ATTACHMENT0);
+  other.Attach(*other.color_, GL_COLOR_ATTACHMENT0);
 }
 
 void Surface::Bind() {
   if (!framebuffer_) {
     framebuffer_ = Handle(Kind::Framebuffer);
-    color_ = MakeTexture(size_, InternalFormat(format_));
-    Attach(color_, GL_COLOR_ATTACHMENT0);
+    color_ = ColorTexture(size_, InternalFormat(format_));
+    Attach(*color_, GL_COLOR_ATTACHMENT0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
       framebuffer_ = {};
       Fail("cannot draw on {} x {} pixels of {}", size_.x, size_.y, EnumName(format_));
@@ -154,6 +206,7 @@ void Surface::Bind() {
 
 void Surface::SettleColor() {
   if (!pendingColor_) return;
+  if (SharesColor()) OwnColor(false);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(pendingColor_->r, pendingColor_->g, pendingColor_->b, pendingColor_->a);
   glClear(GL_COLOR_BUFFER_BIT);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "platform/math/color.h"
@@ -12,7 +13,10 @@ namespace quorva::gl {
 /// A colour texture that can be drawn on, with a depth texture once one is needed.
 ///
 /// A software renderer pays for every pixel that it touches, so clears are only noted, and are dropped when a pass
-/// covers the surface first or nothing ever looks at the depth.
+/// covers the surface first or nothing ever looks at the depth. A copy of another surface's colours only shares that
+/// surface's texture: whichever of the two is written next takes a texture of its own first, copied from the shared one
+/// only where the write keeps some of it. A picture passed on through several surfaces and only read there is then
+/// never copied.
 class Surface final {
  public:
   Surface(Vec2i size, RenderTextureFormat format) : size_(size), format_(format) {}
@@ -36,7 +40,7 @@ class Surface final {
   /// The colour texture's name, made and cleared as pending first, for a context in the same share group.
   unsigned ColorTextureName() {
     BeginRead();
-    return color_.Name();
+    return color_->Name();
   }
   void BindDepthTexture();
 
@@ -51,12 +55,15 @@ class Surface final {
   void SettleDepth();
   void Attach(const Handle& texture, unsigned attachment);
   void CopyFrom(Surface& other, unsigned mask);
+  bool SharesColor() const { return color_.use_count() > 1; }
+  /// Gives the surface a colour texture that no other shares, with the shared one's texels if `keep`.
+  void OwnColor(bool keep);
 
   Vec2i size_;
   RenderTextureFormat format_;
   uint64_t revision_ = 0;
   Handle framebuffer_;
-  Handle color_;
+  std::shared_ptr<Handle> color_;
   Handle depth_;
   std::optional<Color> pendingColor_ = Color::Clear();
   bool depthIsClear_ = true;  ///< All far, whatever the depth texture holds.

@@ -382,6 +382,26 @@ TEST_F(FaceVideoScene, TheFaceWearsTheNewestCameraPictureAlsoThroughFramesThatDr
   EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 
+// The face's copy of the camera picture takes the picture's size, not the screen's: here the screen turns after the
+// camera's helper made its picture, and a real face made then still wears the picture whole, handed over unscaled.
+TEST_F(FaceVideoScene, TheFaceCopiesTheCameraPictureAtThePicturesOwnSize) {
+  const AssetRef<RenderTexture> camera = manager->CameraTextureHelper()->CameraTexture();
+  ASSERT_EQ(camera->Size(), Vec2i(1080, 1920));
+  Screen::SetSize(720, 1280);
+  const Ref<RealFaceMeshFilter> late =
+      Spawn(R"({"name": "LateFace", "template": "face/real_face_mesh", "active": true})")
+          ->GetComponent<RealFaceMeshFilter>();
+  const Ref<ARVideoController> video = Video("");
+  ASSERT_TRUE(Prepared(video));
+  // As the manager sets up its own face when the video takes the stage.
+  late->SetMaterial(Get<RealFaceMeshFilter>("RealFaceMesh")->material());
+  late->isUpdateMeshFilter = true;
+  Step(3);
+  const auto worn = late->material()->GetTexture("_MainTex").As<RenderTexture>();
+  ASSERT_TRUE(worn);
+  EXPECT_EQ(worn->Size(), camera->Size());
+}
+
 TEST_F(FaceVideoScene, ANodeWithoutItsTemplateMakesNothingAndTheNextWorks) {
   const Ref<ARVideoContentManager> loader = Get<ARVideoContentManager>("FaceVideoContent");
   const auto path = MakeAsset<core::VOPDataDefaultProperty<std::string>>();

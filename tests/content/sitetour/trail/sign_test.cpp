@@ -2,6 +2,7 @@
 #include "content/sitetour/trail/sign/bugaksan_quorva4d_content_manager.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/register_types.h"
+#include "platform/base/clock.h"
 #include "tests/content/sitetour/trail/trail_test.h"
 #include "tests/support/bus/bus_recorder.h"
 
@@ -9,6 +10,16 @@ namespace quorva::trail {
 namespace {
 
 using Stage = MANSE_SCEMARIO_STATE;
+
+/// Frames of another length, for as long as it lives.
+class FrameTime {
+ public:
+  explicit FrameTime(float seconds) : before_(Time::FixedFrameTime()) { Time::SetFixedFrameTime(seconds); }
+  ~FrameTime() { Time::SetFixedFrameTime(before_); }
+
+ private:
+  std::optional<float> before_;
+};
 
 /// The sign scene without its performer: a guide whose "Intro" lasts 1 s before a 20 s "Intro_End", and a sign.
 class TrailSign : public TrailTest {
@@ -92,6 +103,22 @@ TEST_F(TrailSign, TheStepsFollowTheirWaitsAndTheFirstNumberIsNeverUsed) {
   EXPECT_NEAR(content->SignPhase(), 1, 0.01f);
   StepSeconds(10);
   EXPECT_EQ(Current(), Stage::SignFadeIn);  // The clock stops at the last step.
+}
+
+TEST_F(TrailSign, TheLastStepsOfGrowthAndFadeLieOnTheCurveWhereTheyPassTheEnd) {
+  // Frames of 0.07 s: the 0.5 s growth takes its last step at 0.56 s, and the 8 s fade at 8.05 s.
+  const FrameTime frames(0.07f);
+  Enter("0,0.5,0.5,0.5,0.5");
+  while (Current() != Stage::SignFadeIn) ASSERT_GT(SecondsToNextStep(), 0);
+  const auto outQuad = [](float x) { return 1 - (1 - x) * (1 - x); };
+  const auto inOutQuad = [](float x) { return x < 0.5f ? 2 * x * x : 1 - (2 - 2 * x) * (2 - 2 * x) / 2; };
+  EXPECT_NEAR(GuideScale(), outQuad(0.56f / 0.5f), 1e-4f);
+  EXPECT_NEAR(GuideScale(), 0.9856f, 1e-4f) << "not corrected to 1";
+  StepSeconds(12);
+  EXPECT_NEAR(content->SignPhase(), inOutQuad(8.05f / 8), 1e-5f);
+  EXPECT_LT(content->SignPhase(), 0.99995f) << "not corrected to 1";
+  EXPECT_FLOAT_EQ(Bugaksan_Quorva4D_ContentManager::EaseOutQuad(1.12f), outQuad(1.12f));
+  EXPECT_FLOAT_EQ(Bugaksan_Quorva4D_ContentManager::EaseInOutQuad(1.1f), inOutQuad(1.1f));
 }
 
 TEST_F(TrailSign, AShortListStopsTheClockAtTheLastStepThatHasAWait) {

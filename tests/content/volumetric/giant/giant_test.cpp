@@ -12,7 +12,9 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_output.h"
 #include "platform/media/mp4_writer.h"
+#include "platform/render/camera.h"
 #include "platform/render/register_types.h"
+#include "platform/ui/text.h"
 #include "platform/video/register_types.h"
 #include "shell/bridge/native_event_warpper.h"
 #include "tests/support/bus/bus_recorder.h"
@@ -388,6 +390,50 @@ TEST_F(GiantARManagerTest, TapsPlayTheFiveMotionsOnceEachAndNoneWhileOneRuns) {
     EXPECT_EQ(ui->m_CurrentPersona, (persona + 1) % 3) << tap;
   }
   EXPECT_EQ(played, (std::set<int>{2, 3, 4, 5, 6}));
+  TakeErrors();
+}
+
+TEST_F(GiantARManagerTest, TooCloseAsksForTheMessageThenTheButtonAndShowsBoth) {
+  Destroy(manager->Owner());
+  Step();
+  manager = Spawn(R"({"name": "Content3", "components": [{"$type": "GiantARManager", "Prefab_Object": "giant_prefab"},
+                        {"$type": "GiantARUIManager", "c_GiantARPopup": "Popup"}],
+                      "children": [{"name": "Popup", "active": false, "components": [{"$type": "GiantARPopupUI",
+                        "PopupMessage": "Message", "ButtonMessage": "Label"}],
+                        "children": [{"name": "Message", "components": [{"$type": "Text"}]},
+                                     {"name": "Label", "components": [{"$type": "Text"}]}]}]})")
+                ->GetComponent<GiantARManager>();
+  const auto frame = MakeAsset<GiantARFrameProperty>();
+  frame->VOPTag = "Frame";
+  frame->m_VOPData = {.m_GiantArId = "CAT",
+                      .m_MotionFrame = {1, 3, 5, 6.6f, 8, 9.6f, 12},
+                      .m_MaxDistance = 2,
+                      .m_MinDistance = 1,
+                      .m_GiantDefaultScale = 1,
+                      .m_GiantMaxScale = 3};
+  core::MessageCustomer_Base::ImmediateSendEventMessage(core::C_ContentEvent::Cb_MainVOPConvert, "GAR", "cat",
+                                                        AssetRef<core::IVOPDataProperty>(frame));
+  // The user stands half a metre from where the giant lands.
+  const Ref<Camera> camera =
+      Spawn(R"({"name": "ARCamera", "position": [0, 1.5, 9.5], "components": [{"$type": "Camera", "enabled": false}]})")
+          ->GetComponent<Camera>();
+  std::vector<std::string> asked;
+  tracking.Subscription_UniqueEventMessage<Ref<Camera>>(core::C_ARCamera::Req_U_ARCamera,
+                                                        [camera](Arguments) { return camera; });
+  tracking.Subscription_UniqueEventMessage<std::string>(core::C_Native::Req_U_GlobalText, [&](Arguments args) {
+    asked.push_back(args.Or<std::string>(0));
+    return "text of " + asked.back();
+  });
+
+  core::MessageCustomer_Base::ImmediateSendEventMessage(core::C_ARPlaneTracking::Cb_AnchorCreated,
+                                                        anchor->GetTransform());
+  ASSERT_TRUE(StepUntil([&] { return !asked.empty(); }));
+  EXPECT_THAT(asked, ElementsAre("giantar_too_close", "giantar_summon_again"));
+  EXPECT_TRUE(Named("Popup")->ActiveSelf());
+  EXPECT_EQ(Get<Text>("Message")->text, "text of giantar_too_close");
+  EXPECT_EQ(Get<Text>("Label")->text, "text of giantar_summon_again");
+  EXPECT_FALSE(manager->CurrentARObject->ActiveSelf()) << "the giant is sent away";
+  EXPECT_FALSE(manager->isDistanceCheck);
   TakeErrors();
 }
 

@@ -120,6 +120,32 @@ TEST_F(PlayerStage, OpensPlaysAndDrawsThePerformerWithItsBoxes) {
   EXPECT_NEAR(Get<MeshFilter>("Performer")->SharedMesh()->LocalBounds().size.y, playing.size.y, 0.01f);
 }
 
+TEST_F(PlayerStage, AnOpenMakesRoomForEachCountByItsOwnDefaultOrTheCapturesMaximum) {
+  ASSERT_EQ(player->Open(Take(60).string()), 0);
+  const std::uint32_t vertices = player->GetFileInfo().maxVertexCount, indices = player->GetFileInfo().maxIndexCount;
+  ASSERT_GT(vertices, 200u);
+  ASSERT_LT(vertices, 15000u);
+  struct Case {
+    std::uint32_t defaultVertices, defaultIndices, vertices, indices;
+  };
+  const Case table[] = {
+      {15000, 45000, 15000, std::max(45000u, indices)},  // the defaults: vertices never take the index default
+      {20000, 30000, 20000, std::max(30000u, indices)},
+      {100, 100, vertices, indices},  // the capture's own maxima
+  };
+  for (const Case& row : table) {
+    player->DefaultMaxVertexCount = row.defaultVertices;
+    player->DefaultMaxIndexCount = row.defaultIndices;
+    ASSERT_EQ(player->Open(Take(60).string()), 0);
+    EXPECT_EQ(player->GetLastFrameInfo().vertexCount, row.vertices) << row.defaultVertices;
+    EXPECT_EQ(player->GetLastFrameInfo().indexCount, row.indices) << row.defaultVertices;
+    const MeshData& mesh = Get<MeshFilter>("Performer")->SharedMesh()->Data();
+    EXPECT_EQ(mesh.vertices.size(), Quorva4D_Player::Roundup(row.vertices, 5000)) << row.defaultVertices;
+    EXPECT_EQ(mesh.subMeshes.front().size(), Quorva4D_Player::Roundup(Quorva4D_Player::Roundup(row.indices, 5000), 6))
+        << row.defaultVertices;
+  }
+}
+
 TEST_F(PlayerStage, OpenErrorsLeaveNoPerformerAndSayWhy) {
   const std::filesystem::path notOurs = dataFolder / "Video.mp4";
   WriteFile(notOurs, Bytes(4096, 7));

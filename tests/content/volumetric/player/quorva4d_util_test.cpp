@@ -11,6 +11,7 @@
 #include "platform/storage/settings.h"
 #include "samples/cloud/content_cloud.h"
 #include "samples/performer/performer.h"
+#include "shell/app_ui/app_core_control.h"
 #include "shell/flow/content_load_manager.h"
 #include "tests/support/scene/scene_test.h"
 
@@ -81,6 +82,29 @@ TEST_F(StreamingCache, NamesThatAreNoFolderOrAnotherSettingGetNoCache) {
   EXPECT_EQ(Settings::GetString("language"), "kr");
 }
 
+TEST_F(StreamingCache, TheServerChoiceIsNeverTakenForADateWhetherStoredOrNot) {
+  constexpr const char* kKey = "QuorvaServerKey";
+  const auto checkAndSweep = [&] {
+    EXPECT_EQ(Quorva4D_Util::GetStreamingVideoPath(kKey), "");
+    fs::create_directories(Folder(kKey));  // left by anything at all: the sweep still may not read or clear the key
+    Time::SetUnixMilliseconds(Time::UnixMilliseconds() + 30 * 24 * kHour);
+    Quorva4D_Util::ClearStreamingVideos();
+  };
+  // A fresh install has no server choice yet; the check writes none.
+  checkAndSweep();
+  EXPECT_FALSE(Settings::HasKey(kKey));
+  // Once chosen, the choice stays exactly as it is, even an empty one or one that reads like a date.
+  shell::AppPlayerPrefsManager::SetQuorvaServer(core::BrontalServerType::Develop);
+  const std::string stored = Settings::GetString(kKey);
+  EXPECT_EQ(stored, "Develop");
+  for (const std::string& value : {stored, std::string(), std::string("12/01/2026 09:30:00 AM")}) {
+    Settings::SetString(kKey, value);
+    checkAndSweep();
+    EXPECT_TRUE(Settings::HasKey(kKey)) << value;
+    EXPECT_EQ(Settings::GetString(kKey), value);
+  }
+}
+
 /// A player on an object of its own, streaming from the local cloud.
 class StreamingPlayer : public StreamingCache {
  protected:
@@ -136,13 +160,14 @@ TEST_F(StreamingPlayer, BackFromTheBackgroundAStreamReopensAsynchronouslyAndPlay
 
 TEST_F(StreamingPlayer, APlaylistNamedLikeAFolderStepOrASettingStreamsWithoutACache) {
   Settings::SetString("language", "kr");
-  for (const char* name : {"...m3u8", "language.m3u8"}) {
+  for (const char* name : {"...m3u8", "language.m3u8", "QuorvaServerKey.m3u8"}) {
     player->Close();
     player->Url = cloud.Url() + "/volumetric/dance/" + name;
     player->OpenAsync({}, false);
     EXPECT_EQ(player->Settings.streamingCacheDirectory, "") << name;
   }
   EXPECT_EQ(Settings::GetString("language"), "kr");
+  EXPECT_FALSE(Settings::HasKey("QuorvaServerKey")) << "no server was chosen yet";
   EXPECT_FALSE(fs::exists(PersistentDataPath() / "volumetric/streaming/.." / "language"));
   Step(5);
   (void)TakeErrors();  // Neither playlist exists on the cloud.

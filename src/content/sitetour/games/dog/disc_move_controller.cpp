@@ -32,9 +32,11 @@ void DiscMoveController::PreCalculate() {
   const float t = endTime;
   dh = destPos.y - startPos.y;
   vy = (-2 * dh - g * t * t) / t * -0.5f;
-  Vec3 across = Vec3(destPos.x - startPos.x, 0, destPos.z - startPos.z);
-  const float length = Length(across);
-  across = length > 0 ? Euler(0, isTurnRight ? 90.0f : -90.0f, 0) * (across / length) : Vec3();
+  // The way to the destination, up or down included, turned a quarter about the vertical: the higher it climbs, the
+  // less it bends over the ground.
+  const Vec3 way = destPos - startPos;
+  const float length = Length(way);
+  const Vec3 across = length > 0 ? Euler(0, isTurnRight ? 90.0f : -90.0f, 0) * (way / length) : Vec3();
   const Vec3 mid = (startPos + destPos) * 0.5f + across * bezierFactor;
   strXZ = Ground(startPos);
   midXZ = Ground(mid);

@@ -6,6 +6,7 @@
 #include "content/sitetour/games/dog/dog_types.h"
 #include "core/bus/message_customer.h"
 #include "core/bus/native_channel.h"
+#include "core/ui/resizing_ui_for_notch.h"
 #include "platform/render/camera.h"
 #include "platform/scene/show.h"
 #include "platform/tween/shortcuts.h"
@@ -23,6 +24,13 @@ void MilitaryDogUIController::Awake() {
   if (const Ref<Canvas> canvas = GetComponent<Canvas>()) {
     canvas->renderMode = RenderMode::ScreenSpaceCamera;
     canvas->worldCamera = ar::ARCameraManager::ARCamera();
+  }
+  // The throw button and the gauge over it stand on the host's bar, not under it.
+  if (swingBtn) {
+    const float lift = core::ResizingUIForNotch::KeepAboveNativeBottomUI(swingBtn);
+    if (const Ref<RectTransform> gauge = gaugeBG ? gaugeBG->GetComponent<RectTransform>() : nullptr) {
+      gauge->SetAnchoredPosition(gauge->AnchoredPosition() + Vec2(0, lift));
+    }
   }
   if (guideText) {
     guideText->text = core::GlobalText("bukak_dog_guide");

@@ -40,7 +40,13 @@ void Zedorirad_UIController::InitUI(Ref<trail::Game_Entity> targetEntity, Action
     targetEntity->onChangeHeath.Connect(this, &Zedorirad_UIController::OnChagneHealth);
     OnChagneHealth(targetEntity->healthProperty.curHealth);
   }
-  if (shotBtnCtrl) shotBtnCtrl->SetButtonPressEvent(std::move(onClick), std::move(onRelease));
+  if (shotBtnCtrl) {
+    shotBtnCtrl->SetButtonPressEvent(std::move(onClick), std::move(onRelease));
+    // The thumb's button stands on the host's bar, not under it.
+    if (const Ref<RectTransform> button = shotBtnCtrl->GetComponent<RectTransform>()) {
+      core::ResizingUIForNotch::KeepAboveNativeBottomUI(button);
+    }
+  }
   SetActiveGuidePopup(true);
   SetShown(true);
 }

@@ -13,8 +13,7 @@ namespace quorva::trail {
 /// A node belongs to the content when the node's type contains `CONTENT_TYPE`.
 ///
 /// Its intro manager calls `OnIntroStart`, then `OnIntroComplete` and `ARContentStart`, after this one's
-/// `ContentStart`. Both hear the start at the same importance, and the bus turns equals round at every join, so a
-/// template orders the two for what else joins beside them; each trail template is checked so end to end.
+/// `ContentStart`: it hears the start at a lower importance, so whatever the template's order.
 /// It sits on the root of the content's template and makes nothing itself. It listens on the trail's bridge,
 /// which outlives it, while enabled.
 class BugaksanARContentManager : public core::QuorvaARVOPBehavior {

@@ -45,6 +45,11 @@ class BugaksanIntroManager final : public core::QuorvaARVOPBehavior {
   bool isDestroy = true;  ///< Removes the character when its outro has played.
 
  private:
+  /// Below the content behaviours beside it, so that the content's own start (its tutorial pictures, "onStartContent"
+  /// and music) always comes before the intro's. At equal importance the bus turns its members round at every join,
+  /// and the order would hang on what else joined the channel since.
+  int importance() const override { return 9; }
+
   void ContentMainVOPConvert(const std::string& nodeType, const std::string& nodeId,
                              const AssetRef<core::IVOPDataProperty>& vop) override;
   void ContentStart(const std::string& nodeType, const std::string& nodeId, const std::string& metaInfo) override;

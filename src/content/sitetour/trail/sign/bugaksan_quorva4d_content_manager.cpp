@@ -174,7 +174,7 @@ void Bugaksan_Quorva4D_ContentManager::StepChange(std::optional<TimedChange>& sl
   if (slot->elapsed >= slot->seconds) return slot.reset();
   if (IsGamePaused()) return;
   slot->elapsed += Time::Delta();
-  const float value = slot->from + (slot->to - slot->from) * Eased(slot->ease, slot->elapsed / slot->seconds);
+  const float value = slot->from + (slot->to - slot->from) * EasedUnclamped(slot->ease, slot->elapsed / slot->seconds);
   slot->apply(value);
 }
 

@@ -54,9 +54,10 @@ class Bugaksan_Quorva4D_ContentManager final : public BugaksanARContentManager {
   void OnEndVideo(Ref<volumetric::Quorva4D_Player> sender);
   void OnChangePauseState();
 
-  /// The curves of the character's growth and of the sign's fade; past the end they hold at 1.
-  static float EaseOutQuad(float x) { return Eased(Ease::OutQuad, x); }
-  static float EaseInOutQuad(float x) { return Eased(Ease::InOutQuad, x); }
+  /// The curves of the character's growth and of the sign's fade. Past the end they bend back a little below 1,
+  /// where a last step beyond the duration lands.
+  static float EaseOutQuad(float x) { return EasedUnclamped(Ease::OutQuad, x); }
+  static float EaseInOutQuad(float x) { return EasedUnclamped(Ease::InOutQuad, x); }
 
   int CurrentStep() const { return curScenarioNum; }
   /// The sign material's "_Phase"; 0 before there is a sign.

@@ -39,10 +39,12 @@ class ShooterConsole : public test::HostConsole {
     }
     host.Send({{"device", Json::Object({{"camera", Json::Object({{"path", path}})}})}});
   }
-  /// The screen's pixels of its bottom right quarter, where the fire button is: touch has y up.
+  /// A thumb on the middle of the fire button, wherever the host's bar has put it: touch has y up.
   void HoldFire(bool held) {
-    if (held) return host.Touch({{585, 190}});
-    host.Touch({});
+    if (!held) return host.Touch({});
+    const Json::Array button = host.Inspect("FireButton").at(0)["screenRect"].AsArray();
+    host.Touch(
+        {{(button[0].AsDouble() + button[2].AsDouble()) / 2, (button[1].AsDouble() + button[3].AsDouble()) / 2}});
   }
   std::vector<std::string> Completions() {
     std::vector<std::string> completions;

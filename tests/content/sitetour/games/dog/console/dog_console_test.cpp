@@ -41,18 +41,22 @@ class DogConsole : public test::HostConsole {
     for (const Json& one : host.Inspect(piece)) names.push_back(one["name"].AsString());
     return names;
   }
-  /// Waits for the point to swing into the middle (or out beyond `beyond`), then taps the button.
-  void Throw(bool inside, float beyond = 0) {
+  /// Waits for the point to swing into the middle (or out beyond `beyond`), then taps the button. The width of the
+  /// take's zone, as the throw leaves it: the path's preview, which may cross the gauge wherever the flight bends
+  /// while aiming, is put away by the throw.
+  int Throw(const std::string& picture, bool inside, float beyond = 0) {
     for (int frame = 0; frame < 10 * kFrames; ++frame) {
       const float x = PointX();
       if (inside ? std::abs(x) < 25 : std::abs(x) > beyond) break;
       host.Step(1);
     }
-    const Image screen = Picture("dog_screen.png");
-    host.Touch({{screen.Width() / 2.0f, screen.Height() * 210.0f / 1920}});
+    const Json::Array button = host.Inspect("SwingBtn").at(0)["screenRect"].AsArray();  // Above the host's bar.
+    host.Touch(
+        {{(button[0].AsDouble() + button[2].AsDouble()) / 2, (button[1].AsDouble() + button[3].AsDouble()) / 2}});
     host.Step(2);
     host.Touch({});
     host.Step(1);
+    return Zone(Picture(picture));
   }
   /// The width of the gauge's zone, from its green's first column to its last: the point may hide some between.
   static int Zone(const Image& image) {
@@ -90,12 +94,12 @@ TEST_F(DogConsole, TheDogCatchesThreeThrownDiscsMissesOneAndTheHostHearsTheEnd) 
   host.Step(kFrames);
   EXPECT_FALSE(Active("PauseDim"));
   EXPECT_NE(PointX(), held);
-  const int firstZone = Zone(Picture("dog_aim_1.png"));
-  EXPECT_GT(firstZone, 50);
+  Picture("dog_aim_1.png");
   EXPECT_GT(host.Inspect("DiscPath").size(), 0u);
 
   // A throw with the point in the zone: the disc flies free, the dog leaps and has it in its mouth.
-  Throw(true);
+  const int firstZone = Throw("dog_throw_1.png", true);
+  EXPECT_GT(firstZone, 50);
   EXPECT_THAT(Named("_Sound"), Contains("Success_Sound"));
   host.Step(kFrames / 3);
   EXPECT_THAT(DiscPath(), Not(HasSubstr("ARCamera")));
@@ -105,26 +109,25 @@ TEST_F(DogConsole, TheDogCatchesThreeThrownDiscsMissesOneAndTheHostHearsTheEnd) 
   EXPECT_GT(Disc(caught), 200);
   host.Step(2 * kFrames);
   EXPECT_THAT(DiscPath(), HasSubstr("ARCamera/BUG_DOG_DISC"));  // Back in hand for the next take.
-  const int secondZone = Zone(Picture("dog_aim_2.png"));
-  EXPECT_LT(secondZone, firstZone * 0.85);
+  Picture("dog_aim_2.png");
 
   // A throw outside the zone: the dog misses, and the same take comes again.
-  Throw(false, 200);
+  const int secondZone = Throw("dog_throw_2.png", false, 200);
+  EXPECT_LT(secondZone, firstZone * 0.85);
   EXPECT_THAT(Named("_Sound"), Contains("Fail_Sound"));
   host.Step(kFrames);
   Picture("dog_miss.png");
   host.Step(2 * kFrames);
   EXPECT_THAT(DiscPath(), HasSubstr("ARCamera/BUG_DOG_DISC"));
-  EXPECT_NEAR(Zone(Picture("dog_aim_2_again.png")), secondZone, secondZone * 0.05);
-
-  Throw(true);
+  Picture("dog_aim_2_again.png");
+  EXPECT_NEAR(Throw("dog_throw_2_again.png", true), secondZone, secondZone * 0.05);
   host.Step(3 * kFrames);
-  const int thirdZone = Zone(Picture("dog_aim_3.png"));
-  EXPECT_LT(thirdZone, secondZone * 0.85);
+  Picture("dog_aim_3.png");
   EXPECT_THAT(host.TakeCallbacks(), Not(Contains(HasSubstr("onCompleteContent"))));
 
   // The third catch: the outro with its clear sounds and effect, and the end, once.
-  Throw(true);
+  const int thirdZone = Throw("dog_throw_3.png", true);
+  EXPECT_LT(thirdZone, secondZone * 0.85);
   host.Step(3 * kFrames);
   EXPECT_THAT(Named("_Sound"), IsSupersetOf({"GameClear0_Sound", "GameClear1_Sound"}));
   EXPECT_THAT(Named("_Effect"), Contains("Clear_Effect"));
@@ -135,11 +138,11 @@ TEST_F(DogConsole, TheDogCatchesThreeThrownDiscsMissesOneAndTheHostHearsTheEnd) 
   // A retry goes back to the intro and on into a first take, with the widest zone.
   Trail("OnRetryContent");
   host.Step(4 * kFrames);
-  EXPECT_NEAR(Zone(Picture("dog_retry.png")), firstZone, firstZone * 0.05);
+  Picture("dog_retry.png");
   EXPECT_THAT(host.TakeCallbacks(), Not(Contains("onOpenContentTutorial(FNW-DOG)")));  // Seen once already.
 
   // Leaving takes the dog and the disc, wherever it is.
-  Throw(true);
+  EXPECT_NEAR(Throw("dog_throw_retry.png", true), firstZone, firstZone * 0.05);
   host.Step(kFrames / 3);
   host.Call("ContentUnload", "n");
   host.Wait("OnContentOutStreamComplete");
