@@ -2,9 +2,12 @@
 
 #include "core/util/csv_reader.h"
 #include "platform/host/host_calls.h"
+#include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "shell/bridge/trail_host.h"
+#include "simulator/phone.h"
 
 namespace quorva::app {
 namespace {
@@ -16,6 +19,34 @@ const std::vector<std::string> kFailures = {"OnQELDownloadFail", "OnNodeEventFai
 constexpr const char* kLanguage = "en";
 /// Where the calendar of a seeded tour starts, so that the names of its photos and videos repeat: 2024-06-01 12:00 UTC.
 constexpr std::int64_t kSeededCalendarStart = 1'717'243'200'000;
+
+/// A share of each half of the screen that a framed subject leaves free.
+constexpr float kFramingMargin = 0.1f;
+/// The subject moves, and may turn as the phone does (a billboard turns to it), so it is framed again after a while.
+constexpr int kFramingRounds = 4;
+constexpr float kFramingSeconds = 0.25f;
+
+/// What the renderers of the scene object of that name draw, in the world.
+Bounds SubjectBounds(const std::string& name) {
+  std::optional<Bounds> bounds;
+  for (const Ref<Transform> transform : Scene::Current().FindAll<Transform>()) {
+    if (transform->Name() != name) continue;
+    for (const Ref<Renderer> renderer : transform->GetComponentsInChildren<Renderer>()) {
+      const Bounds drawn = renderer->WorldBounds();
+      if (!bounds) bounds = drawn;
+      bounds->Encapsulate(drawn.Min());
+      bounds->Encapsulate(drawn.Max());
+    }
+  }
+  if (!bounds) Fail("the scene has no object \"{}\" that draws", name);
+  return *bounds;
+}
+
+Json Numbers(const auto& values) {
+  Json::Array numbers;
+  for (const float value : values) numbers.emplace_back(value);
+  return numbers;
+}
 
 Options Scripted(Options options) {
   options.host = HostKind::Console;
@@ -100,7 +131,42 @@ void Tour::CloseTutorials() {
   for (const std::string& type : types) shell::TrailHost::CloseTutorial(type);
 }
 
+void Tour::Frame(const std::string& subject) {
+  simulator::Phone& phone = simulator::Phone::Get();
+  if (!held_) held_ = phone.Settings().camera;
+  // All the room that the subject has taken while it was framed, as a dancer's arms and sparkles reach out.
+  Bounds taken = SubjectBounds(subject);
+  for (int round = 0; round < kFramingRounds; ++round) {
+    phone.Frame(taken, kFramingMargin);
+    Linger(kFramingSeconds);
+    const Bounds now = SubjectBounds(subject);
+    taken.Encapsulate(now.Min());
+    taken.Encapsulate(now.Max());
+  }
+}
+
+std::string Tour::Sighting(const std::string& subject) {
+  const Bounds bounds = SubjectBounds(subject);
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) Fail("there is no main camera");
+  const Mat4 worldToClip = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+  Json::Array columns;
+  for (int column = 0; column < 4; ++column) {
+    const glm::vec4& numbers = worldToClip[column];
+    columns.push_back(Numbers(std::array{numbers.x, numbers.y, numbers.z, numbers.w}));
+  }
+  return Json::Object({{"min", Numbers(std::array{bounds.Min().x, bounds.Min().y, bounds.Min().z})},
+                       {"max", Numbers(std::array{bounds.Max().x, bounds.Max().y, bounds.Max().z})},
+                       {"worldToClip", std::move(columns)}})
+      .Dump();
+}
+
 void Tour::Leave() {
+  if (held_) {
+    // Back where the user stood, for the next content.
+    simulator::Phone::Get().Change(Json::Object({{"camera", Codec<simulator::CameraSettings>::Write(*held_)}}));
+    held_.reset();
+  }
   Request("ContentUnload", "n", "OnAllStreamComplete");
   const std::lock_guard lock(mutex_);
   openTutorials_.clear();  // Their screens went with the content.

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/scripted_host.h"
+#include "simulator/phone_settings.h"
 
 namespace quorva::app {
 
@@ -23,6 +25,13 @@ class Tour final {
   void Place(const std::string& nodeId);
   void Linger(float seconds);
   void Leave();
+
+  /// Moves the phone, as its user would step back and aim, until the whole of the scene object of that name, with all
+  /// that its renderers draw, is in the screen; until `Leave`.
+  void Frame(const std::string& subject);
+  /// Where that object is seen now, as JSON: its box in the world, `min` and `max`, and the main camera's matrix
+  /// from the world to its clip space, `worldToClip`, as four columns.
+  static std::string Sighting(const std::string& subject);
 
   /// Both return the path of the file, which has been written.
   std::string TakePhoto();
@@ -43,6 +52,7 @@ class Tour final {
   /// As a user does on the host's screen: closes each tutorial that a content has opened since.
   void CloseTutorials();
 
+  std::optional<simulator::CameraSettings> held_;  ///< Where the phone was held before `Frame` moved it.
   std::mutex mutex_;
   std::vector<std::string> openTutorials_;  ///< The content types whose tutorials the host shows, under `mutex_`.
   ScriptedHost host_;

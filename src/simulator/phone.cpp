@@ -1,7 +1,9 @@
 #include "simulator/phone.h"
 
+#include "platform/base/screen.h"
 #include "platform/base/text.h"
 #include "platform/device/ar_system.h"
+#include "simulator/lens.h"
 #include "simulator/location_receiver.h"
 #include "simulator/sensor_feed.h"
 #include "simulator/sensor_plugin.h"
@@ -73,6 +75,13 @@ void Phone::Change(const Json& changes) {
   world_->Change(world_->Settings().With(changes), changes);
   if (changes.Find("location")) location_->Reseed();
   OfferMicrophone();
+}
+
+void Phone::Frame(const Bounds& subject, float margin) {
+  const Lens screen(TruePose(), {Screen::Width(), Screen::Height()}, Settings().camera.fieldOfView);
+  const Pose framing = screen.Framing(subject, margin);
+  Change(Json::Object({{"camera", Json::Object({{"position", Codec<Vec3>::Write(framing.position)},
+                                                {"rotation", Codec<Vec3>::Write(EulerAngles(framing.rotation))}})}}));
 }
 
 void Phone::Step() {

@@ -32,6 +32,10 @@ class Phone final : public Device {
   /// Holds a move down, or lets it go, from the next frame on.
   void Steer(PhoneMove move, bool held);
 
+  /// Moves the phone, as the keys of a device file would, to where the screen holds the whole box with that margin
+  /// (see `Lens::Framing`); it looks at the box from the side where it is.
+  void Frame(const Bounds& subject, float margin);
+
   /// Where the back camera really is, tracked or not.
   Pose TruePose() const;
 

@@ -33,6 +33,7 @@ struct Stop {
   int lastDepth = 0;
   float seconds = 3;  ///< How long it is watched before the photo.
   float settle = 0;   ///< How long the first node is watched before the next is chosen, as a user waits for it to land.
+  const char* subject = nullptr;  ///< The scene object that the photo must hold whole, if the phone must aim at it.
 };
 
 /// The depth at which a host sends the items of a content, such as its stickers.
@@ -49,11 +50,11 @@ const Stop kStops[] = {
     {"face video", {"astronaut"}},
     {"stickers", {"stickers", "sticker-moustache"}, false, kSubNodeDepth},
     {"previous life", {"previous-life", "previous-life-king"}},
-    {"volumetric performers", {"dancer", "dancer-dance"}, false, 0, 3, 2},
-    {"the house", {"dancer-house"}},
-    {"giant animal", {"giant-cat"}},
+    {"volumetric performers", {"dancer", "dancer-dance"}, false, 0, 3, 2, "4DP_Performer"},
+    {"the house", {"dancer-house"}, false, 0, 3, 0, "House(Clone)"},
+    {"giant animal", {"giant-cat"}, false, 0, 3, 0, "Giant(Clone)"},
     {"AR playback", {"playback"}},
-    {"positioning", {"zuvuzo"}},
+    {"positioning", {"zuvuzo"}, false, 0, 3, 0, "Performer"},
     {"palace map", {"palace"}},
     {"trail", {"trail-ani"}, false, 0, 5},
     {"shooting game", {"trail-ufo"}},
@@ -97,7 +98,9 @@ void ShowAround(const Options& options) {
         }
       }
       tour.Linger(stop.seconds);
+      if (stop.subject) tour.Frame(stop.subject);
       std::cout << "Photo, " << stop.kind << ": " << tour.TakePhoto() << std::endl;
+      if (stop.subject) std::cout << "Subject, " << stop.kind << ": " << Tour::Sighting(stop.subject) << std::endl;
       if (stop.animal && stop.nodes.size() > 1) {
         tour.Choose("puppy-ball");
         std::cout << "Video, " << stop.kind << ": " << tour.TakeVideo(kVideoSeconds) << std::endl;

@@ -5,9 +5,11 @@
 #include <map>
 
 #include "platform/base/text.h"
+#include "platform/math/geometry.h"
 #include "platform/media/image.h"
 #include "platform/media/sound.h"
 #include "platform/media/video_reader.h"
+#include "platform/reflect/json.h"
 #include "platform/storage/files.h"
 #include "tests/support/console/console_player.h"
 #include "tests/support/pixels/pixels.h"
@@ -19,10 +21,12 @@ namespace {
 using test::DifferingShare;
 using testing::ElementsAreArray;
 
-/// A headless tour's output: what each line names, and the file's path.
+/// A headless tour's output: what each line names, and the file's path; and where it saw the subject of each photo
+/// that it framed.
 struct TourOutput {
   std::vector<std::string> lines;
   std::map<std::string, std::string> files;
+  std::map<std::string, Json> subjects;
 };
 
 std::vector<std::string> TourCommand(const std::filesystem::path& data) {
@@ -35,8 +39,14 @@ TourOutput Read(test::Process& tour) {
   TourOutput output;
   while (const std::optional<std::string> line = tour.ReadLine()) {
     output.lines.push_back(*line);
-    const std::size_t colon = line->rfind(": ");
-    if (colon != std::string::npos) output.files[line->substr(0, colon)] = line->substr(colon + 2);
+    constexpr std::string_view kSubject = "Subject, ";
+    const std::size_t colon = line->find(": ");
+    if (colon == std::string::npos) continue;
+    if (line->starts_with(kSubject)) {
+      output.subjects[line->substr(kSubject.size(), colon - kSubject.size())] = Json::Parse(line->substr(colon + 2));
+    } else {
+      output.files[line->substr(0, colon)] = line->substr(colon + 2);
+    }
   }
   return output;
 }
@@ -71,6 +81,35 @@ constexpr Sight kSights[] = {
     {"dog game",              false, 0.35f, 0.20f, 0.95f, 0.60f, 0.20f},
 };
 // clang-format on
+
+/// The contents whose subject the tour aims the phone at: the whole of it must be in the photo.
+constexpr const char* kFramed[] = {"volumetric performers", "the house", "giant animal", "positioning"};
+
+Vec3 Point(const Json& json) {
+  const Json::Array& numbers = json.AsArray();
+  return {numbers.at(0).AsDouble(), numbers.at(1).AsDouble(), numbers.at(2).AsDouble()};
+}
+
+/// Whether each corner of the subject's box, as the camera that the tour reported projects it, is in the picture.
+testing::AssertionResult Whole(const Json& subject) {
+  const Vec3 min = Point(subject["min"]), max = Point(subject["max"]);
+  Mat4 worldToClip;
+  for (int column = 0; column < 4; ++column) {
+    for (int row = 0; row < 4; ++row)
+      worldToClip[column][row] =
+          static_cast<float>(subject["worldToClip"].AsArray().at(column).AsArray().at(row).AsDouble());
+  }
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 point((corner & 1) ? max.x : min.x, (corner & 2) ? max.y : min.y, (corner & 4) ? max.z : min.z);
+    const glm::vec4 clip = worldToClip * glm::vec4(point, 1);
+    if (clip.w <= 0 || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w) {
+      return testing::AssertionFailure() << "its corner at " << point.x << ", " << point.y << ", " << point.z
+                                         << " falls at " << clip.x / clip.w << ", " << clip.y / clip.w
+                                         << " of the picture's half-width and half-height";
+    }
+  }
+  return testing::AssertionSuccess();
+}
 
 Image Photo(const TourOutput& tour, const std::string& name) {
   const auto file = tour.files.find("Photo, " + name);
@@ -110,6 +149,13 @@ TEST(Tour, WithoutADisplayItPhotographsEveryKindOfContentOverTheRoomAndFilmsTheP
     std::cout << sight.kind << ": " << share << " of the region differs from the room\n";
     EXPECT_GT(share, sight.share) << sight.kind;
   }
+
+  std::vector<std::string> framed;
+  for (const auto& [kind, subject] : tour.subjects) {
+    framed.push_back(kind);
+    EXPECT_TRUE(Whole(subject)) << "the photo of " << kind << " cuts off its subject";
+  }
+  EXPECT_THAT(framed, testing::UnorderedElementsAreArray(kFramed));
 
   // With QUORVA_README_PICTURE set to a path, the tour's strip for the README is written there.
   if (const char* const readme = std::getenv("QUORVA_README_PICTURE")) {
