@@ -218,8 +218,10 @@ void ReportTourMemory() {
   waitpid(child, &status, 0);
   rusage children{};
   getrusage(RUSAGE_CHILDREN, &children);
-  fmt::print("Peak memory of a tour of every content = {} MB (limit 400){}\n", children.ru_maxrss / 1024,
-             WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "  FAILED");
+  constexpr long kLimitMB = 200;
+  const long peakMB = children.ru_maxrss / 1024;
+  fmt::print("Peak memory of a tour of every content = {} MB (limit {}){}{}\n", peakMB, kLimitMB,
+             peakMB > kLimitMB ? "  OVER" : "", WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "" : "  FAILED");
 }
 
 }  // namespace

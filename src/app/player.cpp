@@ -63,7 +63,8 @@ void SetUpPhone(const std::filesystem::path& deviceFile) {
 }
 
 void LoadMainScene(HostKind host) {
-  constexpr float kMenuShare = 0.25f;  // Of the screen's height.
+  // Of the screen's height: the in-app menu with all three of its levels shown, less the margin that the player adds.
+  constexpr float kMenuShare = 0.35f;
   const bool menu = host == HostKind::Menu;
   if (menu) core::ResizingUIForNotch::SetNativeBottomUIpx(kMenuShare * static_cast<float>(Screen::Height()));
   LoadScene(Resources::Require<SceneAsset>(menu ? "scenes/menu" : "scenes/main"));

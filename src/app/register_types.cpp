@@ -47,9 +47,9 @@ void RegisterTypes() {
   face::RegisterEffectTypes();
   face::RegisterMaskTypes();
   animals::RegisterTypes();
-  face::RegisterContentTypes();
+  content::face::RegisterContentTypes();
   aquarium::RegisterTypes();
-  face::RegisterStickerTypes();
+  content::face::RegisterStickerTypes();
   positioning::RegisterTypes();
   palacemap::RegisterTypes();
   giant::RegisterTypes();

@@ -156,6 +156,12 @@ class MenuWalk : public test::InAppMenu, public testing::WithParamInterface<cons
 
   /// Chooses a node's button on a level and waits for the content to answer; false if it failed to play.
   bool Choose(std::string_view level, const Node& node) {
+    // A content that left by its back button took the rows below the first level with it: its parent lists them again.
+    if (!ButtonOf(level, node.title) && level != "OneDepth") {
+      const auto parent = std::ranges::find(menu, node.parentId, &Node::id);
+      if (parent != menu.end()) Choose(level == "ThreeDepth" ? "TwoDepth" : "OneDepth", *parent);
+      Run(30);
+    }
     Mark();
     Press(ButtonOf(level, node.title));
     RunUntil(

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "core/behaviour/quorva_ar_vop_behavior.h"
 #include "core/bus/native_channel.h"
 #include "core/logging/server_type.h"
@@ -52,6 +54,22 @@ TEST_F(BusTest, DeliversWhatWasWaitingWhenThePreviousStepEnded) {
   EXPECT_EQ(recorder.Count(C_Test::Cb_Pong), 51);
   EXPECT_EQ(recorder.Last(C_Test::Cb_Pong)[0].As<int>(), 50);
   TakeErrors();
+}
+
+TEST_F(BusTest, ASendOrSubscriptionOffTheMainThreadEndsTheProcess) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "optimised builds do not check the thread";
+#else
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  const auto onAnotherThread = [](auto work) { std::thread(work).join(); };
+  Bus& customer = Join("A");
+  const char* const refused = "A use of the bus on a thread other than the main thread";
+  EXPECT_DEATH(onAnotherThread([] { Bus::SendEventMessage(C_Test::Cb_Ping, 1); }), refused);
+  EXPECT_DEATH(onAnotherThread([] { Bus::ImmediateSendEventMessage(C_Test::Cb_Ping, 1); }), refused);
+  EXPECT_DEATH(onAnotherThread([&] { customer.Subscription_EventMessage(C_Test::Cb_Pong, [](Arguments) {}); }),
+               refused);
+  EXPECT_EQ(Ping(), "A") << "the main thread goes on using the bus as before";
+#endif
 }
 
 TEST_F(BusTest, CallsHigherImportanceFirstAndTurnsEqualsRoundAtEachJoin) {

@@ -1,8 +1,12 @@
 #include <deque>
+#include <future>
 
+#include "packages/backends/portable/product_files.h"
 #include "packages/backends/update_list.h"
+#include "packages/static_coroutine.h"
 #include "packages/store/package_manager.h"
 #include "platform/reflect/json.h"
+#include "platform/scene/background.h"
 #include "platform/storage/files.h"
 #include "tests/support/packages/packages_test.h"
 
@@ -126,6 +130,35 @@ TEST_F(UpdateTest, ATaggedProductKeepsItsFolder) {
   OrvantBrowser::DeleteProduct("pet");
   EXPECT_FALSE(OrvantBrowser::GetLocalQEL("pet"));
   EXPECT_TRUE(std::filesystem::exists(Installed("pet_beta")));
+}
+
+TEST_F(UpdateTest, AnInstallCutShortByTheQuitStillPlacesItsFilesAndTheNextStartRegistersThem) {
+  // Every worker waits, so that the install's files are placed only after its task has been stopped.
+  std::promise<void> quit;
+  const std::shared_future<void> quitting = quit.get_future().share();
+  for (int i = 0; i < 8; ++i) RunInBackground([quitting] { quitting.wait(); });
+  bool released = false;
+  const auto release = [&] { std::exchange(released, true) ? void() : quit.set_value(); };
+  const ScopeExit unblock(release);  // The scene waits for its workers when it goes, also after a failure.
+  const Shared<ProductInfoData> record = Publish();
+  const QELData entry = *record->FindPackage("android.qel");
+  DownloadOutcome outcome;
+  OrvantBrowser::DownloadOrUpdateProduct(record, Android, outcome.Options());
+
+  // A folder that an install is writing keeps the files that its entry does not list.
+  std::filesystem::create_directories(Installed("pet"));
+  const auto installing = [&] {
+    WriteFile(Installed("pet") / "stray", AsBytes("x"));
+    DeleteMissingVOP(Installed("pet"), entry);
+    return std::filesystem::exists(Installed("pet") / "stray");
+  };
+  ASSERT_TRUE(StepUntil(installing));
+  DestroyImmediate(StaticCoroutine::Instance()->Owner());  // As the player's quit does: the library's tasks stop.
+  release();
+  Restart();
+  EXPECT_EQ(outcome.reports, 0);
+  ASSERT_TRUE(OrvantBrowser::GetLocalQEL("pet"));
+  EXPECT_EQ(ContentOf(Installed("pet")), (Files{{"body", big}, {"hat", "hat 1"}, {"bark", "bark 1"}}));
 }
 
 TEST_F(UpdateTest, TwoUpdatesOfOneProductMayRunAtOnce) {

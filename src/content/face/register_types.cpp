@@ -19,7 +19,7 @@
 #include "content/face/video/real_face_mesh_filter.h"
 #include "platform/reflect/type_builder.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 void RegisterContentTypes() {
   Register<ARFaceMaskPropertyData, FaceContentControllerForARCore, FaceContentControllerForARFoundation>();
@@ -33,4 +33,4 @@ void RegisterContentTypes() {
   Register<RealFaceMeshFilter, RealFaceMeshSetter>();
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

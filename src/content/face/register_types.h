@@ -1,8 +1,8 @@
 #pragma once
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// Makes the face content's components and records known by name.
 void RegisterContentTypes();
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

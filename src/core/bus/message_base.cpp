@@ -5,6 +5,7 @@
 
 #include "core/bus/message_customer.h"
 #include "core/bus/native_channel.h"
+#include "platform/base/main_thread.h"
 
 namespace quorva::core {
 namespace {
@@ -21,7 +22,9 @@ struct Bus {
 
 std::optional<Bus> bus;
 
+/// Every use of the bus passes here. The bus has no locks: another thread posts its results to the main thread first.
 const std::shared_ptr<MessageChannel>* FindChannel(BusName name) {
+  RequireMainThread("A use of the bus");
   return bus ? bus->MessageChannels.Find(name) : nullptr;
 }
 

@@ -46,6 +46,8 @@ void detail::RequireMainThread(const char* action) {
 #endif
 
 Object::Object() {
+  // In every build the first object fixes which thread is the main one, so a worker can never be taken for it.
+  [[maybe_unused]] static const bool madeOnMainThread = IsMainThread();
   RequireMainThreadIn("made");
   SlotTable& table = Table();
   if (table.vacant.empty()) {

@@ -14,6 +14,7 @@
 
 #include "platform/base/clock.h"
 #include "platform/base/error.h"
+#include "platform/base/main_thread.h"
 #include "platform/storage/files.h"
 
 namespace quorva {
@@ -333,7 +334,7 @@ HttpTransfer::~HttpTransfer() { Abort(); }
 
 bool HttpTransfer::IsDone() const {
   const std::atomic<bool>& done = state_->worker->done;
-  if (Time::Lockstep() && Time::OnFrameThread()) done.wait(false, std::memory_order_acquire);
+  if (Time::Lockstep() && IsMainThread()) done.wait(false, std::memory_order_acquire);
   return done.load(std::memory_order_acquire);
 }
 

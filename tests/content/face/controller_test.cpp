@@ -13,7 +13,7 @@
 #include "tests/support/near.h"
 #include "tests/support/session/session_test.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using namespace core::Channel;
@@ -226,9 +226,9 @@ TEST(BodyTurn, IsHeldWithinFifteenDegreesOfStraightAhead) {
 }
 
 }  // namespace
-}  // namespace quorva::face
+}  // namespace quorva::content::face
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 TEST_F(FaceObjects, TheStandaloneMeshAndTheTestComponentsWorkWhenAuthored) {
@@ -269,9 +269,9 @@ TEST_F(FaceObjects, TheStandaloneMeshAndTheTestComponentsWorkWhenAuthored) {
 }
 
 }  // namespace
-}  // namespace quorva::face
+}  // namespace quorva::content::face
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 /// Where a point is in the AR camera's view, from (0, 0) at the bottom left to (1, 1).
@@ -313,4 +313,4 @@ TEST_F(FaceObjects, ScreenPicturesKeepTheirPlacesInTheViewWhileTheCameraTurns) {
 }
 
 }  // namespace
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -22,7 +22,7 @@ constexpr float kBelowFace = 0.15f;  ///< Metres under the point before the face
 void AquaContentManager::SubscriptionBaseEventMessage(core::MessageCustomer_Base& customer) {
   QuorvaARVOPBehavior::SubscriptionBaseEventMessage(customer);
   customer.Subscription_EventMessage(C_AQW::Cb_ChangedEffectState, this, &AquaContentManager::OnChangedEffectState);
-  customer.Subscription_EventMessage(face::C_FAC::Cb_FaceTrackingChange, this,
+  customer.Subscription_EventMessage(content::face::C_FAC::Cb_FaceTrackingChange, this,
                                      &AquaContentManager::OnFaceTrackingChange);
 }
 

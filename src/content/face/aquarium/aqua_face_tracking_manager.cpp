@@ -22,7 +22,8 @@ void AquaFaceTrackingManager::SubscriptionBaseEventMessage(core::MessageCustomer
 
 void AquaFaceTrackingManager::OnCreateARFaceMask(Arguments args) {
   const Ref<SceneObject> mask = args.Or<Ref<SceneObject>>(0);
-  const Ref<face::FaceContentRegion> region = mask ? mask->GetComponent<face::FaceContentRegion>() : nullptr;
+  const Ref<content::face::FaceContentRegion> region =
+      mask ? mask->GetComponent<content::face::FaceContentRegion>() : nullptr;
   if (!region || region->region_RootChilds.empty()) return;
   currentFacePivot = region->region_RootChilds.front();
 }

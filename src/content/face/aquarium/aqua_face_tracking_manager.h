@@ -8,7 +8,7 @@ namespace quorva::aquarium {
 /// turned toward the AR camera and upright as the phone is held.
 /// Both transforms are authored in the aquarium's template and only referred to; the pivot belongs to the mask made
 /// last, and reads as none once that mask goes.
-class AquaFaceTrackingManager final : public face::QuorvaARFaceBridge {
+class AquaFaceTrackingManager final : public content::face::QuorvaARFaceBridge {
  public:
   Ref<Transform> faceAnchor;      ///< Moved by this component.
   Ref<Transform> faceAttachment;  ///< Follows the tracked face.

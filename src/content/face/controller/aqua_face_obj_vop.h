@@ -2,7 +2,7 @@
 
 #include "core/behaviour/vop_data_property.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// The aquarium's goggles, tagged "AquaFace": worn like a mask of the category "WaterGlass". The template's root
 /// carries a `FaceContentRegion` whose first child is the goggles' pivot.
@@ -16,4 +16,4 @@ class AquaFaceObjVOPProperty final : public core::VOPDataProperty<AquaFaceObjVOP
   QUORVA_DESCRIBE(AquaFaceObjVOPProperty, VOPDataProperty);
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

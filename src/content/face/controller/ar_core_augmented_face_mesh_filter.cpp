@@ -2,7 +2,7 @@
 
 #include "platform/render/mesh_filter.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 std::vector<std::uint32_t> TriangleList(const std::vector<int>& indices) {
   std::vector<std::uint32_t> triangles;
@@ -41,4 +41,4 @@ void ARCoreAugmentedFaceMeshFilter::_UpdateMesh(const std::vector<Vec3>& vertice
   }
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -6,7 +6,7 @@
 #include "platform/render/mesh.h"
 #include "platform/scene/behaviour.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// Shows a whole face mesh on its object, whose `MeshFilter` it gives a mesh of its own when it wakes.
 class ARCoreAugmentedFaceMeshFilter final : public Behaviour {
@@ -30,4 +30,4 @@ class ARCoreAugmentedFaceMeshFilter final : public Behaviour {
 /// The triangle list of a mesh from authored or tracked indices; throws on one that is negative.
 std::vector<std::uint32_t> TriangleList(const std::vector<int>& indices);
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

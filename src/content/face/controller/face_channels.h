@@ -2,7 +2,7 @@
 
 #include "platform/base/enum.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 inline namespace Channel {
 
 /// The tracked face and the placement of face regions. Owner: `FaceContentController`.
@@ -23,4 +23,4 @@ QUORVA_ENUM(C_FACMSK, FAC_MSK, Req_RandomEventStart, Req_ARFaceMaskEnable, Req_U
             Req_MultipleARFaceMaskEnable);
 
 }  // namespace Channel
-}  // namespace quorva::face
+}  // namespace quorva::content::face

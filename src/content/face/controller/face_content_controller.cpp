@@ -8,7 +8,7 @@
 #include "core/logging/dev_tool.h"
 #include "platform/base/log.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using Bus = core::MessageCustomer_Base;
@@ -110,4 +110,4 @@ void FaceContentController::PlaceOnBody(Transform& child, FaceContentRegionCode 
                     child.Right() * (signedRoll / 30 * kRollSlide) + offset);
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

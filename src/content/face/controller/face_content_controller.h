@@ -7,7 +7,7 @@
 #include "content/face/controller/face_content_region.h"
 #include "core/behaviour/quorva_ar_behavior.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// The one component of a face content that knows the face, and the owner of `C_FAC`. It picks a face back end for the
 /// AR back end in use, shows its face attachment exactly while a face is present, and places the children of each
@@ -54,4 +54,4 @@ class FaceContentController final : public core::QuorvaARBehavior {
 /// Holds an angle in [0, 360) within 15 degrees of 0, on either side.
 float ClampToBodyTurn(float degrees);
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -3,7 +3,7 @@
 #include "core/util/device_rotation.h"
 #include "platform/device/session.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 void FaceContentControllerForARCore::SetDataForFaceMesh(std::vector<Vec3>& meshVertex,
                                                         std::vector<Vec3>& normalVertex) {
@@ -38,4 +38,4 @@ Quat FaceContentControllerForARCore::ReturnQuaternionForBody(Quat) const {
   return Euler(0, 0, EulerAngles(core::DeviceRotation::Get()).z);
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -3,7 +3,7 @@
 #include "content/face/controller/face_content_controller_interface.h"
 #include "platform/device/trackable.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// The face back end on the direct integration: the session's augmented faces, asked for anew at each check.
 /// `FaceContentController` makes it on an object of its own under itself, and destroys that object with itself; the
@@ -32,4 +32,4 @@ class FaceContentControllerForARCore final : public IFaceContentController {
   QUORVA_DESCRIBE(FaceContentControllerForARCore, IFaceContentController);
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -7,7 +7,7 @@
 #include "platform/render/mesh_filter.h"
 #include "platform/scene/scene.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 void FaceContentControllerForARFoundation::Init() {
   const auto controller = ar::ARCameraManager::CurrentARCameraCtrl().As<ar::ARFoundationCameraController>();
@@ -102,4 +102,4 @@ void FaceContentControllerForARFoundation::Clear_FaceInfo() {
   if (const Ref<MeshFilter> filter = arFace->GetComponent<MeshFilter>()) DestroyImmediate(filter);
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

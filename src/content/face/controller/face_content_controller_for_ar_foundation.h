@@ -3,7 +3,7 @@
 #include "content/face/controller/face_content_controller_interface.h"
 #include "platform/device/xr/xr_managers.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// The face back end on the cross-vendor integration: the faces that its face manager reports as changed.
 ///
@@ -46,4 +46,4 @@ class FaceContentControllerForARFoundation final : public IFaceContentController
   QUORVA_DESCRIBE(FaceContentControllerForARFoundation, IFaceContentController);
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -4,7 +4,7 @@
 
 #include "platform/scene/behaviour.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// One face back end: what the face content knows of the tracked face on one AR back end. It lives on a child object
 /// of whoever made it, and works on the first face only.
@@ -31,4 +31,4 @@ class IFaceContentController : public Behaviour {
   QUORVA_DESCRIBE(IFaceContentController, Behaviour);
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

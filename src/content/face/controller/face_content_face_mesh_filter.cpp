@@ -7,7 +7,7 @@
 #include "platform/base/log.h"
 #include "platform/render/mesh_filter.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 void FaceContentFaceMeshFilter::Start() {
   Attachment = GetTransform();
@@ -53,4 +53,4 @@ void FaceContentFaceMeshFilter::_UpdateMesh() {
   mesh.uv = Mesh_UVs;
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

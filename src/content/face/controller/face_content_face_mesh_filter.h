@@ -5,7 +5,7 @@
 #include "content/face/controller/face_content_controller_interface.h"
 #include "content/face/controller/face_content_region.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// Shows the tracked face's mesh on its own object, through a face back end of its own. Only the presence of a face
 /// counts, not its tracking state.
@@ -35,4 +35,4 @@ class FaceContentFaceMeshFilter final : public Behaviour {
   QUORVA_DESCRIBE(FaceContentFaceMeshFilter, Behaviour, Fields(region));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -6,7 +6,7 @@
 #include "core/ui/resolution_detect_manager.h"
 #include "platform/base/clock.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using Bus = core::MessageCustomer_Base;
@@ -156,4 +156,4 @@ void FaceContent_RandomComponent::LayOut(CameraResolutionMode mode) {
   image->SetSizeDelta({size, size});
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

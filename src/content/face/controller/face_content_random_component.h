@@ -15,7 +15,7 @@ namespace quorva::core {
 class IPhotographingResolutionController;
 }
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// One step of a mask sequence: the mask object's name, shown at that order number.
 struct FaceContentSequenceData {
@@ -116,4 +116,4 @@ class FaceContent_RandomComponent final : public core::QuorvaARVOPBehavior {
                   Methods(SetRandomDialogueData, RandomEventDataClear, SetRandomState));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -3,7 +3,7 @@
 #include "platform/base/log.h"
 #include "platform/render/mesh_filter.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 const std::vector<int>* FaceContentRegion::GetRegionVertex(ar::EARCamera engineType) {
   if (presentFaceContentRegionInfo) return &presentFaceContentRegionInfo->vertices;
@@ -35,4 +35,4 @@ void FaceContentRegion::Init() {
   arFaceMeshFilter = carrier->GetOrAddComponent<ARCoreAugmentedFaceMeshFilter>();
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

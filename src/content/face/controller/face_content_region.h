@@ -6,7 +6,7 @@
 #include "ar/session/ar_session_config_property.h"
 #include "content/face/controller/ar_core_augmented_face_mesh_filter.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// Where a region's child goes, as an entry of `FaceContentRegionInfo::vertices`. A code of 0 or more is a vertex of
 /// the tracked face's mesh; the child sits on it and turns with the face.
@@ -47,4 +47,4 @@ class FaceContentRegion final : public Behaviour {
                   Fields(faceContentRegionInfos, region_RootChilds, offsets, arFaceMeshFilter));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

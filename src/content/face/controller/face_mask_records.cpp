@@ -1,6 +1,6 @@
 #include "content/face/controller/face_mask_records.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 ARFaceMaskVOPData::ARFaceMaskVOPData(Ref<SceneObject> instance, std::string category)
     : CreatedFaceMaskObjet(instance),
@@ -25,4 +25,4 @@ void ARFaceMaskPropertyData::TextureClear() {
   m_VOPData.m_FaceMaskObject = nullptr;
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -5,7 +5,7 @@
 #include "content/face/controller/face_content_region.h"
 #include "core/behaviour/vop_data_property.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// One loaded mask: its instance under the mask parent, the region on the instance's root, and its category.
 struct ARFaceMaskVOPData {
@@ -42,4 +42,4 @@ class ARFaceMaskPropertyData final : public core::VOPDataProperty<FaceMaskProper
   QUORVA_DESCRIBE(ARFaceMaskPropertyData, VOPDataProperty);
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -3,7 +3,7 @@
 #include "content/face/controller/face_channels.h"
 #include "content/face/controller/face_mask_records.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using Bus = core::MessageCustomer_Base;
@@ -29,4 +29,4 @@ void QuorvaARFaceBridge::ContentStart(const std::string& nodeType, const std::st
   Bus::SendEventMessage(request, nodeType, nodeId);
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -2,7 +2,7 @@
 
 #include "core/behaviour/quorva_ar_vop_behavior.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// The content behaviour that drives the face: on its first frame it has the face controller pick its back end, in
 /// each frame with a tracked face it sends the region of every loaded mask, shown or hidden, to be placed, and when a
@@ -25,4 +25,4 @@ class QuorvaARFaceBridge : public core::QuorvaARVOPBehavior {
   QUORVA_DESCRIBE(QuorvaARFaceBridge, QuorvaARVOPBehavior);
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

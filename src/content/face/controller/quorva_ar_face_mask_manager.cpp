@@ -4,7 +4,7 @@
 #include "content/face/controller/face_channels.h"
 #include "core/logging/dev_tool.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using Bus = core::MessageCustomer_Base;
@@ -115,4 +115,4 @@ std::vector<ARFaceMaskVOPData> QuorvaARFaceMaskManager::GetSelectedARMaskList(Ar
   return list;
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

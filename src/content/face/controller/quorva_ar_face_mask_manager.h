@@ -7,7 +7,7 @@
 #include "content/face/controller/face_mask_records.h"
 #include "core/behaviour/quorva_ar_vop_behavior.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// Turns each mask object of a node into a hidden instance under the mask parent, keeps them by object name, and shows
 /// at most one of each category. The owner of `C_FACMSK`.
@@ -46,4 +46,4 @@ class QuorvaARFaceMaskManager final : public core::QuorvaARVOPBehavior {
                   Methods(ARMaskSelect, DisableAllMask));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

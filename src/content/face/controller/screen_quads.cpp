@@ -2,7 +2,7 @@
 
 #include "ar/session/ar_camera_manager.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 constexpr float kOversize = 1.1f;
@@ -127,4 +127,4 @@ void FaceContentFullScreenQuadManager::RefreshObjectScale() {
   }
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -8,7 +8,7 @@
 /// Pictures that stay put on the screen behind the face: the whole view, a band of it, or a spot. Each hangs under the
 /// AR camera from its start, and is measured afresh in every frame, so it follows a change of the view's size. Having
 /// left the content's tree, it destroys itself in the frame after that content's root has gone.
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// A picture that fills a horizontal band of the view, in percent of its height from the bottom.
 struct ScreenQuadInfo {
@@ -76,4 +76,4 @@ class FaceContentFullScreenQuadManager final : public Behaviour {
   QUORVA_DESCRIBE(FaceContentFullScreenQuadManager, Behaviour, Fields(screenQuadInfoList, screenQuadObjectInfoList));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -7,7 +7,7 @@
 #include "platform/render/primitives.h"
 #include "platform/scene/instantiate.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 constexpr Vec3 kOutOfView(0, 0, 100);
@@ -69,4 +69,4 @@ void TestSummer::SetSelectPos(int pos) {
   selectPos = pos;
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

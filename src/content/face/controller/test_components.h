@@ -5,7 +5,7 @@
 #include "content/face/controller/face_content_controller.h"
 
 /// Components for trying face content out during development.
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// Marks one of `LandmarksTag`'s spheres.
 class SphereTag final : public Behaviour {
@@ -54,4 +54,4 @@ class TestSummer final : public Behaviour {
                   Methods(SetSelectPos));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

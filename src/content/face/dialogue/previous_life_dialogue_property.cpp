@@ -5,7 +5,7 @@
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 const PreviousLifeDialogueTextStruct* PreviousLifeDialogueProperty::ForSystemLanguage() const {
   const auto language =
@@ -37,4 +37,4 @@ void PreviousLifeDialoguePropertyData::TextureClear() {
   }
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -6,7 +6,7 @@
 #include "core/behaviour/vop_data_property.h"
 #include "platform/render/texture.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// The pictures of one language.
 struct PreviousLifeDialogueTextStruct {
@@ -41,4 +41,4 @@ class PreviousLifeDialoguePropertyData final : public core::VOPDataProperty<Prev
   QUORVA_DESCRIBE(PreviousLifeDialoguePropertyData, VOPDataProperty);
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -5,7 +5,7 @@
 #include "core/util/device_rotation.h"
 #include "platform/base/log.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 constexpr float kBodyDepth = 0.0481f;  // Metres along the face's forward axis.
@@ -138,4 +138,4 @@ int ARCoreFaceTrackingController::VertexPositionFor(ar::EARCamera type, FaceRegi
   }
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

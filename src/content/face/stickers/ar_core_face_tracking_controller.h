@@ -6,7 +6,7 @@
 #include "content/face/stickers/face_track.h"
 #include "content/face/stickers/face_tracking_region.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// The tracking half of the stickers: keeps the face attachment on the face, shown exactly while a face is present,
 /// and places each sticker's coded children on it. The sticker manager drives it once a frame.
@@ -48,4 +48,4 @@ class ARCoreFaceTrackingController final : public Behaviour {
   QUORVA_DESCRIBE(ARCoreFaceTrackingController, Behaviour, Fields(faceAttachment));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -8,7 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 void FaceTrackOverFaceBackEnd::ResetARFaceManager() {
   if (face) face->ResetARFaceManager();
@@ -55,4 +55,4 @@ Quat FaceTrackingInfoForIOS::ReturnQuaternionForBody(Quat originRotation) const 
   return cameraTransform ? Inverse(cameraTransform->Rotation()) * originRotation : originRotation;
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

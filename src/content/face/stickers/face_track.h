@@ -4,7 +4,7 @@
 
 #include "content/face/controller/face_content_controller_interface.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// What the stickers know of the tracked face on one AR back end. It lives on a child object of the sticker
 /// controller, and works on the first face only.
@@ -77,4 +77,4 @@ class FaceTrackingInfoForIOS final : public FaceTrackOverFaceBackEnd {
   QUORVA_DESCRIBE(FaceTrackingInfoForIOS, FaceTrackOverFaceBackEnd);
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

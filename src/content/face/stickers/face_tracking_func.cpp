@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 bool FaceTrackingFunc::CheckStickerIgnore(StickerType stickerType) const {
   return std::ranges::find(IgnoreStickerList, stickerType) != IgnoreStickerList.end();
@@ -56,4 +56,4 @@ void FaceTrackingFunc::TurnOnSticker(StickerType stickerType, int& pos) {
   }
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

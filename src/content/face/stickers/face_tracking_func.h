@@ -5,7 +5,7 @@
 
 #include "content/face/stickers/face_tracking_manager.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// The operations on created stickers, over the manager's tables.
 /// The stickers are copies under their parents (the face attachment by default), listed in the manager's tables; they
@@ -46,4 +46,4 @@ class FaceTrackingFunc_PreviousLife final : public FaceTrackingFunc {
   QUORVA_DESCRIBE(FaceTrackingFunc_PreviousLife, FaceTrackingFunc);
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -7,7 +7,7 @@
 #include "core/bus/channels.h"
 #include "core/bus/message_customer.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using Bus = core::MessageCustomer_Base;
@@ -117,4 +117,4 @@ bool FaceTrackingFuncController::CheckStickerTypeCorrect(StickerType stickerType
   return std::ranges::find(stickerTypesForController, stickerType) != stickerTypesForController.end();
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

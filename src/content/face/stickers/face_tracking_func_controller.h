@@ -6,7 +6,7 @@
 #include "capture/ui/sticker_selection.h"
 #include "content/face/stickers/face_tracking_func.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 class LoadFaceTrackingButtonData;
 
@@ -55,4 +55,4 @@ class FaceTrackingFuncController : public capture::StickerSelection {
                          stickerTypesForController, contentUIList));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

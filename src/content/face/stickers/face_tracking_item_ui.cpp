@@ -2,7 +2,7 @@
 
 #include "core/behaviour/memory_release_controller.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 void FaceTrackingStickerItemInfo::Init(const Action&, const std::vector<Value>& otherObjectArray) {
   SetSelectFlag(false);
@@ -77,4 +77,4 @@ void StickerItemListUI::SelectOff() {
   if (selectFlag) selectFlag->SetActive(false);
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

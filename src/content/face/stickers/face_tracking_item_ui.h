@@ -9,7 +9,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/raw_image.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// The base of the panel's list items: an item as the class that the caller expects.
 class GetItemUIClassType : public Behaviour {
@@ -126,4 +126,4 @@ class StickerItemListUI final : public Behaviour {
   QUORVA_DESCRIBE(StickerItemListUI, Behaviour, Fields(thumbnail, button, downloadFlag, selectFlag));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

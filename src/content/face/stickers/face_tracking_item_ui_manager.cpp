@@ -4,7 +4,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 Ref<FaceTrackingItemUIManager> stored;
@@ -56,4 +56,4 @@ void FaceTrackingItemUIManager::DeleteAllDictionaryData(StickerType stickerType)
   if (const DeleteAllAction* const action = deleteAllActions.Find(stickerType)) (*action)(stickerType);
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -4,7 +4,7 @@
 
 #include "content/face/stickers/face_tracking_manager.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// The handlers of each kind of sticker: what a pick, a removal, the already-selected test, a same-kind pick and a
 /// removal of all do. The first registration of a kind wins.
@@ -44,4 +44,4 @@ class FaceTrackingItemUIManager final : public Behaviour {
   QUORVA_DESCRIBE(FaceTrackingItemUIManager, Behaviour, Fields(faceTrackingManager));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -4,7 +4,7 @@
 #include "core/behaviour/memory_release_controller.h"
 #include "platform/base/log.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 FaceTrackStickerInfo::FaceTrackStickerInfo(const AssetRef<Template>& stickerObject, Ref<Transform> parent,
                                            std::string key)
@@ -60,4 +60,4 @@ void FaceTrackingManager::Update() {
 
 void FaceTrackingManager::OnDestroy() { core::MemoryReleaseController::ReferenceRelease(this); }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -8,7 +8,7 @@
 #include "platform/base/callback.h"
 #include "platform/base/ordered_map.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 class FaceTrackingFuncController;
 class IFaceTrackingItemUIInfo;
@@ -63,4 +63,4 @@ class FaceTrackingManager final : public Behaviour {
   QUORVA_DESCRIBE(FaceTrackingManager, Behaviour, Fields(faceTrackingFuncController, faceAttachment));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -2,7 +2,7 @@
 
 #include "platform/base/log.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 void ARCoreFaceTrackingRegion::Init(capture::StickerType stickerType) {
   arFaceMeshFilter = nullptr;
@@ -20,4 +20,4 @@ Ref<ARCoreAugmentedFaceMeshFilter> ARCoreFaceTrackingRegion::GetARCoreFaceMeshFi
   return arFaceMeshFilter;
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -5,7 +5,7 @@
 #include "capture/ui/sticker_selection.h"
 #include "content/face/controller/ar_core_augmented_face_mesh_filter.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// Where a sticker's child goes: a vertex of the tracked face's mesh (0 or more), the body anchor, or nowhere.
 QUORVA_ENUM(FaceRegionPos, None = -1, NoseTip = 4, ForeheadLeft = 299, ForeheadCenter = 10, ForeheadRight = 69,
@@ -55,4 +55,4 @@ class ARCoreFaceTrackingRegion final : public IFaceTrackingRegion {
                   Fields(newVertices, newRegion_RootChilds, Vertices, Region_RootChilds, newOffsets, Type));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -15,7 +15,7 @@
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/toggle.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using packages::CategoryEnum;
@@ -387,4 +387,4 @@ void GetThumbnail(const std::string&, const packages::ProductsData& product, Ref
 
 }  // namespace FaceTrackingButtonThumbnail
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -12,7 +12,7 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 class LoadFaceTrackingButtonData;
 
@@ -198,4 +198,4 @@ void GetThumbnail(const std::string& categoryCode, const packages::ProductsData&
                   Action afterDownLoadAction);
 }  // namespace FaceTrackingButtonThumbnail
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -5,7 +5,7 @@
 #include "content/face/stickers/face_tracking_func_controller.h"
 #include "content/face/stickers/previous_life_controller.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 constexpr std::string_view kLoader = "LoadFaceTrackingButtonData";
@@ -123,4 +123,4 @@ void LoadFaceTrackingButtonData_PreviousLife::ContentStart(const std::string& ty
   selectedARMaskKey.clear();
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -6,7 +6,7 @@
 #include "content/face/stickers/face_tracking_manager.h"
 #include "core/behaviour/quorva_ar_vop_behavior.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// Turns each object of a sticker node into a button of the manager's table, and picks the node's sticker (the last
 /// object converted) when the node starts. When the content's objects go, every sticker is removed; the buttons stay,
@@ -64,4 +64,4 @@ class LoadFaceTrackingButtonData_PreviousLife final : public LoadFaceTrackingBut
   QUORVA_DESCRIBE(LoadFaceTrackingButtonData_PreviousLife, LoadFaceTrackingButtonData);
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -6,7 +6,7 @@
 #include "core/ui/resolution_detect_manager.h"
 #include "platform/base/clock.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using Bus = core::MessageCustomer_Base;
@@ -181,4 +181,4 @@ void FaceTrackingFuncController_PreviousLife::SetImageSize(CameraResolutionMode 
   picture->SetSizeDelta({size, size});
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

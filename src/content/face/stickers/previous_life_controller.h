@@ -7,7 +7,7 @@
 #include "core/capture/resolution_controller.h"
 #include "platform/ui/raw_image.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 namespace roulette {
 QUORVA_ENUM(FaceTrackingState, None, Rotate);
@@ -62,4 +62,4 @@ class FaceTrackingFuncController_PreviousLife final : public FaceTrackingFuncCon
                   Fields(parentCanvas, presentCanvas, dialogueImage), Methods(CheckState));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

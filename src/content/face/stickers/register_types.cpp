@@ -10,7 +10,7 @@
 #include "content/face/stickers/sticker_test_button.h"
 #include "platform/reflect/type_builder.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 void RegisterStickerTypes() {
   Register<StickerPropertyData, PreviousLifePropertyData, FaceTrackingThumbPropertyData>();
@@ -23,4 +23,4 @@ void RegisterStickerTypes() {
            FaceTrackingManagingInfo, FaceTrackingManagingInfo_PreviousLife, FaceTrackingThumbnailRequest>();
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// Makes the face stickers' components and records known by name.
 void RegisterStickerTypes();
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -1,6 +1,6 @@
 #include "content/face/stickers/sticker_records.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 void PreviousLifePropertyData::TextureClear() {
   // What only the template holds goes with it; destroying a material's shader or a shared mesh here would end it
@@ -9,4 +9,4 @@ void PreviousLifePropertyData::TextureClear() {
   AssetRef<Asset>(m_VOPData.stickerObject)->Destroy();
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -7,7 +7,7 @@
 #include "core/behaviour/vop_data_property.h"
 #include "platform/render/texture.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 using capture::FaceTrackingButtonData;
 using capture::StickerType;
@@ -68,4 +68,4 @@ struct PreviousLifeVOPdata {
   Shared<PreviousLifeDialogueProperty> DialogueData;
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -3,7 +3,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 void StickerTestButton::ContentMainVOPConvert(const std::string&, const std::string&,
                                               const AssetRef<core::IVOPDataProperty>& vop) {
@@ -20,4 +20,4 @@ void StickerTestButton::ContentMainVOPConvert(const std::string&, const std::str
   });
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

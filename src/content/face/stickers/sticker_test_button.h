@@ -5,7 +5,7 @@
 #include "content/face/controller/quorva_ar_face_mask_manager.h"
 #include "core/behaviour/quorva_ar_vop_behavior.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// For trying masks without a host: one button under `listContent` for each mask object that a node brings, which
 /// selects that mask by the face-mask manager's rule.
@@ -24,4 +24,4 @@ class StickerTestButton final : public core::QuorvaARVOPBehavior {
                   Fields(ARMaskVOPTag, buttonTemplate, listContent, maskManager));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

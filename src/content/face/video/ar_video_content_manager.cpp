@@ -7,7 +7,7 @@
 #include "platform/scene/instantiate.h"
 #include "shell/bridge/native_event_warpper.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using namespace core::Channel;
@@ -92,4 +92,4 @@ void ARVideoContentManager::SoundOff() {
   if (const Ref<ARVideoController> video = CurrentVideo(); video && video->Player()) video->Player()->Pause();
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -5,7 +5,7 @@
 
 #include "core/behaviour/quorva_ar_vop_behavior.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// Takes a face-video node's objects (the "Video" file and the video template), and makes one instance of the
 /// template, with the video's path, for each started node. Sound off pauses the current video; sound on plays it again
@@ -39,4 +39,4 @@ class ARVideoContentManager final : public core::QuorvaARVOPBehavior {
   QUORVA_DESCRIBE(ARVideoContentManager, QuorvaARVOPBehavior);
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -7,7 +7,7 @@
 #include "platform/base/log.h"
 #include "shell/bridge/native_event_warpper.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using namespace core::Channel;
@@ -114,4 +114,4 @@ void ARVideoController::SoundOff() {
   if (videoPlayer) videoPlayer->SetDirectAudioVolume(0, 0);
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

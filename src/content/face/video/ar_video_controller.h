@@ -9,7 +9,7 @@
 #include "platform/video/video_player.h"
 
 /// Videos into which the user's own face is carried.
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// How a video's picture is laid out: alone; its left half the scene and its right half a matte of what stands in
 /// front of the faces; or the scene with a still picture as that matte.
@@ -95,4 +95,4 @@ class ARVideoController final : public core::QuorvaARBehavior {
                   Methods(MuteOn, MuteOff, ShowAnimationImage));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

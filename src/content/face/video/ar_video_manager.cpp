@@ -14,7 +14,7 @@
 #include "platform/scene/show.h"
 #include "shell/bridge/native_event_warpper.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using Bus = core::MessageCustomer_Base;
@@ -260,4 +260,4 @@ void ARVideoManager::Refresh_RawImageSize() {
   SetRawImageSize(layer, frontRawImageRect);
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -11,7 +11,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/raw_image.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 class CallibrationViaPixelSize;
 class RealFaceMeshFilter;
@@ -112,4 +112,4 @@ class ARVideoManager final : public core::QuorvaARBehavior {
                   Methods(ShowMesh, UnShowMesh, MuteOn, MuteOff, Refresh_RawImageSize));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

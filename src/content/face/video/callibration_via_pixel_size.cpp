@@ -6,7 +6,7 @@
 #include "content/face/video/ar_video_manager.h"
 #include "platform/base/log.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 constexpr float kDegrees = 57.29578f;
@@ -87,4 +87,4 @@ void CallibrationViaPixelSize::LateUpdate() {
   }
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

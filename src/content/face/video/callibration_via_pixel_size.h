@@ -6,7 +6,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/behaviour.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 class ARVideoManager;
 
@@ -45,4 +45,4 @@ class CallibrationViaPixelSize final : public Behaviour {
                   Fields(referenceResolution, UseLocalScale, CustomScale, UseBillboard, UseBillboardRotasionZ));
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

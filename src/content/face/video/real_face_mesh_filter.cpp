@@ -12,7 +12,7 @@
 #include "platform/math/rotation.h"
 #include "platform/render/graphics.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 constexpr float kLargestTurn = 60;  // Degrees away from the camera past which the last accepted mesh stays.
@@ -313,4 +313,4 @@ void RealFaceMeshSetter::Update() {
     GetTransform()->SetRotation(realFaceMeshFilter->GetTransform()->Rotation());
 }
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

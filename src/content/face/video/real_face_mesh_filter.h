@@ -18,7 +18,7 @@ namespace quorva::ar {
 class ARCameraTextureHelper;
 }
 
-namespace quorva::face {
+namespace quorva::content::face {
 
 /// Moves one face vertex to a point between two others, to close or shape the mouth.
 struct VertexCorrectionData {
@@ -134,4 +134,4 @@ class RealFaceMeshSetter final : public Behaviour {
   QUORVA_DESCRIBE(RealFaceMeshSetter, Behaviour);
 };
 
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -1,8 +1,6 @@
 #include "content/volumetric/player/quorva4d_player.h"
 
-#include <atomic>
 #include <filesystem>
-#include <thread>
 
 #include "content/volumetric/player/quorva4d_player_audio.h"
 #include "content/volumetric/player/quorva4d_util.h"
@@ -13,6 +11,7 @@
 #include "platform/audio/audio_output.h"
 #include "platform/base/error.h"
 #include "platform/base/log.h"
+#include "platform/base/main_thread.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/material.h"
@@ -34,11 +33,6 @@ constexpr std::uint32_t kIndexStep = 5000;
 constexpr std::uint32_t kTriangleStep = 6;
 constexpr int kCaptureSampleRate = 48000;
 constexpr const char* kOpenError = "VolumetricPlayer::Open Error: unable to OpenCapture()";
-
-/// The thread on which a player last woke; an opening worker reads it.
-std::atomic<std::thread::id> mainThread;
-
-bool IsOnMainThread() { return std::this_thread::get_id() == mainThread.load(); }
 
 bool HasExtent(double minX, double minY, double minZ, double maxX, double maxY, double maxZ) {
   return maxX - minX > 0 || maxY - minY > 0 || maxZ - minZ > 0;
@@ -103,7 +97,6 @@ void Quorva4D_Player::Awake() {
       break;
     }
   }
-  mainThread.store(std::this_thread::get_id());
   TakeParts();
   if (meshRenderer) {
     material = meshRenderer->OwnMaterial();
@@ -185,7 +178,7 @@ bool Quorva4D_Player::Initialize(PluginType kind) {
     // The player calls this while it opens, on whichever thread opens; only the main thread may reach the component.
     pluginInterop->SetStartTimeCallback(
         [self = Ref<Quorva4D_Player>(this)](Player&, std::int32_t durationMs, std::int32_t& startTimeMs) {
-          if (IsOnMainThread() && self) self->HandleOnSetStartTime(durationMs, startTimeMs);
+          if (IsMainThread() && self) self->HandleOnSetStartTime(durationMs, startTimeMs);
         });
     pluginInterop->CreateCapture(DefaultMaxVertexCount, DefaultMaxIndexCount);
     pluginType = kind;
@@ -213,7 +206,7 @@ std::string Quorva4D_Player::CompleteUrl(const std::string& url) const {
 }
 
 void Quorva4D_Player::PrepareOpen() {
-  if (IsOnMainThread()) CheckAudioSettingsBeforeOpen();
+  if (IsMainThread()) CheckAudioSettingsBeforeOpen();
   pluginInterop->SetClockScale(_clockScale);
   if (!EngineAudioMode()) pluginInterop->SetAudioVolume(_audioVolume);
 }

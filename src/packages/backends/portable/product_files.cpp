@@ -143,7 +143,10 @@ void Finish(const fs::path& folder) {
 Task Install(Delivery delivery, fs::path folder, std::string journal, QELData entry, InstallHandler onDone) {
   co_await Until([&] { return !foldersBeingWritten.contains(folder); });
   const ScopeExit release([mark = foldersBeingWritten.insert(folder)] { foldersBeingWritten.erase(mark); });
-  auto work = [&] { return Place(delivery, folder, entry, journal); };
+  // The work goes on when this task is stopped, as it is when the player quits, so it takes what it uses along.
+  auto work = [delivery = std::move(delivery), folder, entry = std::move(entry), journal = std::move(journal)] {
+    return Place(delivery, folder, entry, journal);
+  };
   const OrvantErrorCode resultCode = co_await InBackground(work);
   onDone(resultCode);
   if (resultCode == OrvantErrorCode::None) Finish(folder);

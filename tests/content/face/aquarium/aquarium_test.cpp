@@ -78,7 +78,7 @@ class AquariumScene : public test::SessionTest {
   AquariumScene() {
     RegisterAudioTypes();
     RegisterTweenTypes();
-    face::RegisterContentTypes();
+    content::face::RegisterContentTypes();
     animals::RegisterTypes();
     RegisterTypes();
     EXPECT_EQ(Restart(kFrontCamera), "");

@@ -9,7 +9,7 @@
 #include "tests/support/near.h"
 #include "tests/support/session/session_test.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using namespace core::Channel;
@@ -260,4 +260,4 @@ TEST_F(MaskSequence, LaysThePictureOutForEachCaptureModeAndFold) {
 }
 
 }  // namespace
-}  // namespace quorva::face
+}  // namespace quorva::content::face

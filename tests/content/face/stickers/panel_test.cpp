@@ -6,7 +6,7 @@
 #include "samples/cloud/content_cloud.h"
 #include "tests/content/face/stickers/sticker_fixture.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using namespace testing;
@@ -123,9 +123,9 @@ TEST_F(Panel, AThumbnailComesFromTheCloudAndAnUnreachableOneLeavesThePictureEmpt
 }
 
 }  // namespace
-}  // namespace quorva::face
+}  // namespace quorva::content::face
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 /// Items of the panel, each for a life of the given kind, with a created sticker.
@@ -199,4 +199,4 @@ TEST_F(PanelItems, StickersStackOtherKindsReplaceAndTheLifeCycleKeepsOne) {
 }
 
 }  // namespace
-}  // namespace quorva::face
+}  // namespace quorva::content::face

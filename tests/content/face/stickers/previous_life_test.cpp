@@ -5,7 +5,7 @@
 #include "platform/render/texture.h"
 #include "tests/content/face/stickers/sticker_fixture.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using namespace testing;
@@ -186,4 +186,4 @@ TEST_F(PreviousLife, AButtonWhoseTemplateWentWithItsPackageIsReplacedOnReturn) {
 }
 
 }  // namespace
-}  // namespace quorva::face
+}  // namespace quorva::content::face

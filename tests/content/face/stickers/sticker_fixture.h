@@ -13,7 +13,7 @@
 #include "tests/support/near.h"
 #include "tests/support/session/session_test.h"
 
-namespace quorva::face::test {
+namespace quorva::content::face::test {
 
 /// A sticker content built as its template has it, on the simulated phone's front camera with a face before it.
 class StickerContent : public quorva::test::SessionTest {
@@ -106,4 +106,4 @@ class StickerContent : public quorva::test::SessionTest {
   int objectCount = 0;
 };
 
-}  // namespace quorva::face::test
+}  // namespace quorva::content::face::test

@@ -3,7 +3,7 @@
 #include "platform/ui/text.h"
 #include "tests/content/face/stickers/sticker_fixture.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using namespace testing;
@@ -59,4 +59,4 @@ TEST_F(TestButtons, OneButtonForEachMaskSelectsItByTheMaskManagersRule) {
 }
 
 }  // namespace
-}  // namespace quorva::face
+}  // namespace quorva::content::face

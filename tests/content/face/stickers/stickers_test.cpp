@@ -5,7 +5,7 @@
 #include "platform/math/rotation.h"
 #include "tests/content/face/stickers/sticker_fixture.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using namespace testing;
@@ -185,4 +185,4 @@ TEST_F(Stickers, FollowTheFaceOnlyWhileItIsThereAndHoldWhileItDoesNotTrack) {
 }
 
 }  // namespace
-}  // namespace quorva::face
+}  // namespace quorva::content::face

@@ -17,7 +17,7 @@
 #include "tests/support/session/session_test.h"
 #include "tests/support/temp_folder.h"
 
-namespace quorva::face {
+namespace quorva::content::face {
 namespace {
 
 using namespace testing;
@@ -422,4 +422,4 @@ TEST_F(FaceVideoScene, ANodeWithoutItsTemplateMakesNothingAndTheNextWorks) {
 }
 
 }  // namespace
-}  // namespace quorva::face
+}  // namespace quorva::content::face
