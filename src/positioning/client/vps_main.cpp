@@ -338,18 +338,11 @@ void VPSMain::NativeTessikEvent(Arguments args) {
   } else if (text == "debugOcc") {
     if (tessikContentManager) tessikContentManager->OcclusionMeshToggle();
   } else if (text == "debugUiOn") {
-    SetShown(logCanvas, true);
-    InitDebugMode();
-    isDebugMode = true;
-    PrintInfo(mMeshName);
+    ShowDebugOverlay(true);
   } else if (text == "debugUiOff") {
-    isDebugMode = false;
-    SetShown(logCanvas, false);
+    ShowDebugOverlay(false);
   } else if (text == "debugInfo") {
-    if (logCanvas) logCanvas->SetActive(!logCanvas->ActiveSelf());
-    const bool shown = logCanvas && logCanvas->ActiveSelf();
-    if (shown) InitDebugMode();
-    isDebugMode = shown;
+    ShowDebugOverlay(logCanvas && !logCanvas->ActiveSelf());
   } else if (text == "minimap") {
     if (miniMapController) miniMapController->OnMiniMapActive();
   } else if (text == "camera") {
@@ -387,7 +380,7 @@ void VPSMain::BackClick() {
 
 void VPSMain::DebugClick() {
   if (!logCanvas) return;
-  logCanvas->SetActive(!logCanvas->ActiveSelf());
+  ShowDebugOverlay(!logCanvas->ActiveSelf());
   LogInfo(">> DebugClick : {}", !logCanvas->ActiveSelf());
 }
 
@@ -457,6 +450,20 @@ void VPSMain::InitDebugMode() {
     };
     LogInfo(">> add dic key!");
   }
+}
+
+void VPSMain::ShowDebugOverlay(bool shown) {
+  // The labels are written only in debug mode, so the panel and the mode go together, whichever way it is opened.
+  if (!shown) {
+    isDebugMode = false;
+    SetShown(logCanvas, false);
+    return;
+  }
+  SetShown(logCanvas, true);
+  InitDebugMode();
+  isDebugMode = true;
+  PrintInfo(mMeshName);
+  CheckTokenDebugMode();
 }
 
 void VPSMain::WriteLabel(const std::string& key, const std::string& text) {

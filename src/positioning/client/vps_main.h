@@ -76,6 +76,8 @@ class VPSMain final : public core::Singleton<VPSMain>, public IVPSClientCallback
   void ArObjectCommand(const std::string& text);
 
   void InitDebugMode();
+  /// Shows or hides the debug panel, and with it the writing of its labels.
+  void ShowDebugOverlay(bool shown);
   void PrintInfo(const ar::CameraDataContainer& frame);
   void PrintInfo(int value, const std::string& key, const std::string& text = "");
   void PrintInfo(const std::array<float, 3>& minimap);

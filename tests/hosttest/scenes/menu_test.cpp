@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <chrono>
 
 #include "app/player.h"
 #include "content/sitetour/trail/bridge/bugaksan_manager.h"
@@ -53,8 +54,9 @@ class Menu : public testing::Test {
   }
 
   void RunUntil(const std::function<bool()>& condition) {
-    for (const double end = Time::Real() + 60; !condition(); Run(1)) {
-      if (Time::Real() > end) Fail("it does not happen");
+    // What it waits for may come from another thread (a download), so the wait is in real time, not in frames.
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60); !condition(); Run(1)) {
+      if (std::chrono::steady_clock::now() > end) Fail("it does not happen");
     }
   }
 

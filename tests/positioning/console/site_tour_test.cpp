@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <thread>
 
 #include "platform/media/image.h"
@@ -188,6 +189,56 @@ TEST_F(SiteTour, ThePerformerPlaysByThePlantHidesWithTheSiteAndGoesWithClose) {
   host.Step(15);
   EXPECT_THAT(host.Inspect("Performer"), IsEmpty());
   EXPECT_THAT(host.Inspect("Zuvuzo"), IsEmpty());
+}
+
+/// Relative luminance of a pixel, 0 for black to 1 for white.
+double Luminance(Pixel p) {
+  const auto linear = [](std::uint8_t c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
+}
+
+TEST_F(SiteTour, TheDebugButtonShowsEveryLabelOfThePanelReadably) {
+  Enter();
+  host.Step(150);
+  // The Debug button, second in the top row.
+  const Image before = host.Screenshot();
+  host.Touch({Vec2(260, float(before.Height() - 64))});
+  host.Step(2);
+  host.Touch({});
+  // The frame time shows after a little more than its 2 s of measuring.
+  host.Step(75);
+  const Image panel = host.Screenshot();
+  Save(panel, "debug-panel");
+
+  // Eight labels, 40 pixels apart below the buttons (map, minimap, token, gRPC, estimation, status, camera,
+  // precision), then the frame time: each holds light text over a background dark enough to read it on.
+  const char* const labels[] = {"map", "minimap", "token", "grpc", "pe", "vps", "camera", "precision", "frame time"};
+  for (int row = 0; row < 9; ++row) {
+    SCOPED_TRACE(labels[row]);
+    std::vector<double> ground;
+    int text = 0;
+    for (int y = 210 + 40 * row; y < 245 + 40 * row; ++y) {
+      for (int x = 0; x < 360; ++x) {
+        const double luminance = Luminance(panel.At(x, y));
+        if (luminance > 0.7) ++text;
+        ground.push_back(luminance);
+      }
+    }
+    std::ranges::nth_element(ground, ground.begin() + ground.size() * 3 / 4);
+    const double background = ground[ground.size() * 3 / 4];
+    EXPECT_GT(text, 100);
+    EXPECT_GE((0.7 + 0.05) / (background + 0.05), 4.5) << "background luminance " << background;
+  }
+
+  // The button hides the panel again.
+  host.Touch({Vec2(260, float(before.Height() - 64))});
+  host.Step(2);
+  host.Touch({});
+  host.Step(5);
+  EXPECT_LT(Differing(before, host.Screenshot(), 0, 0.15f, 0.5f, 0.45f), 2000);
 }
 
 TEST_F(SiteTour, RoundsOfEnterAndCloseLeaveNothingBehind) {

@@ -29,7 +29,11 @@ class ProductDownload final : public std::enable_shared_from_this<ProductDownloa
         qelName_(PortableQelName(platform)),
         options_(std::move(options)) {}
 
-  ~ProductDownload() { DeleteFoldersInBackground({temporaryFolder_}); }
+  // Once the files are handed to the install, the install deletes their folder: it may still be reading them when
+  // this download goes, as it does when the player quits during an install.
+  ~ProductDownload() {
+    if (!temporaryFolder_.empty()) DeleteFoldersInBackground({temporaryFolder_});
+  }
 
   /// The package to download; null, after reporting why, if the record does not allow a download.
   const QELData* CheckedEntry() {
@@ -98,9 +102,9 @@ class ProductDownload final : public std::enable_shared_from_this<ProductDownloa
     const QELData* const entry = info_->FindPackage(qelName_);
     if (!entry) return void(Refuse(OrvantErrorCode::CannotFindValidQEL));
     const auto self = shared_from_this();
-    InstallProduct({kind_, delivered_}, folder_, info_, *entry, qelVer_, [self](OrvantErrorCode code) {
-      code == OrvantErrorCode::None ? self->Register() : void(self->Refuse(code));
-    });
+    InstallProduct(
+        {kind_, delivered_, std::exchange(temporaryFolder_, {})}, folder_, info_, *entry, qelVer_,
+        [self](OrvantErrorCode code) { code == OrvantErrorCode::None ? self->Register() : void(self->Refuse(code)); });
   }
 
   void Register() {

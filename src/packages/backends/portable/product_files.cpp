@@ -145,7 +145,9 @@ Task Install(Delivery delivery, fs::path folder, std::string journal, QELData en
   const ScopeExit release([mark = foldersBeingWritten.insert(folder)] { foldersBeingWritten.erase(mark); });
   // The work goes on when this task is stopped, as it is when the player quits, so it takes what it uses along.
   auto work = [delivery = std::move(delivery), folder, entry = std::move(entry), journal = std::move(journal)] {
-    return Place(delivery, folder, entry, journal);
+    const OrvantErrorCode result = Place(delivery, folder, entry, journal);
+    RemoveQuietly(delivery.folder);
+    return result;
   };
   const OrvantErrorCode resultCode = co_await InBackground(work);
   onDone(resultCode);

@@ -18,8 +18,10 @@ struct Delivery {
   enum class Kind { Archive, Objects };
 
   Kind kind;
-  /// The downloaded archive, or the object files under their own names. They are deleted whatever the outcome.
+  /// The downloaded archive, or the object files under their own names.
   std::vector<std::filesystem::path> files;
+  /// The folder that holds them, which the install deletes once it is done with them, whatever the outcome.
+  std::filesystem::path folder;
 };
 
 /// Receives `None`, `FileWriteDiskFullError` or `QELUnzipFail`, and must register a success before it returns.

@@ -1,5 +1,4 @@
 #include "content/face/stickers/face_tracking_ui_manager.h"
-#include "platform/base/clock.h"
 #include "platform/storage/folders.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/toggle.h"
@@ -113,9 +112,8 @@ TEST_F(Panel, AThumbnailComesFromTheCloudAndAnUnreachableOneLeavesThePictureEmpt
   FaceTrackingButtonThumbnail::GetThumbnail("CT_18", product, Get<RawImage>("Good"), [&] { ++ended; });
   product.thumbnailURL = cloud.Url() + "/thumbnails/no_such_sticker.png";
   FaceTrackingButtonThumbnail::GetThumbnail("CT_18", product, Get<RawImage>("Bad"), [&] { ++ended; });
-  const double giveUp = Time::Real() + 30;
-  while (ended < 2 && Time::Real() < giveUp) Step(1);
-  ASSERT_EQ(ended, 2);
+  // The answers come from a server on another thread, so the wait is in real time, not in frames.
+  ASSERT_TRUE(StepUntil([&] { return ended == 2; }, 30)) << ended << " of the two requests ended";
   const AssetRef<Texture> picture = Get<RawImage>("Good")->texture;
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Size(), Vec2i(128, 128));
