@@ -143,9 +143,11 @@ std::string Tour::Sighting(const std::string& subject) {
     const glm::vec4& numbers = worldToClip[column];
     columns.push_back(Numbers(std::array{numbers.x, numbers.y, numbers.z, numbers.w}));
   }
+  const Vec3 eye = camera->GetTransform()->Position();
   return Json::Object({{"min", Numbers(std::array{bounds.Min().x, bounds.Min().y, bounds.Min().z})},
                        {"max", Numbers(std::array{bounds.Max().x, bounds.Max().y, bounds.Max().z})},
-                       {"worldToClip", std::move(columns)}})
+                       {"worldToClip", std::move(columns)},
+                       {"camera", Numbers(std::array{eye.x, eye.y, eye.z})}})
       .Dump();
 }
 

@@ -11,6 +11,7 @@
 #include "platform/media/video_reader.h"
 #include "platform/reflect/json.h"
 #include "platform/storage/files.h"
+#include "simulator/room.h"
 #include "tests/support/console/console_player.h"
 #include "tests/support/pixels/pixels.h"
 #include "tests/support/temp_folder.h"
@@ -90,9 +91,14 @@ Vec3 Point(const Json& json) {
   return {numbers.at(0).AsDouble(), numbers.at(1).AsDouble(), numbers.at(2).AsDouble()};
 }
 
-/// Whether each corner of the subject's box, as the camera that the tour reported projects it, is in the picture.
+/// Whether the camera was where a person can hold it, inside the room and outside the subject, and each corner of the
+/// subject's box, as that camera projects it, is in the picture.
 testing::AssertionResult Whole(const Json& subject) {
-  const Vec3 min = Point(subject["min"]), max = Point(subject["max"]);
+  const Vec3 min = Point(subject["min"]), max = Point(subject["max"]), camera = Point(subject["camera"]);
+  if (!simulator::Room::Inside().Contains(camera) || Bounds::FromMinMax(min, max).Contains(camera)) {
+    return testing::AssertionFailure() << "it was taken from " << camera.x << ", " << camera.y << ", " << camera.z
+                                       << ", outside the room or inside the subject";
+  }
   Mat4 worldToClip;
   for (int column = 0; column < 4; ++column) {
     for (int row = 0; row < 4; ++row)

@@ -15,10 +15,14 @@ constexpr int kSecond = 60;  // Frames, at the shooter's own frame time.
 constexpr const char* kBridge = "[Bugarksan Manager]";
 
 /// The real player on the sample shooter at 60 frames a second (and the console's fixed seed), with the test as the
-/// host's trail screens and a thumb on the fire button while the phone sweeps round.
+/// host's trail screens and a thumb on the fire button while the phone sweeps round. What it checks is the game, not
+/// its pixels: the phone's screen has half its usual resolution (and dots per inch), a quarter of the pixels to draw
+/// in each of its thousands of frames, with the same picture at a smaller size.
 class ShooterConsole : public test::HostConsole {
  protected:
-  ShooterConsole() : HostConsole({"--frame-time", "0.016666668"}, {{"OnGetSystemLanguage", "en"}}) {}
+  ShooterConsole()
+      : HostConsole({"--frame-time", "0.016666668", "--screen", "360x640", "--dpi", "160"},
+                    {{"OnGetSystemLanguage", "en"}}) {}
 
   void Trail(const std::string& method, const std::string& argument = "") { CallObject(kBridge, method, argument); }
   int Count(const std::string& name) { return static_cast<int>(host.Inspect(name).size()); }
