@@ -23,7 +23,7 @@ constexpr std::chrono::nanoseconds kShortestRecording = 1s;
 
 Ref<ICaptureRig> PhotographingController::Rig() const {
   const Ref<ICaptureRig> rig = GetComponent<ICaptureRig>();
-  if (!rig) DevTool::SystemErrorLog(CLASS_NAME, "The capture rig is missing beside the controller");
+  if (!rig) DevTool::SystemErrorLog(CLASS_NAME, "PhotographingManager.Instance is null");
   return rig;
 }
 
