@@ -1,6 +1,5 @@
 #include "app/tour.h"
 
-#include "core/util/csv_reader.h"
 #include "platform/host/host_calls.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -69,19 +68,8 @@ Tour::Tour(const Options& options)
     Time::SetUnixMilliseconds(kSeededCalendarStart);
     Time::SetLockstep(true);
   }
-  LearnTexts();
   host_.FailOn(kFailures);
-  host_.Answer("OnCheckNodeRelation", {}, "y");
-  host_.Await(player_, "OnUnityIsReady", kPatienceSeconds);
-  CallFromHost(kBridgeObject, "SetNativeBottomUIArea", "200");
-  if (Request("UnityBaseStreamStart", "develop", "OnBaseStreamComplete") != "y") Fail("the AR service cannot be used");
-}
-
-void Tour::LearnTexts() {
-  host_.Answer("OnGetSystemLanguage", {}, kLanguage);
-  for (const auto& row : core::CSVReader::Read(InstallationPath() / "samples/products/global_text.csv")) {
-    host_.Answer("OnGetGlobalText", core::CSVReader::ToText(row.At("id")), core::CSVReader::ToText(row.At(kLanguage)));
-  }
+  if (!host_.StartPlayer(player_, kLanguage, kPatienceSeconds)) Fail("the AR service cannot be used");
 }
 
 std::string Tour::Request(const std::string& call, const std::string& argument, const std::string& answer) {
@@ -155,9 +143,11 @@ std::string Tour::Sighting(const std::string& subject) {
     const glm::vec4& numbers = worldToClip[column];
     columns.push_back(Numbers(std::array{numbers.x, numbers.y, numbers.z, numbers.w}));
   }
+  const Vec3 eye = camera->GetTransform()->Position();
   return Json::Object({{"min", Numbers(std::array{bounds.Min().x, bounds.Min().y, bounds.Min().z})},
                        {"max", Numbers(std::array{bounds.Max().x, bounds.Max().y, bounds.Max().z})},
-                       {"worldToClip", std::move(columns)}})
+                       {"worldToClip", std::move(columns)},
+                       {"camera", Numbers(std::array{eye.x, eye.y, eye.z})}})
       .Dump();
 }
 

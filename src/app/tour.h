@@ -30,7 +30,7 @@ class Tour final {
   /// that its renderers draw, is in the screen; until `Leave`.
   void Frame(const std::string& subject);
   /// Where that object is seen now, as JSON: its box in the world, `min` and `max`, and the main camera's matrix
-  /// from the world to its clip space, `worldToClip`, as four columns.
+  /// from the world to its clip space, `worldToClip`, as four columns, and where that camera is, `camera`.
   static std::string Sighting(const std::string& subject);
 
   /// Both return the path of the file, which has been written.
@@ -46,7 +46,6 @@ class Tour final {
   void RunFrame() { player_.RunFrame(); }
 
  private:
-  void LearnTexts();
   /// The path that the player answered, once it is sure to name a file: a failed save answers null.
   static std::string Written(std::string_view kind, std::string path);
   /// As a user does on the host's screen: closes each tutorial that a content has opened since.

@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kWalkSpeed = 1.2f;  // Metres per second.
 constexpr float kTurnSpeed = 60;    // Degrees per second.
-constexpr float kWallClearance = 0.2f;
 
 float Axis(const Steering& steering, PhoneMove positive, PhoneMove negative) {
   return static_cast<float>(steering.Holds(positive)) - static_cast<float>(steering.Holds(negative));
@@ -32,7 +31,7 @@ void Hand::Walk(float seconds, const Steering& steering) {
   if (stride == Vec3()) return;
   const Vec3 goal = pose_.position + Euler(0, EulerAngles(pose_.rotation).y, 0) * stride * (kWalkSpeed * seconds);
   const Bounds inside = Room::Inside();
-  walked_ += glm::clamp(goal, inside.Min() + kWallClearance, inside.Max() - kWallClearance) - pose_.position;
+  walked_ += glm::clamp(goal, inside.Min() + Room::kClearance, inside.Max() - Room::kClearance) - pose_.position;
 }
 
 void Hand::Follow() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <limits>
+
 #include "platform/device/camera_data.h"
 #include "platform/math/geometry.h"
 #include "platform/math/rotation.h"
@@ -8,9 +11,6 @@ namespace quorva::simulator {
 
 /// A pinhole camera somewhere in the room, with an image of some size.
 struct Lens {
-  /// How far a framing lens looks down, as a person holds a phone over what they photograph.
-  static constexpr float kDownward = 5;
-
   /// `fieldOfView` spans the image's longer side.
   Lens(const Pose& pose, Vec2i size, float fieldOfView)
       : pose(pose),
@@ -31,21 +31,29 @@ struct Lens {
     return seen.z > 0 && glm::all(glm::lessThanEqual(glm::abs(Vec2(seen)) * focalLength, Center() * seen.z));
   }
 
-  /// Where this lens would stand to hold the whole box in its image, with `margin` (a share of each half of the image)
-  /// to spare: looking at the box's centre from the side where the lens is, a little down, as near as the box allows.
-  Pose Framing(const Bounds& subject, float margin) const {
-    Vec3 ahead = subject.center - pose.position;
-    ahead.y = 0;
-    const Quat level = LookRotation(glm::length(ahead) > 0 ? ahead : Vec3(pose.Forward().x, 0, pose.Forward().z));
-    const Quat toward = level * Euler(kDownward, 0, 0);
+  /// How far from the box's centre this lens, turned `toward`, must be to hold the whole box in its image with `margin`
+  /// (a share of each half of the image) to spare: as near as the box allows.
+  float FramingDistance(const Bounds& subject, Quat toward, float margin) const {
     const Vec2 reach = Center() / focalLength * (1 - margin);  // The tangents of the half angles that may be used.
     float distance = 0;
-    for (int corner = 0; corner < 8; ++corner) {
-      const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
-      const Vec3 seen = Inverse(toward) * (subject.Extents() * sign);
+    for (const Vec3& corner : Corners(subject.Extents())) {
+      const Vec3 seen = Inverse(toward) * corner;
       distance = std::max({distance, std::abs(seen.x) / reach.x - seen.z, std::abs(seen.y) / reach.y - seen.z});
     }
-    return {subject.center - toward * kForward * distance, toward};
+    return distance;
+  }
+
+  /// The largest share of each half of the image that the box takes, seen from `from`: above 1, or infinite if some of
+  /// it is behind the lens, it is not whole in the image.
+  float Fill(const Bounds& subject, const Pose& from) const {
+    float fill = 0;
+    for (const Vec3& corner : Corners(subject.Extents())) {
+      const Vec3 seen = from.Inverse() * (subject.center + corner);
+      if (seen.z <= 0) return std::numeric_limits<float>::infinity();
+      const Vec2 share = glm::abs(Vec2(seen)) * focalLength / (Center() * seen.z);
+      fill = std::max({fill, share.x, share.y});
+    }
+    return fill;
   }
 
   bool operator==(const Lens&) const = default;
@@ -53,6 +61,14 @@ struct Lens {
   Pose pose;
   Vec2i size;
   float focalLength;  ///< Pixels.
+
+ private:
+  /// Of a box of those extents, around its centre.
+  static std::array<Vec3, 8> Corners(Vec3 extents) {
+    std::array<Vec3, 8> corners;
+    for (int i = 0; i < 8; ++i) corners[i] = extents * Vec3((i & 1) ? 1 : -1, (i & 2) ? 1 : -1, (i & 4) ? 1 : -1);
+    return corners;
+  }
 };
 
 }  // namespace quorva::simulator

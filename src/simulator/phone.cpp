@@ -5,6 +5,7 @@
 #include "platform/device/ar_system.h"
 #include "simulator/lens.h"
 #include "simulator/location_receiver.h"
+#include "simulator/room.h"
 #include "simulator/sensor_feed.h"
 #include "simulator/sensor_plugin.h"
 #include "simulator/simulated_ar_service.h"
@@ -32,6 +33,39 @@ std::string SettingOf(Permission permission) {
 }
 
 constexpr float kHeadingAccuracy = 0.05f;  // Radians, as a phone's fused rotation states it.
+
+/// How far round the subject a framing phone may go, from straight before it, and in what steps.
+constexpr float kRoundStep = 5;  // Degrees.
+constexpr int kRoundSteps = 16;
+
+/// Where a person would hold the lens to photograph the whole box: level with its centre, looking at the centre from
+/// the side where the lens is, as near as the margin allows. Where a wall or a piece of furniture is nearer than that,
+/// they go round the box, a step either way at a time, to the first place from which it fits; if there is none, to the
+/// one from which it fills the least of the image, its back to the wall.
+Pose Framing(const Lens& lens, const Bounds& subject, float margin, const Room& room) {
+  Vec3 ahead = subject.center - lens.pose.position;
+  ahead.y = 0;
+  if (glm::length(ahead) == 0) ahead = {lens.pose.Forward().x, 0, lens.pose.Forward().z};
+  const float straight = EulerAngles(LookRotation(ahead)).y;
+  std::optional<Pose> best;
+  float bestFill = std::numeric_limits<float>::infinity();
+  for (int step = 0; step <= 2 * kRoundSteps; ++step) {
+    const float aside = kRoundStep * static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? 1.0f : -1.0f);
+    const Quat toward = Euler(0, straight + aside, 0);
+    const Vec3 back = toward * -kForward;
+    const std::optional<Room::Hit> behind = room.Raycast(Ray(subject.center, back));
+    const float free = behind ? behind->distance - Room::kClearance : std::numeric_limits<float>::infinity();
+    const float wanted = lens.FramingDistance(subject, toward, margin);
+    const Pose place{subject.center + back * std::min(wanted, free), toward};
+    if (wanted <= free) return place;
+    const float fill = lens.Fill(subject, place);
+    if (!best || fill < bestFill) {
+      best = place;
+      bestFill = fill;
+    }
+  }
+  return *best;
+}
 
 }  // namespace
 
@@ -79,7 +113,7 @@ void Phone::Change(const Json& changes) {
 
 void Phone::Frame(const Bounds& subject, float margin) {
   const Lens screen(TruePose(), {Screen::Width(), Screen::Height()}, Settings().camera.fieldOfView);
-  const Pose framing = screen.Framing(subject, margin);
+  const Pose framing = Framing(screen, subject, margin, world_->GetRoom());
   Change(Json::Object({{"camera", Json::Object({{"position", Codec<Vec3>::Write(framing.position)},
                                                 {"rotation", Codec<Vec3>::Write(EulerAngles(framing.rotation))}})}}));
 }

@@ -32,8 +32,9 @@ class Phone final : public Device {
   /// Holds a move down, or lets it go, from the next frame on.
   void Steer(PhoneMove move, bool held);
 
-  /// Moves the phone, as the keys of a device file would, to where the screen holds the whole box with that margin
-  /// (see `Lens::Framing`); it looks at the box from the side where it is.
+  /// Moves the phone, as the keys of a device file would, to where a person in the room would hold it to have the whole
+  /// box on the screen with that margin (a share of each half of the screen): level with the box's centre, looking at
+  /// it from the side where the phone is, or as little round from there as the walls and furniture make them go.
   void Frame(const Bounds& subject, float margin);
 
   /// Where the back camera really is, tracked or not.

@@ -28,6 +28,8 @@ class Room final {
 
   /// The space between floor, walls and ceiling.
   static Bounds Inside() { return Bounds::FromMinMax({-2.6f, 0, -2}, {2.6f, 2.6f, 3.4f}); }
+  /// How near the walls a phone is held, at the most.
+  static constexpr float kClearance = 0.2f;
 
   const std::vector<Piece>& Pieces() const { return pieces_; }
   const std::vector<Surface>& Surfaces() const { return surfaces_; }

@@ -3,6 +3,19 @@
 #include "platform/base/log.h"
 
 namespace quorva::simulator {
+namespace {
+
+/// The pose that tracking reports for where the lens is. The identity rotation stands for a pose that tracking does
+/// not know yet, and the AR camera keeps its last pose on it; a real tracker never reports it for a known pose, but the
+/// room's own axes would whenever the phone is held exactly level and straight along z. That phone is reported turned
+/// by a ten-thousandth of a degree, which no picture shows.
+Pose Tracked(Pose lens) {
+  constexpr float kOffIdentity = 1e-4f;  // Degrees.
+  if (lens.rotation == Quat()) lens.rotation = AngleAxis(kOffIdentity, kUp);
+  return lens;
+}
+
+}  // namespace
 
 TaskOf<ServiceAvailability> SimulatedARService::CheckAvailability() {
   co_await RealSeconds(Settings().answerDelay);
@@ -154,7 +167,7 @@ void SimulatedARService::Track(float seconds) {
     return TrackFace();
   }
   const Lens lens = optics_.ScreenLens();
-  ledger_.frame.cameraPose = lens.pose;
+  ledger_.frame.cameraPose = Tracked(lens.pose);
   planes_.Search(world_.GetRoom(), lens, config_.planeFindingMode, seconds);
   images_.Search(world_.GetRoom(), lens, config_.imageDatabase);
 }

@@ -9,6 +9,8 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "tests/support/console/console_player.h"
+#include "tests/support/console/host_console.h"
+#include "tests/support/near.h"
 
 namespace quorva {
 namespace {
@@ -36,15 +38,8 @@ TEST(Options, ABadOneGivesOneLineAndAFailureStatus) {
   }
 }
 
-/// The first node of that id in the sample menu, as the host sends it.
-std::string SampleNode(std::string_view id) {
-  const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
-  return std::ranges::find(menu["NodeDataset"].AsArray(), Json(id), [](const Json& node) { return node["id"]; })
-      ->Dump();
-}
-
 TEST(Log, TheConsoleShowsWarningsAndErrorsAndWithVerboseEveryLineEachStamped) {
-  const std::string node = SampleNode("puppy");
+  const std::string node = test::HostConsole::SampleNode("puppy").Dump();
   for (const bool verbose : {false, true}) {
     const test::TempFolder data;
     std::vector<std::string> command = {test::PlayerProgram(), "--host", "console",
@@ -164,6 +159,36 @@ TEST(HostConsole, ShowsTheSceneAndTheScreen) {
   EXPECT_THAT(bus.Dump(), HasSubstr(R"("active":true,"position":[0.0,0.0,0.0])"));
   EXPECT_THAT(bus["components"].AsArray(), testing::Contains(Json("LogManager")));
   EXPECT_EQ(player.Screenshot().Width(), 180);
+}
+
+class Phone : public test::HostConsole {};
+
+Vec3 Point(const Json& json) {
+  const Json::Array& numbers = json.AsArray();
+  return {numbers.at(0).AsDouble(), numbers.at(1).AsDouble(), numbers.at(2).AsDouble()};
+}
+
+// Tracking reads the identity rotation as a pose it does not know yet; a phone that is held so must still be followed.
+TEST_F(Phone, TheARCameraFollowsItHeldLevelAndStraightAlongTheRoom) {
+  host.Call("DefaultARCameraSpawn", "n");
+  host.Wait("OnCameraDirectionChanged");
+  host.Step(30);
+  const auto pose = [&] {
+    const Json::Array found = host.Inspect("ARCamera");
+    const auto camera = std::ranges::find(found, Json("ARCamera"), [](const Json& one) { return one["name"]; });
+    if (camera == found.end()) Fail("the AR camera is not in the scene");
+    return std::pair(Point((*camera)["position"]), Point((*camera)["eulerAngles"]));
+  };
+  ASSERT_THAT(pose().first, test::Near(Vec3(0, 1.2f, 0))) << "the back camera is tracked";
+  for (const Vec3& position : {Vec3(0.4f, 1.1f, -0.5f), Vec3(0, 1.5f, 0.5f)}) {
+    host.Send({{"device",
+                Json::Object({{"camera", Json::Object({{"position", Json::Array{position.x, position.y, position.z}},
+                                                       {"rotation", Json::Array{0, 0, 0}}})}})}});
+    host.Step(2);
+    const auto [at, angles] = pose();
+    EXPECT_THAT(at, test::Near(position));
+    EXPECT_THAT(glm::mod(angles + 180.0f, 360.0f) - 180.0f, test::Near(Vec3(0), 0.01f));
+  }
 }
 
 }  // namespace
