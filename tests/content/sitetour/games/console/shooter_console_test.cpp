@@ -46,9 +46,7 @@ class ShooterConsole : public test::HostConsole {
   /// A thumb on the middle of the fire button, wherever the host's bar has put it: touch has y up.
   void HoldFire(bool held) {
     if (!held) return host.Touch({});
-    const Json::Array button = host.Inspect("FireButton").at(0)["screenRect"].AsArray();
-    host.Touch(
-        {{(button[0].AsDouble() + button[2].AsDouble()) / 2, (button[1].AsDouble() + button[3].AsDouble()) / 2}});
+    host.Touch({host.ScreenCentre("FireButton")});
   }
   std::vector<std::string> Completions() {
     std::vector<std::string> completions;
