@@ -11,7 +11,6 @@
 #include "app/scripted_host.h"
 #include "bench/support/ratio.h"
 #include "bench/support/screen_pass/screen_pass.h"
-#include "core/util/csv_reader.h"
 #include "packages/store/layout.h"
 #include "platform/assets/bundle.h"
 #include "platform/base/log.h"
@@ -60,13 +59,7 @@ Json MenuNode(const char* id) {
 class Visit final {
  public:
   explicit Visit(const Content& content) : node_(MenuNode(content.node).Dump()) {
-    host_.Answer("OnCheckNodeRelation", {}, "y");
-    host_.Answer("OnGetSystemLanguage", {}, "en");
-    for (const auto& row : core::CSVReader::Read(InstallationPath() / "samples/products/global_text.csv"))
-      host_.Answer("OnGetGlobalText", core::CSVReader::ToText(row.At("id")), core::CSVReader::ToText(row.At("en")));
-    host_.Await(player_, "OnUnityIsReady", kPatienceSeconds);
-    CallFromHost(kBridgeObject, "SetNativeBottomUIArea", "200");
-    Ask("UnityBaseStreamStart", "develop", "OnBaseStreamComplete");
+    host_.StartPlayer(player_, "en", kPatienceSeconds);
     Ask("ContentQELDownload", node_, "OnQELDownloadSuccess");
   }
 

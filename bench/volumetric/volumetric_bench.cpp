@@ -8,7 +8,6 @@
 #include "bench/support/screen_pass/screen_pass.h"
 #include "platform/base/clock.h"
 #include "platform/base/error.h"
-#include "platform/media/volumetric/volumetric_player.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/material.h"
@@ -18,6 +17,7 @@
 #include "platform/render/render_texture.h"
 #include "platform/render/texture_2d.h"
 #include "platform/scene/scene.h"
+#include "platform/volumetric/volumetric_player.h"
 #include "samples/performer/performer.h"
 
 namespace quorva::bench {

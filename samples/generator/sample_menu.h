@@ -1,7 +1,7 @@
 #pragma once
 
 #include "samples/generator/sample_packages.h"
-#include "shell/bridge/native_node_info.h"
+#include "shell/nodes/native_node_info.h"
 
 namespace quorva::samples {
 

@@ -7,8 +7,8 @@
 
 #include "platform/math/rotation.h"
 #include "platform/math/scalar.h"
-#include "platform/media/volumetric/volumetric_writer.h"
 #include "platform/storage/files.h"
+#include "platform/volumetric/volumetric_writer.h"
 #include "samples/models/model.h"
 #include "samples/models/paint.h"
 #include "samples/models/sculpture.h"

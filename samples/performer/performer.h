@@ -8,7 +8,7 @@
 
 #include "platform/base/bytes.h"
 #include "platform/media/image.h"
-#include "platform/media/volumetric/volumetric_format.h"
+#include "platform/volumetric/volumetric_format.h"
 
 namespace quorva::samples {
 

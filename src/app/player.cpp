@@ -23,7 +23,7 @@
 #include "positioning/client/configs.h"
 #include "samples/cloud/content_cloud.h"
 #include "samples/positioning/positioning_server.h"
-#include "shell/bridge/native_node_info.h"
+#include "shell/nodes/native_node_info.h"
 #include "shell/server/brontal_server_controller.h"
 #include "simulator/phone.h"
 

@@ -2,7 +2,10 @@
 
 #include <chrono>
 
+#include "core/util/csv_reader.h"
 #include "platform/base/text.h"
+#include "platform/host/host_calls.h"
+#include "platform/storage/folders.h"
 
 namespace quorva::app {
 
@@ -13,6 +16,20 @@ ScriptedHost::ScriptedHost(std::function<void(const OutgoingCall&)> observer)
 }
 
 ScriptedHost::~ScriptedHost() { JavaRuntime::Install(nullptr); }
+
+bool ScriptedHost::StartPlayer(Player& player, const std::string& language, double seconds) {
+  Answer("OnCheckNodeRelation", {}, "y");
+  Answer("OnGetSystemLanguage", {}, language);
+  for (const auto& row : core::CSVReader::Read(InstallationPath() / "samples/products/global_text.csv")) {
+    Answer("OnGetGlobalText", core::CSVReader::ToText(row.At("id")), core::CSVReader::ToText(row.At(language)));
+  }
+  Await(player, "OnUnityIsReady", seconds);
+  CallFromHost(kBridgeObject, "SetNativeBottomUIArea", "200");
+  ForgetCallbacks();
+  CallFromHost(kBridgeObject, "UnityBaseStreamStart", "develop");
+  const Json::Array answer = Await(player, "OnBaseStreamComplete", seconds);
+  return !answer.empty() && answer.front() == Json("y");
+}
 
 Json::Array ScriptedHost::Await(Player& player, const std::string& callback, double seconds) {
   const auto start = std::chrono::steady_clock::now();

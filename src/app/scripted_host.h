@@ -34,6 +34,11 @@ class ScriptedHost final {
   /// Makes later waits wait for new callbacks.
   void ForgetCallbacks();
 
+  /// Starts the player as the host application does before it shows any content: answers the node relation, the
+  /// system language and the global texts in that language, waits until the player is ready, gives it the host's
+  /// bottom bar and starts the AR service. False if the service cannot be used.
+  bool StartPlayer(Player& player, const std::string& language, double seconds);
+
  private:
   struct Heard {
     int untaken = 0;

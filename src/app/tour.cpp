@@ -1,6 +1,5 @@
 #include "app/tour.h"
 
-#include "core/util/csv_reader.h"
 #include "platform/host/host_calls.h"
 #include "platform/render/camera.h"
 #include "platform/render/renderer.h"
@@ -69,19 +68,8 @@ Tour::Tour(const Options& options)
     Time::SetUnixMilliseconds(kSeededCalendarStart);
     Time::SetLockstep(true);
   }
-  LearnTexts();
   host_.FailOn(kFailures);
-  host_.Answer("OnCheckNodeRelation", {}, "y");
-  host_.Await(player_, "OnUnityIsReady", kPatienceSeconds);
-  CallFromHost(kBridgeObject, "SetNativeBottomUIArea", "200");
-  if (Request("UnityBaseStreamStart", "develop", "OnBaseStreamComplete") != "y") Fail("the AR service cannot be used");
-}
-
-void Tour::LearnTexts() {
-  host_.Answer("OnGetSystemLanguage", {}, kLanguage);
-  for (const auto& row : core::CSVReader::Read(InstallationPath() / "samples/products/global_text.csv")) {
-    host_.Answer("OnGetGlobalText", core::CSVReader::ToText(row.At("id")), core::CSVReader::ToText(row.At(kLanguage)));
-  }
+  if (!host_.StartPlayer(player_, kLanguage, kPatienceSeconds)) Fail("the AR service cannot be used");
 }
 
 std::string Tour::Request(const std::string& call, const std::string& argument, const std::string& answer) {

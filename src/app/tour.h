@@ -46,7 +46,6 @@ class Tour final {
   void RunFrame() { player_.RunFrame(); }
 
  private:
-  void LearnTexts();
   /// The path that the player answered, once it is sure to name a file: a failed save answers null.
   static std::string Written(std::string_view kind, std::string path);
   /// As a user does on the host's screen: closes each tutorial that a content has opened since.

@@ -18,8 +18,14 @@ bool hasInit = false;
 bool IsKeptByEditor() { return hasInit && Application::Current().isEditor; }
 
 Shared<IOrvantBrowserInterface> MakeBackend() {
-  if (AndroidHostLibrary().IsInCharge()) return MakeShared<OrvantBrowserInterfaceAndroid>();
-  if (IosHostLibrary().IsInCharge()) return MakeShared<OrvantBrowserInterfaceiOS>();
+  switch (ChoosePackageSource()) {
+    case PackageSource::AndroidHost:
+      return MakeShared<OrvantBrowserInterfaceAndroid>();
+    case PackageSource::IosHost:
+      return MakeShared<OrvantBrowserInterfaceiOS>();
+    case PackageSource::Portable:
+      break;
+  }
   return MakeShared<OrvantBrowserInterfaceUnity>();
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "packages/cloud/api_answers.h"
 #include "packages/error_code.h"
+#include "packages/model/api_answers.h"
 #include "packages/model/vop.h"
 
 namespace quorva::packages {

@@ -37,6 +37,8 @@ void RegisterTypes() {
            GlobalTextSelfRefresh, LanguageUIProperty>();
   Register<TouchDragRotation, TouchDragScale, TouchEditBoxOpen, TrackingUI, ARTrackingGuideMent>();
   Register<BrontalServerController, ContentApiProperty>();
+  QuorvaARManager::AddHostBridge = &AndroidNativeBridge::AddBeside;
+  UnityBackButtonManager::BackPressed = &ContentEventWarpper::OnAppBackButton;
 }
 
 }  // namespace quorva::shell

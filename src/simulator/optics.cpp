@@ -56,6 +56,17 @@ AssetRef<Texture> Optics::Picture() {
   return picture_;
 }
 
+void Optics::Prepare() {
+  if (preparedRevision_ == world_.Revision()) return;
+  if (!world_.HasPainter()) {
+    world_.GetPainter();
+    return;
+  }
+  preparedRevision_ = world_.Revision();
+  world_.GetPainter().Picture(
+      {world_.PhonePose(), {Screen::Width(), Screen::Height()}, world_.Settings().camera.fieldOfView}, nullptr);
+}
+
 Shared<LuminanceImage> Optics::Luminance() {
   const Vec2i size = config_.imageSize;
   const Lens lens = SensorLens(pose_, size);

@@ -22,6 +22,10 @@ class Optics final {
 
   /// None before the first exposure.
   AssetRef<Texture> Picture();
+  /// While no camera runs: draws ahead what the back camera would show from where the phone is, one step a frame
+  /// (the room's pieces, then their picture), once for each state of the world, so that opening the camera costs its
+  /// first frame no more than another while the phone stays where it was.
+  void Prepare();
   Shared<LuminanceImage> Luminance();
   void ReadDepth(Texture2D& depth);
   void ReadPersonMask(Texture2D& mask);
@@ -45,6 +49,7 @@ class Optics final {
   std::vector<float> depth_;
   LightEstimate light_;
   int lightRevision_ = -1;
+  int preparedRevision_ = -1;  ///< Of the world whose picture `Prepare` drew.
 };
 
 }  // namespace quorva::simulator

@@ -120,6 +120,7 @@ void Phone::Frame(const Bounds& subject, float margin) {
 
 void Phone::Step() {
   world_->Step(Time::UnscaledDelta());
+  service_->Prepare();
   FeedSensors(location_->Step(world_->Settings(), TruePose(), Time::UnscaledDelta()));
 }
 

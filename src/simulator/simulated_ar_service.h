@@ -39,6 +39,11 @@ class SimulatedARService final : public ARService {
   SegmentationStatus ReadPersonMask(Texture2D& mask) override;
   LightEstimate EstimateLight() override;
 
+  /// Once a frame, from the phone: what the camera will show, drawn ahead while it is closed.
+  void Prepare() {
+    if (!running_) optics_.Prepare();
+  }
+
  private:
   const ServiceSettings& Settings() const { return world_.Settings().service; }
   bool IsTracking() const { return ledger_.frame.status == SessionStatus::Tracking; }

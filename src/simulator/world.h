@@ -28,6 +28,7 @@ class World final {
   /// These two are made when first needed, and last until the next change.
   const Room& GetRoom();
   Painter& GetPainter();
+  bool HasPainter() const { return painter_.has_value(); }
   User& GetUser() { return user_; }
 
  private:

@@ -38,15 +38,8 @@ TEST(Options, ABadOneGivesOneLineAndAFailureStatus) {
   }
 }
 
-/// The first node of that id in the sample menu, as the host sends it.
-std::string SampleNode(std::string_view id) {
-  const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
-  return std::ranges::find(menu["NodeDataset"].AsArray(), Json(id), [](const Json& node) { return node["id"]; })
-      ->Dump();
-}
-
 TEST(Log, TheConsoleShowsWarningsAndErrorsAndWithVerboseEveryLineEachStamped) {
-  const std::string node = SampleNode("puppy");
+  const std::string node = test::HostConsole::SampleNode("puppy").Dump();
   for (const bool verbose : {false, true}) {
     const test::TempFolder data;
     std::vector<std::string> command = {test::PlayerProgram(), "--host", "console",

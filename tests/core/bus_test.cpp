@@ -5,6 +5,7 @@
 #include "core/behaviour/quorva_ar_vop_behavior.h"
 #include "core/bus/native_channel.h"
 #include "core/logging/server_type.h"
+#include "core/ui/native_popup.h"
 #include "platform/reflect/type_builder.h"
 #include "tests/support/bus/bus_recorder.h"
 #include "tests/support/scene/scene_test.h"

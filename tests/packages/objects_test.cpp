@@ -87,6 +87,21 @@ TEST_F(ObjectsTest, LoadTakesTheNamedAssetAndCoLoadTheFirst) {
   EXPECT_EQ(content->GetGameObject()->Root()->Name(), "Den");
 }
 
+TEST_F(ObjectsTest, AnUnloadWhileTheBundleOpensInTheBackgroundKeepsTheObjectUnloaded) {
+  pet.AddBundle(VOPType::Content, "fox.vop", {.assets = {{"fox", "fox.json"}}},
+                {{"fox.json", Text(R"({"name": "Fox"})")}});
+  const Shared<ContentVOP> content = Install(pet)->GetVOP<ContentVOP>("fox.vop");
+
+  const TaskHandle loading = StartOwnerlessTask(content->CoLoad());
+  ASSERT_TRUE(loading.IsRunning()) << "the bundle opens on a worker";
+  content->Unload();
+  ASSERT_TRUE(StepUntil([&] { return !loading.IsRunning(); }));
+  EXPECT_FALSE(content->GetGameObject()) << "the bundle opened after the unload is closed, not taken";
+
+  Finish(content->CoLoad());
+  EXPECT_EQ(content->GetGameObject()->Root()->Name(), "Fox");
+}
+
 TEST_F(ObjectsTest, ABundleThatCannotBeOpenedIsLoggedOnlyByALoadAtOnce) {
   pet.Add(VOPType::Audio, "bark", "junk").Add(VOPType::Texture, "fur", "junk").Add(VOPType::Avatar, "me", "junk");
   const Shared<IQEL> qel = Install(pet);

@@ -34,14 +34,8 @@ std::optional<Json> ScreenRectOf(const Transform& transform) {
   const auto* const rect = dynamic_cast<const RectTransform*>(&transform);
   const Ref<Canvas> canvas = rect ? transform.GetComponentInParent<Canvas>() : nullptr;
   if (!canvas) return std::nullopt;
-  Vec2 min(std::numeric_limits<float>::infinity()), max(-std::numeric_limits<float>::infinity());
-  const Rect local = rect->LocalRect();
-  for (const Vec2& corner : {local.Min(), local.Max(), Vec2(local.x, local.Max().y), Vec2(local.Max().x, local.y)}) {
-    const Vec2 screen = RectTransform::WorldToScreenPoint(transform.TransformPoint({corner, 0}), canvas->EventCamera());
-    min = glm::min(min, screen);
-    max = glm::max(max, screen);
-  }
-  return Json::Array{min.x, min.y, max.x, max.y};
+  const auto [low, high] = rect->ScreenExtent(canvas->EventCamera());
+  return Json::Array{low.x, low.y, high.x, high.y};
 }
 
 /// Something that a tap on it would work now: an interactable control, or another handler of presses or clicks.

@@ -4,6 +4,7 @@
 #include "core/bus/channels.h"
 #include "core/bus/native_channel.h"
 #include "core/logging/dev_tool.h"
+#include "core/ui/native_popup.h"
 #include "platform/base/clock.h"
 #include "platform/device/session.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "capture/rig/photographing_manager.h"
 #include "platform/base/error.h"
 #include "platform/render/graphics.h"
 #include "platform/scene/scene.h"
@@ -11,9 +10,10 @@ namespace quorva::capture {
 
 using namespace std::chrono_literals;
 
-void PhotographingPBORecordingHelper::Start_Recording(Shared<QuorvaAR_MP4Recorder> newRecorder,
+void PhotographingPBORecordingHelper::Start_Recording(Ref<ICaptureRig> rig, Shared<QuorvaAR_MP4Recorder> newRecorder,
                                                       Shared<RecordingClock> newClock) {
-  maxRecordingTime = PhotographingManager::Instance->GetVideoQuality() == EVideoResolutionQuality::High ? 60s : 20s;
+  rig_ = std::move(rig);
+  maxRecordingTime = rig_->GetVideoQuality() == EVideoResolutionQuality::High ? 60s : 20s;
   recorder = std::move(newRecorder);
   clock = std::move(newClock);
   readback.emplace();
@@ -140,7 +140,7 @@ void PhotographingPBORecordingHelper::Update() {
     if (IsDue(frame)) newest = std::max(newest.value_or(frame.timeStamp.value()), *frame.timeStamp);
   }
   if (newest && secondFrameTimeStamp && *newest - *secondFrameTimeStamp > maxRecordingTime) {
-    PhotographingManager::Instance->Stop_Recording();
+    rig_->Stop_Recording();
   }
 }
 

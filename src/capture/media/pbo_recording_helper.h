@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "capture/media/capture_rig.h"
 #include "capture/media/mp4_recorder.h"
 #include "capture/media/recording_clock.h"
 #include "platform/base/shared.h"
@@ -26,7 +27,7 @@ namespace quorva::capture {
 /// that draws again within the frame (a photo) has its picture put aside first.
 class PhotographingPBORecordingHelper final : public Behaviour, public CameraListener, public ImageEffect {
  public:
-  void Start_Recording(Shared<QuorvaAR_MP4Recorder> newRecorder, Shared<RecordingClock> newClock);
+  void Start_Recording(Ref<ICaptureRig> rig, Shared<QuorvaAR_MP4Recorder> newRecorder, Shared<RecordingClock> newClock);
 
   /// Drops the frames that are still on their way and runs `onEnd`. A second stop does nothing.
   void Stop_Recording(const Action& onEnd);
@@ -90,6 +91,7 @@ class PhotographingPBORecordingHelper final : public Behaviour, public CameraLis
   bool isDelayFirstFrame = false;
   std::optional<std::chrono::nanoseconds> secondFrameTimeStamp;  ///< The clock's time at the video's time 0.
   std::chrono::nanoseconds currentTimeStamp{};
+  Ref<ICaptureRig> rig_;  ///< Whose recording this is.
   std::chrono::nanoseconds maxRecordingTime{};
 
   QUORVA_DESCRIBE(PhotographingPBORecordingHelper, Behaviour);

@@ -2,7 +2,6 @@
 
 #include "capture/announce.h"
 #include "capture/media/utility.h"
-#include "capture/rig/photographing_manager.h"
 #include "core/logging/dev_tool.h"
 #include "platform/audio/audio_output.h"
 #include "platform/scene/background.h"
@@ -20,13 +19,13 @@ constexpr int kBitRate = 5'909'760;
 /// Anything shorter was a slip of the finger, and counts as cancelled.
 constexpr std::chrono::nanoseconds kShortestRecording = 1s;
 
-/// Logged when false; using it then ends the call.
-Ref<PhotographingManager> Rig() {
-  if (!PhotographingManager::Instance) DevTool::SystemErrorLog(CLASS_NAME, "PhotographingManager.Instance is null");
-  return PhotographingManager::Instance;
-}
-
 }  // namespace
+
+Ref<ICaptureRig> PhotographingController::Rig() const {
+  const Ref<ICaptureRig> rig = GetComponent<ICaptureRig>();
+  if (!rig) DevTool::SystemErrorLog(CLASS_NAME, "The capture rig is missing beside the controller");
+  return rig;
+}
 
 bool PhotographingController::IsPhotoCapture(const Action& beforeAct, const Action& afterAct) {
   beforeAct();
@@ -76,7 +75,7 @@ void PhotographingController::StartVideoRecording(int keyFrameInterval) {
       .bitRate = kBitRate,
       .keyFrameInterval = static_cast<double>(keyFrameInterval),
   });
-  pboRecordingHelper->Start_Recording(m_videoRecorder, m_recordingClock);
+  pboRecordingHelper->Start_Recording(Rig(), m_videoRecorder, m_recordingClock);
   StartMicrophone();
   Announce(C_Photography::Cb_EndStartRecording);
 }

@@ -2,12 +2,14 @@
 
 #include <memory>
 
+#include "capture/media/capture_rig.h"
 #include "capture/media/pbo_recording_helper.h"
 #include "platform/audio/microphone.h"
 
 namespace quorva::capture {
 
-/// Turns what the rig's preview camera frames into JPEG and MP4 files, and announces the outcomes.
+/// Turns what the rig's preview camera frames into JPEG and MP4 files, and announces the outcomes. The rig is the
+/// `ICaptureRig` beside it on its object.
 ///
 /// A recording's file and clock are shared with the read-back helper that it adds to the preview camera, from the
 /// start until the file is finished or cancelled; the default microphone is held while frames are taken.
@@ -39,6 +41,9 @@ class PhotographingController final : public Behaviour {
 
   void StartMicrophone();
   void StopMicrophone();
+
+  /// Logged when false; using it then ends the call.
+  Ref<ICaptureRig> Rig() const;
 
   Ref<PhotographingPBORecordingHelper> pboRecordingHelper;
   Shared<QuorvaAR_MP4Recorder> m_videoRecorder;

@@ -34,7 +34,7 @@ void PhotographingManager::Awake() {
 }
 
 void PhotographingManager::OnDestroy() {
-  if (Instance.Get() == this) ResolutionController::OfRig = nullptr;  // A second rig takes nothing with it.
+  if (Instance == this) ResolutionController::OfRig = nullptr;  // A second rig takes nothing with it.
   core::ReleaseInstance(Instance, this);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "capture/media/capture_rig.h"
 #include "capture/media/photographing_controller.h"
 #include "core/behaviour/quorva_ar_behavior.h"
 #include "core/capture/resolution_controller.h"
@@ -12,8 +13,6 @@ namespace quorva::capture {
 class PhotographingFrameStickerController;
 class PhotographyEventManager;
 
-QUORVA_ENUM(EVideoResolutionQuality, Normal, High);
-
 /// The centre of the capture rig, through which the AR view reaches the screen and every photo and video:
 ///
 ///     AR camera -> `RT` -> main canvas, with stickers -> main camera -> "UIRT" -> the screen
@@ -25,7 +24,7 @@ QUORVA_ENUM(EVideoResolutionQuality, Normal, High);
 /// The rig owns `RT` and "UIRT", made anew in the screen's size at each change of AR camera or screen; whoever still
 /// holds an old one keeps a usable, emptied texture. The preview camera's target is one from the pool, taken at the
 /// start of each capture; its GPU memory is given up when the capture ends.
-class PhotographingManager final : public core::QuorvaARBehavior {
+class PhotographingManager final : public core::QuorvaARBehavior, public ICaptureRig {
  public:
   using ResolutionController = core::IPhotographingResolutionController;
 
@@ -36,8 +35,8 @@ class PhotographingManager final : public core::QuorvaARBehavior {
   static inline Ref<PhotographingManager> Instance;
 
   const AssetRef<RenderTexture>& RT() const { return rt; }
-  Ref<Camera> mainCamera() const { return m_mainCamera; }
-  Ref<Camera> previewCamera() const { return m_previewCamera; }
+  Ref<Camera> mainCamera() const override { return m_mainCamera; }
+  Ref<Camera> previewCamera() const override { return m_previewCamera; }
   Ref<Canvas> mainCanvas() const { return m_mainCanvas; }
   Ref<Canvas> previewCanvas() const { return m_previewCanvas; }
   Ref<ResolutionController> resolutionController() const { return m_cResolutionCtrl; }
@@ -58,12 +57,12 @@ class PhotographingManager final : public core::QuorvaARBehavior {
   /// Starts in the next frame; until then a second start, a stop, a cancel or a pause cancels it.
   /// During a recording it stops that instead.
   void Start_Recording(int keyFrameInterval);
-  void Stop_Recording();
+  void Stop_Recording() override;
   void Cancel_Recording();
 
   void Set_VideoSize();
   void On_ChangeResolutionQuality(EVideoResolutionQuality quality) { m_currentVidoQuality = quality; }
-  EVideoResolutionQuality GetVideoQuality() const { return m_currentVidoQuality; }
+  EVideoResolutionQuality GetVideoQuality() const override { return m_currentVidoQuality; }
   int GetVideoRowResolution() const;
 
   /// Frames the preview camera on the capture area, with a target of the area's size.

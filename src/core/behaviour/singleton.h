@@ -25,7 +25,7 @@ bool ClaimInstance(Ref<T>& instance, T* candidate, ClaimPolicy policy = ClaimPol
 /// For `OnDestroy`: an instance that goes clears `Instance`, and any other leaves it alone.
 template <class T>
 void ReleaseInstance(Ref<T>& instance, const T* leaving) {
-  if (instance.Get() == leaving) instance = nullptr;
+  if (instance == leaving) instance = nullptr;
 }
 
 }  // namespace quorva::core

@@ -56,12 +56,7 @@ float KeepAboveNativeBottomUI(Ref<RectTransform> control) {
   const Ref<Canvas> canvas = control->GetComponentInParent<Canvas>();
   if (!canvas) return 0;
   canvas->ForceUpdate();
-  const Rect local = control->LocalRect();
-  float lowest = std::numeric_limits<float>::infinity();
-  for (const Vec2& corner : {local.Min(), local.Max()}) {
-    const Vec3 world = control->TransformPoint({corner, 0});
-    lowest = std::min(lowest, RectTransform::WorldToScreenPoint(world, canvas->EventCamera()).y);
-  }
+  const float lowest = control->ScreenExtent(canvas->EventCamera())[0].y;
   const float lift = (static_cast<float>(NativeBottomUIpx()) - lowest) / canvas->scaleFactor;
   if (!(lift > 0)) return 0;
   control->SetAnchoredPosition(control->AnchoredPosition() + Vec2(0, lift));

@@ -14,7 +14,7 @@
 #include "platform/ui/text.h"
 #include "platform/video/video_player.h"
 #include "shell/bridge/native_bridge.h"
-#include "shell/bridge/native_node_info.h"
+#include "shell/nodes/native_node_info.h"
 
 namespace quorva::hosttest {
 

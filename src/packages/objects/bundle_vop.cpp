@@ -4,6 +4,18 @@
 #include "packages/objects/assembly_vop.h"
 
 namespace quorva::packages {
+namespace {
+
+/// None where the bundle is missing or broken: the object then counts as not loaded.
+Shared<Bundle> OpenOrNone(const std::filesystem::path& path) {
+  try {
+    return Bundle::Open(path);
+  } catch (const Error&) {
+    return nullptr;
+  }
+}
+
+}  // namespace
 
 void BundleVOP::Load() {
   const Rules rules = LoadRules();
@@ -58,20 +70,12 @@ bool BundleVOP::MayLoad(const Rules& rules) {
 }
 
 bool BundleVOP::OpenBundle() {
-  try {
-    assetBundle = Bundle::Open(LoadPath());
-  } catch (const Error&) {
-    assetBundle = nullptr;
-  }
+  assetBundle = OpenOrNone(LoadPath());
   return static_cast<bool>(assetBundle);
 }
 
 Task BundleVOP::OpenBundleDecodingInBackground() {
-  Shared<Bundle> bundle;
-  try {
-    bundle = Bundle::Open(LoadPath());
-  } catch (const Error&) {
-  }
+  Shared<Bundle> bundle = OpenOrNone(LoadPath());
   if (!bundle) {
     assetBundle = nullptr;
     co_return;
@@ -79,17 +83,25 @@ Task BundleVOP::OpenBundleDecodingInBackground() {
   // The asset is taken once its files are decoded: pictures and sounds would otherwise be decoded in the frame that
   // takes it. An unload meanwhile closes it, as it would have closed the bundle opened at once.
   const std::uint64_t releases = releases_;
-  const Shared<Bundle> decoded = co_await Bundle::DecodeAsync(std::move(bundle));
-  if (releases_ != releases) co_return decoded->Unload(false);
-  assetBundle = decoded;
+  AdoptUnlessReleased(co_await Bundle::DecodeAsync(std::move(bundle)), releases);
 }
 
 Task BundleVOP::OpenBundleInBackground() {
+  const std::uint64_t releases = releases_;
   TaskOf<Shared<Bundle>> opening = Bundle::OpenAsync(LoadPath());
+  Shared<Bundle> opened;
   try {
-    assetBundle = co_await opening;
+    opened = co_await opening;
   } catch (const Error&) {
-    assetBundle = nullptr;
+  }
+  AdoptUnlessReleased(std::move(opened), releases);
+}
+
+void BundleVOP::AdoptUnlessReleased(Shared<Bundle> bundle, std::uint64_t releasesBefore) {
+  if (releases_ == releasesBefore) {
+    assetBundle = std::move(bundle);
+  } else if (bundle) {
+    bundle->Unload(false);
   }
 }
 

@@ -58,6 +58,8 @@ class BundleVOP : public VOPBase {
   Task OpenBundleInBackground();
   /// Opens the bundle at once, and decodes its files on a worker; the bundle is `assetBundle` once they are decoded.
   Task OpenBundleDecodingInBackground();
+  /// Makes `bundle` the open bundle unless `Release` ran since the count was `releasesBefore`; then it closes it.
+  void AdoptUnlessReleased(Shared<Bundle> bundle, std::uint64_t releasesBefore);
 
   AssetRef<Asset> payload_;
   std::uint64_t releases_ = 0;  ///< Calls of `Release`, so that a load over frames sees one made meanwhile.

@@ -9,8 +9,14 @@ namespace quorva::packages {
 namespace {
 
 Shared<IPackageManager> MakeRegistry() {
-  if (AndroidHostLibrary().IsInCharge()) return MakeShared<PackageManagerAndroid>();
-  if (IosHostLibrary().IsInCharge()) return MakeShared<PackageManageriOS>();
+  switch (ChoosePackageSource()) {
+    case PackageSource::AndroidHost:
+      return MakeShared<PackageManagerAndroid>();
+    case PackageSource::IosHost:
+      return MakeShared<PackageManageriOS>();
+    case PackageSource::Portable:
+      break;
+  }
   return MakeShared<PackageManagerUnity>();
 }
 

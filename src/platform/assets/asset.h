@@ -91,11 +91,13 @@ class AssetRef final {
 
   bool IsSoleHolder() const { return asset_.use_count() == 1; }
 
+  /// Whether both hold the same asset, destroyed or not.
   template <class U>
   bool operator==(const AssetRef<U>& other) const {
     return asset_ == other.asset_;
   }
-  bool operator==(std::nullptr_t) const { return !*this; }
+  /// Whether a handle is empty and whether its asset is gone are two questions: write `!asset` for the second.
+  bool operator==(std::nullptr_t) const = delete;
 
  private:
   template <class>

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <thread>
 
 namespace quorva {
 namespace {
@@ -41,7 +40,6 @@ std::atomic<float> fixedFrameTime = 0;
 std::atomic<double> frameStart = 0;
 std::atomic<double> steadyOrigin = SteadySeconds();
 std::atomic<double> calendarOrigin = SystemSeconds();
-std::atomic<std::thread::id> frameThread;
 std::atomic<bool> lockstep = false;
 
 }  // namespace
@@ -72,13 +70,10 @@ void Time::SetFixedFrameTime(std::optional<float> seconds) {
 std::int64_t Time::UnixMilliseconds() { return std::llround((calendarOrigin + Real()) * 1000); }
 void Time::SetUnixMilliseconds(std::int64_t now) { calendarOrigin = static_cast<double>(now) / 1000 - Real(); }
 
-bool Time::OnFrameThread() { return frameThread.load() == std::this_thread::get_id(); }
-
 bool Time::Lockstep() { return lockstep && fixedFrameTime > 0; }
 void Time::SetLockstep(bool on) { lockstep = on; }
 
 void Time::BeginFrame() {
-  frameThread = std::this_thread::get_id();
   const bool fixed = fixedFrameTime > 0;
   const double elapsed = fixed ? fixedFrameTime.load() : Real() - state.unscaled;
   ++state.frame;

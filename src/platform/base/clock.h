@@ -45,9 +45,6 @@ class Time final {
   static std::int64_t UnixMilliseconds();
   static void SetUnixMilliseconds(std::int64_t now);
 
-  /// True on the thread that runs the frames.
-  static bool OnFrameThread();
-
   /// In lockstep, which needs a fixed frame time, the frame loop waits for background work and network transfers
   /// where it first asks whether they are done, so that their results come on the same frame in every run. Off
   /// unless set.

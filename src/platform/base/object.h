@@ -108,18 +108,20 @@ class Ref final {
 
   ObjectId Id() const { return id_; }
 
-  /// Handles keep their identity after the target's death, so they make stable keys.
+  /// Whether both name the same object, alive or not: handles keep their identity after the target's death, so
+  /// they make stable keys, and a handle to a dead object equals no live one.
   template <class U>
   bool operator==(Ref<U> other) const {
     return id_ == other.Id();
   }
-  bool operator==(const T* target) const { return Get() == target; }
+  /// The same question: whether this names `target`, which may be null.
+  bool operator==(const T* target) const { return id_ == IdOf(target); }
   /// Whether a handle is null and whether its target is gone are two questions: write `!ref` for the second.
   bool operator==(std::nullptr_t) const = delete;
   bool operator<(Ref other) const { return id_ < other.id_; }
 
  private:
-  static ObjectId IdOf(T* target) {
+  static ObjectId IdOf(const T* target) {
     if constexpr (std::is_base_of_v<Object, T>) {
       return target ? static_cast<const Object*>(target)->Id() : ObjectId();
     } else {

@@ -5,6 +5,7 @@
 #include "platform/base/screen.h"
 #include "platform/base/text.h"
 #include "platform/render/gl/context.h"
+#include "platform/render/gl_worker.h"
 #include "platform/render/primitives.h"
 #include "platform/render/render_system.h"
 #include "platform/render/view.h"
@@ -12,6 +13,10 @@
 
 namespace quorva {
 namespace {
+
+/// Behind the last frame handed over, with the context that it belongs to.
+GLsync lastFrame = nullptr;
+uint32_t lastFrameGeneration = 0;
 
 AssetRef<RenderTexture> OrScreen(const AssetRef<RenderTexture>& target) {
   return target ? target : Graphics::ScreenTarget();
@@ -92,6 +97,18 @@ void Graphics::Finish() {
 
 void Graphics::Flush() {
   if (gl::Generation() != 0) glFlush();
+}
+
+void Graphics::PaceFrame() {
+  if (gl::Generation() == 0) return;
+  GLsync previous = std::exchange(lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+  glFlush();
+  // A fence of a context that has ended went with it.
+  if (previous && std::exchange(lastFrameGeneration, gl::Generation()) == gl::Generation()) {
+    GlWorker::AwaitFence(previous);
+    glDeleteSync(previous);
+  }
+  lastFrameGeneration = gl::Generation();
 }
 
 int64_t Graphics::DrawCallCount() { return View::DrawCount(); }

@@ -50,6 +50,10 @@ class Graphics final {
   static void Finish();
   /// Has the GPU start on all that it was given, without waiting for it.
   static void Flush();
+  /// Ends a frame's drawing: hands it to the GPU, and waits until the frame before it is drawn, so that the GPU is
+  /// never more than one frame behind, as a swap chain keeps it. Without it, frames asked for faster than they are
+  /// drawn pile up, and whatever waits for the GPU next waits for all of them.
+  static void PaceFrame();
 
   /// Draw calls since the process started, blits included.
   static int64_t DrawCallCount();

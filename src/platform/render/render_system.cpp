@@ -58,6 +58,7 @@ void RenderSystem::DrawFrame() {
     if (camera && camera->IsActiveAndEnabled()) Guarded("A camera", [&] { camera->Render(); });
   }
   DrawOverlays();
+  Graphics::PaceFrame();
 }
 
 void RenderSystem::DrawOverlays() {

@@ -21,7 +21,7 @@ class RepeatedFailures final {
     const std::string text = CurrentErrorText();
     Failure& failure = failures_[{&behaviour, callback.data()}];
     const double now = Time::Unscaled();
-    if (failure.behaviour.Get() != &behaviour || failure.text != text) {
+    if (failure.behaviour != &behaviour || failure.text != text) {
       failure = {&behaviour, text, 0, now};
       Prune();
       return false;

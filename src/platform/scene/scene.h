@@ -7,6 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/base/main_thread.h"
 #include "platform/base/signal.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/details/scheduler.h"
@@ -44,8 +45,10 @@ class Scene final {
   /// Quits: tells the behaviours, then destroys all.
   ~Scene();
 
-  /// Throws if there is none.
+  /// Throws if there is none. Main thread only, like every scene thing: builds with assertions stop a use from
+  /// another thread.
   static Scene& Current() {
+    RequireMainThread("A use of the scene");
     if (!current_) Fail("there is no scene");
     return *current_;
   }

@@ -49,16 +49,34 @@ std::vector<fs::path> EntriesOfType(const fs::path& folder, fs::file_type type) 
   return entries;
 }
 
+/// A name in the folder that no one else uses, of a hidden file: one that the lists of a folder's files pass over.
+fs::path HiddenPath(const fs::path& folder, std::string_view ending) {
+  return folder / ("." + NewGuid() + std::string(ending));
+}
+
+int CreateForWriting(const fs::path& path) { return Open(path, O_WRONLY | O_CREAT | O_EXCL); }
+
+/// Writes all of `bytes`, telling `wrote` the size of each piece written; the error number of a failure, or 0.
+int WriteAll(int descriptor, ByteView bytes, const std::function<void(size_t)>& wrote = {}) {
+  while (!bytes.empty()) {
+    const ssize_t count = TEMP_FAILURE_RETRY(write(descriptor, bytes.data(), bytes.size()));
+    if (count < 0) return errno;
+    if (count == 0) return ENOSPC;
+    bytes = bytes.subspan(static_cast<size_t>(count));
+    if (wrote) wrote(static_cast<size_t>(count));
+  }
+  return 0;
+}
+
 /// Why a page cannot be written in the folder, or 0 if it can. A page is the least that a file takes of a disk.
 int PageWriteFailure(const fs::path& folder) {
   constexpr int64_t kPageSize = 4096;
   if (spaceLeft < kPageSize) return ENOSPC;
-  const fs::path probe = folder / ("." + NewGuid() + ".probe");
-  const int descriptor = Open(probe, O_WRONLY | O_CREAT | O_EXCL);
+  const fs::path probe = HiddenPath(folder, ".probe");
+  const int descriptor = CreateForWriting(probe);
   if (descriptor < 0) return errno;
-  const std::vector<char> page(kPageSize);
-  const ssize_t count = TEMP_FAILURE_RETRY(write(descriptor, page.data(), page.size()));
-  int failure = count < 0 ? errno : count < kPageSize ? ENOSPC : 0;  // A short write: the disk had no more.
+  const std::vector<uint8_t> page(kPageSize);
+  int failure = WriteAll(descriptor, page);
   if (close(descriptor) != 0 && failure == 0) failure = errno;
   unlink(probe.c_str());
   return failure;
@@ -115,11 +133,10 @@ void RequireWritable(const fs::path& folder) {
 std::vector<fs::path> FilesIn(const fs::path& folder) { return EntriesOfType(folder, fs::file_type::regular); }
 std::vector<fs::path> FoldersIn(const fs::path& folder) { return EntriesOfType(folder, fs::file_type::directory); }
 
-FileWriter::FileWriter(fs::path path)
-    : path_(std::move(path)), partial_(path_.parent_path() / ("." + NewGuid() + ".partial")) {
+FileWriter::FileWriter(fs::path path) : path_(std::move(path)), partial_(HiddenPath(path_.parent_path(), ".partial")) {
   if (path_.native().find('\0') != std::string::npos) throw FileError("write", path_, EINVAL);
   if (path_.has_parent_path()) CreateFolders(path_.parent_path());
-  descriptor_ = Open(partial_, O_WRONLY | O_CREAT | O_EXCL);
+  descriptor_ = CreateForWriting(partial_);
   if (descriptor_ < 0) throw FileError("write", path_, errno);
 }
 
@@ -130,12 +147,10 @@ FileWriter::~FileWriter() {
 
 void FileWriter::Write(ByteView bytes) {
   if ((spaceLeft -= std::ssize(bytes)) < 0) throw FileError("write", path_, ENOSPC);
-  while (!bytes.empty()) {
-    const ssize_t count = TEMP_FAILURE_RETRY(write(descriptor_, bytes.data(), bytes.size()));
-    if (count < 0) throw FileError("write", path_, errno);
-    bytes = bytes.subspan(count);
+  const int failure = WriteAll(descriptor_, bytes, [](size_t count) {
     if (writingObserver) writingObserver(bytesWritten += count, filesCommitted);
-  }
+  });
+  if (failure != 0) throw FileError("write", path_, failure);
 }
 
 void FileWriter::Commit() {

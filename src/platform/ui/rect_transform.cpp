@@ -1,5 +1,7 @@
 #include "platform/ui/rect_transform.h"
 
+#include <limits>
+
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 
@@ -48,6 +50,16 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen, Ref<Camera> camera) const {
 
 Vec2 RectTransform::WorldToScreenPoint(Vec3 world, Ref<Camera> camera) {
   return camera ? camera->WorldToScreenPoint(world) : world;
+}
+
+std::array<Vec2, 2> RectTransform::ScreenExtent(Ref<Camera> camera) const {
+  Vec2 low(std::numeric_limits<float>::infinity()), high(-std::numeric_limits<float>::infinity());
+  for (const Vec3& corner : WorldCorners()) {
+    const Vec2 screen = WorldToScreenPoint(corner, camera);
+    low = glm::min(low, screen);
+    high = glm::max(high, screen);
+  }
+  return {low, high};
 }
 
 void RectTransform::OnLocalPositionSet() { anchoredPosition_ = Vec2(LocalPosition()) - AnchorPoint(); }

@@ -57,6 +57,9 @@ class RectTransform final : public Transform {
   std::optional<Vec2> ScreenToLocalPoint(Vec2 screen, Ref<Camera> camera) const;
   bool ContainsScreenPoint(Vec2 screen, Ref<Camera> camera) const;
   static Vec2 WorldToScreenPoint(Vec3 world, Ref<Camera> camera);
+  /// The lowest and the highest screen point of its four corners, in pixels from the bottom left, through its
+  /// canvas's camera (none for an overlay canvas).
+  std::array<Vec2, 2> ScreenExtent(Ref<Camera> camera) const;
 
  private:
   void OnLocalPositionSet() override;

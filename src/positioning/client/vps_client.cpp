@@ -141,11 +141,19 @@ PoseManager::PoseManager(const std::string& accessToken, BuildType,
         break;
     }
   }
+  // The channel connects while the loop waits for its first cycle, so that its first request finds it ready. In
+  // lockstep the connection is made now, so that a run repeats.
+  channel_->channel->GetState(true);
+  if (Time::Lockstep()) {
+    channel_->channel->WaitForConnected(std::chrono::system_clock::now() + std::chrono::seconds(kDeadlineSeconds));
+  }
   ImageHandler::Instance();
   mProtobufHandler = std::make_unique<ProtobufHandler>(false);
 }
 
 PoseManager::~PoseManager() { Release(); }
+
+bool PoseManager::IsConnected() const { return channel_ && channel_->channel->GetState(false) == GRPC_CHANNEL_READY; }
 
 void PoseManager::UpdateAccessToken(const std::string& token) {
   LogInfo("[tessik_sample] [PoseManager] Update Access Token");

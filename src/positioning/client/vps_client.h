@@ -67,6 +67,8 @@ class PoseManager final : public std::enable_shared_from_this<PoseManager> {
   const std::string& BaseUrl() const { return mVPSBaseUrl; }
   const std::string& Port() const { return mVPSPort; }
   bool IsSecure() const { return secure_; }
+  /// Whether the channel is ready for a call now.
+  bool IsConnected() const;
 
  private:
   struct Call;

@@ -1,8 +1,8 @@
 #include "shell/app_ui/unity_back_button_manager.h"
 
 #include "core/behaviour/singleton.h"
+#include "core/bus/message_customer.h"
 #include "core/ui/resizing_ui_for_notch.h"
-#include "shell/flow/content_event_warpper.h"
 
 namespace quorva::shell {
 
@@ -13,7 +13,9 @@ void UnityBackButtonManager::ShowContentBackButton() {
   ContentBackButton->SetActive(true);
 }
 
-void UnityBackButtonManager::OnClickUnityBackBtn() { ContentEventWarpper::OnAppBackButton(); }
+void UnityBackButtonManager::OnClickUnityBackBtn() {
+  if (BackPressed) BackPressed();
+}
 
 void UnityBackButtonManager::ARObjectClear() {
   core::MessageCustomer_Base::SendEventMessage(core::C_ContentEvent::Cb_ContentObjectDestroy, "0");

@@ -11,6 +11,10 @@ class UnityBackButtonManager final : public Behaviour {
  public:
   static inline Ref<UnityBackButtonManager> Instance;
 
+  /// What a click does: the flow's answer to the app's back button. The flow lies above this button, so the shell's
+  /// registration fills it in.
+  static inline void (*BackPressed)() = nullptr;
+
   /// Also fits this object's rectangle into the safe area.
   void ShowContentBackButton();
   void HideContentBackButton() { ContentBackButton->SetActive(false); }

@@ -1,8 +1,10 @@
 #include "shell/bridge/android_native_bridge.h"
 
 #include "core/logging/dev_tool.h"
+#include "core/logging/log_manager.h"
 #include "platform/base/text.h"
 #include "platform/reflect/type_builder.h"
+#include "shell/flow/quorva_ar_manager.h"
 
 namespace quorva::shell {
 namespace {
@@ -64,6 +66,12 @@ std::vector<JavaValue> JavaArguments(HostCallback callback, Arguments args) {
 }
 
 }  // namespace
+
+void AndroidNativeBridge::AddBeside(QuorvaARManager& manager) {
+  if (manager.GetComponent<NativeBridge>()) return;
+  core::LogManager::EventLog("QuorvaARManager", {"Add Android Native Manager"});
+  manager.AddComponent<AndroidNativeBridge>();
+}
 
 void AndroidNativeBridge::Awake() {
   NativeBridge::Awake();

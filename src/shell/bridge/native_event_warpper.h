@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/bus/native_channel.h"
+#include "core/ui/native_popup.h"
 
 /// What content needs of the host, without knowing the bridge.
 /// Each call posts to the bus and keeps nothing.

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "packages/cloud/api_answers.h"
+#include "packages/model/api_answers.h"
 
 /// The JSON in which the host asks about packages, and is answered.
 /// Plain values, made for one request or answer.

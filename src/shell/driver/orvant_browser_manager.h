@@ -9,8 +9,8 @@
 #include "packages/model/content_qel_info.h"
 #include "packages/model/vop.h"
 #include "platform/scene/behaviour.h"
-#include "shell/bridge/native_node_info.h"
 #include "shell/driver/host_package_records.h"
+#include "shell/nodes/native_node_info.h"
 
 namespace quorva::shell {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/bus/native_channel.h"
+#include "core/ui/native_popup.h"
 #include "shell/app_ui/unity_back_button_manager.h"
 #include "shell/flow/quorva_ar_manager.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/behaviour/quorva_ar_behavior.h"
 #include "core/behaviour/vop_data_property.h"
-#include "shell/bridge/native_node_info.h"
+#include "shell/nodes/native_node_info.h"
 
 namespace quorva::shell {
 

@@ -3,6 +3,7 @@
 #include "ar/session/ar_camera_manager.h"
 #include "core/bus/native_channel.h"
 #include "core/logging/dev_tool.h"
+#include "core/ui/native_popup.h"
 #include "platform/assets/resources.h"
 
 namespace quorva::shell {

@@ -1,5 +1,6 @@
 #include "core/bus/message_customer.h"
 #include "core/bus/native_channel.h"
+#include "core/ui/native_popup.h"
 #include "platform/base/text.h"
 #include "shell/flow/quorva_ar_manager.h"
 

@@ -7,9 +7,9 @@
 #include "core/behaviour/singleton.h"
 #include "core/bus/native_channel.h"
 #include "core/ui/loading_screen_manager.h"
+#include "core/ui/native_popup.h"
 #include "platform/base/text.h"
 #include "platform/host/application.h"
-#include "shell/bridge/android_native_bridge.h"
 
 namespace quorva::shell {
 namespace {
@@ -23,9 +23,7 @@ void AnswerBaseStream(bool usable) { Bus::SendEventMessage(C_Native::Cb_BaseStre
 }  // namespace
 
 void QuorvaARManager::Awake() {
-  if (!core::ClaimInstance(Instance, this) || UnityTest || GetComponent<NativeBridge>()) return;
-  EventLog({"Add Android Native Manager"});
-  AddComponent<AndroidNativeBridge>();
+  if (core::ClaimInstance(Instance, this) && !UnityTest && AddHostBridge) AddHostBridge(*this);
 }
 
 void QuorvaARManager::Start() {

@@ -18,11 +18,15 @@ QUORVA_ENUM(EContentStreamType, _None, _WaitEvent, _ContentLoad, _ContentUnLoad)
 /// Entering and leaving a content are content streams: one runs at a time, and of the requests made meanwhile only
 /// the newest waits. Node events, which load a node's objects into the running content, run beside them, one for
 /// each node id.
-/// `Instance` is the first that woke; a later one destroys its own object. Without a bridge beside it, it adds the
-/// Java host's, which lives on its object.
+/// `Instance` is the first that woke; a later one destroys its own object. Without the in-app host, it has
+/// `AddHostBridge` add the Java host's bridge, which lives on its object.
 class QuorvaARManager final : public Behaviour {
  public:
   static inline Ref<QuorvaARManager> Instance;
+
+  /// Adds the bridge to the Java host beside the manager, unless one is there. The bridge lies above the flow, so the
+  /// shell's registration fills this in; none adds nothing.
+  static inline void (*AddHostBridge)(QuorvaARManager& manager) = nullptr;
 
   /// Builds the content table and starts the package library. Both answer `Cb_BaseStreamComplete`; only the second
   /// lets the user install or update the AR service.

@@ -136,11 +136,37 @@ Image Strip(const std::vector<Image>& photos) {
   return strip;
 }
 
-TEST(Tour, WithoutADisplayItPhotographsEveryKindOfContentOverTheRoomAndFilmsThePet) {
-  const test::TempFolder data;
-  test::Process process(TourCommand(data.Path()));
-  const TourOutput tour = Read(process);
-  ASSERT_EQ(process.Finish(), 0) << process.ErrorOutput();
+/// One headless tour, run once for the cases of a process: it takes as long as all else here together, and both
+/// cases read the same run of the same command.
+class Tour : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    data_ = new test::TempFolder;
+    test::Process process(TourCommand(data_->Path()));
+    output_ = new TourOutput(Read(process));
+    status_ = process.Finish();
+    errors_ = new std::string(process.ErrorOutput());
+  }
+  static void TearDownTestSuite() {
+    delete errors_;
+    delete output_;
+    delete data_;
+  }
+
+  void SetUp() override { ASSERT_EQ(status_, 0) << *errors_; }
+
+  static const test::TempFolder& Data() { return *data_; }
+  static const TourOutput& Output() { return *output_; }
+
+ private:
+  static inline test::TempFolder* data_ = nullptr;
+  static inline TourOutput* output_ = nullptr;
+  static inline int status_ = -1;
+  static inline std::string* errors_ = nullptr;
+};
+
+TEST_F(Tour, WithoutADisplayItPhotographsEveryKindOfContentOverTheRoomAndFilmsThePet) {
+  const TourOutput& tour = Output();
 
   const Image room = Photo(tour, "room"), frontRoom = Photo(tour, "room on the front camera");
   EXPECT_GT(DifferingShare(room, frontRoom, 0, 0, 1, 1), 0.3f) << "the front camera sees the user, not the room";
@@ -190,11 +216,12 @@ TEST(Tour, WithoutADisplayItPhotographsEveryKindOfContentOverTheRoomAndFilmsTheP
       << "the film is silent";
 }
 
-TEST(Tour, WithASeedAndAFrameTimeTwoRunsPrintTheSameAndWriteTheSameFiles) {
-  const test::TempFolder first, second;
-  test::Process one(TourCommand(first.Path())), other(TourCommand(second.Path()));
-  const TourOutput a = Read(one), b = Read(other);
-  ASSERT_EQ(one.Finish(), 0) << one.ErrorOutput();
+TEST_F(Tour, WithASeedAndAFrameTimeTwoRunsPrintTheSameAndWriteTheSameFiles) {
+  const test::TempFolder& first = Data();
+  const test::TempFolder second;
+  test::Process other(TourCommand(second.Path()));
+  const TourOutput& a = Output();
+  const TourOutput b = Read(other);
   ASSERT_EQ(other.Finish(), 0) << other.ErrorOutput();
 
   std::vector<std::string> moved;

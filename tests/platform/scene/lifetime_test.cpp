@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "platform/base/main_thread.h"
 #include "platform/base/text.h"
 #include "platform/scene/show.h"
@@ -33,6 +35,18 @@ TEST_F(Lifetime, AFrameRunsItsPhasesInOrder) {
   Step();
   EXPECT_EQ(TakeStory(),
             "posted input a.Start a.Fixed physics a.Update task tweens animation a.Disable a.Late draw end a.Destroy ");
+}
+
+TEST_F(Lifetime, TheSceneRefusesAnotherThread) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "optimised builds do not check the thread";
+#else
+  testing::FLAGS_gtest_death_test_style = "threadsafe";
+  const auto onAnotherThread = [](auto work) { std::thread(work).join(); };
+  EXPECT_DEATH(onAnotherThread([] { Scene::Current().RequestQuit(); }),
+               "A use of the scene on a thread other than the main thread");
+  EXPECT_FALSE(Scene::Current().QuitRequested()) << "the main thread goes on using the scene as before";
+#endif
 }
 
 TEST_F(Lifetime, ADisabledComponentWakesAndHearsPausesButStartsOnlyWhenEnabled) {

@@ -36,14 +36,10 @@ class ClientTest : public PositioningTest {
     ASSERT_TRUE(StepUntil([&] { return !process.IsRunning(); }, 20));
   }
 
-  /// The first call finds the channel idle and starts connecting it; a later one goes out.
+  /// The channel starts connecting when the client is made, and a moment later the first call goes out.
   void Connect(VPSClient& client) {
-    Send(client);
-    ASSERT_EQ(events->errors.size(), 1u);
-    EXPECT_EQ(events->errors[0].code, -40104);
-    EXPECT_EQ(events->errors[0].printType, "grpcInfo");
-    events->errors.clear();
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_TRUE(client.poseManager()->IsConnected());
   }
 
   Ref<ClientEvents> events;

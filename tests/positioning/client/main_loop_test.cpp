@@ -67,11 +67,10 @@ TEST_F(MainLoopTest, LocalisesOnceASecondWhileTrackedAndShowsTheMapAtHighPrecisi
   EXPECT_FALSE(Anchor()->ActiveSelf());  // Hidden until an answer is precise.
 
   Run(0.9f);
-  // About a second after the first frame the first request finds the channel idle.
-  constexpr const char* kIdle = "OnError : grpcInfo=gRPC connection is not ready,-40104";
-  EXPECT_FALSE(log.Contains(kIdle));
-  ASSERT_TRUE(StepUntil([&] { return log.Contains(kIdle); }, 5));
+  // About a second after the first frame the first request goes out: the channel connected meanwhile.
   EXPECT_EQ(server->Requests(), 0);
+  ASSERT_TRUE(StepUntil([&] { return server->Requests() >= 1; }, 5));
+  EXPECT_FALSE(log.Contains("OnError : grpcInfo=gRPC connection is not ready,-40104"));
 
   Run(1);
   ASSERT_GE(server->Requests(), 1);

@@ -3,13 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "platform/device/register_types.h"
-#include "platform/media/volumetric/volumetric_player.h"
 #include "platform/render/graphics.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture_2d.h"
 #include "platform/storage/files.h"
+#include "platform/volumetric/volumetric_player.h"
 #include "samples/cloud/content_cloud.h"
 #include "samples/performer/volumetric_pictures.h"
 #include "simulator/phone.h"

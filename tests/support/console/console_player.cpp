@@ -62,15 +62,25 @@ Image ConsolePlayer::Screenshot() {
   return DecodeImage(ReadFile(folder / "screen.png"));
 }
 
+Vec2 ConsolePlayer::ScreenCentre(const std::string& namePiece) {
+  const Json::Array rect = Inspect(namePiece).at(0)["screenRect"].AsArray();
+  return {(rect[0].AsDouble() + rect[2].AsDouble()) / 2, (rect[1].AsDouble() + rect[3].AsDouble()) / 2};
+}
+
 std::vector<std::string> ConsolePlayer::TakeCallbacks() {
   std::vector<std::string> calls;
-  for (; taken_ < callbacks.size(); ++taken_) {
+  for (const Json& call : TakeCallbackLines()) {
     std::vector<std::string> arguments;
-    for (const Json& one : callbacks[taken_]["args"].AsArray())
-      arguments.push_back(one.IsString() ? one.AsString() : one.Dump());
-    calls.push_back(fmt::format("{}({})", callbacks[taken_]["callback"].AsString(), Join(arguments, ",")));
+    for (const Json& one : call["args"].AsArray()) arguments.push_back(one.IsString() ? one.AsString() : one.Dump());
+    calls.push_back(fmt::format("{}({})", call["callback"].AsString(), Join(arguments, ",")));
   }
   return calls;
+}
+
+std::vector<Json> ConsolePlayer::TakeCallbackLines() {
+  std::vector<Json> lines(callbacks.begin() + static_cast<std::ptrdiff_t>(taken_), callbacks.end());
+  taken_ = callbacks.size();
+  return lines;
 }
 
 std::vector<std::string> ConsolePlayer::Errors() const {

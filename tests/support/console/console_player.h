@@ -35,9 +35,14 @@ class ConsolePlayer final {
   void Touch(const std::vector<Vec2>& fingers);
   Image Screenshot();
   Json::Array Inspect(const std::string& namePiece) { return Send({{"inspect", namePiece}})["objects"].AsArray(); }
+  /// The middle on the screen of the first interface element whose name contains the text, where a finger would
+  /// tap it.
+  Vec2 ScreenCentre(const std::string& namePiece);
 
-  /// The callbacks since this was last called, each as `Name(argument,argument)`.
+  /// The callbacks since this or `TakeCallbackLines` was last called, each as `Name(argument,argument)`.
   std::vector<std::string> TakeCallbacks();
+  /// The same, as they were printed.
+  std::vector<Json> TakeCallbackLines();
 
   /// The log's error lines so far.
   std::vector<std::string> Errors() const;

@@ -19,12 +19,14 @@ struct HostAnswer {
 /// The real player over the host console, started as the phone application starts it: the host's answers given and
 /// the base stream run. Each test then enters the sample nodes that it plays.
 class HostConsole : public testing::Test {
+ public:
+  /// The node of that id in the sample menu. With names, it brings only those objects of its package.
+  static Json SampleNode(const std::string& id, const std::vector<std::string>& objects = {});
+
  protected:
   explicit HostConsole(std::vector<std::string> options = {},
                        const std::vector<HostAnswer>& answers = {{"OnGetSystemLanguage", "kr"}});
 
-  /// The node of that id in the sample menu. With names, it brings only those objects of its package.
-  static Json SampleNode(const std::string& id, const std::vector<std::string>& objects = {});
   /// Enters a node as the host does: its download, its selection and its event, each waited for.
   void EnterNode(const Json& node);
   void Enter(const std::string& id) { EnterNode(SampleNode(id)); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/animals/effects/effect_data.h"
+#include "content/animals/settings/effect_data.h"
 #include "platform/render/particle_system.h"
 
 namespace quorva::animals {

@@ -1,6 +1,6 @@
 #include "content/animals/effects/animation_effect_controller.h"
 
-#include "content/animals/motion/animation_setting_data.h"
+#include "content/animals/settings/animation_setting_data.h"
 #include "content/animals/skeleton.h"
 #include "platform/render/particle_system.h"
 

@@ -13,6 +13,10 @@ void LookAtIKController::Awake() {
   if (const auto tail = GetComponentInChildren<TailAnimator>()) tail->SetEnabled(false);
 }
 
+Ref<SceneObject> LookAtIKController::ShadowPlane() const {
+  return VirtualTargetManager()->GetComponent<IKVirtualTargetManager>()->ShadowPlane;
+}
+
 Ref<Transform> LookAtIKController::VirtualTargetManager() const {
   return m_IKVirtualMgr ? m_IKVirtualMgr->GetTransform() : nullptr;
 }

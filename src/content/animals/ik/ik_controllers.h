@@ -16,6 +16,7 @@ class LookAtIKController : public Behaviour, public IAnimalIKController {
  public:
   Ref<Transform> VirtualTargetManager() const final;
   void SetVirtualTargetManager(Ref<Transform> manager) final;
+  Ref<SceneObject> ShadowPlane() const final;
   void Start_IKSystem() final;
 
   /// The pivots snap back to rest.

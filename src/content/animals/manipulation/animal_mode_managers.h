@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ar/manipulation/mode_manager.h"
-#include "content/animals/motion/interaction_animal.h"
+#include "content/animals/pet/interaction_animal.h"
 
 namespace quorva::animals {
 

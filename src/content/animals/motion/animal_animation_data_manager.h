@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "content/animals/motion/interaction_animal.h"
+#include "content/animals/pet/interaction_animal.h"
 #include "core/behaviour/quorva_ar_vop_behavior.h"
 
 namespace quorva::animals {

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "content/animals/motion/animation_setting_data.h"
+#include "content/animals/settings/animation_setting_data.h"
 #include "platform/audio/audio_source.h"
 
 namespace quorva::animals {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/animals/motion/interaction_animal.h"
+#include "content/animals/pet/interaction_animal.h"
 #include "core/behaviour/quorva_ar_behavior.h"
 
 namespace quorva::animals {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/animals/motion/animation_setting_data.h"
+#include "content/animals/settings/animation_setting_data.h"
 #include "platform/animation/animator.h"
 
 /// Components that authoring tools leave on models. They load, and do nothing.

@@ -1,6 +1,6 @@
 #include "content/animals/pet/animal_animation_controller.h"
 
-#include "content/animals/motion/old_animal_animation_controller.h"
+#include "content/animals/pet/motion_player.h"
 
 namespace quorva::animals {
 

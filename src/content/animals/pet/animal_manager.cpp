@@ -1,6 +1,5 @@
 #include "content/animals/pet/animal_manager.h"
 
-#include "content/animals/ik/ik_virtual_target_manager.h"
 #include "core/logging/dev_tool.h"
 
 namespace quorva::animals {
@@ -47,7 +46,7 @@ void AnimalManager::Stop_IKSystem() {
 void AnimalManager::Hide_ShadowPlane() {
   const Ref<Transform> manager = m_cIKCtrl ? m_cIKCtrl->VirtualTargetManager() : nullptr;
   if (!manager) return Complain("Virtual Target Manager is null");
-  manager->GetComponent<IKVirtualTargetManager>()->ShadowPlane->SetActive(false);
+  m_cIKCtrl->ShadowPlane()->SetActive(false);
 }
 
 void AnimalManager::Start_MoveToPath() {

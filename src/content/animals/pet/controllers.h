@@ -59,6 +59,8 @@ class IAnimalIKController {
   /// The transform that carries the `IKVirtualTargetManager`.
   virtual Ref<Transform> VirtualTargetManager() const = 0;
   virtual void SetVirtualTargetManager(Ref<Transform> manager) = 0;
+  /// The shadow plane of that manager; throws where the transform carries none.
+  virtual Ref<SceneObject> ShadowPlane() const = 0;
   virtual void Start_IKSystem() = 0;
   virtual void Stop_IKSystem() = 0;
   virtual bool useIKSystem() const = 0;

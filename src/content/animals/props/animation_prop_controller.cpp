@@ -1,6 +1,6 @@
 #include "content/animals/props/animation_prop_controller.h"
 
-#include "content/animals/motion/animation_setting_data.h"
+#include "content/animals/settings/animation_setting_data.h"
 #include "content/animals/skeleton.h"
 #include "core/util/bones.h"
 #include "platform/render/skinned_mesh_renderer.h"

@@ -1,8 +1,8 @@
 #include "content/animals/spawning/animal_content_manager.h"
 
 #include "ar/session/ar_camera_manager.h"
-#include "content/animals/motion/interaction_animal.h"
 #include "content/animals/pet/animal_manager.h"
+#include "content/animals/pet/interaction_animal.h"
 
 namespace quorva::animals {
 

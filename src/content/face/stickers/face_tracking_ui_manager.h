@@ -6,8 +6,8 @@
 
 #include "content/face/stickers/face_tracking_item_ui.h"
 #include "content/face/stickers/face_tracking_manager.h"
-#include "packages/cloud/api_answers.h"
 #include "packages/cloud/code_tables.h"
+#include "packages/model/api_answers.h"
 #include "platform/scene/task.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"

@@ -5,6 +5,7 @@
 #include "ar/session/ar_camera_manager.h"
 #include "core/bus/native_channel.h"
 #include "core/logging/dev_tool.h"
+#include "core/ui/native_popup.h"
 #include "platform/device/session.h"
 
 namespace quorva::playback {

@@ -14,8 +14,8 @@
 #include "platform/base/signal.h"
 #include "platform/math/color.h"
 #include "platform/math/geometry.h"
-#include "platform/media/volumetric/volumetric_player.h"
 #include "platform/scene/behaviour.h"
+#include "platform/volumetric/volumetric_player.h"
 
 namespace quorva {
 class AudioListener;

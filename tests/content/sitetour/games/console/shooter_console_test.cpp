@@ -15,10 +15,14 @@ constexpr int kSecond = 60;  // Frames, at the shooter's own frame time.
 constexpr const char* kBridge = "[Bugarksan Manager]";
 
 /// The real player on the sample shooter at 60 frames a second (and the console's fixed seed), with the test as the
-/// host's trail screens and a thumb on the fire button while the phone sweeps round.
+/// host's trail screens and a thumb on the fire button while the phone sweeps round. What it checks is the game, not
+/// its pixels: the phone's screen has half its usual resolution (and dots per inch), a quarter of the pixels to draw
+/// in each of its thousands of frames, with the same picture at a smaller size.
 class ShooterConsole : public test::HostConsole {
  protected:
-  ShooterConsole() : HostConsole({"--frame-time", "0.016666668"}, {{"OnGetSystemLanguage", "en"}}) {}
+  ShooterConsole()
+      : HostConsole({"--frame-time", "0.016666668", "--screen", "360x640", "--dpi", "160"},
+                    {{"OnGetSystemLanguage", "en"}}) {}
 
   void Trail(const std::string& method, const std::string& argument = "") { CallObject(kBridge, method, argument); }
   int Count(const std::string& name) { return static_cast<int>(host.Inspect(name).size()); }
@@ -42,9 +46,7 @@ class ShooterConsole : public test::HostConsole {
   /// A thumb on the middle of the fire button, wherever the host's bar has put it: touch has y up.
   void HoldFire(bool held) {
     if (!held) return host.Touch({});
-    const Json::Array button = host.Inspect("FireButton").at(0)["screenRect"].AsArray();
-    host.Touch(
-        {{(button[0].AsDouble() + button[2].AsDouble()) / 2, (button[1].AsDouble() + button[3].AsDouble()) / 2}});
+    host.Touch({host.ScreenCentre("FireButton")});
   }
   std::vector<std::string> Completions() {
     std::vector<std::string> completions;

@@ -45,12 +45,10 @@ TEST_F(TrailConsole, EachContentTellsTheHostItStartedBeforeItsIntroEnds) {
       {"trail-frm", {"onStartContent(FNW-FRM)", "onIntroComplete(FNW-FRM,)"}},
       {"trail-sef", {"onStartContent(FNW-SEF)", "onIntroComplete(FNW-SEF,)"}},
   };
-  std::size_t seen = 0;
   for (const auto& [node, calls] : kWalk) {
     Enter(node);  // Up to the shell's "OnNodeEventSuccess", which follows the start.
     std::vector<std::string> started;
-    for (; seen < host.callbacks.size(); ++seen) {
-      const Json& call = host.callbacks[seen];
+    for (const Json& call : host.TakeCallbackLines()) {
       if (call["class"] == "com.tolmek.brontal.fenlow.BugakInterfaceBridge" && call["callback"] != "<init>") {
         started.push_back(Brief(call));
       }

@@ -50,9 +50,7 @@ class DogConsole : public test::HostConsole {
       if (inside ? std::abs(x) < 25 : std::abs(x) > beyond) break;
       host.Step(1);
     }
-    const Json::Array button = host.Inspect("SwingBtn").at(0)["screenRect"].AsArray();  // Above the host's bar.
-    host.Touch(
-        {{(button[0].AsDouble() + button[2].AsDouble()) / 2, (button[1].AsDouble() + button[3].AsDouble()) / 2}});
+    host.Touch({host.ScreenCentre("SwingBtn")});  // Above the host's bar.
     host.Step(2);
     host.Touch({});
     host.Step(1);

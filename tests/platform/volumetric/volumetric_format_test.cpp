@@ -1,15 +1,15 @@
-#include "platform/media/volumetric/volumetric_format.h"
+#include "platform/volumetric/volumetric_format.h"
 
 #include <gmock/gmock.h>
 
 #include <cstring>
 
 #include "platform/media/mp4_writer.h"
-#include "platform/media/volumetric/volumetric_capture.h"
-#include "platform/media/volumetric/volumetric_stream.h"
 #include "platform/net/url.h"
 #include "platform/storage/files.h"
-#include "tests/platform/media/volumetric/capture_fixture.h"
+#include "platform/volumetric/volumetric_capture.h"
+#include "platform/volumetric/volumetric_stream.h"
+#include "tests/platform/volumetric/capture_fixture.h"
 #include "tests/support/temp_folder.h"
 
 namespace quorva::test {

@@ -1,4 +1,4 @@
-#include "content/animals/motion/animation_setting_data.h"
+#include "content/animals/settings/animation_setting_data.h"
 
 namespace quorva::animals {
 

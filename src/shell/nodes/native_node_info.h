@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "packages/cloud/api_answers.h"
+#include "packages/model/api_answers.h"
 #include "platform/assets/asset.h"
 
 /// The nodes of the host's menu, as it sends them in JSON.

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "content/animals/effects/effect_data.h"
-#include "content/animals/props/prop_info.h"
+#include "content/animals/settings/effect_data.h"
+#include "content/animals/settings/prop_info.h"
 #include "core/behaviour/vop_data_property.h"
 #include "platform/animation/animator.h"
 

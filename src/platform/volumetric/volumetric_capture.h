@@ -5,7 +5,7 @@
 
 #include "platform/base/bytes.h"
 #include "platform/media/sound.h"
-#include "platform/media/volumetric/volumetric_format.h"
+#include "platform/volumetric/volumetric_format.h"
 
 namespace quorva {
 class MediaDecoder;

@@ -1,4 +1,4 @@
-#include "platform/media/volumetric/volumetric_stream.h"
+#include "platform/volumetric/volumetric_stream.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "platform/media/volumetric/volumetric_writer.h"
+#include "platform/volumetric/volumetric_writer.h"
 
 #include <fmt/core.h>
 
@@ -7,7 +7,7 @@
 
 #include "platform/base/error.h"
 #include "platform/media/mp4_writer.h"
-#include "platform/media/volumetric/volumetric_stream.h"
+#include "platform/volumetric/volumetric_stream.h"
 
 namespace quorva::volumetric {
 namespace {

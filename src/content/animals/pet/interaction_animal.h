@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "content/animals/motion/animation_setting_data.h"
+#include "content/animals/settings/animation_setting_data.h"
 
 namespace quorva::animals {
 

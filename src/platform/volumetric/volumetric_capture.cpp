@@ -1,4 +1,4 @@
-#include "platform/media/volumetric/volumetric_capture.h"
+#include "platform/volumetric/volumetric_capture.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "platform/media/volumetric/volumetric_format.h"
+#include "platform/volumetric/volumetric_format.h"
 
 #include <fmt/core.h>
 #include <meshoptimizer.h>

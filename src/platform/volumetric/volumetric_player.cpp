@@ -1,4 +1,4 @@
-#include "platform/media/volumetric/volumetric_player.h"
+#include "platform/volumetric/volumetric_player.h"
 
 #include <algorithm>
 #include <atomic>
@@ -21,8 +21,6 @@
 #include "platform/base/clock.h"
 #include "platform/base/log.h"
 #include "platform/base/main_thread.h"
-#include "platform/media/volumetric/volumetric_capture.h"
-#include "platform/media/volumetric/volumetric_stream.h"
 #include "platform/net/http.h"
 #include "platform/net/url.h"
 #include "platform/render/mesh.h"
@@ -30,6 +28,8 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/storage/folders.h"
+#include "platform/volumetric/volumetric_capture.h"
+#include "platform/volumetric/volumetric_stream.h"
 
 namespace quorva::volumetric {
 namespace {

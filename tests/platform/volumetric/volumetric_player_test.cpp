@@ -1,4 +1,4 @@
-#include "platform/media/volumetric/volumetric_player.h"
+#include "platform/volumetric/volumetric_player.h"
 
 #include <gmock/gmock.h>
 
@@ -15,7 +15,6 @@
 #include "platform/audio/audio_source.h"
 #include "platform/audio/register_types.h"
 #include "platform/base/clock.h"
-#include "platform/media/volumetric/volumetric_stream.h"
 #include "platform/render/graphics.h"
 #include "platform/render/mesh.h"
 #include "platform/render/register_types.h"
@@ -23,8 +22,9 @@
 #include "platform/render/texture_2d.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/volumetric/volumetric_stream.h"
 #include "samples/cloud/local_server.h"
-#include "tests/platform/media/volumetric/capture_fixture.h"
+#include "tests/platform/volumetric/capture_fixture.h"
 #include "tests/support/scene/scene_test.h"
 
 namespace quorva::test {

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "platform/media/image.h"
-#include "platform/media/volumetric/volumetric_writer.h"
+#include "platform/volumetric/volumetric_writer.h"
 
 namespace quorva::test {
 
