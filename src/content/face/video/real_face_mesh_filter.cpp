@@ -258,8 +258,8 @@ Color RealFaceMeshFilter::GetSkinColor() {
     }
   }
   if (colors.empty()) return Color::White();
-  Color sum{0, 0, 0, 0};
-  for (const Color& color : colors) sum = Color{sum.r + color.r, sum.g + color.g, sum.b + color.b, 0};
+  Color sum(0, 0, 0, 0);
+  for (const Color& color : colors) sum = Color(sum.r + color.r, sum.g + color.g, sum.b + color.b, 0);
   const auto n = static_cast<float>(colors.size());
   return {sum.r / n, sum.g / n, sum.b / n, 1};
 }
