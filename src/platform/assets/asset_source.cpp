@@ -179,7 +179,8 @@ std::shared_ptr<void> AssetSource::DecodedAhead(const std::string& path, const s
     bytes = ReadBytes(path);
   } catch (const Error&) {
   }
-  if (bytes) {
+  const bool read = bytes.has_value();
+  if (read) {
     try {
       ahead.decoded = decoder->decode({path, *std::move(bytes), *this});
     } catch (...) {
@@ -188,7 +189,7 @@ std::shared_ptr<void> AssetSource::DecodedAhead(const std::string& path, const s
   }
   const std::lock_guard lock(aheadMutex_);
   // A file that cannot be read is left for the load, which reads it again and reports it.
-  if (!bytes) {
+  if (!read) {
     ahead_.erase(path);
     return nullptr;
   }

@@ -406,7 +406,7 @@ struct Player::Core {
     const std::uint64_t origin = file->FirstTimeStamp();
     Queued queued;
     Bytes spare;
-    while (!stop.stop_requested() && frames.Next(queued.frame, placing.normals, std::move(spare))) {
+    while (!stop.stop_requested() && frames.Next(queued.frame, placing.normals, std::exchange(spare, {}))) {
       queued.position = placing.start + (queued.frame.entry.timeStamp - origin);
       queued.captureTime = queued.position % std::max<std::uint64_t>(placing.duration, 1);
       queued.last = placing.lastSegment && frames.AtEnd();
