@@ -256,7 +256,7 @@ struct Player::Core {
 
   /// The local file at `path`; `reusable`'s capture when it is still the same file, else read anew.
   static LocalFile ReadLocal(const std::filesystem::path& path, const std::optional<LocalFile>& reusable) {
-    LocalFile local{.path = path};
+    LocalFile local{.path = path.lexically_normal()};
     std::error_code error;
     local.size = std::filesystem::file_size(path, error);
     if (!error) local.written = std::filesystem::last_write_time(path, error);
