@@ -5,6 +5,7 @@
 #include "packages/backends/portable/orvant_browser_interface_unity.h"
 #include "packages/cloud/orvant_cloud_connection.h"
 #include "packages/logging/debug.h"
+#include "packages/package_source.h"
 #include "packages/store/package_manager.h"
 #include "platform/assets/resources.h"
 

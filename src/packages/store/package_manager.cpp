@@ -1,5 +1,6 @@
 #include "packages/store/package_manager.h"
 
+#include "packages/package_source.h"
 #include "packages/store/layout.h"
 #include "packages/store/package_manager_host.h"
 #include "packages/store/package_manager_unity.h"
