@@ -26,18 +26,6 @@ auto Forward(Operation&& operation) -> decltype(operation(*orvantBrowser)) {
 /// An editor keeps the library from one run of a scene to the next.
 bool IsKeptByEditor() { return hasInit && Application::Current().isEditor; }
 
-Shared<IOrvantBrowserInterface> MakeBackend() {
-  switch (ChoosePackageSource()) {
-    case PackageSource::AndroidHost:
-      return MakeShared<OrvantBrowserInterfaceAndroid>();
-    case PackageSource::IosHost:
-      return MakeShared<OrvantBrowserInterfaceiOS>();
-    case PackageSource::Portable:
-      break;
-  }
-  return MakeShared<OrvantBrowserInterfaceUnity>();
-}
-
 bool StartWith(Shared<BrowserCoreConfigRuntime> config) {
   OrvantBrowser::Config = config;
   if (!config) {
@@ -77,7 +65,8 @@ bool OrvantBrowser::Initialize() {
   try {
     BuildVOPTable();
     if (Application::Current().isEditor && !Application::Current().isPlaying) BuildAuthoringTables();
-    orvantBrowser = MakeBackend();
+    orvantBrowser = MakeForSource<IOrvantBrowserInterface, OrvantBrowserInterfaceAndroid, OrvantBrowserInterfaceiOS,
+                                  OrvantBrowserInterfaceUnity>();
     orvantBrowser->Init(*Config);
     LoadTaggedConfigs();
     Config->EnableLog ? SetLogger(MakeShared<UnityLogger>()) : SetLogger(MakeShared<DisabledUnityLogger>());

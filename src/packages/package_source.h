@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/logging/server_type.h"
+#include "platform/base/shared.h"
 
 namespace quorva::packages {
 
@@ -23,6 +24,20 @@ namespace quorva::packages {
 enum class PackageSource { AndroidHost, IosHost, Portable };
 
 PackageSource ChoosePackageSource();
+
+/// Makes the one of three kinds that serves the chosen source; the back-end and the registry are both made so.
+template <class Base, class AndroidHost, class IosHost, class Portable>
+Shared<Base> MakeForSource() {
+  switch (ChoosePackageSource()) {
+    case PackageSource::AndroidHost:
+      return MakeShared<AndroidHost>();
+    case PackageSource::IosHost:
+      return MakeShared<IosHost>();
+    case PackageSource::Portable:
+      break;
+  }
+  return MakeShared<Portable>();
+}
 
 /// The configuration that the library starts with and the content-server type, for the host's server type: an
 /// unknown name is the product server without a configuration.
