@@ -63,6 +63,12 @@ void SimulatedARService::Resume(CameraDirection direction, const DeviceCameraCon
   ledger_.frame.status = Diagnose();
 }
 
+void SimulatedARService::Prepare() {
+  // The player's start-up waits for its first frames (six to the shell's first answer), which this would lengthen.
+  constexpr double kAfterSeconds = 0.3;
+  if (!running_ && Time::Unscaled() >= kAfterSeconds) optics_.Prepare();
+}
+
 void SimulatedARService::Pause() {
   running_ = false;
   ledger_.frame.status = SessionStatus::NotTracking;

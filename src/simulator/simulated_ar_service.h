@@ -39,10 +39,9 @@ class SimulatedARService final : public ARService {
   SegmentationStatus ReadPersonMask(Texture2D& mask) override;
   LightEstimate EstimateLight() override;
 
-  /// Once a frame, from the phone: what the camera will show, drawn ahead while it is closed.
-  void Prepare() {
-    if (!running_) optics_.Prepare();
-  }
+  /// Once a frame, from the phone: what the camera will show, drawn ahead while it is closed, though not in the
+  /// player's first frames.
+  void Prepare();
 
  private:
   const ServiceSettings& Settings() const { return world_.Settings().service; }

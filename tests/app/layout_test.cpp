@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <map>
+
 #include "app/window_keys.h"
 #include "platform/base/text.h"
 #include "platform/storage/files.h"
@@ -14,6 +17,28 @@ constexpr int kHostBottomBar = 200;
 /// What the player keeps clear of: the host's bar and the margin that it adds.
 constexpr int kBottomArea = kHostBottomBar + 45;
 constexpr int kSecond = 30;  // Frames.
+
+constexpr double kSmallestEm = 14;  // Pixels, at the window's default size, which is the console's screen.
+constexpr double kLargeText = 24;
+constexpr float kShown = 0.99f;     ///< An alpha above which a text is drawn in full, not fading in or out.
+constexpr float kOwnColour = 0.1f;  ///< How near a pixel's colour is to a text's to count as the text.
+
+Color ColorOf(const Json& json) {
+  const Json::Array& c = json.AsArray();
+  return {static_cast<float>(c[0].AsDouble()), static_cast<float>(c[1].AsDouble()), static_cast<float>(c[2].AsDouble()),
+          static_cast<float>(c[3].AsDouble())};
+}
+
+float Distance(Color a, Color b) { return glm::distance(Vec3(a.r, a.g, a.b), Vec3(b.r, b.g, b.b)); }
+
+/// Relative luminance, 0 for black to 1 for white.
+double Luminance(Color c) {
+  const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+/// The ratio of the lighter luminance to the darker, each with a little of the light that a screen reflects.
+double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
 
 /// Each content of the sample menu, and the trail's scenes, entered on their own.
 std::vector<std::string> Contents() {
@@ -50,6 +75,67 @@ class Layout : public test::HostConsole, public testing::WithParamInterface<std:
     return misplaced;
   }
 
+  /// Each text drawn in full and at rest that is under 14 pixels to the em, or that does not stand out from what lies
+  /// behind it, with what was measured. A text that grows, shrinks or fades over a quarter of a second is left for
+  /// later, as a person reads it once it stands still.
+  std::vector<std::string> Unreadable() {
+    std::map<std::string, double> before;
+    for (const Json& object : host.Inspect("")) {
+      if (object.Find("text")) before[PlaceOf(object)] = object["text"]["emPixels"].AsDouble();
+    }
+    host.Step(kSecond / 4);
+    const Json::Array objects = host.Inspect("");
+    const Image screen = Picture("texts.png");
+    std::vector<std::string> unreadable;
+    for (const Json& object : objects) {
+      if (!object.Find("text")) continue;
+      const Json& text = object["text"];
+      const double em = text["emPixels"].AsDouble();
+      const auto earlier = before.find(PlaceOf(object));
+      if (earlier == before.end() || std::abs(earlier->second - em) > 0.02 * em) continue;
+      const Color color = ColorOf(text["color"]), outline = ColorOf(text["outline"]);
+      const Json::Array& r = text["screenRect"].AsArray();
+      const int left = std::max(0, static_cast<int>(r[0].AsDouble())),
+                bottom = std::max(0, static_cast<int>(r[1].AsDouble())),
+                right = std::min(screen.Width(), static_cast<int>(std::ceil(r[2].AsDouble()))),
+                top = std::min(screen.Height(), static_cast<int>(std::ceil(r[3].AsDouble())));
+      const bool blank =
+          std::ranges::all_of(text["value"].AsString(), [](unsigned char c) { return std::isspace(c) != 0; });
+      if (blank || color.a < kShown || right <= left || top <= bottom) continue;
+
+      const double needed = em >= kLargeText ? 3 : 4.5;  // A large text is read with less.
+      const double fill = Luminance(color);
+      const bool edged = outline.a >= kShown;  // An edge of its own sets it off from anything behind it.
+      double contrast = edged ? Contrast(fill, Luminance(outline)) : 0;
+      if (contrast < needed) {
+        // What lies behind it: the pixels of its rectangle that are neither its colour nor its edge's.
+        std::vector<double> ground;
+        for (int y = bottom; y < top; ++y) {
+          for (int x = left; x < right; ++x) {
+            const Pixel p = screen.At(x, screen.Height() - 1 - y);
+            const Color seen{p.r / 255.0f, p.g / 255.0f, p.b / 255.0f};
+            if (Distance(seen, color) < kOwnColour || (edged && Distance(seen, outline) < kOwnColour)) continue;
+            ground.push_back(Luminance(seen));
+          }
+        }
+        if (!ground.empty()) {
+          std::ranges::nth_element(ground, ground.begin() + static_cast<std::ptrdiff_t>(ground.size() / 2));
+          contrast = std::max(contrast, Contrast(fill, ground[ground.size() / 2]));
+        } else {
+          contrast = std::numeric_limits<double>::infinity();  // It covers its rectangle: nothing else shows.
+        }
+      }
+      if (em >= kSmallestEm - 0.01 && contrast >= needed) continue;
+      unreadable.push_back(fmt::format("{} \"{}\": {:.1f} px to the em, contrast {:.2f}", object["path"].AsString(),
+                                       text["value"].AsString().substr(0, 40), em, contrast));
+    }
+    return unreadable;
+  }
+
+  static std::string PlaceOf(const Json& object) {
+    return object["path"].AsString() + "\n" + object["text"]["value"].AsString();
+  }
+
   /// The node's type, as the trail's host names a content.
   std::string TypeOf(const std::string& id) { return SampleNode(id)["type"].AsString(); }
 };
@@ -75,6 +161,21 @@ TEST_P(Layout, NoControlLiesUnderTheHostsBarOrOffTheScreen) {
         app::WindowKeys(),
         [&](const app::WindowKey& entry) { return std::ranges::find(entry.keys, key) != entry.keys.end(); }))
         << name.AsString() << " is not in the window's list of keys";
+  }
+}
+
+TEST_P(Layout, EveryTextIsLargeEnoughAndStandsOutFromWhatIsBehindIt) {
+  Enter(GetParam());
+  host.Step(3);
+  EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "on the first frames";
+  host.Step(3 * kSecond);
+  EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "after three seconds";
+  host.Step(5 * kSecond);
+  EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "after eight seconds, as the giant speaks";
+  if (TypeOf(GetParam()).starts_with("FNW")) {
+    CallObject("[Bugarksan Manager]", "OnCloseContentTutorial", TypeOf(GetParam()));
+    host.Step(5 * kSecond);
+    EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "after its tutorial";
   }
 }
 

@@ -7,12 +7,16 @@
 #include "platform/host/host_calls.h"
 #include "platform/input/input.h"
 #include "platform/input/input_feed.h"
+#include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/control.h"
 #include "platform/ui/pointer.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
+#include "platform/ui/text.h"
+#include "platform/ui/world_text.h"
 #include "shell/bridge/android_native_bridge.h"
 #include "simulator/phone.h"
 
@@ -51,6 +55,60 @@ bool IsClickable(const Transform& transform) {
   return false;
 }
 
+Json Quad(Color c) { return Json::Array{c.r, c.g, c.b, c.a}; }
+
+/// The share of its colour that the canvas groups over an interface element leave.
+float GroupAlpha(const Transform& transform) {
+  float alpha = 1;
+  for (Ref<Transform> at = &const_cast<Transform&>(transform); at; at = at->Parent()) {
+    if (const Ref<CanvasGroup> group = at->GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
+      alpha *= group->alpha;
+    }
+  }
+  return alpha;
+}
+
+/// A text that is drawn now, as the screen shows it: `value`, `emPixels` (the height of an em in screen pixels),
+/// `color` and `outline` (red, green, blue and alpha, the canvas groups' fading included), and `screenRect`, where
+/// its rectangle lies on the screen as for `screenRect` above.
+std::optional<Json> TextOf(const Transform& transform) {
+  if (!transform.Owner()->ActiveInHierarchy()) return std::nullopt;
+  if (const Ref<Text> text = transform.GetComponent<Text>(); text && text->IsActiveAndEnabled()) {
+    const Ref<Canvas> canvas = transform.GetComponentInParent<Canvas>();
+    const std::optional<Json> rect = ScreenRectOf(transform);
+    if (!canvas || !rect) return std::nullopt;
+    const Ref<Camera> eye = canvas->EventCamera();
+    const float em =
+        glm::distance(RectTransform::WorldToScreenPoint(transform.TransformPoint({}), eye),
+                      RectTransform::WorldToScreenPoint(transform.TransformPoint({0, text->fontSize, 0}), eye));
+    const float fade = GroupAlpha(transform);
+    return Json::Object({{"value", text->text},
+                         {"emPixels", em},
+                         {"color", Quad(text->color * text->tint * Color{1, 1, 1, fade})},
+                         {"outline", Quad(text->outlineColor * Color{1, 1, 1, fade})},
+                         {"screenRect", *rect}});
+  }
+  const Ref<WorldText> text = transform.GetComponent<WorldText>();
+  const Ref<Camera> eye = Camera::Main();
+  if (!text || !text->IsActiveAndEnabled() || !eye) return std::nullopt;
+  const Vec3 origin = eye->WorldToScreenPoint(transform.TransformPoint({}));
+  const Vec3 top = eye->WorldToScreenPoint(transform.TransformPoint({0, text->fontSize, 0}));
+  const Bounds bounds = text->WorldBounds();
+  Vec3 min(std::numeric_limits<float>::infinity()), max(-std::numeric_limits<float>::infinity());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+    const Vec3 seen = eye->WorldToScreenPoint(bounds.center + bounds.Extents() * sign);
+    min = glm::min(min, seen);
+    max = glm::max(max, seen);
+  }
+  if (min.z <= 0) return std::nullopt;  // Behind the camera, or across it.
+  return Json::Object({{"value", text->text},
+                       {"emPixels", glm::distance(Vec2(origin), Vec2(top))},
+                       {"color", Quad(text->color)},
+                       {"outline", Quad(text->outlineColor)},
+                       {"screenRect", Json::Array{min.x, min.y, max.x, max.y}}});
+}
+
 Json Describe(const Transform& transform) {
   Json::Array components;
   for (const Ref<Component> component : transform.GetComponents()) components.emplace_back(component->Type().name);
@@ -65,6 +123,7 @@ Json Describe(const Transform& transform) {
     members.emplace_back("screenRect", std::move(*screenRect));
     members.emplace_back("clickable", IsClickable(transform));
   }
+  if (std::optional<Json> text = TextOf(transform)) members.emplace_back("text", std::move(*text));
   return Json(std::move(members));
 }
 

@@ -62,7 +62,7 @@ int WorldText::EmPixels(const Camera& camera) const {
 DrawCall WorldText::Shape(const Camera& camera) {
   if (text.empty() || !(fontSize > 0)) return {};
   UiSystem& system = UiSystem::Get();
-  Made wanted{text, Settings(), alignment, color, EmPixels(camera)};
+  Made wanted{text, Settings(), alignment, color, outlineColor, outlineWidth, EmPixels(camera)};
   // Glyphs added by this text may make the atlas start afresh, which voids those added before them.
   for (int attempt = 0; attempt < kMakeAttempts; ++attempt) {
     wanted.atlasGeneration = system.atlas.Generation();
@@ -81,6 +81,11 @@ void WorldText::MakeGlyphs(const Made& wanted) {
   made_ = wanted;
   quads_.Clear();
   Painter painter(UiSystem::Get().atlas, quads_, Area(), static_cast<float>(wanted.emPixels) / fontSize);
+  if (outlineColor.a > 0) {
+    painter.SetColor(outlineColor.WithAlpha(outlineColor.a * color.a));
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)})
+      painter.AddText(Lines(), alignment, fontStyle, fontSize, corner * (outlineWidth * fontSize));
+  }
   painter.SetColor(color);
   painter.AddText(Lines(), alignment, fontStyle, fontSize);
 

@@ -29,6 +29,8 @@ class WorldText final : public Renderer {
   /// The place of the text that lies at the object's origin. The lines align to the same side.
   TextAnchor alignment = TextAnchor::MiddleCenter;
   float lineSpacing = 1;
+  Color outlineColor = Color::Clear();  ///< An edge that keeps it readable over whatever lies behind it.
+  float outlineWidth = 0.06f;           ///< Of an em.
 
  private:
   /// What the glyph quads were made for; any change makes them anew.
@@ -37,6 +39,8 @@ class WorldText final : public Renderer {
     TextSettings settings;
     TextAnchor alignment{};
     Color color;
+    Color outlineColor;
+    float outlineWidth = 0;
     int emPixels = 0;
     int atlasGeneration = 0;
 
@@ -60,7 +64,8 @@ class WorldText final : public Renderer {
   AssetRef<Mesh> mesh_ = MakeAsset<Mesh>();
   AssetRef<Texture> atlasTexture_;
 
-  QUORVA_DESCRIBE(WorldText, Renderer, Fields(text, fontSize, fontStyle, color, alignment, lineSpacing),
+  QUORVA_DESCRIBE(WorldText, Renderer,
+                  Fields(text, fontSize, fontStyle, color, alignment, lineSpacing, outlineColor, outlineWidth),
                   Methods(SetText));
 };
 
