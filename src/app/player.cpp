@@ -5,8 +5,8 @@
 #include "app/register_types.h"
 #include "app/window_keys.h"
 #include "core/ui/resizing_ui_for_notch.h"
-#include "packages/cloud/orvant_cloud_connection.h"
 #include "packages/orvant_browser.h"
+#include "packages/package_source.h"
 #include "platform/assets/resources.h"
 #include "platform/assets/template.h"
 #include "platform/audio/speaker.h"
@@ -103,9 +103,7 @@ void Player::ConnectToCloud(std::string address) {
       return cloud->CompleteMetaInfo(metaInfo);
     };
   }
-  for (const auto type : EnumValues<packages::ServerType>()) {
-    packages::OrvantCloudConnection::SetDefaultAddress(type, address);
-  }
+  packages::UseCloud(address);
   shell::BrontalServerController::defaultDomain = Trim(address, "/");
 }
 

@@ -5,6 +5,7 @@
 #include "packages/backends/portable/orvant_browser_interface_unity.h"
 #include "packages/cloud/orvant_cloud_connection.h"
 #include "packages/logging/debug.h"
+#include "packages/package_source.h"
 #include "packages/store/package_manager.h"
 #include "platform/assets/resources.h"
 
@@ -14,20 +15,16 @@ namespace {
 Shared<IOrvantBrowserInterface> orvantBrowser;
 bool hasInit = false;
 
+/// Hands an operation to the back-end. Before `Init` there is none: the operation answers nothing (null, empty or
+/// none) and calls no callback.
+template <class Operation>
+auto Forward(Operation&& operation) -> decltype(operation(*orvantBrowser)) {
+  if (!orvantBrowser) return decltype(operation(*orvantBrowser))();
+  return operation(*orvantBrowser);
+}
+
 /// An editor keeps the library from one run of a scene to the next.
 bool IsKeptByEditor() { return hasInit && Application::Current().isEditor; }
-
-Shared<IOrvantBrowserInterface> MakeBackend() {
-  switch (ChoosePackageSource()) {
-    case PackageSource::AndroidHost:
-      return MakeShared<OrvantBrowserInterfaceAndroid>();
-    case PackageSource::IosHost:
-      return MakeShared<OrvantBrowserInterfaceiOS>();
-    case PackageSource::Portable:
-      break;
-  }
-  return MakeShared<OrvantBrowserInterfaceUnity>();
-}
 
 bool StartWith(Shared<BrowserCoreConfigRuntime> config) {
   OrvantBrowser::Config = config;
@@ -68,7 +65,8 @@ bool OrvantBrowser::Initialize() {
   try {
     BuildVOPTable();
     if (Application::Current().isEditor && !Application::Current().isPlaying) BuildAuthoringTables();
-    orvantBrowser = MakeBackend();
+    orvantBrowser = MakeForSource<IOrvantBrowserInterface, OrvantBrowserInterfaceAndroid, OrvantBrowserInterfaceiOS,
+                                  OrvantBrowserInterfaceUnity>();
     orvantBrowser->Init(*Config);
     LoadTaggedConfigs();
     Config->EnableLog ? SetLogger(MakeShared<UnityLogger>()) : SetLogger(MakeShared<DisabledUnityLogger>());
@@ -109,127 +107,134 @@ void OrvantBrowser::InitPlatformInfo(Text deviceInfo, Text osInfo, Text serviceI
 void OrvantBrowser::SetLogger(Shared<IOrvantLogger> logger) { Debug::SetLogger(std::move(logger)); }
 
 std::string OrvantBrowser::GetPlatformQelName(QELPlatform platform) {
-  return orvantBrowser ? orvantBrowser->GetPlatformQelName(platform) : "";
+  return Forward([&](auto& backend) { return backend.GetPlatformQelName(platform); });
 }
 
 Shared<IQEL> OrvantBrowser::GetLocalQEL(Text pdId, QELPlatform platform) {
-  return orvantBrowser ? orvantBrowser->GetLocalQEL(pdId, platform) : nullptr;
+  return Forward([&](auto& backend) { return backend.GetLocalQEL(pdId, platform); });
 }
 
 Shared<IQEL> OrvantBrowser::GetLocalVersionedQEL(Text pdId, Text qelVer, QELPlatform platform) {
-  return orvantBrowser ? orvantBrowser->GetLocalVersionedQEL(pdId, qelVer, platform) : nullptr;
+  return Forward([&](auto& backend) { return backend.GetLocalVersionedQEL(pdId, qelVer, platform); });
 }
 
 Shared<IQEL> OrvantBrowser::GetLocalQELByName(Text name, QELPlatform platform) {
-  return orvantBrowser ? orvantBrowser->GetLocalQELByName(name, platform) : nullptr;
+  return Forward([&](auto& backend) { return backend.GetLocalQELByName(name, platform); });
 }
 
 Shared<ProductInfoData> OrvantBrowser::GetLocalProductInfoData(Text pdId) {
-  return orvantBrowser ? orvantBrowser->GetLocalProductInfoData(pdId, QELPlatform::Default) : nullptr;
+  return Forward([&](auto& backend) { return backend.GetLocalProductInfoData(pdId, QELPlatform::Default); });
 }
 
 std::vector<std::string> OrvantBrowser::GetLocalProductIds() {
-  return orvantBrowser ? orvantBrowser->GetLocalProductIds() : std::vector<std::string>();
+  return Forward([&](auto& backend) { return backend.GetLocalProductIds(); });
 }
 
 std::optional<std::vector<std::string>> OrvantBrowser::GetLocalQELNames() {
-  return orvantBrowser ? orvantBrowser->GetLocalQELNames() : std::nullopt;
+  return Forward([&](auto& backend) { return backend.GetLocalQELNames(); });
 }
 
 Shared<IQEL> OrvantBrowser::GetLocalQEL(const std::filesystem::path& root, Text qelName, QELPlatform platform) {
-  return orvantBrowser ? OpenPackageFolder(root, qelName, GetPlatformQelName(platform)) : nullptr;
+  return Forward([&](auto& backend) { return OpenPackageFolder(root, qelName, backend.GetPlatformQelName(platform)); });
 }
 
 void OrvantBrowser::GetQELFromStreamingAssets(Text qelName, ValidBuildTarget platform,
                                               const Callback<void(const Shared<QEL>&)>& onSuccess,
                                               const Callback<void(Text)>& onError) {
-  if (orvantBrowser) OpenBuiltInPackage(qelName, platform, onSuccess, onError);
+  Forward([&](auto&) { OpenBuiltInPackage(qelName, platform, onSuccess, onError); });
 }
 
-Shared<QEL> OrvantBrowser::ConvertNativeQEL(Text json) { return orvantBrowser ? OpenHostPackage(json) : nullptr; }
+Shared<QEL> OrvantBrowser::ConvertNativeQEL(Text json) {
+  return Forward([&](auto&) { return OpenHostPackage(json); });
+}
 
 void OrvantBrowser::GetProductList(const ProductsForm& form, ProductListOptions options) {
-  if (orvantBrowser) orvantBrowser->GetProductList(form, std::move(options));
+  Forward([&](auto& backend) { backend.GetProductList(form, std::move(options)); });
 }
 
 void OrvantBrowser::GetProductInfo(const ProductQuery& query, ProductInfoOptions options) {
-  if (orvantBrowser) orvantBrowser->GetProductInfo(query, std::move(options));
+  Forward([&](auto& backend) { backend.GetProductInfo(query, std::move(options)); });
 }
 
 void OrvantBrowser::GetProductInfos(const std::vector<std::string>& pdIds, ProductInfosOptions options) {
-  if (orvantBrowser) orvantBrowser->GetProductInfos(pdIds, std::move(options));
+  Forward([&](auto& backend) { backend.GetProductInfos(pdIds, std::move(options)); });
 }
 
 void OrvantBrowser::GetServerVOPSize(Text pdId, Text vopName, QELPlatform platform, SizeHandler complete,
                                      ErrorHandler onError) {
-  if (orvantBrowser) orvantBrowser->GetServerVOPSize(pdId, vopName, platform, std::move(complete), std::move(onError));
+  Forward([&](auto& backend) {
+    backend.GetServerVOPSize(pdId, vopName, platform, std::move(complete), std::move(onError));
+  });
 }
 
 void OrvantBrowser::CheckVOPUpdate(Text pdId, Text vopName, QELPlatform platform, SizeHandler Update,
                                    SizeHandler NoUpdate) {
-  if (orvantBrowser) orvantBrowser->CheckVOPUpdate(pdId, vopName, platform, std::move(Update), std::move(NoUpdate));
+  Forward(
+      [&](auto& backend) { backend.CheckVOPUpdate(pdId, vopName, platform, std::move(Update), std::move(NoUpdate)); });
 }
 
 std::optional<std::vector<VOPData>> OrvantBrowser::GetUpdateVOPList(const Shared<ProductInfoData>& remote,
                                                                     const Shared<ProductInfoData>& local,
                                                                     QELPlatform platform) {
-  return orvantBrowser ? orvantBrowser->GetUpdateVOPList(remote, local, platform) : std::nullopt;
+  return Forward([&](auto& backend) { return backend.GetUpdateVOPList(remote, local, platform); });
 }
 
 void OrvantBrowser::DownloadOrUpdateProduct(Shared<ProductInfoData> pdInfo, QELPlatform platform,
                                             DownloadOptions options) {
-  if (orvantBrowser) orvantBrowser->DownloadOrUpdateProduct(std::move(pdInfo), platform, std::move(options));
+  Forward([&](auto& backend) { backend.DownloadOrUpdateProduct(std::move(pdInfo), platform, std::move(options)); });
 }
 
 void OrvantBrowser::DownloadOrUpdateProduct(Text pdId, QELPlatform platform, DownloadOptions options) {
-  if (orvantBrowser) orvantBrowser->DownloadOrUpdateProduct(pdId, std::nullopt, platform, std::move(options));
+  Forward([&](auto& backend) { backend.DownloadOrUpdateProduct(pdId, std::nullopt, platform, std::move(options)); });
 }
 
 void OrvantBrowser::DownloadOrUpdateProduct(Text pdId, Text qelVer, QELPlatform platform, DownloadOptions options) {
-  if (orvantBrowser) orvantBrowser->DownloadOrUpdateProduct(pdId, qelVer, platform, std::move(options));
+  Forward([&](auto& backend) { backend.DownloadOrUpdateProduct(pdId, qelVer, platform, std::move(options)); });
 }
 
 void OrvantBrowser::DownloadProduct(Shared<ProductInfoData> pdInfo, QELPlatform platform, DownloadOptions options) {
-  if (orvantBrowser) orvantBrowser->DownloadProduct(std::move(pdInfo), std::nullopt, platform, std::move(options));
+  Forward(
+      [&](auto& backend) { backend.DownloadProduct(std::move(pdInfo), std::nullopt, platform, std::move(options)); });
 }
 
 void OrvantBrowser::DownloadProduct(Text pdId, QELPlatform platform, DownloadOptions options) {
-  if (orvantBrowser) orvantBrowser->DownloadProduct(pdId, std::nullopt, platform, std::move(options));
+  Forward([&](auto& backend) { backend.DownloadProduct(pdId, std::nullopt, platform, std::move(options)); });
 }
 
 void OrvantBrowser::DownloadProduct(Text pdId, Text qelVer, QELPlatform platform, DownloadOptions options) {
-  if (orvantBrowser) orvantBrowser->DownloadProduct(pdId, qelVer, platform, std::move(options));
+  Forward([&](auto& backend) { backend.DownloadProduct(pdId, qelVer, platform, std::move(options)); });
 }
 
 void OrvantBrowser::DownloadProduct(Shared<ProductInfoData> pdInfo, const std::vector<std::string>& fileSeqs,
                                     QELPlatform platform, DownloadOptions options) {
-  if (orvantBrowser) orvantBrowser->DownloadProductFiles(std::move(pdInfo), fileSeqs, platform, std::move(options));
+  Forward(
+      [&](auto& backend) { backend.DownloadProductFiles(std::move(pdInfo), fileSeqs, platform, std::move(options)); });
 }
 
 void OrvantBrowser::DownloadOrUpdateVOP(Text pdId, QELPlatform platform, DownloadOptions options) {
   options.timeout = kConfiguredTimeout;
-  if (orvantBrowser) orvantBrowser->DownloadOrUpdateVOP(pdId, std::nullopt, platform, std::move(options));
+  Forward([&](auto& backend) { backend.DownloadOrUpdateVOP(pdId, std::nullopt, platform, std::move(options)); });
 }
 
 void OrvantBrowser::DownloadOrUpdateVOP(Text pdId, Text vopName, QELPlatform platform, DownloadOptions options) {
   options.timeout = kConfiguredTimeout;
-  if (orvantBrowser) orvantBrowser->DownloadOrUpdateVOP(pdId, vopName, platform, std::move(options));
+  Forward([&](auto& backend) { backend.DownloadOrUpdateVOP(pdId, vopName, platform, std::move(options)); });
 }
 
 void OrvantBrowser::CancelDownload(Text pdId) {
-  if (orvantBrowser) orvantBrowser->CancelDownload(pdId);
+  Forward([&](auto& backend) { backend.CancelDownload(pdId); });
 }
 
 void OrvantBrowser::DeleteProduct(Text pdId, std::optional<int> expiredDays) {
-  if (orvantBrowser) orvantBrowser->DeleteProduct(pdId, std::nullopt, expiredDays);
+  Forward([&](auto& backend) { backend.DeleteProduct(pdId, std::nullopt, expiredDays); });
 }
 
 void OrvantBrowser::DeleteProduct(Text pdId, Text qelVer, std::optional<int> expiredDays) {
-  if (orvantBrowser) orvantBrowser->DeleteProduct(pdId, qelVer, expiredDays);
+  Forward([&](auto& backend) { backend.DeleteProduct(pdId, qelVer, expiredDays); });
 }
 
 void OrvantBrowser::CleanProduct(std::optional<int> expiredDays) {
-  if (orvantBrowser) orvantBrowser->CleanProduct(expiredDays);
+  Forward([&](auto& backend) { backend.CleanProduct(expiredDays); });
 }
 
 }  // namespace quorva::packages

@@ -1,6 +1,7 @@
 #include "packages/authoring/path_util.h"
 #include "packages/cloud/orvant_cloud_connection.h"
 #include "packages/logging/debug.h"
+#include "packages/package_source.h"
 #include "packages/static_coroutine.h"
 #include "platform/host/application.h"
 #include "platform/storage/folders.h"
@@ -40,6 +41,14 @@ TEST_F(LibraryTest, StartsOnlyWithAConfiguration) {
   EXPECT_FALSE(OrvantBrowser::Init(Shared<BrowserCoreConfigRuntime>()));
   EXPECT_THAT(TakeErrors(), ElementsAre(StartsWith("Fill out ConfigSetting"), "Orvant Browser Init failed"));
   EXPECT_EQ(OrvantBrowser::GetPlatformQelName(Android), "");
+  EXPECT_FALSE(OrvantBrowser::GetLocalQEL("pet"));
+  EXPECT_FALSE(OrvantBrowser::GetLocalQELNames());
+  EXPECT_THAT(OrvantBrowser::GetLocalProductIds(), IsEmpty());
+  bool called = false;
+  const auto note = [&called](auto&&...) { called = true; };
+  OrvantBrowser::DownloadOrUpdateProduct("pet", Android, {.onComplete = note, .onError = note});
+  OrvantBrowser::CheckVOPUpdate("pet", "clip", Android, note, note);
+  EXPECT_FALSE(called);
 
   OrvantCloudConnection::SetDefaultAddress(ServerType::Main, "http://main");
   EXPECT_TRUE(OrvantBrowser::Init("ServerConfig/LiveBrowserCoreConfig"));
@@ -51,6 +60,17 @@ TEST_F(LibraryTest, StartsOnlyWithAConfiguration) {
   EXPECT_TRUE(OrvantBrowser::Init("Own"));
   EXPECT_EQ(OrvantBrowser::GetConfig("unknown")->Timeout, 15);
   EXPECT_EQ(OrvantBrowser::Config->DeviceInfo, "");
+}
+
+TEST_F(LibraryTest, TheHostsServerTypeNamesTheConfiguration) {
+  const auto chosen = [](const std::string& serverType) {
+    const auto [configPath, type] = ChooseServer(serverType);
+    return fmt::format("{} {}", configPath, EnumName(type));
+  };
+  EXPECT_EQ(chosen("develop"), "ServerConfig/DevBrowserCoreConfig Develop");
+  EXPECT_EQ(chosen("Staging"), "ServerConfig/StageBrowserCoreConfig Staging");
+  EXPECT_EQ(chosen("PRODUCT"), "ServerConfig/LiveBrowserCoreConfig Product");
+  EXPECT_EQ(chosen("live"), " Product");
 }
 
 TEST_F(LibraryTest, ARepeatedTagCostsOnlyTheLogger) {

@@ -21,12 +21,6 @@ bool HostLibrary::IsInCharge() const {
   return !Application::Current().isEditor && Application::Current().platform == platform;
 }
 
-PackageSource ChoosePackageSource() {
-  if (AndroidHostLibrary().IsInCharge()) return PackageSource::AndroidHost;
-  if (IosHostLibrary().IsInCharge()) return PackageSource::IosHost;
-  return PackageSource::Portable;
-}
-
 bool HostLibrary::CheckPlatform() const {
   if (!Application::Current().isPlaying) return false;
   if (Application::Current().platform == platform) return true;

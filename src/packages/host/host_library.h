@@ -91,11 +91,4 @@ class AndroidWrapper {
   static inline JavaObject wrapper;
 };
 
-/// Where the packages come from: the package library of an Android or an iOS host, or, in an editor, on a desk and
-/// in the tests, the portable back-end, which fetches from the cloud that its configuration names and keeps its own
-/// registry. `ChoosePackageSource` is the one place that decides; the back-end and the registry both follow it.
-enum class PackageSource { AndroidHost, IosHost, Portable };
-
-PackageSource ChoosePackageSource();
-
 }  // namespace quorva::packages

@@ -1,27 +1,12 @@
 #include "packages/store/package_manager.h"
 
+#include "packages/package_source.h"
 #include "packages/store/layout.h"
 #include "packages/store/package_manager_host.h"
 #include "packages/store/package_manager_unity.h"
 #include "platform/storage/folders.h"
 
 namespace quorva::packages {
-namespace {
-
-Shared<IPackageManager> MakeRegistry() {
-  switch (ChoosePackageSource()) {
-    case PackageSource::AndroidHost:
-      return MakeShared<PackageManagerAndroid>();
-    case PackageSource::IosHost:
-      return MakeShared<PackageManageriOS>();
-    case PackageSource::Portable:
-      break;
-  }
-  return MakeShared<PackageManagerUnity>();
-}
-
-}  // namespace
-
 std::optional<std::vector<VOPData>> IPackageManager::GetMissingVOPList(const QELData& remote, const QELData& local,
                                                                        const std::string& pdId) {
   std::vector<VOPData> missing;
@@ -38,7 +23,8 @@ std::optional<std::vector<VOPData>> IPackageManager::GetMissingVOPList(const QEL
 }
 
 IPackageManager& PackageManager::GetPackageManager() {
-  if (!mInstance) mInstance = MakeRegistry();
+  if (!mInstance)
+    mInstance = MakeForSource<IPackageManager, PackageManagerAndroid, PackageManageriOS, PackageManagerUnity>();
   return *mInstance;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
@@ -72,6 +73,18 @@ std::shared_ptr<const CaptureFile> ReadCapture(Bytes bytes) {
 
 }  // namespace
 
+/// A local capture as read, and what says that it is still the file on disk.
+struct LocalFile {
+  std::filesystem::path path;
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type written;
+  std::shared_ptr<const CaptureFile> file;
+
+  bool Same(const LocalFile& other) const {
+    return path == other.path && size == other.size && written == other.written;
+  }
+};
+
 struct Player::Core {
   /// One file of the capture: the only one of a local capture, or a segment of a stream.
   struct Segment {
@@ -110,6 +123,9 @@ struct Player::Core {
   mutable std::mutex mutex;
   std::condition_variable_any changed;
   bool disposed = false;
+  /// The local file last opened, kept after a close so that reopening it (a player closes and opens again when it
+  /// is enabled) neither reads nor decodes it a second time. Released on dispose.
+  std::optional<LocalFile> lastLocal;
   bool captureMade = false;
   bool computeNormals = false;
   PlaybackState state = PlaybackState::Empty;
@@ -235,10 +251,26 @@ struct Player::Core {
   struct Opening {
     std::vector<Segment> segments;
     bool stream = false;
+    std::optional<LocalFile> local;  ///< Of a local capture.
   };
 
+  /// The local file at `path`; `reusable`'s capture when it is still the same file, else read anew.
+  static LocalFile ReadLocal(const std::filesystem::path& path, const std::optional<LocalFile>& reusable) {
+    LocalFile local{.path = path.lexically_normal()};
+    std::error_code error;
+    local.size = std::filesystem::file_size(path, error);
+    if (!error) local.written = std::filesystem::last_write_time(path, error);
+    if (!error && reusable && reusable->Same(local)) {
+      local.file = reusable->file;
+      return local;
+    }
+    local.file = ReadCapture(ReadWholeFile(path));
+    return local;
+  }
+
   template <class Cancelled>
-  static Opening Load(std::string_view url, const OpenSettings& settings, Cancelled cancelled) {
+  static Opening Load(std::string_view url, const OpenSettings& settings, Cancelled cancelled,
+                      const std::optional<LocalFile>& reusable) {
     Opening opening;
     if (url.empty()) FailOpen(Result::InvalidUrl, "No URL");
     const bool http = IsHttpUrl(url);
@@ -255,7 +287,8 @@ struct Player::Core {
       if (response.body.size() > kMaxFileBytes) FailOpen(Result::FormatError, "The file is too large");
       segment.file = ReadCapture(Bytes(response.body.begin(), response.body.end()));
     } else {
-      segment.file = ReadCapture(ReadWholeFile(LocalPath(url)));
+      opening.local = ReadLocal(LocalPath(url), reusable);
+      segment.file = opening.local->file;
     }
     segment.duration = segment.file->Meshes().header.duration;
     opening.segments.push_back(std::move(segment));
@@ -664,6 +697,7 @@ void Player::Dispose() {
     core_->disposed = true;
     core_->generation++;
     core_->Forget();
+    core_->lastLocal.reset();
     core_->state = PlaybackState::Empty;
     released = std::move(core_->slots);
     core_->slots.clear();
@@ -698,6 +732,7 @@ void Player::SetComputeNormals(bool compute) {
 Result Player::Open(std::string_view url, OpenSettings& settings, const std::function<bool()>& stillWanted) {
   std::uint64_t generation = 0;
   StartTimeCallback callback;
+  std::optional<LocalFile> reusable;
   {
     const std::lock_guard lock(core_->mutex);
     if (core_->disposed) return Result::InvalidInstance;
@@ -708,6 +743,7 @@ Result Player::Open(std::string_view url, OpenSettings& settings, const std::fun
     core_->opening = true;
     core_->state = PlaybackState::Initialised;
     callback = core_->startTimeCallback;
+    reusable = core_->lastLocal;
   }
   core_->StopWorkers();
   const auto cancelled = [this, generation] { return core_->generation != generation; };
@@ -715,7 +751,8 @@ Result Player::Open(std::string_view url, OpenSettings& settings, const std::fun
   Core::Opening opening;
   std::int32_t startMs = settings.startTimeMs;
   try {
-    opening = Core::Load(url, settings, cancelled);
+    opening = Core::Load(url, settings, cancelled, reusable);
+    reusable.reset();
     if (cancelled()) FailOpen(Result::Cancelled, "The open was cancelled");
     std::uint64_t total = 0;
     for (const Core::Segment& segment : opening.segments) total += segment.duration;
@@ -740,6 +777,7 @@ Result Player::Open(std::string_view url, OpenSettings& settings, const std::fun
     core.settings = settings;
     core.fileInfo = Core::Describe(opening, core.computeNormals);
     core.stream = opening.stream;
+    if (opening.local) core.lastLocal = std::move(opening.local);
     core.segments = std::move(opening.segments);
     core.duration = core.fileInfo.duration;
     core.frameTicks =

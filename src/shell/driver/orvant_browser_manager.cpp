@@ -7,6 +7,7 @@
 #include "core/util/android_version.h"
 #include "packages/loading/vop_load_controller.h"
 #include "packages/orvant_browser.h"
+#include "packages/package_source.h"
 #include "platform/base/text.h"
 #include "platform/host/application.h"
 #include "shell/driver/driver_log.h"
@@ -14,22 +15,11 @@
 namespace quorva::shell {
 namespace {
 
-using core::BrontalServerType;
 using packages::OrvantBrowser;
 using packages::QELPlatform;
 
-constexpr std::string_view DevelopServer = "ServerConfig/DevBrowserCoreConfig";
-constexpr std::string_view StageServer = "ServerConfig/StageBrowserCoreConfig";
-constexpr std::string_view LiverServer = "ServerConfig/LiveBrowserCoreConfig";
-
 /// A host's library deletes in its own time.
 constexpr float kDeletionSeconds = 1;
-
-std::pair<std::string_view, BrontalServerType> ServerNamed(const std::string& name) {
-  if (name == "develop") return {DevelopServer, BrontalServerType::Develop};
-  if (name == "staging") return {StageServer, BrontalServerType::Staging};
-  return {name == "product" ? LiverServer : "", BrontalServerType::Product};
-}
 
 int InstalledSize(const std::string& contentKey, const std::string& pid) {
   if (pid.empty()) kQelLog.Error("PID is null");
@@ -64,7 +54,7 @@ void OrvantBrowserManager::Awake() {
 }
 
 void OrvantBrowserManager::Init_OrvantBrowser(const std::string& serverType) {
-  const auto [configPath, type] = ServerNamed(ToLower(serverType));
+  const auto [configPath, type] = packages::ChooseServer(serverType);
   core::SetServerType(type);
   OrvantBrowser::Init(configPath);
   DriverLog{"QuorvaServer"}.Info(serverType);

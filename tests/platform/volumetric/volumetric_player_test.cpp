@@ -134,6 +134,20 @@ TEST_F(VolumetricPlayer, OpensALocalFileWithATrueFileRecord) {
   EXPECT_TRUE(first.keyFrame);
 }
 
+TEST_F(VolumetricPlayer, ReopeningAFileReadsItAgainOnlyWhenItChanged) {
+  FileInfo info;
+  for (const int frames : {kFrames, kFrames, 30}) {
+    ASSERT_EQ(OpenFile(frames), Result::Success);
+    ASSERT_TRUE(player->GetFileInfo(info));
+    EXPECT_EQ(info.frameCount, static_cast<std::uint32_t>(frames));
+    EXPECT_EQ(Frame().frameId, 0u);
+    ASSERT_TRUE(player->Close());
+  }
+  // Gone from disk: the file kept from the last open is not used.
+  std::filesystem::remove(dataFolder / "take.mp4");
+  EXPECT_NE(player->Open((dataFolder / "take.mp4").string(), settings), Result::Success);
+}
+
 TEST_F(VolumetricPlayer, FrameIdsComeAtThirtyASecondTimesTheClockScale) {
   for (const float scale : {1.0f, 2.0f, 0.5f}) {
     ASSERT_EQ(OpenFile(90), Result::Success);

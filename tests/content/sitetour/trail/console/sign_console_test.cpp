@@ -77,15 +77,16 @@ TEST_F(TrailSignConsole, TheGuideGrowsInTheSignFadesInThePerformerPlaysAndAllBeg
   int sinceLanding = StepUntil([&] { return !Present("landing_Sound"); }, 2);  // Of time that ran.
   EXPECT_LT(sinceLanding, kSecond);
 
-  // The sign fades in over 8 s, from a second after the landing; a pause 3 s into it holds it where it is.
-  host.Step(4 * kSecond);
+  // The sign fades in over 8 s, from a second after the landing; a pause 3 s into it holds it where it is. The
+  // sound's end came at a time of its own, so the fade is met 4 s after the landing, not 4 s after the sound.
+  host.Step(4 * kSecond - sinceLanding);
   const Image early = Picture("trail_sign_fade3.png");
   Trail("OnPauseContent");
   host.Step(3 * kSecond);
   EXPECT_EQ(DifferentPixels(early, Picture("trail_sign_paused.png")), 0);
   Trail("OnResumeContent");
   host.Step(6 * kSecond);
-  sinceLanding += 10 * kSecond;
+  sinceLanding = 10 * kSecond;
   const Image whole = Picture("trail_sign_whole.png");
   EXPECT_GT(SignChange(bare, early), 2000);
   EXPECT_GT(SignChange(bare, whole), SignChange(bare, early) * 3 / 2);
