@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/single.h"
+
 namespace quorva {
 
 /// When the screen may dim and sleep while nobody touches it.
@@ -8,35 +10,38 @@ enum class SleepTimeout {
   NeverSleep,
 };
 
-/// The surface that the player draws on. Positions on it are in pixels from the bottom left.
+/// The surface that the player draws on. Positions on it are in pixels from the bottom left. Whoever starts the
+/// player sets it; it is one per process (`Single`), and `ResetSingles` gives back the defaults.
 class Screen final {
  public:
-  Screen() = delete;
-
   static constexpr int kDefaultWidth = 720;
   static constexpr int kDefaultHeight = 1280;
   static constexpr float kDefaultDpi = 320;
 
-  static int Width() { return width_; }
-  static int Height() { return height_; }
-  static float Aspect() { return static_cast<float>(width_) / static_cast<float>(height_); }
-  static float Dpi() { return dpi_; }
+  static int Width() { return The().width_; }
+  static int Height() { return The().height_; }
+  static float Aspect() { return static_cast<float>(Width()) / static_cast<float>(Height()); }
+  static float Dpi() { return The().dpi_; }
 
   static void SetSize(int width, int height) {
-    width_ = width > 1 ? width : 1;
-    height_ = height > 1 ? height : 1;
+    The().width_ = width > 1 ? width : 1;
+    The().height_ = height > 1 ? height : 1;
   }
-  static void SetDpi(float dpi) { dpi_ = dpi; }
+  static void SetDpi(float dpi) { The().dpi_ = dpi; }
 
   /// The window keeps the desktop's screen saver off while it is `NeverSleep`.
-  static SleepTimeout GetSleepTimeout() { return sleepTimeout_; }
-  static void SetSleepTimeout(SleepTimeout timeout) { sleepTimeout_ = timeout; }
+  static SleepTimeout GetSleepTimeout() { return The().sleepTimeout_; }
+  static void SetSleepTimeout(SleepTimeout timeout) { The().sleepTimeout_ = timeout; }
 
  private:
-  static inline int width_ = kDefaultWidth;
-  static inline int height_ = kDefaultHeight;
-  static inline float dpi_ = kDefaultDpi;
-  static inline SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
+  friend class Single<Screen>;
+  Screen() = default;
+  static Screen& The() { return Single<Screen>::Instance(); }
+
+  int width_ = kDefaultWidth;
+  int height_ = kDefaultHeight;
+  float dpi_ = kDefaultDpi;
+  SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
 };
 
 }  // namespace quorva
