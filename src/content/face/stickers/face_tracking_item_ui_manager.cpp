@@ -5,16 +5,11 @@
 #include "platform/scene/scene.h"
 
 namespace quorva::content::face {
-namespace {
-
-Ref<FaceTrackingItemUIManager> stored;
-
-}  // namespace
 
 Ref<FaceTrackingItemUIManager> FaceTrackingItemUIManager::Instance() {
-  if (!stored) stored = Scene::Current().Find<FaceTrackingItemUIManager>();
-  if (!stored) LogError("There is no Data About FaceTrackingItemUIManager. Please Check about it");
-  return stored;
+  if (!instance) instance = Scene::Current().Find<FaceTrackingItemUIManager>();
+  if (!instance) LogError("There is no Data About FaceTrackingItemUIManager. Please Check about it");
+  return instance;
 }
 
 void FaceTrackingItemUIManager::OnDestroy() { core::MemoryReleaseController::ReferenceRelease(this); }
