@@ -1,14 +1,15 @@
 #include "content/face/stickers/face_tracking_item_ui_manager.h"
 
 #include "core/behaviour/memory_release_controller.h"
+#include "core/behaviour/singleton.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
 
 namespace quorva::content::face {
 
 Ref<FaceTrackingItemUIManager> FaceTrackingItemUIManager::Instance() {
-  if (!instance) instance = Scene::Current().Find<FaceTrackingItemUIManager>();
-  if (!instance) LogError("There is no Data About FaceTrackingItemUIManager. Please Check about it");
+  if (!core::FindInstance(instance))
+    LogError("There is no Data About FaceTrackingItemUIManager. Please Check about it");
   return instance;
 }
 
