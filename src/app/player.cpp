@@ -84,12 +84,14 @@ Player::Player(const Options& options) {
   Graphics::Start();
   if (window_ && !options.frameTime) speaker_ = OpenSpeaker();
   LoadMainScene(options.host);
+  if (options.host == HostKind::Menu) framing_.emplace();
   if (window_) ShowKeysHelp(false);
 }
 
 Player::~Player() {
   shell::NativeNodeInfo::CompleteMetaInfo = nullptr;
   speaker_.reset();
+  framing_.reset();
   scene_.reset();
   packages::OrvantBrowser::Shutdown();
   Guarded("Saving the settings", Settings::Close);
@@ -130,6 +132,7 @@ void Player::RunFrame() {
   TellPositioning();
   if (window_) HandleWindowEvents();
   scene_->RunFrame();
+  if (framing_) framing_->Step();
   if (window_) window_->Present();
 }
 

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "app/framing.h"
 #include "platform/reflect/json.h"
+#include "platform/render/camera.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "simulator/phone.h"
 #include "tests/support/menu/in_app_menu.h"
 #include "tests/support/touch/touch.h"
 
@@ -39,6 +42,36 @@ TEST_F(InAppMenu, EveryFirstLevelNodeOfTheSampleMenuIsListedUnderOneKind) {
     if (node["depth"].AsInteger() == 1) sample.push_back(node["title"].AsString());
   }
   EXPECT_THAT(listed, testing::UnorderedElementsAreArray(sample));
+}
+
+/// Whether every corner of the box is in the main camera's picture.
+bool WholeInView(const Bounds& box) {
+  const Ref<Camera> camera = Camera::Main();
+  const Mat4 worldToClip = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner((i & 1) ? box.Max().x : box.Min().x, (i & 2) ? box.Max().y : box.Min().y,
+                      (i & 4) ? box.Max().z : box.Min().z);
+    const glm::vec4 clip = worldToClip * glm::vec4(corner, 1);
+    if (clip.w <= 0 || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w) return false;
+  }
+  return true;
+}
+
+// A subject that stands taller than the phone's first view is seen whole once it has landed, and the phone goes back
+// where it was held when the content closes.
+TEST_F(InAppMenu, TheWindowFramesATallSubjectWholeAndPutsThePhoneBackAfterwards) {
+  Start(720, 1280);
+  const Vec3 held = simulator::Phone::Get().Settings().camera.position;
+  Press(ButtonOf("OneDepth", "Giant cat"));
+  RunUntil([] { return app::DrawnBounds("Giant(Clone)").has_value(); }, "the giant");
+  Run(3);
+  EXPECT_FALSE(WholeInView(*app::DrawnBounds("Giant(Clone)"))) << "the first view holds it whole already";
+  RunUntil([] { return WholeInView(*app::DrawnBounds("Giant(Clone)")); }, "the whole giant in view", 10);
+  EXPECT_NE(simulator::Phone::Get().Settings().camera.position, held);
+  Press(Label("Close"));
+  RunUntil([] { return !app::DrawnBounds("Giant(Clone)"); }, "closing the giant");
+  Run(3);
+  EXPECT_EQ(simulator::Phone::Get().Settings().camera.position, held);
 }
 
 }  // namespace
