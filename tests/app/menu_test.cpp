@@ -5,6 +5,8 @@
 #include "platform/render/camera.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_image.h"
 #include "simulator/phone.h"
 #include "tests/support/menu/in_app_menu.h"
 #include "tests/support/touch/touch.h"
@@ -44,6 +46,45 @@ TEST_F(InAppMenu, EveryFirstLevelNodeOfTheSampleMenuIsListedUnderOneKind) {
   EXPECT_THAT(listed, testing::UnorderedElementsAreArray(sample));
 }
 
+Color ColorOf(Ref<SceneObject> button) { return button->GetComponent<UiImage>()->color; }
+
+// The open content's row is marked as the open tab is, with the row of its parent, until it closes; and a row that
+// is listed anew starts at its beginning, wherever the one before was dragged to.
+TEST_F(InAppMenu, TheOpenContentsRowIsMarkedAndANewListStartsAtItsBeginning) {
+  Start(720, 1280);
+  const Color plain = ColorOf(ButtonOf("OneDepth", "Elephant"));
+  EXPECT_EQ(ColorOf(ButtonOf("OneDepth", "Puppy")), plain);
+  Press(ButtonOf("OneDepth", "Puppy"));
+  RunUntil([] { return !!ButtonOf("TwoDepth", "Red sweater"); }, "the puppy's row");
+  Run(3);
+  EXPECT_EQ(ColorOf(ButtonOf("OneDepth", "Puppy")), ColorOf(ButtonOf("Kinds", "Animals")));
+  EXPECT_NE(ColorOf(ButtonOf("OneDepth", "Puppy")), plain);
+  EXPECT_EQ(ColorOf(ButtonOf("TwoDepth", "Red sweater")), plain);
+  Run(90);  // As a person waits for the puppy to land.
+  Press(SceneObject::Find("MainUI/Close"));
+  RunUntil([] { return !ButtonOf("TwoDepth", "Red sweater"); }, "closing the puppy");
+  EXPECT_EQ(ColorOf(ButtonOf("OneDepth", "Puppy")), plain);
+
+  Press(ButtonOf("OneDepth", "Puppy"));
+  RunUntil([] { return !!ButtonOf("TwoDepth", "Wave"); }, "the puppy's row");
+  Run(90);  // As a person waits for the puppy to land.
+  Press(ButtonOf("TwoDepth", "Wave"));
+  RunUntil([] { return ColorOf(ButtonOf("TwoDepth", "Wave")) != ColorOf(ButtonOf("TwoDepth", "Ball")); },
+           "the wave's mark");
+  EXPECT_NE(ColorOf(ButtonOf("OneDepth", "Puppy")), plain) << "the parent of the open content";
+  RunUntil([] { return !SceneObject::Find("LoadingScreen"); }, "the wave");
+
+  // Both rows run off the screen, so that a row left where a drag took it would stay there.
+  Press(ButtonOf("Kinds", "Performers"));
+  const Ref<RectTransform> row = SceneObject::Find("OneDepth/Buttons")->GetComponent<RectTransform>();
+  row->SetAnchoredPosition({-200, row->AnchoredPosition().y});  // As a drag leaves it.
+  Run(10);
+  ASSERT_FLOAT_EQ(row->AnchoredPosition().x, -200);
+  Press(ButtonOf("Kinds", "Face"));
+  Run(10);
+  EXPECT_FLOAT_EQ(row->AnchoredPosition().x, 0);
+}
+
 /// Whether every corner of the box is in the main camera's picture.
 bool WholeInView(const Bounds& box) {
   const Ref<Camera> camera = Camera::Main();
@@ -68,7 +109,7 @@ TEST_F(InAppMenu, TheWindowFramesATallSubjectWholeAndPutsThePhoneBackAfterwards)
   EXPECT_FALSE(WholeInView(*app::DrawnBounds("Giant(Clone)"))) << "the first view holds it whole already";
   RunUntil([] { return WholeInView(*app::DrawnBounds("Giant(Clone)")); }, "the whole giant in view", 10);
   EXPECT_NE(simulator::Phone::Get().Settings().camera.position, held);
-  Press(Label("Close"));
+  Press(SceneObject::Find("MainUI/Close"));
   RunUntil([] { return !app::DrawnBounds("Giant(Clone)"); }, "closing the giant");
   Run(3);
   EXPECT_EQ(simulator::Phone::Get().Settings().camera.position, held);
