@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "app/framing.h"
+#include "core/ui/resizing_ui_for_notch.h"
 #include "platform/reflect/json.h"
 #include "platform/render/camera.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/control.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "simulator/phone.h"
@@ -83,6 +86,29 @@ TEST_F(InAppMenu, TheOpenContentsRowIsMarkedAndANewListStartsAtItsBeginning) {
   Press(ButtonOf("Kinds", "Face"));
   Run(10);
   EXPECT_FLOAT_EQ(row->AnchoredPosition().x, 0);
+}
+
+// The in-app host reports the room that its own rows take at the top and the bottom, as a phone's host does, so that
+// a content that keeps clear of those areas keeps clear of the host's buttons.
+TEST_F(InAppMenu, TheHostsOwnButtonsLieInTheAreasThatItReports) {
+  for (const auto& [width, height] : {std::pair(360, 640), {720, 1280}}) {
+    Start(width, height);
+    Press(ButtonOf("OneDepth", "Puppy"));
+    RunUntil([] { return !!ButtonOf("TwoDepth", "Red sweater"); }, "the puppy's row");
+    const auto top = static_cast<float>(height - core::ResizingUIForNotch::NativeTopUIpx());
+    const auto bottom = static_cast<float>(core::ResizingUIForNotch::NativeBottomUIpx());
+    EXPECT_GT(top, 0.8f * static_cast<float>(height)) << "the top area leaves a content the most of the screen";
+    int buttons = 0;
+    for (const Ref<Control> button : SceneObject::Find("MainUI")->GetComponentsInChildren<Control>()) {
+      const Ref<RectTransform> rect = button->GetComponent<RectTransform>();
+      const auto [low, high] = rect->ScreenExtent(button->GetComponentInParent<Canvas>()->EventCamera());
+      EXPECT_TRUE(low.y >= top || high.y <= bottom)
+          << button->Owner()->Name() << " from " << low.y << " to " << high.y << " of " << height;
+      ++buttons;
+    }
+    EXPECT_GT(buttons, 10);
+    player.reset();
+  }
 }
 
 /// Whether every corner of the box is in the main camera's picture.
