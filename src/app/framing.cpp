@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "core/ui/resizing_ui_for_notch.h"
+#include "platform/base/screen.h"
 #include "platform/render/renderer.h"
 #include "simulator/phone.h"
 
@@ -18,6 +20,8 @@ constexpr std::array<const char*, 3> kTallSubjects = {"4DP_Performer", "House(Cl
 /// How long a subject stands before the window frames it: it floats before the camera until the floor is found, and
 /// lands on it.
 constexpr double kLandingSeconds = 1.5;
+/// Less of the screen than this between the host's rows is too little to frame a subject in.
+constexpr float kLeastFreeShare = 0.25f;
 
 std::optional<Bounds> Include(std::optional<Bounds> bounds, const Bounds& more) {
   if (!bounds) return more;
@@ -32,6 +36,15 @@ std::optional<Bounds> DrawnBounds(const Transform& subject) {
     bounds = Include(bounds, renderer->WorldBounds());
   }
   return bounds;
+}
+
+/// The shares of the screen's height, from the bottom, that the host's rows leave free.
+Vec2 FreeBand() {
+  const auto height = static_cast<float>(Screen::Height());
+  const auto bottom = static_cast<float>(core::ResizingUIForNotch::NativeBottomUIpx());
+  const auto top = static_cast<float>(core::ResizingUIForNotch::NativeTopUIpx());
+  const Vec2 band(bottom / height, 1 - top / height);
+  return band.y - band.x > kLeastFreeShare ? band : Vec2(0, 1);
 }
 
 }  // namespace
@@ -50,7 +63,7 @@ void SubjectFraming::Step() {
   const std::optional<Bounds> now = DrawnBounds(subject_);
   if (!now) return;  // Not yet.
   taken_ = Include(taken_, *now);
-  simulator::Phone::Get().Frame(*taken_, kFramingMargin);
+  simulator::Phone::Get().Frame(*taken_, kFramingMargin, band_);
   ++rounds_;
   next_ = Time::Unscaled() + kFramingSeconds;
 }
@@ -83,7 +96,7 @@ void WindowFraming::Step() {
   if (!subject_ || framed_ || Time::Unscaled() < seen_ + kLandingSeconds) return;
   if (!framing_) {
     held_ = phone.Settings().camera;
-    framing_.emplace(subject_->Name());
+    framing_.emplace(subject_->Name(), FreeBand());
   }
   framing_->Step();
   if (framing_->Done()) framed_ = true;

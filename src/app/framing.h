@@ -18,7 +18,8 @@ std::optional<Bounds> DrawnBounds(const std::string& name);
 /// all the room that it has taken since.
 class SubjectFraming final {
  public:
-  explicit SubjectFraming(std::string subject) : subject_(std::move(subject)) {}
+  /// `band`: the shares of the screen's height, from the bottom, between which the subject is framed.
+  explicit SubjectFraming(std::string subject, Vec2 band = {0, 1}) : subject_(std::move(subject)), band_(band) {}
 
   /// Call once a frame until it is done; a round waits for the subject to draw.
   void Step();
@@ -26,13 +27,15 @@ class SubjectFraming final {
 
  private:
   std::string subject_;
+  Vec2 band_;
   std::optional<Bounds> taken_;
   int rounds_ = 0;
   double next_ = 0;  ///< When the next round is due, in unscaled seconds.
 };
 
 /// The window's view of a content whose subject stands tall on the floor, such as a performer or a giant: once it has
-/// landed, the phone is framed on it as `SubjectFraming` does, and put back where it was held when it has gone.
+/// landed, the phone is framed on it as `SubjectFraming` does, between the host's rows at the top and the foot, and put
+/// back where it was held when it has gone.
 class WindowFraming final {
  public:
   void Step();

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <ranges>
+
 #include "app/framing.h"
 #include "core/ui/resizing_ui_for_notch.h"
+#include "platform/base/screen.h"
 #include "platform/reflect/json.h"
 #include "platform/render/camera.h"
 #include "platform/storage/files.h"
@@ -111,21 +114,44 @@ TEST_F(InAppMenu, TheHostsOwnButtonsLieInTheAreasThatItReports) {
   }
 }
 
-/// Whether every corner of the box is in the main camera's picture.
-bool WholeInView(const Bounds& box) {
+/// Where the box's corners fall in the main camera's picture, in clip space: from -1 to 1 across and up the screen;
+/// none if one is behind the camera.
+std::optional<std::array<Vec2, 8>> Seen(const Bounds& box) {
   const Ref<Camera> camera = Camera::Main();
   const Mat4 worldToClip = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();
+  std::array<Vec2, 8> seen;
   for (int i = 0; i < 8; ++i) {
     const Vec3 corner((i & 1) ? box.Max().x : box.Min().x, (i & 2) ? box.Max().y : box.Min().y,
                       (i & 4) ? box.Max().z : box.Min().z);
     const glm::vec4 clip = worldToClip * glm::vec4(corner, 1);
-    if (clip.w <= 0 || std::abs(clip.x) > clip.w || std::abs(clip.y) > clip.w) return false;
+    if (clip.w <= 0) return std::nullopt;
+    seen[i] = Vec2(clip) / clip.w;
   }
-  return true;
+  return seen;
 }
 
-// A subject that stands taller than the phone's first view is seen whole once it has landed, and the phone goes back
-// where it was held when the content closes.
+/// Whether every corner of the box is in the main camera's picture.
+bool WholeInView(const Bounds& box) {
+  const auto seen = Seen(box);
+  return seen &&
+         std::ranges::all_of(*seen, [](Vec2 corner) { return std::abs(corner.x) <= 1 && std::abs(corner.y) <= 1; });
+}
+
+/// Whether the box's middle is seen in the middle third of the band between the host's rows at the top and the foot,
+/// rather than behind the one or the other.
+bool AmidTheHostsRows(const Bounds& box) {
+  const auto seen = Seen(box);
+  if (!seen) return false;
+  const auto height = static_cast<float>(Screen::Height());
+  const float low = 2 * static_cast<float>(core::ResizingUIForNotch::NativeBottomUIpx()) / height - 1;
+  const float high = 1 - 2 * static_cast<float>(core::ResizingUIForNotch::NativeTopUIpx()) / height;
+  const auto [bottom, top] = std::ranges::minmax(*seen | std::views::transform([](Vec2 corner) { return corner.y; }));
+  const float middle = (bottom + top) / 2;
+  return std::abs(middle - (low + high) / 2) <= (high - low) / 6;
+}
+
+// A subject that stands taller than the phone's first view is seen whole between the host's rows once it has landed,
+// and the phone goes back where it was held when the content closes.
 TEST_F(InAppMenu, TheWindowFramesATallSubjectWholeAndPutsThePhoneBackAfterwards) {
   Start(720, 1280);
   const Vec3 held = simulator::Phone::Get().Settings().camera.position;
@@ -134,6 +160,8 @@ TEST_F(InAppMenu, TheWindowFramesATallSubjectWholeAndPutsThePhoneBackAfterwards)
   Run(3);
   EXPECT_FALSE(WholeInView(*app::DrawnBounds("Giant(Clone)"))) << "the first view holds it whole already";
   RunUntil([] { return WholeInView(*app::DrawnBounds("Giant(Clone)")); }, "the whole giant in view", 10);
+  RunUntil([] { return AmidTheHostsRows(*app::DrawnBounds("Giant(Clone)")); }, "the giant amid the host's rows", 2);
+  EXPECT_TRUE(WholeInView(*app::DrawnBounds("Giant(Clone)")));
   EXPECT_NE(simulator::Phone::Get().Settings().camera.position, held);
   Press(SceneObject::Find("MainUI/Close"));
   RunUntil([] { return !app::DrawnBounds("Giant(Clone)"); }, "closing the giant");
