@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "ar/tracking/plane_manager.h"
 #include "core/ui/resizing_ui_for_notch.h"
 #include "platform/base/screen.h"
 #include "platform/render/renderer.h"
@@ -17,8 +18,8 @@ constexpr double kFramingSeconds = 0.25;
 
 /// The subjects that the window frames: each the object that a content places on the floor, with all that stands on it.
 constexpr std::array<const char*, 3> kTallSubjects = {"4DP_Performer", "House(Clone)", "Giant(Clone)"};
-/// How long a subject stands before the window frames it: it floats before the camera until the floor is found, and
-/// lands on it.
+/// How long a subject stands on the floor that was found before the window frames it: it floats before the camera
+/// until then, and lands on it.
 constexpr double kLandingSeconds = 1.5;
 /// Less of the screen than this between the host's rows is too little to frame a subject in.
 constexpr float kLeastFreeShare = 0.25f;
@@ -93,6 +94,8 @@ void WindowFraming::Step() {
     subject_ = found;
     seen_ = Time::Unscaled();
   }
+  // Until the floor is found, the content looks for it at the middle of the screen, which the phone must keep on it.
+  if (subject_ && !framed_ && !ar::QuorvaARPlaneManager::IsAnchorTracking()) seen_ = Time::Unscaled();
   if (!subject_ || framed_ || Time::Unscaled() < seen_ + kLandingSeconds) return;
   if (!framing_) {
     held_ = phone.Settings().camera;

@@ -43,7 +43,7 @@ class WindowFraming final {
  private:
   std::uint64_t hierarchy_ = 0;  ///< The scene's hierarchy when it was last searched.
   Ref<Transform> subject_;       ///< The one seen last; framed once it has stood for a while.
-  double seen_ = 0;              ///< When it was first seen, in unscaled seconds.
+  double seen_ = 0;              ///< When it was first seen with a floor found, in unscaled seconds.
   std::optional<SubjectFraming> framing_;
   bool framed_ = false;
   std::optional<simulator::CameraSettings> held_;  ///< Where the phone was held before it was framed.
