@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <map>
 #include <thread>
 
 #include "platform/media/image.h"
@@ -59,6 +60,19 @@ class SiteTour : public Test {
       return std::distance(std::filesystem::directory_iterator(folder), {});
     };
     return fmt::format("{} objects, {} threads, {} files", host.Inspect("").size(), entries("task"), entries("fd"));
+  }
+
+  /// The player's threads by name, for a failure to say which one stayed.
+  std::string ThreadNames() {
+    std::map<std::string, int> names;
+    for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", host.process.Id()))) {
+      std::string name = ReadTextFile(task.path() / "comm");
+      while (!name.empty() && name.back() == '\n') name.pop_back();
+      ++names[name];
+    }
+    std::string list;
+    for (const auto& [name, count] : names) list += fmt::format("{} x{}, ", name, count);
+    return list;
   }
 
   void Save(const Image& image, const std::string& name) {
@@ -242,7 +256,7 @@ TEST_F(SiteTour, TheDebugButtonShowsEveryLabelOfThePanelReadably) {
 }
 
 TEST_F(SiteTour, RoundsOfEnterAndCloseLeaveNothingBehind) {
-  std::string afterFifth;
+  std::string afterFifth, threadsAfterFifth;
   for (int round = 1; round <= 20; ++round) {
     Enter();
     host.Step(45);
@@ -254,6 +268,7 @@ TEST_F(SiteTour, RoundsOfEnterAndCloseLeaveNothingBehind) {
     if (round == 5) {
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
       afterFifth = Holdings();
+      threadsAfterFifth = ThreadNames();
     }
   }
   // A transfer or a worker may still be ending its thread: what stays is a leak.
@@ -261,7 +276,8 @@ TEST_F(SiteTour, RoundsOfEnterAndCloseLeaveNothingBehind) {
     host.Step(3);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
-  EXPECT_EQ(Holdings(), afterFifth);
+  EXPECT_EQ(Holdings(), afterFifth) << "threads now: " << ThreadNames()
+                                    << "\nafter the fifth round: " << threadsAfterFifth;
 }
 
 }  // namespace
