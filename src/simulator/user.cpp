@@ -2,6 +2,7 @@
 
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
+#include "simulator/phone_settings.h"
 
 namespace quorva::simulator {
 namespace {
@@ -42,7 +43,50 @@ bool User::IsPresent() const { return CurrentStance().from.present; }
 
 Pose User::HeadPose() const {
   const auto [from, to, fraction] = CurrentStance();
-  return {Lerp(from.head.position, to.head.position, fraction), Slerp(from.head.rotation, to.head.rotation, fraction)};
+  Pose pose{Lerp(from.head.position, to.head.position, fraction),
+            Slerp(from.head.rotation, to.head.rotation, fraction)};
+  pose.position += Hold(pose);
+  return pose;
+}
+
+void User::Watch(const Lens& screen, int coveredBottom) {
+  FaceAndNeck();
+  screen_ = screen;
+  clearAbove_ = static_cast<float>(coveredBottom) - screen.Center().y;
+}
+
+const Bounds& User::FaceAndNeck() {
+  if (!faceAndNeck_) {
+    std::vector<Piece> pieces = LoadPieces("simulator/head.json");
+    std::ranges::move(LoadPieces("simulator/body.json", "neck"), std::back_inserter(pieces));
+    Bounds box = pieces.at(0).Box();
+    for (const Piece& piece : pieces) {
+      box.Encapsulate(piece.Box().Min());
+      box.Encapsulate(piece.Box().Max());
+    }
+    faceAndNeck_ = box;
+  }
+  return *faceAndNeck_;
+}
+
+Vec3 User::Hold(const Pose& pose) const {
+  if (!screen_ || !faceAndNeck_) return {};
+  // A point y metres up at depth z lies y / z * focal pixels above the screen's centre. Lowering the phone raises the
+  // face; when the face and neck would not fit between the covered bottom and the screen's top, the user also holds
+  // the phone farther away. Depths are those of the box's nearest face, which errs on the side of more room.
+  const Bounds box = faceAndNeck_->Transformed(pose.ToMatrix());
+  const float depth = box.Min().z;
+  if (!(depth > 0)) return {};
+  const float focal = screen_->focalLength;
+  const float bottom = clearAbove_ / focal;  // The tangents of the lowest and highest that can be seen.
+  const float top = screen_->Center().y / focal;
+  const float low = box.Min().y - pose.position.y;
+  const float high = box.Max().y - pose.position.y;
+  const float lift = bottom * depth - box.Min().y;
+  if (!(lift > 0)) return {};
+  if (pose.position.y + lift + high <= top * depth || !(top > bottom)) return {0, lift, 0};
+  const float farther = (high - low) / (top - bottom);
+  return {0, bottom * farther - low - pose.position.y, farther - depth};
 }
 
 const MeshData& User::Face() {

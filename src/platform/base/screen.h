@@ -28,6 +28,11 @@ class Screen final {
   }
   static void SetDpi(float dpi) { dpi_ = dpi; }
 
+  /// Pixels up from the bottom edge that the host's own controls cover, as far as the player knows; a person sees the
+  /// player's picture above them. 0 until the layer that keeps the host's report names its reader.
+  static int CoveredBottom() { return coveredBottom_ ? coveredBottom_() : 0; }
+  static void SetCoveredBottomReader(int (*reader)()) { coveredBottom_ = reader; }
+
   /// The window keeps the desktop's screen saver off while it is `NeverSleep`.
   static SleepTimeout GetSleepTimeout() { return sleepTimeout_; }
   static void SetSleepTimeout(SleepTimeout timeout) { sleepTimeout_ = timeout; }
@@ -37,6 +42,7 @@ class Screen final {
   static inline int height_ = kDefaultHeight;
   static inline float dpi_ = kDefaultDpi;
   static inline SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
+  static inline int (*coveredBottom_)() = nullptr;
 };
 
 }  // namespace quorva
