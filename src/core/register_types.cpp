@@ -33,7 +33,7 @@ namespace quorva::core {
 
 void RegisterTypes() {
   // What the host reports of its bottom controls is kept here; the platform's screen reads it from here.
-  Screen::SetCoveredBottomReader(&ResizingUIForNotch::NativeBottomUIpx);
+  Screen::SetCoveredBottomReader(&ResizingUIForNotch::ReportedBottomUIpx);
   RegisterRenderTypes();
   RegisterAudioTypes();
   RegisterUiTypes();

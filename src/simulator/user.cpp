@@ -1,5 +1,7 @@
 #include "simulator/user.h"
 
+#include <limits>
+
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
 #include "simulator/phone_settings.h"
@@ -50,43 +52,47 @@ Pose User::HeadPose() const {
 }
 
 void User::Watch(const Lens& screen, int coveredBottom) {
-  FaceAndNeck();
+  LoadFaceAndNeck();
   screen_ = screen;
   clearAbove_ = static_cast<float>(coveredBottom) - screen.Center().y;
 }
 
-const Bounds& User::FaceAndNeck() {
-  if (!faceAndNeck_) {
-    std::vector<Piece> pieces = LoadPieces("simulator/head.json");
-    std::ranges::move(LoadPieces("simulator/body.json", "neck"), std::back_inserter(pieces));
-    Bounds box = pieces.at(0).Box();
+void User::LoadFaceAndNeck() {
+  if (!faceAndNeck_.empty()) return;
+  // The corners of each piece's box, as the painter draws them: the head turns with the pose, the neck only follows it.
+  const auto corners = [](const std::vector<Piece>& pieces) {
+    std::vector<Vec3> points;
     for (const Piece& piece : pieces) {
-      box.Encapsulate(piece.Box().Min());
-      box.Encapsulate(piece.Box().Max());
+      for (int i = 0; i < 8; ++i) {
+        points.push_back(piece.center + piece.size * 0.5f * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
+      }
     }
-    faceAndNeck_ = box;
-  }
-  return *faceAndNeck_;
+    return points;
+  };
+  faceAndNeck_ = corners(LoadPieces("simulator/head.json"));
+  neck_ = corners(LoadPieces("simulator/body.json", "neck"));
 }
 
 Vec3 User::Hold(const Pose& pose) const {
-  if (!screen_ || !faceAndNeck_) return {};
-  // A point y metres up at depth z lies y / z * focal pixels above the screen's centre. Lowering the phone raises the
-  // face; when the face and neck would not fit between the covered bottom and the screen's top, the user also holds
-  // the phone farther away. Depths are those of the box's nearest face, which errs on the side of more room.
-  const Bounds box = faceAndNeck_->Transformed(pose.ToMatrix());
-  const float depth = box.Min().z;
-  if (!(depth > 0)) return {};
-  const float focal = screen_->focalLength;
-  const float bottom = clearAbove_ / focal;  // The tangents of the lowest and highest that can be seen.
-  const float top = screen_->Center().y / focal;
-  const float low = box.Min().y - pose.position.y;
-  const float high = box.Max().y - pose.position.y;
-  const float lift = bottom * depth - box.Min().y;
+  if (!screen_ || faceAndNeck_.empty()) return {};
+  // A point y metres up at depth z shows y / z * focal pixels above the screen's centre, so it is clear of the covered
+  // bottom when y >= bottom * z, and below the top edge when y <= top * z. Lowering the phone raises every point alike;
+  // holding it farther away gives them room between the two.
+  const float bottom = clearAbove_ / screen_->focalLength;
+  const float top = screen_->Center().y / screen_->focalLength;
+  float lift = -std::numeric_limits<float>::infinity();  // The least rise that clears the bottom.
+  float room = std::numeric_limits<float>::infinity();   // The most rise that keeps below the top edge.
+  const auto see = [&](Vec3 point) {
+    if (!(point.z > 0)) return;
+    lift = std::max(lift, bottom * point.z - point.y);
+    room = std::min(room, top * point.z - point.y);
+  };
+  for (const Vec3& corner : faceAndNeck_) see(pose * corner);
+  for (const Vec3& corner : neck_) see(pose.position + corner);
   if (!(lift > 0)) return {};
-  if (pose.position.y + lift + high <= top * depth || !(top > bottom)) return {0, lift, 0};
-  const float farther = (high - low) / (top - bottom);
-  return {0, bottom * farther - low - pose.position.y, farther - depth};
+  if (lift <= room || !(top > bottom)) return {0, lift, 0};
+  const float farther = (lift - room) / (top - bottom);
+  return {0, lift + bottom * farther, farther};
 }
 
 const MeshData& User::Face() {

@@ -26,8 +26,6 @@ class User final {
   bool IsPresent() const;
   /// As the script has it, raised in the picture as far as `Watch` needs.
   Pose HeadPose() const;
-  /// Of the face and neck, in the head's space: the lowest things that a mask hangs, a beard or a bow tie, lie within.
-  const Bounds& FaceAndNeck();
 
   /// With the expression of this moment, in the head's space.
   const MeshData& Face();
@@ -36,6 +34,7 @@ class User final {
 
  private:
   void Load();
+  void LoadFaceAndNeck();
   /// How far, in the camera's space, the head at `pose` must move to be clear of the covered bottom: up, and back when
   /// it would not fit below the screen's top edge.
   Vec3 Hold(const Pose& pose) const;
@@ -58,7 +57,10 @@ class User final {
   Pose lookedAt_;                ///< The head's pose when `Revision` was last asked.
   std::optional<Lens> screen_;   ///< As `Watch` last gave it.
   float clearAbove_ = 0;         ///< Pixels from the screen's centre down to the covered bottom; below is hidden.
-  std::optional<Bounds> faceAndNeck_;
+  /// Corners of the boxes of the face and neck, in the head's space and beside it: what a mask hangs lowest, a beard or
+  /// a bow tie, lies within them.
+  std::vector<Vec3> faceAndNeck_;
+  std::vector<Vec3> neck_;
   double elapsed_ = 0;
   MeshData rest_;
   MeshData face_;

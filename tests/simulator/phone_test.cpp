@@ -244,7 +244,7 @@ TEST_F(CoveredScreenTest, TheUserHoldsThePhoneToSeeTheFaceAndNeckAboveTheHostsBo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.covered);
     coveredBottom = c.covered;
-    Step(2);
+    Step(5);
     std::vector<Shared<AugmentedFace>> faces;
     Session::GetTrackables(faces);
     ASSERT_EQ(faces.size(), 1u);
@@ -252,9 +252,13 @@ TEST_F(CoveredScreenTest, TheUserHoldsThePhoneToSeeTheFaceAndNeckAboveTheHostsBo
     EXPECT_EQ(faces[0]->trackingState, TrackingState::Tracking);
     EXPECT_NEAR(head.position.x, c.head.x, 1e-4f);
     EXPECT_GE(head.position.y, c.head.y);
-    if (c.head.y == 0) EXPECT_NEAR(head.position.y, 0, 1e-4f);
+    if (c.head.y == 0) {
+      EXPECT_NEAR(head.position.y, 0, 1e-4f);
+    }
     EXPECT_GE(head.position.z, c.head.z - 1e-4f);
-    if (c.head.z < 0.45f) EXPECT_NEAR(head.position.z, c.head.z, 1e-4f);
+    if (c.head.z < 0.45f) {
+      EXPECT_NEAR(head.position.z, c.head.z, 1e-4f) << "as near as the file says";
+    }
     float lowest = 1e9f, highest = -1e9f;
     for (const Vec3& vertex : faces[0]->vertices) {
       const float y = Camera::Main()->WorldToScreenPoint(head * vertex).y;

@@ -28,8 +28,8 @@ class Screen final {
   }
   static void SetDpi(float dpi) { dpi_ = dpi; }
 
-  /// Pixels up from the bottom edge that the host's own controls cover, as far as the player knows; a person sees the
-  /// player's picture above them. 0 until the layer that keeps the host's report names its reader.
+  /// Pixels up from the bottom edge that the host's own controls cover, as the host has reported them; a person sees
+  /// the player's picture above them. 0 until the layer that keeps the host's report names its reader.
   static int CoveredBottom() { return coveredBottom_ ? coveredBottom_() : 0; }
   static void SetCoveredBottomReader(int (*reader)()) { coveredBottom_ = reader; }
 
