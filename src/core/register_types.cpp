@@ -32,8 +32,8 @@
 namespace quorva::core {
 
 void RegisterTypes() {
-  // What the host reports of its bottom controls is kept here; the platform's screen reads it from here.
-  Screen::SetCoveredBottomReader(&ResizingUIForNotch::ReportedBottomUIpx);
+  // What the host reports of its controls over the view is kept here; the platform's screen reads it from here.
+  Screen::SetCoverReaders(&ResizingUIForNotch::ReportedBottomUIpx, &ResizingUIForNotch::NativeTopUIpx);
   RegisterRenderTypes();
   RegisterAudioTypes();
   RegisterUiTypes();

@@ -51,10 +51,11 @@ Pose User::HeadPose() const {
   return pose;
 }
 
-void User::Watch(const Lens& screen, int coveredBottom) {
+void User::Watch(const Lens& screen, int coveredBottom, int coveredTop) {
   LoadFaceAndNeck();
   screen_ = screen;
   clearAbove_ = static_cast<float>(coveredBottom) - screen.Center().y;
+  clearBelow_ = screen.Center().y - static_cast<float>(coveredTop);
 }
 
 void User::LoadFaceAndNeck() {
@@ -79,7 +80,7 @@ Vec3 User::Hold(const Pose& pose) const {
   // bottom when y >= bottom * z, and below the top edge when y <= top * z. Lowering the phone raises every point alike;
   // holding it farther away gives them room between the two.
   const float bottom = clearAbove_ / screen_->focalLength;
-  const float top = screen_->Center().y / screen_->focalLength;
+  const float top = clearBelow_ / screen_->focalLength;
   float lift = -std::numeric_limits<float>::infinity();  // The least rise that clears the bottom.
   float room = std::numeric_limits<float>::infinity();   // The most rise that keeps below the top edge.
   const auto see = [&](Vec3 point) {

@@ -18,9 +18,10 @@ class User final {
   /// Starts the script anew. Throws, and changes nothing, if the face has no such expression.
   void Direct(const FaceSettings& settings);
   void Step(float seconds) { elapsed_ += seconds; }
-  /// The front camera's view of the screen, `coveredBottom` pixels of which the host's controls hide at the bottom: the
-  /// user holds the phone low enough to see the face and neck, and what a mask hangs there, above them.
-  void Watch(const Lens& screen, int coveredBottom);
+  /// The front camera's view of the screen, of which the host's controls hide `coveredBottom` pixels at the bottom and
+  /// `coveredTop` at the top: the user holds the phone low enough to see the face and neck, and what a mask hangs
+  /// there, above the first, and far enough away to see them below the second.
+  void Watch(const Lens& screen, int coveredBottom, int coveredTop);
 
   /// Both follow the script's keys: the pose blends between them, presence holds from each key on.
   bool IsPresent() const;
@@ -36,7 +37,7 @@ class User final {
   void Load();
   void LoadFaceAndNeck();
   /// How far, in the camera's space, the head at `pose` must move to be clear of the covered bottom: up, and back when
-  /// it would not fit below the screen's top edge.
+  /// it would not fit below the covered top.
   Vec3 Hold(const Pose& pose) const;
   std::size_t ShapeNamed(const std::string& name);
   std::vector<float> CurrentWeights();
@@ -57,6 +58,7 @@ class User final {
   Pose lookedAt_;                ///< The head's pose when `Revision` was last asked.
   std::optional<Lens> screen_;   ///< As `Watch` last gave it.
   float clearAbove_ = 0;         ///< Pixels from the screen's centre down to the covered bottom; below is hidden.
+  float clearBelow_ = 0;         ///< Pixels from the screen's centre up to the covered top.
   /// Corners of the boxes of the face and neck, in the head's space and beside it: what a mask hangs lowest, a beard or
   /// a bow tie, lies within them.
   std::vector<Vec3> faceAndNeck_;

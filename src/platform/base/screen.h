@@ -28,10 +28,15 @@ class Screen final {
   }
   static void SetDpi(float dpi) { dpi_ = dpi; }
 
-  /// Pixels up from the bottom edge that the host's own controls cover, as the host has reported them; a person sees
-  /// the player's picture above them. 0 until the layer that keeps the host's report names its reader.
+  /// Pixels up from the bottom edge and down from the top one that the host's own controls cover, as the host has
+  /// reported them; a person sees the player's picture between. 0 until the layer that keeps the host's report names
+  /// its readers.
   static int CoveredBottom() { return coveredBottom_ ? coveredBottom_() : 0; }
-  static void SetCoveredBottomReader(int (*reader)()) { coveredBottom_ = reader; }
+  static int CoveredTop() { return coveredTop_ ? coveredTop_() : 0; }
+  static void SetCoverReaders(int (*bottom)(), int (*top)()) {
+    coveredBottom_ = bottom;
+    coveredTop_ = top;
+  }
 
   /// The window keeps the desktop's screen saver off while it is `NeverSleep`.
   static SleepTimeout GetSleepTimeout() { return sleepTimeout_; }
@@ -43,6 +48,7 @@ class Screen final {
   static inline float dpi_ = kDefaultDpi;
   static inline SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
   static inline int (*coveredBottom_)() = nullptr;
+  static inline int (*coveredTop_)() = nullptr;
 };
 
 }  // namespace quorva
