@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/behaviour/scene_singleton.h"
 #include "platform/scene/behaviour.h"
 
 namespace quorva::packages {
@@ -14,23 +15,17 @@ Ref<T> NewPersistent(std::string_view objectName) {
   return object->AddComponent<T>();
 }
 
-/// Runs the tasks of library code that has no component of its own.
-class StaticCoroutine final : public Behaviour {
+/// Runs the tasks of library code that has no component of its own. A `core::Singleton`: `Instance` is made when
+/// there is none.
+class StaticCoroutine final : public core::Singleton<StaticCoroutine> {
  public:
   static constexpr std::string_view objName = "[Static Coroutine]";
-
-  /// Made when there is none.
-  static Ref<StaticCoroutine> Instance() {
-    if (!instance) instance = NewPersistent<StaticCoroutine>(objName);
-    return instance;
-  }
+  static constexpr std::string_view kFullName = objName;
 
   static void Run(Task task) { Instance()->StartTask(std::move(task)); }
 
  private:
-  static inline Ref<StaticCoroutine> instance;
-
-  QUORVA_DESCRIBE(StaticCoroutine, Behaviour);
+  QUORVA_DESCRIBE(StaticCoroutine, core::Singleton<StaticCoroutine>);
 };
 
 }  // namespace quorva::packages

@@ -1,13 +1,13 @@
 #include "ar/manipulation/manipulation_system.h"
 
+#include "core/behaviour/singleton.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
 
 namespace quorva::ar {
 
 Ref<ManipulationSystemCustom> ManipulationSystemCustom::Instance() {
-  if (!s_Instance) s_Instance = Scene::Current().Find<ManipulationSystemCustom>();
-  if (!s_Instance) LogError("No instance of ManipulationSystem Custom exists in the scene.");
+  if (!core::FindInstance(s_Instance)) LogError("No instance of ManipulationSystem Custom exists in the scene.");
   return s_Instance;
 }
 

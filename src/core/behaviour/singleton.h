@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 
 namespace quorva::core {
@@ -20,6 +21,14 @@ bool ClaimInstance(Ref<T>& instance, T* candidate, ClaimPolicy policy = ClaimPol
   if (policy == ClaimPolicy::NewcomerDestroyed) Destroy(candidate->Owner());
   if (policy == ClaimPolicy::NewcomerRemoved) Destroy(candidate);
   return false;
+}
+
+/// For the `Instance` of a class whose one the scene must provide: the one kept, or else the first found in the
+/// scene, kept from then on. False if the scene has none.
+template <class T>
+Ref<T> FindInstance(Ref<T>& instance) {
+  if (!instance) instance = Scene::Current().Find<T>();
+  return instance;
 }
 
 /// For `OnDestroy`: an instance that goes clears `Instance`, and any other leaves it alone.

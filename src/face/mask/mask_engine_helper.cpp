@@ -7,6 +7,7 @@
 #include "face/engine/visom_engine.h"
 #include "face/engine/visom_user.h"
 #include "platform/base/log.h"
+#include "platform/base/single.h"
 #include "platform/device/device_session.h"
 #include "platform/device/session.h"
 
@@ -22,10 +23,7 @@ void MaskHelperBase::UnRegistUpdateEvent(const FaceUpdateAction& onFaceUpdate) {
 
 ARCoreMaskHelper::~ARCoreMaskHelper() = default;
 
-VisomEngine& ARCoreMaskHelper::Engine() {
-  static VisomEngine_GoogleARCore engine;
-  return engine;
-}
+VisomEngine& ARCoreMaskHelper::Engine() { return Single<VisomEngine_GoogleARCore>::Instance(); }
 
 void ARCoreMaskHelper::Update() {
   if (!m_AugmentedFacesLipEyeConfigured) ConfigureLipEye();

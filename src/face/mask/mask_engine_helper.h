@@ -62,7 +62,7 @@ class ARCoreMaskHelper final : public MaskHelperBase {
  public:
   ~ARCoreMaskHelper() override;
 
-  /// The engine of all helpers; made with the first user and kept for the process.
+  /// The engine of all helpers; made with the first user and kept for the process (a `Single`).
   static VisomEngine& Engine();
 
  private:

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "packages/browser_state.h"
+#include "platform/base/single.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 
@@ -14,14 +15,21 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kAssets = "Assets";
 
-std::string dataPath;
+/// What `SetDataPath` set: one per process (`Single`), empty again after `ResetSingles`.
+struct DataFolder {
+  std::string path;
+};
 
 std::string FullPath(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
 
 }  // namespace
 
-std::string PathUtil::DataPath() { return dataPath.empty() ? ShippedDataPath().string() : dataPath; }
-void PathUtil::SetDataPath(std::string folder) { dataPath = std::move(folder); }
+std::string PathUtil::DataPath() {
+  const std::string& set = Single<DataFolder>::Instance().path;
+  return set.empty() ? ShippedDataPath().string() : set;
+}
+
+void PathUtil::SetDataPath(std::string folder) { Single<DataFolder>::Instance().path = std::move(folder); }
 
 std::string PathUtil::GetVOPFolderPath() { return CreateDir(DataPath() + "/../Orvant/Build/VOP"); }
 std::string PathUtil::GetQELFolderPath() { return CreateDir(DataPath() + "/../Orvant/Build/QEL"); }

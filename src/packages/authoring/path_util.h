@@ -10,7 +10,7 @@ class PathUtil final {
  public:
   PathUtil() = delete;
 
-  /// The project's data folder; the player's shipped data unless set.
+  /// The project's data folder; the player's shipped data unless set (one per process, a `Single`).
   static std::string DataPath();
   static void SetDataPath(std::string folder);
 

@@ -9,13 +9,8 @@
 
 namespace quorva::packages {
 
-Ref<OrvantBrowserObject> OrvantBrowserObject::Instance() {
-  if (!instance) NewPersistent<OrvantBrowserObject>("[Orvant Browser]");
-  return instance;
-}
-
 void OrvantBrowserObject::Awake() {
-  if (core::ClaimInstance(instance, this)) Owner()->SetPersistent(true);
+  if (ClaimInstance()) Owner()->SetPersistent(true);
 }
 
 template <class Result>

@@ -4,6 +4,7 @@
 #include <string>
 #include <variant>
 
+#include "core/behaviour/scene_singleton.h"
 #include "packages/requests.h"
 #include "platform/scene/behaviour.h"
 #include "platform/storage/guid.h"
@@ -29,15 +30,15 @@ struct OrvantBrowserErrorCallback {
 
 /// Receives the messages of a host's package library on the object "[Orvant Browser]", and turns each into a call of
 /// the callback that waits for it. A message that cannot be read changes nothing.
-class OrvantBrowserObject final : public Behaviour {
+class OrvantBrowserObject final : public core::Singleton<OrvantBrowserObject> {
  public:
+  static constexpr const char* kFullName = "[Orvant Browser]";
+  static constexpr core::ClaimPolicy kClaimPolicy = core::ClaimPolicy::NewcomerDestroyed;
+
   static constexpr std::string_view API_DOWNLOAD_QEL = "download_qel";
   static constexpr std::string_view API_GET_PRODUCT = "get_product";
   static constexpr std::string_view API_GET_PRODUCTS = "get_products";
   static constexpr std::string_view API_GET_PRODUCT_LIST = "get_product_list";
-
-  /// Made when there is none.
-  static Ref<OrvantBrowserObject> Instance();
 
   /// Keeps the callbacks until the request ends, and returns its new key.
   template <class Result>
@@ -59,11 +60,10 @@ class OrvantBrowserObject final : public Behaviour {
   template <class Result>
   void Complete(const std::string& key, const Result& result);
 
-  static inline Ref<OrvantBrowserObject> instance;
-
   std::map<std::string, Request> requests_;
 
-  QUORVA_DESCRIBE(OrvantBrowserObject, Behaviour, Methods(OnSuccess, OnError, OnProgress, LogCallback));
+  QUORVA_DESCRIBE(OrvantBrowserObject, core::Singleton<OrvantBrowserObject>,
+                  Methods(OnSuccess, OnError, OnProgress, LogCallback));
 };
 
 }  // namespace quorva::packages

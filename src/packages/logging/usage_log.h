@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/behaviour/scene_singleton.h"
 #include "packages/model/vop.h"
 #include "packages/static_coroutine.h"
 
@@ -29,18 +30,18 @@ struct Orvant_Logger final {
   static void SendMultiLog() {}
 };
 
-/// Gives the usage logger its last word when the player quits.
-class OrvantLogManager final : public Behaviour {
+/// Gives the usage logger its last word when the player quits. A `core::Singleton`: `Instance` is the live one, or a
+/// new one on a persistent object named after the class.
+class OrvantLogManager final : public core::Singleton<OrvantLogManager> {
  public:
-  /// The live one, or a new one.
-  static Ref<OrvantLogManager> Instance();
+  static constexpr const char* kFullName = "OrvantLogManager";
 
   void Init() {}
 
  private:
   void OnApplicationQuit() override { Orvant_Logger::SendMultiLog(); }
 
-  QUORVA_DESCRIBE(OrvantLogManager, Behaviour);
+  QUORVA_DESCRIBE(OrvantLogManager, core::Singleton<OrvantLogManager>);
 };
 
 }  // namespace quorva::packages

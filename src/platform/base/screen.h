@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/base/single.h"
+
 namespace quorva {
 
 /// When the screen may dim and sleep while nobody touches it.
@@ -8,47 +10,50 @@ enum class SleepTimeout {
   NeverSleep,
 };
 
-/// The surface that the player draws on. Positions on it are in pixels from the bottom left.
+/// The surface that the player draws on. Positions on it are in pixels from the bottom left. Whoever starts the
+/// player sets it; it is one per process (`Single`), and `ResetSingles` gives back the defaults.
 class Screen final {
  public:
-  Screen() = delete;
-
   static constexpr int kDefaultWidth = 720;
   static constexpr int kDefaultHeight = 1280;
   static constexpr float kDefaultDpi = 320;
 
-  static int Width() { return width_; }
-  static int Height() { return height_; }
-  static float Aspect() { return static_cast<float>(width_) / static_cast<float>(height_); }
-  static float Dpi() { return dpi_; }
+  static int Width() { return The().width_; }
+  static int Height() { return The().height_; }
+  static float Aspect() { return static_cast<float>(Width()) / static_cast<float>(Height()); }
+  static float Dpi() { return The().dpi_; }
 
   static void SetSize(int width, int height) {
-    width_ = width > 1 ? width : 1;
-    height_ = height > 1 ? height : 1;
+    The().width_ = width > 1 ? width : 1;
+    The().height_ = height > 1 ? height : 1;
   }
-  static void SetDpi(float dpi) { dpi_ = dpi; }
+  static void SetDpi(float dpi) { The().dpi_ = dpi; }
 
   /// Pixels up from the bottom edge and down from the top one that the host's own controls cover, as the host has
   /// reported them; a person sees the player's picture between. 0 until the layer that keeps the host's report names
   /// its readers.
-  static int CoveredBottom() { return coveredBottom_ ? coveredBottom_() : 0; }
-  static int CoveredTop() { return coveredTop_ ? coveredTop_() : 0; }
+  static int CoveredBottom() { return The().coveredBottom_ ? The().coveredBottom_() : 0; }
+  static int CoveredTop() { return The().coveredTop_ ? The().coveredTop_() : 0; }
   static void SetCoverReaders(int (*bottom)(), int (*top)()) {
-    coveredBottom_ = bottom;
-    coveredTop_ = top;
+    The().coveredBottom_ = bottom;
+    The().coveredTop_ = top;
   }
 
   /// The window keeps the desktop's screen saver off while it is `NeverSleep`.
-  static SleepTimeout GetSleepTimeout() { return sleepTimeout_; }
-  static void SetSleepTimeout(SleepTimeout timeout) { sleepTimeout_ = timeout; }
+  static SleepTimeout GetSleepTimeout() { return The().sleepTimeout_; }
+  static void SetSleepTimeout(SleepTimeout timeout) { The().sleepTimeout_ = timeout; }
 
  private:
-  static inline int width_ = kDefaultWidth;
-  static inline int height_ = kDefaultHeight;
-  static inline float dpi_ = kDefaultDpi;
-  static inline SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
-  static inline int (*coveredBottom_)() = nullptr;
-  static inline int (*coveredTop_)() = nullptr;
+  friend class Single<Screen>;
+  Screen() = default;
+  static Screen& The() { return Single<Screen>::Instance(); }
+
+  int width_ = kDefaultWidth;
+  int height_ = kDefaultHeight;
+  float dpi_ = kDefaultDpi;
+  SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
+  int (*coveredBottom_)() = nullptr;
+  int (*coveredTop_)() = nullptr;
 };
 
 }  // namespace quorva

@@ -1,10 +1,11 @@
 #include "platform/host/application.h"
 
+#include "platform/base/single.h"
+
 namespace quorva {
 
-Application& Application::Current() {
-  static Application application{.version = QUORVA_VERSION, .engineVersion = QUORVA_VERSION};
-  return application;
-}
+Application::Application() : version(QUORVA_VERSION), engineVersion(QUORVA_VERSION) {}
+
+Application& Application::Current() { return Single<Application>::Instance(); }
 
 }  // namespace quorva

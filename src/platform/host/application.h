@@ -16,9 +16,13 @@ enum class RuntimePlatform {
 };
 
 /// What the player believes it is running in. These are settings, not facts of the build: whoever starts the player
-/// (or a test) fills them in first, and they then choose back-ends and package names.
+/// (or a test) fills them in first, and they then choose back-ends and package names. One per process (`Single`):
+/// `ResetSingles` gives back the defaults.
 struct Application {
   static Application& Current();
+
+  /// The defaults, with this build's version.
+  Application();
 
   RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
   bool isEditor = false;

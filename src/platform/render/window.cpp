@@ -140,9 +140,10 @@ void Window::Present() {
   Vec2i size;
   SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
   glBlitFramebuffer(0, 0, screen->Width(), screen->Height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  SDL_GL_SetSwapInterval(vSyncCount_);
+  const Pacing& pacing = Single<Pacing>::Instance();
+  SDL_GL_SetSwapInterval(pacing.vSyncCount);
   SDL_GL_SwapWindow(window_);
-  if (maxQueuedFrames_ > 0 && ++queuedFrames_ >= maxQueuedFrames_) {
+  if (pacing.maxQueuedFrames > 0 && ++queuedFrames_ >= pacing.maxQueuedFrames) {
     queuedFrames_ = 0;
     Graphics::Finish();
   }

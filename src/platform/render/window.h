@@ -4,6 +4,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/base/single.h"
 #include "platform/math/vector.h"
 
 struct SDL_Window;
@@ -49,10 +50,11 @@ class Window final {
   /// Whether the environment names a display to open a window on.
   static bool DisplayAvailable();
 
-  /// How many refreshes of the display `Present` waits for; 0 unless set. Both settings hold for any window.
-  static void SetVSyncCount(int count) { vSyncCount_ = count; }
+  /// How many refreshes of the display `Present` waits for; 0 unless set. Both settings hold for any window, one
+  /// per process (`Single`), and `ResetSingles` gives back the defaults.
+  static void SetVSyncCount(int count) { Single<Pacing>::Instance().vSyncCount = count; }
   /// How many frames the GPU may be behind. `Present` lets it catch up after that many; 0 leaves it to the driver.
-  static void SetMaxQueuedFrames(int count) { maxQueuedFrames_ = count; }
+  static void SetMaxQueuedFrames(int count) { Single<Pacing>::Instance().maxQueuedFrames = count; }
 
   /// Throws when there is no display, or no OpenGL ES 3 on it.
   Window(const std::string& title, int width, int height);
@@ -74,8 +76,10 @@ class Window final {
   void Close();
   void MatchScreen();
 
-  static inline int vSyncCount_ = 0;
-  static inline int maxQueuedFrames_ = 0;
+  struct Pacing {
+    int vSyncCount = 0;
+    int maxQueuedFrames = 0;
+  };
 
   SDL_Window* window_ = nullptr;
   int queuedFrames_ = 0;

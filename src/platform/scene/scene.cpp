@@ -9,10 +9,10 @@
 #include "platform/scene/details/lists.h"
 
 namespace quorva {
-namespace {
 
-/// A per-frame callback that fails in every frame is told once, and then as a count every few seconds.
-class RepeatedFailures final {
+/// A per-frame callback that fails in every frame is told once, and then as a count every few seconds. The scene
+/// keeps one, so a new scene tells every failure afresh.
+class detail::RepeatedFailures final {
  public:
   static constexpr double kQuietSeconds = 5;
 
@@ -57,11 +57,7 @@ class RepeatedFailures final {
   std::unordered_map<std::pair<const Behaviour*, const char*>, Failure, KeyHash> failures_;
 };
 
-RepeatedFailures repeatedFailures;
-
-}  // namespace
-
-Scene::Scene() {
+Scene::Scene() : repeatedFailures_(std::make_unique<detail::RepeatedFailures>()) {
   if (current_) Fail("there is a scene already");
   Register<Transform>();
   current_ = this;
@@ -132,7 +128,7 @@ void Scene::RunTick(Behaviour::Tick tick, std::string_view name) {
     try {
       (behaviour->*kCallback)();
     } catch (...) {
-      if (!repeatedFailures.Count(*behaviour, name)) behaviour->LogFailure(name);
+      if (!repeatedFailures_->Count(*behaviour, name)) behaviour->LogFailure(name);
     }
   }
 }

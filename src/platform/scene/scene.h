@@ -36,6 +36,10 @@ class SceneSystem : public Object {
   virtual void Shutdown() {}
 };
 
+namespace detail {
+class RepeatedFailures;
+}  // namespace detail
+
 /// Owns all scene objects, components, tasks and systems, and runs the frame. There is one at a time.
 class Scene final {
  public:
@@ -144,6 +148,7 @@ class Scene final {
   detail::Scheduler scheduler_;
   std::array<Signal<>, static_cast<std::size_t>(Phase::Present) + 1> phases_;
   std::vector<std::unique_ptr<SceneSystem>> systems_;
+  std::unique_ptr<detail::RepeatedFailures> repeatedFailures_;
   std::uint64_t hierarchyVersion_ = 0;
   bool inFrame_ = false;
   bool paused_ = false;

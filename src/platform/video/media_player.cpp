@@ -77,7 +77,7 @@ void MediaPlayer::Update() {
 }
 
 void MediaPlayer::Mix(const MixBlock& block) {
-  const float gain = muted || globalMute_ ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
+  const float gain = muted || IsGlobalMute() ? 0.0f : std::clamp(volume, 0.0f, 1.0f);
   playback_.Mix(block, gain, Time::FixedFrameTime().has_value());
 }
 

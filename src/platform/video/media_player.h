@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/base/single.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/event.h"
 #include "platform/video/media_playback.h"
@@ -30,9 +31,9 @@ class MediaPlayer final : public Behaviour {
   bool IsLooping() const { return looping; }
   void SetMuted(bool mute) { muted = mute; }
   bool IsMuted() const { return muted; }
-  /// For every media player at once.
-  static void SetGlobalMute(bool mute) { globalMute_ = mute; }
-  static bool IsGlobalMute() { return globalMute_; }
+  /// For every media player at once; one per process (`Single`), off again after `ResetSingles`.
+  static void SetGlobalMute(bool mute) { Single<GlobalMute>::Instance().on = mute; }
+  static bool IsGlobalMute() { return Single<GlobalMute>::Instance().on; }
 
   /// Whether a media is open: true from the call that opens it to the one that closes it, unless it failed.
   bool IsOpen() const { return playback_.HasMedia() && playback_.Error().empty(); }
@@ -63,7 +64,9 @@ class MediaPlayer final : public Behaviour {
   void Update() override;
   void Mix(const MixBlock& block);
 
-  static inline bool globalMute_ = false;
+  struct GlobalMute {
+    bool on = false;
+  };
 
   MediaPlayback playback_;
   bool playing_ = false;

@@ -40,9 +40,8 @@ void ArMeshMap::Release() {
 }
 
 ArMeshManager& ArMeshManager::Instance() {
-  static ArMeshManager manager;
   LogInfo(">> create ArMeshManager");
-  return manager;
+  return Single<ArMeshManager>::Instance();
 }
 
 void ArMeshManager::AddArObjectOnMeshMap(const std::string& meshName, Ref<SceneObject> object, const Pose& localPose,

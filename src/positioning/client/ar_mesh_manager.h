@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/single.h"
 #include "platform/scene/scene_object.h"
 #include "positioning/client/coordinates.h"
 
@@ -33,8 +34,8 @@ class ArMeshMap final {
 };
 
 /// The mesh maps by name, and the geometry that places them: the correction that the last answer gave, from the AR
-/// world to UTM, and from there to the minimap's pixels. Main thread only. One per process (`Instance`), never
-/// destroyed; closing the positioning content empties it.
+/// world to UTM, and from there to the minimap's pixels. Main thread only. One per process (`Instance`), kept until
+/// the process ends or `ResetSingles`; closing the positioning content empties it.
 class ArMeshManager final {
  public:
   static ArMeshManager& Instance();
@@ -62,6 +63,7 @@ class ArMeshManager final {
   float theta_offset = 0;
 
  private:
+  friend class Single<ArMeshManager>;
   ArMeshManager() = default;
 
   std::map<std::string, ArMeshMap> mArMeshMaps;

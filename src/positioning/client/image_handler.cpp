@@ -14,11 +14,6 @@ std::optional<std::filesystem::path>& SetPath() {
   return path;
 }
 
-std::unique_ptr<ImageHandler>& TheInstance() {
-  static std::unique_ptr<ImageHandler> instance;
-  return instance;
-}
-
 }  // namespace
 
 /// The loaded library stays loaded for the rest of the run: its entry points are looked up once.
@@ -58,10 +53,7 @@ std::filesystem::path ImageHandler::LibraryPath() {
 
 void ImageHandler::SetLibraryPath(std::filesystem::path file) { SetPath() = std::move(file); }
 
-ImageHandler& ImageHandler::Instance() {
-  if (!TheInstance()) TheInstance().reset(new ImageHandler());
-  return *TheInstance();
-}
+ImageHandler& ImageHandler::Instance() { return Single<ImageHandler>::Instance(); }
 
 ImageHandler::ImageHandler() : library_(Library::Load()) { library_->initialize(); }
 
@@ -103,7 +95,7 @@ bool ImageHandler::SetCameraParameters(const ar::CameraDataContainer& frame, Vps
 
 void ImageHandler::Release() {
   library_->release();
-  TheInstance().reset();  // This object is gone after the call.
+  Single<ImageHandler>::Reset();  // This object is gone after the call.
 }
 
 }  // namespace quorva::positioning

@@ -5,12 +5,13 @@
 
 #include "ar/session/ar_session_wrapper.h"
 #include "platform/base/bytes.h"
+#include "platform/base/single.h"
 #include "positioning/image_handler/vps_camera_data.h"
 
 namespace quorva::positioning {
 
 /// Has the camera image library turn a frame into the grey PNG that a request carries. One per process, from the
-/// first `Instance` to `Release`; main thread only.
+/// first `Instance` to `Release` (or `ResetSingles`); main thread only.
 class ImageHandler final {
  public:
   /// Where the library is looked for: the player's own folder, unless set.
@@ -30,6 +31,7 @@ class ImageHandler final {
 
  private:
   struct Library;
+  friend class Single<ImageHandler>;
 
   ImageHandler();
 

@@ -205,7 +205,6 @@ TEST_F(VideoRoom, TrackVolumeOwnMuteAndGlobalMuteSilenceTheMixedSound) {
     Destroy(player);
     Step(1);
   }
-  MediaPlayer::SetGlobalMute(false);
 }
 
 TEST_F(VideoRoom, ThePreparedNoticeComesInALaterFrameAndTheLoopPointAtEachEnd) {

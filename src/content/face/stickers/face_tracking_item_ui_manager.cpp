@@ -1,20 +1,16 @@
 #include "content/face/stickers/face_tracking_item_ui_manager.h"
 
 #include "core/behaviour/memory_release_controller.h"
+#include "core/behaviour/singleton.h"
 #include "platform/base/log.h"
 #include "platform/scene/scene.h"
 
 namespace quorva::content::face {
-namespace {
-
-Ref<FaceTrackingItemUIManager> stored;
-
-}  // namespace
 
 Ref<FaceTrackingItemUIManager> FaceTrackingItemUIManager::Instance() {
-  if (!stored) stored = Scene::Current().Find<FaceTrackingItemUIManager>();
-  if (!stored) LogError("There is no Data About FaceTrackingItemUIManager. Please Check about it");
-  return stored;
+  if (!core::FindInstance(instance))
+    LogError("There is no Data About FaceTrackingItemUIManager. Please Check about it");
+  return instance;
 }
 
 void FaceTrackingItemUIManager::OnDestroy() { core::MemoryReleaseController::ReferenceRelease(this); }

@@ -33,6 +33,8 @@ class FaceTrackingItemUIManager final : public Behaviour {
   Ref<FaceTrackingManager> faceTrackingManager;
 
  private:
+  static inline Ref<FaceTrackingItemUIManager> instance;  ///< The first found, until it is gone.
+
   void OnDestroy() override;
 
   OrderedMap<StickerType, CreateAction> createActions;

@@ -5,6 +5,7 @@
 #include "ar/session/ar_camera_manager.h"
 #include "content/face/video/callibration_via_pixel_size.h"
 #include "content/face/video/real_face_mesh_filter.h"
+#include "core/behaviour/singleton.h"
 #include "core/bus/channels.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/base/log.h"
@@ -23,11 +24,6 @@ using namespace core::Channel;
 constexpr float kLoadingHideDelay = 0.5f;  // Seconds after the video is prepared.
 constexpr float kBackFromFar = 50;         // The video's distance in front of the far plane.
 
-Ref<ARVideoManager>& CurrentManager() {
-  static Ref<ARVideoManager> instance;
-  return instance;
-}
-
 Ref<RectTransform> RectOf(const Ref<Component>& component) {
   return component ? component->Owner()->GetOrAddComponent<RectTransform>() : nullptr;
 }
@@ -37,10 +33,8 @@ AssetRef<Material> Own(const AssetRef<Material>& material) { return material ? m
 
 }  // namespace
 
-Ref<ARVideoManager> ARVideoManager::Instance() { return CurrentManager(); }
-
 void ARVideoManager::Awake() {
-  CurrentManager() = this;
+  core::ClaimInstance(instance, this, core::ClaimPolicy::LastWins);
   deviceModel = ToLower(Application::Current().deviceModel);
   LogInfo("Device Model : {}", deviceModel);
   backCanvasRect = RectOf(backCanvas);

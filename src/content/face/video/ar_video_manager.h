@@ -24,7 +24,7 @@ class RealFaceMeshFilter;
 /// The camera texture helper that it adds to the AR camera lives as long as this manager.
 class ARVideoManager final : public core::QuorvaARBehavior {
  public:
-  static Ref<ARVideoManager> Instance();
+  static Ref<ARVideoManager> Instance() { return instance; }
 
   /// A video template woke: shows the loading indicator and takes its face material.
   void EnableContent(Ref<ARVideoController> videoController);
@@ -75,6 +75,8 @@ class ARVideoManager final : public core::QuorvaARBehavior {
   float VideoRenderHeightScala = 1;  ///< For a video fitted to the view's height: how much taller it is shown.
 
  private:
+  static inline Ref<ARVideoManager> instance;
+
   void Awake() override;
   void Update() override;
   void OnDestroy() override;

@@ -12,22 +12,13 @@ constexpr float kFastTimeScale = 4;
 
 }  // namespace
 
-Ref<BugaksanManager> BugaksanManager::Instance() {
-  if (!instance) {
-    const Ref<SceneObject> object = SceneObject::Create(kObjectName);
-    object->SetPersistent(true);
-    object->AddComponent<BugaksanManager>();
-  }
-  return instance;
-}
-
 void BugaksanManager::Awake() {
-  core::ClaimInstance(instance, this);
+  const bool claimed = ClaimInstance();
   Owner()->SetPersistent(true);
-  if (instance == this) ar::QuorvaARImagePlaneManager::IsActiveAnchorTest = IsActiveAnchorTest();
+  if (claimed) ar::QuorvaARImagePlaneManager::IsActiveAnchorTest = IsActiveAnchorTest();
 }
 
-void BugaksanManager::OnDestroy() { core::ReleaseInstance(instance, this); }
+void BugaksanManager::OnDestroy() { core::Singleton<BugaksanManager>::OnDestroy(); }
 
 void BugaksanManager::Update() {
   if (Input::GetKeyDown(Key::Z)) Time::SetScale(kFastTimeScale);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/sitetour/trail/bridge/trail_host_calls.h"
+#include "core/behaviour/scene_singleton.h"
 #include "platform/base/signal.h"
 #include "platform/scene/behaviour.h"
 
@@ -12,17 +13,16 @@ namespace quorva::trail {
 /// The trail's own bridge to the host, on the persistent object "[Bugarksan Manager]". The host calls its public
 /// methods by name, each with one text, and the trail's components listen on its signals; the trail's notifications
 /// go out to one object of the host's trail class. It also keeps the trail's flags in the settings store.
-/// The scene owns it; its object outlives every content, and the signals' listeners drop out when theirs die.
+/// The scene owns it; its object outlives every content, and the signals' listeners drop out when theirs die. A
+/// `core::Singleton`: `Instance` is the first that woke, or one made on first use; a later one destroys its own object.
 ///
 /// Most signals are joined and left by their listeners. Five have one listener that replaces whatever was there
 /// (`SetMapIntroReadyAction` and the like); such a listener drops out when its object dies.
-class BugaksanManager final : public Behaviour, public TrailHostCalls {
+class BugaksanManager final : public core::Singleton<BugaksanManager>, public TrailHostCalls {
  public:
   static constexpr const char* kObjectName = shell::TrailHost::kObjectName;
-
-  /// The first manager that woke, or one made on first use on a persistent object of its own, which outlives every
-  /// content. A later one destroys its own object.
-  static Ref<BugaksanManager> Instance();
+  static constexpr const char* kFullName = kObjectName;
+  static constexpr core::ClaimPolicy kClaimPolicy = core::ClaimPolicy::NewcomerDestroyed;
 
   /// Tells the host, and then raises `OnStartContentAction`.
   void OnStartContent(const std::string& type);
@@ -80,9 +80,7 @@ class BugaksanManager final : public Behaviour, public TrailHostCalls {
     signal.Connect(std::move(slot));
   }
 
-  static inline Ref<BugaksanManager> instance;
-
-  QUORVA_DESCRIBE(BugaksanManager, Behaviour,
+  QUORVA_DESCRIBE(BugaksanManager, core::Singleton<BugaksanManager>,
                   Methods(OnCharacterSelect, OnMapIntroReady, OnStartImageTracking, OnStopImageTracking, OnStopContent,
                           OnPauseContent, OnResumeContent, OnRetryContent, OnFinishContent, OnMapLocationSelect,
                           OnCloseContentTutorial, OnGetDownloadPath, OnSetOffsetTest, OnSetAnchorTest,
