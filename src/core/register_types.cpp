@@ -16,10 +16,12 @@
 #include "core/components/trail_render_size.h"
 #include "core/ui/canvas_scaling.h"
 #include "core/ui/loading_screen_manager.h"
+#include "core/ui/resizing_ui_for_notch.h"
 #include "core/ui/resolution_detect_manager.h"
 #include "core/ui/small_controls.h"
 #include "platform/animation/register_types.h"
 #include "platform/audio/register_types.h"
+#include "platform/base/screen.h"
 #include "platform/physics/register_types.h"
 #include "platform/reflect/type_builder.h"
 #include "platform/render/register_types.h"
@@ -30,6 +32,8 @@
 namespace quorva::core {
 
 void RegisterTypes() {
+  // What the host reports of its controls over the view is kept here; the platform's screen reads it from here.
+  Screen::SetCoverReaders(&ResizingUIForNotch::ReportedBottomUIpx, &ResizingUIForNotch::NativeTopUIpx);
   RegisterRenderTypes();
   RegisterAudioTypes();
   RegisterUiTypes();

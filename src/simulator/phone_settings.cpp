@@ -72,13 +72,14 @@ PhoneSettings PhoneSettings::With(const Json& changes) const {
   return changed;
 }
 
-std::vector<Piece> LoadPieces(std::string_view resource) {
+std::vector<Piece> LoadPieces(std::string_view resource, std::string_view group) {
   std::vector<Piece> pieces;
   ReadContext context;
   context.Reporting(resource, [&] {
     const Json groups = Json::Parse(Resources::Require<TextAsset>(resource)->Text());
-    for (const auto& [name, group] : groups.AsObject()) {
-      for (const Json& piece : group.AsArray()) ReadValue(pieces.emplace_back(), piece, context);
+    for (const auto& [name, listed] : groups.AsObject()) {
+      if (!group.empty() && name != group) continue;
+      for (const Json& piece : listed.AsArray()) ReadValue(pieces.emplace_back(), piece, context);
     }
   });
   return pieces;

@@ -216,7 +216,7 @@ struct PhoneSettings {
                          location, positioning, gyroscope, compass, orientation, now));
 };
 
-/// The pieces that a resource lists, in groups whose names are for the reader.
-std::vector<Piece> LoadPieces(std::string_view resource);
+/// The pieces that a resource lists, in groups whose names are for the reader: all of them, or the named group's.
+std::vector<Piece> LoadPieces(std::string_view resource, std::string_view group = {});
 
 }  // namespace quorva::simulator

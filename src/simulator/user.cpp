@@ -1,7 +1,10 @@
 #include "simulator/user.h"
 
+#include <limits>
+
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
+#include "simulator/phone_settings.h"
 
 namespace quorva::simulator {
 namespace {
@@ -42,7 +45,55 @@ bool User::IsPresent() const { return CurrentStance().from.present; }
 
 Pose User::HeadPose() const {
   const auto [from, to, fraction] = CurrentStance();
-  return {Lerp(from.head.position, to.head.position, fraction), Slerp(from.head.rotation, to.head.rotation, fraction)};
+  Pose pose{Lerp(from.head.position, to.head.position, fraction),
+            Slerp(from.head.rotation, to.head.rotation, fraction)};
+  pose.position += Hold(pose);
+  return pose;
+}
+
+void User::Watch(const Lens& screen, int coveredBottom, int coveredTop) {
+  LoadFaceAndNeck();
+  screen_ = screen;
+  clearAbove_ = static_cast<float>(coveredBottom) - screen.Center().y;
+  clearBelow_ = screen.Center().y - static_cast<float>(coveredTop);
+}
+
+void User::LoadFaceAndNeck() {
+  if (!faceAndNeck_.empty()) return;
+  // The corners of each piece's box, as the painter draws them: the head turns with the pose, the neck only follows it.
+  const auto corners = [](const std::vector<Piece>& pieces) {
+    std::vector<Vec3> points;
+    for (const Piece& piece : pieces) {
+      for (int i = 0; i < 8; ++i) {
+        points.push_back(piece.center + piece.size * 0.5f * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
+      }
+    }
+    return points;
+  };
+  faceAndNeck_ = corners(LoadPieces("simulator/head.json"));
+  neck_ = corners(LoadPieces("simulator/body.json", "neck"));
+}
+
+Vec3 User::Hold(const Pose& pose) const {
+  if (!screen_ || faceAndNeck_.empty()) return {};
+  // A point y metres up at depth z shows y / z * focal pixels above the screen's centre, so it is clear of the covered
+  // bottom when y >= bottom * z, and below the top edge when y <= top * z. Lowering the phone raises every point alike;
+  // holding it farther away gives them room between the two.
+  const float bottom = clearAbove_ / screen_->focalLength;
+  const float top = clearBelow_ / screen_->focalLength;
+  float lift = -std::numeric_limits<float>::infinity();  // The least rise that clears the bottom.
+  float room = std::numeric_limits<float>::infinity();   // The most rise that keeps below the top edge.
+  const auto see = [&](Vec3 point) {
+    if (!(point.z > 0)) return;
+    lift = std::max(lift, bottom * point.z - point.y);
+    room = std::min(room, top * point.z - point.y);
+  };
+  for (const Vec3& corner : faceAndNeck_) see(pose * corner);
+  for (const Vec3& corner : neck_) see(pose.position + corner);
+  if (!(lift > 0)) return {};
+  if (lift <= room || !(top > bottom)) return {0, lift, 0};
+  const float farther = (lift - room) / (top - bottom);
+  return {0, lift + bottom * farther, farther};
 }
 
 const MeshData& User::Face() {

@@ -17,6 +17,8 @@ void World::Step(float seconds) {
   hand_.Step(seconds, steering_);
   steering_.homePressed = false;
   user_.Step(seconds);
+  user_.Watch({{}, {Screen::Width(), Screen::Height()}, settings_.camera.fieldOfView}, Screen::CoveredBottom(),
+              Screen::CoveredTop());
 }
 
 void World::Steer(PhoneMove move, bool held) {

@@ -217,5 +217,66 @@ TEST_F(CameraTest, TheScriptTurnsTheHeadAndTakesTheUserAwayAndBack) {
   EXPECT_THAT(face()->centerPose.position, Near(Vec3(0, 0, 0.42f), 0.01f));
 }
 
+/// What the host's controls hide of the screen, at the bottom and the top; a test sets them, and the fixture forgets
+/// them.
+int coveredBottom = 0;
+int coveredTop = 0;
+
+class CoveredScreenTest : public CameraTest {
+ protected:
+  CoveredScreenTest() {
+    Screen::SetCoverReaders(
+        +[] { return coveredBottom; }, +[] { return coveredTop; });
+  }
+  ~CoveredScreenTest() override { Screen::SetCoverReaders(nullptr, nullptr); }
+};
+
+TEST_F(CoveredScreenTest, TheUserHoldsThePhoneToSeeTheFaceAndNeckBetweenTheHostsControls) {
+  struct Case {
+    int covered;  // Pixels of the 1280 high screen, at the bottom.
+    int top;      // And at the top.
+    Vec3 head;    // Where the head comes to be: x as here, y and z at least as here, and z exactly where 0.42.
+  };
+  // At the file's distance the chin lies some 280 pixels below the middle, and a bow tie on the collar 330.
+  const Case cases[] = {
+      {0, 0, {0, 0, 0.42f}},          // Nothing is covered: the file's place holds.
+      {200, 0, {0, 0, 0.42f}},        // The collar is clear already.
+      {493, 0, {0, 0.05f, 0.42f}},    // The in-app menu: the phone goes lower.
+      {760, 0, {0, 0.05f, 0.5f}},     // No room below the top edge at that distance: the phone goes farther away too.
+      {493, 115, {0, 0.05f, 0.43f}},  // The in-app menu and its top row.
+  };
+  SpawnRig(R"({"cameraDirection": "FrontFacing", "config": {"augmentedFaceMode": "Mesh"}})");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} below, {} above", c.covered, c.top));
+    coveredBottom = c.covered;
+    coveredTop = c.top;
+    Step(5);
+    std::vector<Shared<AugmentedFace>> faces;
+    Session::GetTrackables(faces);
+    ASSERT_EQ(faces.size(), 1u);
+    const Pose head = faces[0]->centerPose;
+    EXPECT_EQ(faces[0]->trackingState, TrackingState::Tracking);
+    EXPECT_NEAR(head.position.x, c.head.x, 1e-4f);
+    EXPECT_GE(head.position.y, c.head.y);
+    if (c.head.y == 0) {
+      EXPECT_NEAR(head.position.y, 0, 1e-4f);
+    }
+    EXPECT_GE(head.position.z, c.head.z - 1e-4f);
+    if (c.head.z == 0.42f) {
+      EXPECT_NEAR(head.position.z, c.head.z, 1e-4f) << "as near as the file says";
+    }
+    float lowest = 1e9f, highest = -1e9f;
+    for (const Vec3& vertex : faces[0]->vertices) {
+      const float y = Camera::Main()->WorldToScreenPoint(head * vertex).y;
+      lowest = std::min(lowest, y);
+      highest = std::max(highest, y);
+    }
+    // Where a bow tie or the end of a beard hangs: on the collar, 15 cm below the head's centre.
+    const float collar = Camera::Main()->WorldToScreenPoint(head * Vec3(0, -0.15f, 0)).y;
+    EXPECT_GE(std::min(lowest, collar), static_cast<float>(c.covered));
+    EXPECT_LE(highest, static_cast<float>(Screen::Height() - c.top));
+  }
+}
+
 }  // namespace
 }  // namespace quorva::test

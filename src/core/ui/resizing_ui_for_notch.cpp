@@ -35,6 +35,8 @@ int NativeBottomUIpx() {
   return reported != 0 ? TruncateToInt(reported + 45.0) : Screen::Height() * 274 / 740;
 }
 
+int ReportedBottomUIpx() { return Report().m_NativeBottomUILength != 0 ? NativeBottomUIpx() : 0; }
+
 int NativeTopUIpx() { return Report().m_NativeTopUILength; }
 float NativeBottomRatio() { return Ratio(Report().m_NativeBottomUILength, 0.055f, 0.4f); }
 float NativeTopRatio() { return Ratio(Report().m_NativeTopUILength, 0, 0.2f); }

@@ -13,6 +13,8 @@ void SetNativeTopUIpx(int pixels);
 /// With a margin of 45; unreported, 37% of the screen.
 int NativeBottomUIpx();
 int NativeTopUIpx();
+/// `NativeBottomUIpx` once the host has reported its height, and 0 before: what its controls really hide of the view.
+int ReportedBottomUIpx();
 
 /// Fractions of the screen's height, the first with a margin of 0.055. Unreported, they log and give 0.4 and 0.2.
 float NativeBottomRatio();

@@ -29,6 +29,16 @@ class Screen final {
   }
   static void SetDpi(float dpi) { The().dpi_ = dpi; }
 
+  /// Pixels up from the bottom edge and down from the top one that the host's own controls cover, as the host has
+  /// reported them; a person sees the player's picture between. 0 until the layer that keeps the host's report names
+  /// its readers.
+  static int CoveredBottom() { return The().coveredBottom_ ? The().coveredBottom_() : 0; }
+  static int CoveredTop() { return The().coveredTop_ ? The().coveredTop_() : 0; }
+  static void SetCoverReaders(int (*bottom)(), int (*top)()) {
+    The().coveredBottom_ = bottom;
+    The().coveredTop_ = top;
+  }
+
   /// The window keeps the desktop's screen saver off while it is `NeverSleep`.
   static SleepTimeout GetSleepTimeout() { return The().sleepTimeout_; }
   static void SetSleepTimeout(SleepTimeout timeout) { The().sleepTimeout_ = timeout; }
@@ -42,6 +52,8 @@ class Screen final {
   int height_ = kDefaultHeight;
   float dpi_ = kDefaultDpi;
   SleepTimeout sleepTimeout_ = SleepTimeout::SystemSetting;
+  int (*coveredBottom_)() = nullptr;
+  int (*coveredTop_)() = nullptr;
 };
 
 }  // namespace quorva
