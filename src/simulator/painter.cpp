@@ -81,8 +81,8 @@ void Painter::DrawUser(const AssetRef<RenderTexture>& target, const Lens& lens, 
   face_.toWorld = head_.toWorld = user.HeadPose().ToMatrix();
   body_.toWorld = ComposeMatrix(user.HeadPose().position, {});
 
-  target->Surface().ClearDepth();
   View view = ViewThrough(lens, target);
+  target->Surface().ClearDepth();
   for (const DrawCall* call : {&face_, &head_, &body_}) view.Draw(*call);
 }
 

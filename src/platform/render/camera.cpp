@@ -1,6 +1,7 @@
 #include "platform/render/camera.h"
 
 #include "platform/render/drawable.h"
+#include "platform/render/gl_worker.h"
 #include "platform/render/graphics.h"
 #include "platform/render/lighting.h"
 #include "platform/render/render_system.h"
@@ -39,6 +40,8 @@ std::vector<Ref<Camera>> Camera::All() {
 
 void Camera::Render() {
   if (std::exchange(rendering_, true)) Fail("a camera cannot render from within its own render");
+  // Drawn outside the frame's drawing as well, for a photo: the GL worker's writes wait for all of it.
+  const GlWorker::Drawing drawing;
   const ScopeExit finish([this, inverted = Graphics::InvertCulling()] {
     rendering_ = false;
     Graphics::SetInvertCulling(inverted);

@@ -75,6 +75,7 @@ bool Await(GLsync fence) {
 
 GlWorker* worker = nullptr;
 uint32_t refusedGeneration = 0;  ///< The context for which no worker could be made.
+int drawingDepth = 0;            ///< Of the main thread's `BeginDrawing`s that are open.
 
 }  // namespace
 
@@ -177,6 +178,7 @@ GlWorker* GlWorker::Get() {
   if (generation == 0 || refusedGeneration == generation) return nullptr;
   if (worker) return worker;
   auto shared = std::make_shared<Shared>();
+  shared->drawing = drawingDepth > 0;  // Made in the midst of drawing, it waits for its end as well.
   shared->context = gl::MakeSharedContext();
   if (!shared->context) {
     refusedGeneration = generation;
@@ -232,7 +234,7 @@ uint64_t GlWorker::Run(std::function<void()> work, Action done, bool untilDrawn)
 }
 
 void GlWorker::BeginDrawing() {
-  if (!worker) return;
+  if (drawingDepth++ > 0 || !worker) return;
   Shared& shared = *worker->shared_;
   std::unique_lock lock(shared.mutex);
   shared.drawing = true;
@@ -240,7 +242,8 @@ void GlWorker::BeginDrawing() {
 }
 
 void GlWorker::EndDrawing() {
-  if (!worker) return;
+  if (drawingDepth == 0) Fail("the main thread's drawing ends where it never began");
+  if (--drawingDepth > 0 || !worker) return;
   Shared& shared = *worker->shared_;
   {
     const std::scoped_lock lock(shared.mutex);
@@ -275,6 +278,7 @@ uint64_t GlWorker::Queue(std::function<PixelRows()> work, Callback<void(PixelRow
   request->done = std::move(done);
   request->apart = apart;
   if (afterDrawing) {
+    const Drawing drawing;
     request->fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
   }

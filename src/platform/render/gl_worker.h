@@ -50,10 +50,20 @@ class GlWorker final {
   /// Such work never runs while the main thread draws (`BeginDrawing`), unless the main thread waits for it: the
   /// software renderer can fail when a texture is written on one context while another hands it draws.
   uint64_t Run(std::function<void()> work, Action done, bool untilDrawn = false);
-  /// The render system brackets its drawing of a frame with these: the first waits for the work of `Run` that is on
-  /// its way, and holds back the rest until the second. They do nothing while there is no worker.
+  /// Bracket whatever the main thread hands to the renderer: the first waits for the work of `Run` that is on its way,
+  /// and holds back the rest until the second. They nest, and only the outermost pair counts; the render system
+  /// brackets its drawing of a frame with them, and every `View` holds a `Drawing` while it lives, so a camera drawn
+  /// in the midst of a frame's logic, for a photo, is kept apart from the worker too.
   static void BeginDrawing();
   static void EndDrawing();
+  /// Holds the main thread's drawing open while it lives.
+  class Drawing final {
+   public:
+    Drawing() { BeginDrawing(); }
+    ~Drawing() { EndDrawing(); }
+    Drawing(const Drawing&) = delete;
+    Drawing& operator=(const Drawing&) = delete;
+  };
   /// Hands the work held back to the worker. The render system calls it once it has drawn a frame, or has drawn none;
   /// it does nothing while there is no worker.
   static void StartHeld();

@@ -28,6 +28,7 @@ void Graphics::Start() { gl::EnsureContext(); }
 
 void Graphics::Blit(const AssetRef<Texture>& source, const AssetRef<RenderTexture>& destination) {
   const AssetRef<RenderTexture> target = OrScreen(destination);
+  const GlWorker::Drawing drawing;
   if (!source) return target->Surface().ClearColor(Color::Clear());
 
   const AssetRef<RenderTexture> drawn = source.As<RenderTexture>();
@@ -92,15 +93,18 @@ void Graphics::SaveScreenshot(const std::filesystem::path& file) {
 }
 
 void Graphics::Finish() {
+  const GlWorker::Drawing drawing;
   if (gl::Generation() != 0) glFinish();
 }
 
 void Graphics::Flush() {
+  const GlWorker::Drawing drawing;
   if (gl::Generation() != 0) glFlush();
 }
 
 void Graphics::PaceFrame() {
   if (gl::Generation() == 0) return;
+  const GlWorker::Drawing drawing;
   GLsync previous = std::exchange(lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
   glFlush();
   // A fence of a context that has ended went with it.

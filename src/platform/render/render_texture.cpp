@@ -61,6 +61,7 @@ void RenderTexture::TrimPool(int idleFrames) {
 }
 
 void RenderTexture::Clear(Color color) {
+  const GlWorker::Drawing drawing;
   surface_.ClearColor(color);
   surface_.ClearDepth();
 }
@@ -153,6 +154,7 @@ void RenderTexture::ReadInto(void* destination, Vec2i from, Vec2i size) {
     Graphics::Blit(AssetRef<Texture>(this), bytes);
     return bytes->ReadInto(destination, from, size);
   }
+  const GlWorker::Drawing drawing;
   surface_.BeginRead();
   glReadPixels(from.x, from.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, destination);
 }

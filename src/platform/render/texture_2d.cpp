@@ -177,6 +177,7 @@ bool Texture2D::StreamUpload(const uint8_t* pixels, std::size_t into, bool until
   stream.generation = gl::Generation();
   Stream::Spare& spare = stream.spares[into];
   if (!spare.texture || spare.size != size) {
+    const GlWorker::Drawing drawing;
     spare.texture = gl::Handle(gl::Kind::Texture);
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
@@ -234,6 +235,7 @@ void Texture2D::ShowSpare(std::size_t from) {
   Stream& stream = *stream_;
   Stream::Spare& spare = stream.spares[from];
   std::swap(texture_, spare.texture);
+  const GlWorker::Drawing drawing;
   spare.free = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
   stream.next = (from + 1) % stream.spares.size();

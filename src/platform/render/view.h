@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/render/draw_call.h"
+#include "platform/render/gl_worker.h"
 #include "platform/render/render_texture.h"
 
 namespace quorva {
@@ -30,6 +31,7 @@ class View final {
  private:
   void DrawPass(const DrawCall& call, size_t pass, bool covers);
 
+  GlWorker::Drawing drawing_;  ///< First made and last gone: all that the view hands to the renderer lies inside.
   AssetRef<RenderTexture> target_;
   Mat4 viewProjection_;
   ShaderValues values_;

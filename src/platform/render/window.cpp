@@ -6,6 +6,7 @@
 #include "platform/base/screen.h"
 #include "platform/base/text.h"
 #include "platform/render/gl/context.h"
+#include "platform/render/gl_worker.h"
 #include "platform/render/graphics.h"
 
 #ifdef QUORVA_SANITIZE
@@ -133,6 +134,7 @@ bool Window::KeepsDisplayAwake() const { return !SDL_IsScreenSaverEnabled(); }
 
 void Window::Present() {
   const AssetRef<RenderTexture> screen = Graphics::ScreenTarget();
+  const GlWorker::Drawing drawing;
   screen->Surface().BeginRead();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   Vec2i size;

@@ -5,14 +5,28 @@
 #include <thread>
 
 #include "platform/base/clock.h"
+#include "platform/reflect/type_builder.h"
 #include "platform/render/gl/context.h"
+#include "platform/render/render_hooks.h"
 #include "platform/render/render_texture.h"
+#include "platform/render/view.h"
 #include "platform/render/window.h"
 #include "tests/platform/render/render_fixture.h"
 #include "tests/support/virtual_display.h"
 
 namespace quorva::test {
 namespace {
+
+/// Runs `during` while its camera draws.
+class DuringRender final : public Behaviour, public CameraListener {
+ public:
+  std::function<void()> during = [] {};
+
+ private:
+  void OnPostRender() override { during(); }
+
+  QUORVA_DESCRIBE(DuringRender, Behaviour);
+};
 
 class GlWorkerTest : public RenderTest {
  protected:
@@ -325,6 +339,38 @@ TEST_F(GlWorkerTest, WorkIsKeptApartFromTheMainThreadsDrawingUnlessTheMainThread
   GlWorker::EndDrawing();
   releaser.join();
   worker->Finish(slow);
+}
+
+TEST_F(GlWorkerTest, AnyDrawingOfTheMainThreadKeepsWorkApartAsAFramesDoesSuchAsACameraDrawnForAPhoto) {
+  Register<DuringRender>();
+  GlWorker* const worker = GlWorker::Get();
+  ASSERT_NE(worker, nullptr);
+  std::atomic<int> ran = 0;
+  const auto waitFor = [&](int count) {
+    for (int wait = 0; wait < 400 && ran < count; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  };
+
+  {
+    const View view(Graphics::ScreenTarget(), Mat4(1), Mat4(1));
+    worker->Run([&] { ++ran; }, nullptr);
+    { const GlWorker::Drawing inner; }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ran, 0) << "not while a view lives, whatever nests in it";
+  }
+  waitFor(1);
+  EXPECT_EQ(ran, 1) << "once it is gone";
+
+  // A photo draws a camera in the midst of the frame's logic, not in the frame's drawing.
+  int duringRender = -1;
+  camera->AddComponent<DuringRender>()->during = [&] {
+    worker->Run([&] { ++ran; }, nullptr);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    duringRender = ran;
+  };
+  camera->Render();
+  EXPECT_EQ(duringRender, 1) << "not while the camera draws";
+  waitFor(2);
+  EXPECT_EQ(ran, 2);
 }
 
 TEST_F(GlWorkerTest, WithoutASharedContextThereIsNoWorker) {
