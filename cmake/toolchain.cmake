@@ -12,8 +12,11 @@ set(CMAKE_POSITION_INDEPENDENT_CODE ON) # Every module also goes into libquorva.
 # trees make each module a shared library instead, which their programs share: linked statically, every test program
 # held its own sanitized copy of every module that it uses (4.1 GB of 5.9 in the address sanitizer's tree), and its
 # link read them all again. A shared module's names are all visible, as the modules above it call into it.
+# They all lie in the tree's lib/, as the player finds its installation (the folder with assets/) upward from the file
+# that holds its code: from a module's own folder of the tree it would take a module named assets for it.
 if(QUORVA_SANITIZE OR QUORVA_THREAD_SANITIZE)
   set(QUORVA_MODULE_KIND SHARED)
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 else()
   set(QUORVA_MODULE_KIND STATIC)
   set(CMAKE_CXX_VISIBILITY_PRESET hidden)
