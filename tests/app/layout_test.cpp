@@ -140,22 +140,16 @@ class Layout : public test::HostConsole, public testing::WithParamInterface<std:
   std::string TypeOf(const std::string& id) { return SampleNode(id)["type"].AsString(); }
 };
 
-// Both checks look at the same frames of one entry into the content: entering it is most of what a case costs.
-TEST_P(Layout, NoControlLiesUnderTheHostsBarAndEveryTextIsLargeEnoughAndStandsOut) {
+TEST_P(Layout, NoControlLiesUnderTheHostsBarOrOffTheScreen) {
   Enter(GetParam());
   host.Step(3);
   EXPECT_THAT(Misplaced(), testing::IsEmpty()) << "on the first frames";
-  EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "on the first frames";
   host.Step(3 * kSecond);
   EXPECT_THAT(Misplaced(), testing::IsEmpty()) << "after three seconds";
-  EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "after three seconds";
-  host.Step(5 * kSecond);
-  EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "after eight seconds, as the giant speaks";
   if (TypeOf(GetParam()).starts_with("FNW")) {
     CallObject("[Bugarksan Manager]", "OnCloseContentTutorial", TypeOf(GetParam()));
     host.Step(5 * kSecond);
     EXPECT_THAT(Misplaced(), testing::IsEmpty()) << "after its tutorial";
-    EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "after its tutorial";
   }
 
   // The keys that the content reads: each is in the window's list, and none of them moves the phone there.
@@ -167,6 +161,21 @@ TEST_P(Layout, NoControlLiesUnderTheHostsBarAndEveryTextIsLargeEnoughAndStandsOu
         app::WindowKeys(),
         [&](const app::WindowKey& entry) { return std::ranges::find(entry.keys, key) != entry.keys.end(); }))
         << name.AsString() << " is not in the window's list of keys";
+  }
+}
+
+TEST_P(Layout, EveryTextIsLargeEnoughAndStandsOutFromWhatIsBehindIt) {
+  Enter(GetParam());
+  host.Step(3);
+  EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "on the first frames";
+  host.Step(3 * kSecond);
+  EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "after three seconds";
+  host.Step(5 * kSecond);
+  EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "after eight seconds, as the giant speaks";
+  if (TypeOf(GetParam()).starts_with("FNW")) {
+    CallObject("[Bugarksan Manager]", "OnCloseContentTutorial", TypeOf(GetParam()));
+    host.Step(5 * kSecond);
+    EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "after its tutorial";
   }
 }
 
