@@ -19,6 +19,8 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
+#include "platform/ui/fitters.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "positioning/client/configs.h"
 #include "samples/cloud/content_cloud.h"
@@ -63,10 +65,15 @@ void SetUpPhone(const std::filesystem::path& deviceFile) {
 }
 
 void LoadMainScene(HostKind host) {
-  // Of the screen's height: the in-app menu with all three of its levels shown, less the margin that the player adds.
-  constexpr float kMenuShare = 0.35f;
+  // Of the screen's height: the in-app menu with all three of its levels shown, less the margin that the player adds;
+  // and the row of the host's buttons at the top, with a little room under it. The in-app host reports both, as a
+  // phone's host does, so that the contents keep their controls clear of its own.
+  constexpr float kMenuShare = 0.35f, kTopBarShare = 0.09f;
   const bool menu = host == HostKind::Menu;
-  if (menu) core::ResizingUIForNotch::SetNativeBottomUIpx(kMenuShare * static_cast<float>(Screen::Height()));
+  if (menu) {
+    core::ResizingUIForNotch::SetNativeBottomUIpx(kMenuShare * static_cast<float>(Screen::Height()));
+    core::ResizingUIForNotch::SetNativeTopUIpx(kTopBarShare * static_cast<float>(Screen::Height()));
+  }
   LoadScene(Resources::Require<SceneAsset>(menu ? "scenes/menu" : "scenes/main"));
 }
 
@@ -84,12 +91,14 @@ Player::Player(const Options& options) {
   Graphics::Start();
   if (window_ && !options.frameTime) speaker_ = OpenSpeaker();
   LoadMainScene(options.host);
+  if (options.host == HostKind::Menu) framing_.emplace();
   if (window_) ShowKeysHelp(false);
 }
 
 Player::~Player() {
   shell::NativeNodeInfo::CompleteMetaInfo = nullptr;
   speaker_.reset();
+  framing_.reset();
   scene_.reset();
   packages::OrvantBrowser::Shutdown();
   Guarded("Saving the settings", Settings::Close);
@@ -130,6 +139,7 @@ void Player::RunFrame() {
   TellPositioning();
   if (window_) HandleWindowEvents();
   scene_->RunFrame();
+  if (framing_) framing_->Step();
   if (window_) window_->Present();
 }
 
@@ -152,6 +162,14 @@ void Player::HandleWindowEvents() {
 }  // namespace quorva::app
 
 namespace quorva::app {
+namespace {
+
+/// Where the hint stands, in the menu's units from the bottom left: beside the shutter, whose middle is as high.
+constexpr Vec2 kKeysHintPosition{24, 84};
+/// Where the top of the whole list stands, from the middle of the top: under the row of the host's buttons.
+constexpr Vec2 kWholeKeysHelpPosition{0, -112};
+
+}  // namespace
 
 bool Player::HandleWindowKey(const window_event::Key& key) {
   const std::optional<Key> known = KeyNamed(key.name);
@@ -167,8 +185,20 @@ bool Player::HandleWindowKey(const window_event::Key& key) {
 
 void Player::ShowKeysHelp(bool whole) {
   keysHelpShown_ = whole;
-  const Ref<SceneObject> help = SceneObject::Find("MainUI/KeysHelp");
-  if (help) help->GetComponentInChildren<Text>()->SetText(whole ? KeysHelp() : KeysHelpHint());
+  const Ref<SceneObject> menu = SceneObject::Find("MainUI");
+  const Ref<Transform> help = menu ? menu->GetTransform()->Find("KeysHelp") : nullptr;
+  if (!help) return;
+  // The hint keeps to the corner beside the shutter, inside the host's bottom area, so that it covers nothing of a
+  // content; the whole list, which a person asked for, spreads over the width under the top bar until it is put away.
+  const Ref<RectTransform> rect = help->GetComponent<RectTransform>();
+  rect->SetAnchorMin(whole ? Vec2(0, 1) : Vec2(0, 0));
+  rect->SetAnchorMax(whole ? Vec2(1, 1) : Vec2(0, 0));
+  rect->SetPivot(whole ? Vec2(0.5f, 1) : Vec2(0, 0.5f));
+  rect->SetAnchoredPosition(whole ? kWholeKeysHelpPosition : kKeysHintPosition);
+  rect->SetSizeDelta({whole ? -2 * kKeysHintPosition.x : 0, rect->SizeDelta().y});
+  help->GetComponent<ContentSizeFitter>()->horizontalFit = whole ? FitMode::Unconstrained : FitMode::PreferredSize;
+  help->GetComponentInChildren<Text>()->SetText(whole ? KeysHelp() : KeysHelpHint());
+  help->Owner()->SetActive(true);
 }
 
 }  // namespace quorva::app

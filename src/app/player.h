@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/framing.h"
 #include "app/options.h"
 #include "platform/input/window_input.h"
 #include "platform/scene/scene.h"
@@ -50,6 +51,7 @@ class Player final {
   WindowInput windowInput_;
   std::optional<Scene> scene_;
   std::unique_ptr<AudioOutput> speaker_;
+  std::optional<WindowFraming> framing_;  ///< On the in-app menu, which a person plays.
   bool keysHelpShown_ = false;
 };
 

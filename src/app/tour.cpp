@@ -1,8 +1,8 @@
 #include "app/tour.h"
 
+#include "app/framing.h"
 #include "platform/host/host_calls.h"
 #include "platform/render/camera.h"
-#include "platform/render/renderer.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "shell/bridge/trail_host.h"
@@ -18,28 +18,6 @@ const std::vector<std::string> kFailures = {"OnQELDownloadFail", "OnNodeEventFai
 constexpr const char* kLanguage = "en";
 /// Where the calendar of a seeded tour starts, so that the names of its photos and videos repeat: 2024-06-01 12:00 UTC.
 constexpr std::int64_t kSeededCalendarStart = 1'717'243'200'000;
-
-/// A share of each half of the screen that a framed subject leaves free.
-constexpr float kFramingMargin = 0.1f;
-/// The subject moves, and may turn as the phone does (a billboard turns to it), so it is framed again after a while.
-constexpr int kFramingRounds = 4;
-constexpr float kFramingSeconds = 0.25f;
-
-/// What the renderers of the scene object of that name draw, in the world.
-Bounds SubjectBounds(const std::string& name) {
-  std::optional<Bounds> bounds;
-  for (const Ref<Transform> transform : Scene::Current().FindAll<Transform>()) {
-    if (transform->Name() != name) continue;
-    for (const Ref<Renderer> renderer : transform->GetComponentsInChildren<Renderer>()) {
-      const Bounds drawn = renderer->WorldBounds();
-      if (!bounds) bounds = drawn;
-      bounds->Encapsulate(drawn.Min());
-      bounds->Encapsulate(drawn.Max());
-    }
-  }
-  if (!bounds) Fail("the scene has no object \"{}\" that draws", name);
-  return *bounds;
-}
 
 Json Numbers(const auto& values) {
   Json::Array numbers;
@@ -120,21 +98,19 @@ void Tour::CloseTutorials() {
 }
 
 void Tour::Frame(const std::string& subject) {
-  simulator::Phone& phone = simulator::Phone::Get();
-  if (!held_) held_ = phone.Settings().camera;
-  // All the room that the subject has taken while it was framed, as a dancer's arms and sparkles reach out.
-  Bounds taken = SubjectBounds(subject);
-  for (int round = 0; round < kFramingRounds; ++round) {
-    phone.Frame(taken, kFramingMargin);
-    Linger(kFramingSeconds);
-    const Bounds now = SubjectBounds(subject);
-    taken.Encapsulate(now.Min());
-    taken.Encapsulate(now.Max());
+  if (!DrawnBounds(subject)) Fail("the scene has no object \"{}\" that draws", subject);
+  if (!held_) held_ = simulator::Phone::Get().Settings().camera;
+  for (SubjectFraming framing(subject); !framing.Done();) {
+    framing.Step();
+    CloseTutorials();
+    player_.RunFrame();
   }
 }
 
 std::string Tour::Sighting(const std::string& subject) {
-  const Bounds bounds = SubjectBounds(subject);
+  const std::optional<Bounds> drawn = DrawnBounds(subject);
+  if (!drawn) Fail("the scene has no object \"{}\" that draws", subject);
+  const Bounds& bounds = *drawn;
   const Ref<Camera> camera = Camera::Main();
   if (!camera) Fail("there is no main camera");
   const Mat4 worldToClip = camera->ProjectionMatrix() * camera->WorldToCameraMatrix();

@@ -21,6 +21,7 @@ const std::vector<WindowKey> kWindowKeys = {
     {"Mouse", {}, "is a finger", "left drag"},
     {"Mouse", {}, "is two fingers: sideways pinches, up and down twists", "right drag"},
     {"Mouse", {Key::LeftCtrl}, "holds like the left button", ""},
+    {"Mouse", {}, "or a sideways drag moves a menu row that runs off the screen", "the wheel"},
     {"Host", {Key::Escape}, "is the back button", ""},
     {"Host", {}, "takes a photo, and the red one starts and stops a video", "the white button"},
     {"Host", {kHelpKey}, "shows or hides this list", ""},

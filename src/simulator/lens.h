@@ -32,9 +32,11 @@ struct Lens {
   }
 
   /// How far from the box's centre this lens, turned `toward`, must be to hold the whole box in its image with `margin`
-  /// (a share of each half of the image) to spare: as near as the box allows.
-  float FramingDistance(const Bounds& subject, Quat toward, float margin) const {
-    const Vec2 reach = Center() / focalLength * (1 - margin);  // The tangents of the half angles that may be used.
+  /// (a share of each half of the image) to spare: as near as the box allows. With a `height` below 1, the box must fit
+  /// in a band of the image that is that share of its height.
+  float FramingDistance(const Bounds& subject, Quat toward, float margin, float height = 1) const {
+    // The tangents of the half angles that may be used.
+    const Vec2 reach = Center() * Vec2(1, height) / focalLength * (1 - margin);
     float distance = 0;
     for (const Vec3& corner : Corners(subject.Extents())) {
       const Vec3 seen = Inverse(toward) * corner;

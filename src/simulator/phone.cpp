@@ -42,7 +42,10 @@ constexpr int kRoundSteps = 16;
 /// the side where the lens is, as near as the margin allows. Where a wall or a piece of furniture is nearer than that,
 /// they go round the box, a step either way at a time, to the first place from which it fits; if there is none, to the
 /// one from which it fills the least of the image, its back to the wall.
-Pose Framing(const Lens& lens, const Bounds& subject, float margin, const Room& room) {
+Pose Framing(const Lens& lens, const Bounds& subject, float margin, Vec2 band, const Room& room) {
+  // A level lens sees the box's centre in the middle of the screen; held lower by this share of its distance, it sees
+  // it in the middle of the band.
+  const float lower = ((band.x + band.y) / 2 - 0.5f) * static_cast<float>(lens.size.y) / lens.focalLength;
   Vec3 ahead = subject.center - lens.pose.position;
   ahead.y = 0;
   if (glm::length(ahead) == 0) ahead = {lens.pose.Forward().x, 0, lens.pose.Forward().z};
@@ -55,8 +58,9 @@ Pose Framing(const Lens& lens, const Bounds& subject, float margin, const Room& 
     const Vec3 back = toward * -kForward;
     const std::optional<Room::Hit> behind = room.Raycast(Ray(subject.center, back));
     const float free = behind ? behind->distance - Room::kClearance : std::numeric_limits<float>::infinity();
-    const float wanted = lens.FramingDistance(subject, toward, margin);
-    const Pose place{subject.center + back * std::min(wanted, free), toward};
+    const float wanted = lens.FramingDistance(subject, toward, margin, band.y - band.x);
+    const float distance = std::min(wanted, free);
+    const Pose place{subject.center + back * distance - Vec3(0, lower * distance, 0), toward};
     if (wanted <= free) return place;
     const float fill = lens.Fill(subject, place);
     if (!best || fill < bestFill) {
@@ -111,9 +115,9 @@ void Phone::Change(const Json& changes) {
   OfferMicrophone();
 }
 
-void Phone::Frame(const Bounds& subject, float margin) {
+void Phone::Frame(const Bounds& subject, float margin, Vec2 band) {
   const Lens screen(TruePose(), {Screen::Width(), Screen::Height()}, Settings().camera.fieldOfView);
-  const Pose framing = Framing(screen, subject, margin, world_->GetRoom());
+  const Pose framing = Framing(screen, subject, margin, band, world_->GetRoom());
   Change(Json::Object({{"camera", Json::Object({{"position", Codec<Vec3>::Write(framing.position)},
                                                 {"rotation", Codec<Vec3>::Write(EulerAngles(framing.rotation))}})}}));
 }

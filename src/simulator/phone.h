@@ -33,9 +33,11 @@ class Phone final : public Device {
   void Steer(PhoneMove move, bool held);
 
   /// Moves the phone, as the keys of a device file would, to where a person in the room would hold it to have the whole
-  /// box on the screen with that margin (a share of each half of the screen): level with the box's centre, looking at
-  /// it from the side where the phone is, or as little round from there as the walls and furniture make them go.
-  void Frame(const Bounds& subject, float margin);
+  /// box on the screen with that margin (a share of each half of the screen): level, looking at it from the side where
+  /// the phone is, or as little round from there as the walls and furniture make them go. The box is fitted in the
+  /// band of the screen between `band`'s two shares of its height, from the bottom, which the phone is held lower or
+  /// higher for; by default the whole screen, level with the box's centre.
+  void Frame(const Bounds& subject, float margin, Vec2 band = {0, 1});
 
   /// Where the back camera really is, tracked or not.
   Pose TruePose() const;

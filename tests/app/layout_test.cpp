@@ -16,7 +16,8 @@ constexpr int kWidth = 720, kHeight = 1280;  // The console's default screen.
 constexpr int kHostBottomBar = 200;
 /// What the player keeps clear of: the host's bar and the margin that it adds.
 constexpr int kBottomArea = kHostBottomBar + 45;
-constexpr int kSecond = 30;  // Frames.
+constexpr int kHostTopBar = 100;  ///< The host's row at the top of the screen; it adds no margin.
+constexpr int kSecond = 30;       // Frames.
 
 constexpr double kSmallestEm = 14;  // Pixels, at the window's default size, which is the console's screen.
 constexpr double kLargeText = 24;
@@ -55,10 +56,21 @@ std::vector<std::string> Contents() {
 /// The real player on one content, with the host's bottom bar set as a phone's host sets it.
 class Layout : public test::HostConsole, public testing::WithParamInterface<std::string> {
  protected:
-  Layout() { host.Call("SetNativeBottomUIArea", std::to_string(kHostBottomBar)); }
+  Layout() {
+    host.Call("SetNativeBottomUIArea", std::to_string(kHostBottomBar));
+    host.Call("SetNativeTopUIArea", std::to_string(kHostTopBar));
+  }
 
-  /// Each clickable control that reaches into the host's bottom area or off the screen, with where it lies.
+  /// Each clickable control that reaches into the host's bottom or top area or off the screen, with where it lies.
+  /// A content that has the host hide its top row puts controls of its own there.
   std::vector<std::string> Misplaced() {
+    for (const Json& call : host.TakeCallbackLines()) {
+      // The host's codes: all hidden, all shown, only the top, only the bottom.
+      if (call["callback"].AsString() != "SetNativeUIStatus") continue;
+      const std::string status = call["args"].AsArray().at(0).AsString();
+      topShown = status == "SA" || status == "ST";
+    }
+    const int topArea = topShown ? kHostTopBar : 0;
     std::vector<std::string> misplaced;
     for (const Json& object : host.Inspect("")) {
       if (!object.Find("clickable") || !object["clickable"].AsBool()) continue;
@@ -66,8 +78,8 @@ class Layout : public test::HostConsole, public testing::WithParamInterface<std:
       const float left = r[0].AsDouble(), bottom = r[1].AsDouble(), right = r[2].AsDouble(), top = r[3].AsDouble();
       constexpr float kSlack = 0.5f;                                                      // Of a pixel.
       const bool hidden = top <= 0 || bottom >= kHeight || right <= 0 || left >= kWidth;  // Slid away, as panels are.
-      const bool clear =
-          bottom >= kBottomArea - kSlack && left >= -kSlack && right <= kWidth + kSlack && top <= kHeight + kSlack;
+      const bool clear = bottom >= kBottomArea - kSlack && left >= -kSlack && right <= kWidth + kSlack &&
+                         top <= kHeight - topArea + kSlack;
       if (hidden || clear) continue;
       misplaced.push_back(
           fmt::format("{} at [{:.0f}, {:.0f}, {:.0f}, {:.0f}]", object["path"].AsString(), left, bottom, right, top));
@@ -135,6 +147,8 @@ class Layout : public test::HostConsole, public testing::WithParamInterface<std:
   static std::string PlaceOf(const Json& object) {
     return object["path"].AsString() + "\n" + object["text"]["value"].AsString();
   }
+
+  bool topShown = true;  ///< Whether the host shows its top row, as the content last had it.
 
   /// The node's type, as the trail's host names a content.
   std::string TypeOf(const std::string& id) { return SampleNode(id)["type"].AsString(); }

@@ -7,6 +7,7 @@
 #include "platform/base/text.h"
 #include "platform/input/input.h"
 #include "platform/reflect/type_builder.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/ui_image.h"
 #include "shell/driver/orvant_browser_manager.h"
 #include "shell/flow/quorva_ar_manager.h"
@@ -124,7 +125,9 @@ void UnityUIBridge::Notify(HostCallback callback, Arguments args) {
       CloseHostVideo();
       // The rows below the first level are the closed content's own; a person would tap them in vain.
       ListChildren(2, nullptr);
-      return ListChildren(3, nullptr);
+      ListChildren(3, nullptr);
+      openNodeId.clear();
+      return MarkOpenRows();
     case HostCallback::OnShowNativePopup:
       return ShowPopup("[Error] errorCode: " + text());
     case HostCallback::OnSetNativeUIStatus:
@@ -255,6 +258,9 @@ void UnityUIBridge::OnQELDownloadSuccess(Text nodeId) {
   if (nodeId == RecentUINodeId) QELPopup->Owner()->SetActive(false);
   if (LevelOf(*node) == 1) ListChildren(2, node);
   if (LevelOf(*node) != 3) ListChildren(3, nullptr);
+  // Its content is the one that opens now.
+  openNodeId = nodeId;
+  MarkOpenRows();
 
   const auto defaultChild = std::ranges::find_if(
       NodeDataset, [&](const Node& child) { return child.parentId == nodeId && ToLower(child.isLoadDefault) == "y"; });
@@ -280,7 +286,30 @@ Ref<SceneObject> UnityUIBridge::CreateButton(const std::string& title, Ref<Trans
 }
 
 Ref<SceneObject> UnityUIBridge::CreateButton(const Node& node, Ref<Transform> parent) {
-  return CreateButton(node.title, parent, [this, id = node.id] { Choose(id); });
+  const Ref<SceneObject> button = CreateButton(node.title, parent, [this, id = node.id] { Choose(id); });
+  button->SetName(node.id);
+  MarkOpen(button, IsOpen(node.id));
+  return button;
+}
+
+bool UnityUIBridge::IsOpen(Text nodeId) const {
+  for (const Node* node = FindNode(openNodeId); node; node = FindNode(node->parentId)) {
+    if (node->id == nodeId) return true;
+  }
+  return false;
+}
+
+void UnityUIBridge::MarkOpenRows() {
+  for (const Buttons* row : {&m_OneDepthBtns, &m_TwoDepthBtns, &m_ThreeDepthBtns}) {
+    for (const Ref<SceneObject> button : *row) MarkOpen(button, IsOpen(button->Name()));
+  }
+}
+
+void UnityUIBridge::ScrollToStart(Ref<Transform> level) {
+  const Ref<ScrollRect> scroll = level->GetComponent<ScrollRect>();
+  if (!scroll || !scroll->content) return;
+  scroll->StopMovement();
+  scroll->content->SetAnchoredPosition({0, scroll->content->AnchoredPosition().y});
 }
 
 void UnityUIBridge::Create_OneDepthButton() {
@@ -308,6 +337,8 @@ void UnityUIBridge::ListKind(const std::string& kind) {
       m_OneDepthBtns.push_back(CreateButton(node, OneDepthParent));
     }
   }
+  // A new list starts at its beginning, not where the last one was dragged to.
+  ScrollToStart(OneDepth);
 }
 
 void UnityUIBridge::MarkOpen(Ref<SceneObject> tab, bool open) const {
@@ -328,6 +359,7 @@ void UnityUIBridge::ListChildren(int depth, const Node* parent) {
     buttons.push_back(CreateButton(node, depth == 2 ? TwoDepthParent : ThreeDepthParent));
   }
   (depth == 2 ? TwoDepth : ThreeDepth)->Owner()->SetActive(!buttons.empty());
+  ScrollToStart(depth == 2 ? TwoDepth : ThreeDepth);
 }
 
 void UnityUIBridge::ShowPopup(Text message) {

@@ -84,8 +84,14 @@ class UnityUIBridge final : public shell::NativeBridge {
   void Create_OneDepthButton();
   /// Lists the first-level nodes of one kind; the levels below stay as they are.
   void ListKind(const std::string& kind);
-  /// Shows whether a kind's tab is the one listed.
+  /// Shows whether a kind's tab is the one listed, or a node's button that of the open content or of its parent.
   void MarkOpen(Ref<SceneObject> tab, bool open) const;
+  /// Whether the node is the open content's, or one of its parents.
+  bool IsOpen(Text nodeId) const;
+  /// Marks the buttons of the rows, each named after its node, after the open content has changed.
+  void MarkOpenRows();
+  /// Shows the start of a level's row.
+  static void ScrollToStart(Ref<Transform> level);
   /// Replaces the buttons of level 2 or 3 by those of a node's children; the level shows only if it has any.
   void ListChildren(int depth, const Node* parent);
 
@@ -107,6 +113,7 @@ class UnityUIBridge final : public shell::NativeBridge {
   std::vector<Node> NodeDataset;
   Buttons m_KindBtns, m_OneDepthBtns, m_TwoDepthBtns, m_ThreeDepthBtns;
   std::string RecentUINodeId;
+  std::string openNodeId;  ///< The node of the content that is open, or none.
   bool isRecording = false;
   bool isOn = true;
   Ref<VideoPlayer> hostVideo;            ///< Made on the screen for each video, and destroyed when it closes.

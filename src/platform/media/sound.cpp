@@ -40,18 +40,41 @@ void PutLittleEndian(Bytes& file, std::size_t value, int byteCount) {
 
 }  // namespace
 
-Sound DecodeSound(ByteView file) {
-  ffmpeg::StreamDecoder decoder(file, AVMEDIA_TYPE_AUDIO);
-  const AVFrame* frame = decoder.HasStream() ? decoder.NextFrame() : nullptr;
-  if (!frame) Fail("The file holds no sound");
+struct SoundDecoding::State {
+  explicit State(ByteView file) : decoder(file, AVMEDIA_TYPE_AUDIO) {}
 
-  Sound sound{frame->sample_rate, std::min(frame->ch_layout.nb_channels, 2), {}};
+  ffmpeg::StreamDecoder decoder;
+  const AVFrame* first = nullptr;  ///< Valid until the decoder's next frame.
+  Sound sound;
+};
+
+SoundDecoding::SoundDecoding(ByteView file) : state_(std::make_unique<State>(file)) {
+  state_->first = state_->decoder.HasStream() ? state_->decoder.NextFrame() : nullptr;
+  if (!state_->first) Fail("The file holds no sound");
+  state_->sound = {state_->first->sample_rate, std::min(state_->first->ch_layout.nb_channels, 2), {}};
+}
+
+SoundDecoding::~SoundDecoding() = default;
+SoundDecoding::SoundDecoding(SoundDecoding&&) noexcept = default;
+SoundDecoding& SoundDecoding::operator=(SoundDecoding&&) noexcept = default;
+
+int SoundDecoding::SampleRate() const { return state_->sound.sampleRate; }
+
+int SoundDecoding::ChannelCount() const { return state_->sound.channelCount; }
+
+Sound SoundDecoding::Finish() && {
+  const std::unique_ptr<State> state = std::move(state_);
+  Sound& sound = state->sound;
   const ffmpeg::Owned<SwrContext> converter(Lib().swr_alloc());
-  for (; frame; frame = decoder.NextFrame()) Append(*frame, *converter, sound);
+  for (const AVFrame* frame = state->first; frame; frame = state->decoder.NextFrame()) {
+    Append(*frame, *converter, sound);
+  }
   // Files of floating-point samples can hold anything.
   for (float& sample : sound.samples) sample = std::isnan(sample) ? 0.0f : std::clamp(sample, -1.0f, 1.0f);
-  return sound;
+  return std::move(sound);
 }
+
+Sound DecodeSound(ByteView file) { return SoundDecoding(file).Finish(); }
 
 Bytes EncodeWav(const Sound& sound) {
   constexpr int kSampleSize = 2;

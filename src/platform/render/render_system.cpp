@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
+#include "platform/render/gl/surface.h"
 #include "platform/render/gl_worker.h"
 #include "platform/render/graphics.h"
 #include "platform/render/view.h"
@@ -52,6 +53,7 @@ void RenderSystem::DrawFrame() {
   GlWorker::BeginDrawing();
   const ScopeExit endDrawing([] { GlWorker::EndDrawing(); });
   RenderTexture::TrimPool(kPoolIdleFrames);
+  gl::Surface::TrimSpares(kPoolIdleFrames);
   if (!Graphics::DrawsFrames()) return;
   Graphics::ScreenTarget()->Clear(Color::Black());
   for (const Ref<Camera> camera : Camera::All()) {

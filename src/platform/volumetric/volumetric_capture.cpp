@@ -31,14 +31,36 @@ std::unique_ptr<MediaDecoder> OpenVideo(const Bytes& bytes, const TrackHeader& h
 
 CaptureFile::CaptureFile(Bytes bytes) : bytes_(std::move(bytes)), meshes_(ReadMeshTrack(bytes_)) {
   OpenVideo(bytes_, meshes_.header);
+  std::optional<SoundDecoding> sound;
   try {
-    sound_ = DecodeSound(bytes_);
+    sound.emplace(bytes_);
   } catch (const std::exception&) {
     return;  // A capture may be silent.
   }
-  if (sound_->sampleRate != kCaptureSampleRate || sound_->channelCount != 2) {
+  if (sound->SampleRate() != kCaptureSampleRate || sound->ChannelCount() != 2) {
     throw FormatError(FormatError::Kind::BadAudio, "A capture's sound must be stereo at 48 kHz");
   }
+  hasSound_ = true;
+  decoded_ = std::async(std::launch::async, [this, sound = std::move(*sound)]() mutable {
+    try {
+      sound_ = std::move(sound).Finish();
+    } catch (const std::exception&) {
+      sound_ = Sound{kCaptureSampleRate, 2, {}};  // Damaged further on: silent, as a player would play it.
+    }
+  });
+}
+
+CaptureFile::~CaptureFile() {
+  if (decoded_.valid()) decoded_.wait();
+}
+
+const std::optional<Sound>& CaptureFile::SoundTrack() const {
+  if (decoded_.valid()) decoded_.wait();
+  return sound_;
+}
+
+bool CaptureFile::SoundDecoded() const {
+  return !decoded_.valid() || decoded_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 FrameDecoder::FrameDecoder(std::shared_ptr<const CaptureFile> file)

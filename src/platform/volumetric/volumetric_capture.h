@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -13,15 +14,23 @@ class MediaDecoder;
 
 namespace quorva::volumetric {
 
-/// One volumetric file in memory, checked: the mesh track read, the texture track and the sound opened.
+/// One volumetric file in memory, checked: the mesh track read, the texture track and the sound opened. The sound
+/// is decoded on a thread of its own from there, so that an open does not wait for it; the first to ask for it does.
 class CaptureFile final {
  public:
   /// Throws `FormatError` for anything but a whole file of ours within the fixed limits.
   explicit CaptureFile(Bytes bytes);
+  ~CaptureFile();
+  CaptureFile(const CaptureFile&) = delete;
+  CaptureFile& operator=(const CaptureFile&) = delete;
 
   const MeshTrack& Meshes() const { return meshes_; }
-  /// Interleaved stereo at 48 kHz; none when the file has no sound.
-  const std::optional<Sound>& SoundTrack() const { return sound_; }
+  bool HasSound() const { return hasSound_; }
+  /// Interleaved stereo at 48 kHz, once decoded (which it waits for); none when the file has no sound. A sound
+  /// damaged after its first frame has no samples.
+  const std::optional<Sound>& SoundTrack() const;
+  /// Whether `SoundTrack` would answer at once.
+  bool SoundDecoded() const;
   const Bytes& FileBytes() const { return bytes_; }
   /// The capture time of its first frame, in 100 ns.
   std::uint64_t FirstTimeStamp() const { return meshes_.frames.front().timeStamp; }
@@ -29,7 +38,9 @@ class CaptureFile final {
  private:
   Bytes bytes_;
   MeshTrack meshes_;
+  bool hasSound_ = false;
   std::optional<Sound> sound_;
+  std::future<void> decoded_;  ///< Last, so that the decoding ends before what it writes goes.
 };
 
 /// A frame ready to be written into the buffers.

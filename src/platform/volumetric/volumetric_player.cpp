@@ -323,7 +323,7 @@ struct Player::Core {
   static FileInfo Describe(const Opening& opening, bool normals) {
     const CaptureFile& first = *opening.segments.front().file;
     const TrackHeader& header = first.Meshes().header;
-    FileInfo info{.hasAudio = first.SoundTrack().has_value(),
+    FileInfo info{.hasAudio = first.HasSound(),
                   .maxVertexCount = header.maxVertexCount,
                   .maxIndexCount = header.maxIndexCount,
                   .width = header.textureWidth,
@@ -628,6 +628,20 @@ struct Player::Core {
 
   /// Fills `samples` (interleaved stereo) with the sound due now, times `gain`. Under `mutex`.
   bool CopySound(std::span<float> samples, float gain);
+
+  /// Waits, without `mutex`, until the sound of every fetched segment is decoded, so that `CopySound` does not wait
+  /// with the lock held.
+  void AwaitSound(std::unique_lock<std::mutex>& lock) {
+    while (true) {
+      const auto pending = std::ranges::find_if(
+          segments, [](const Segment& segment) { return segment.file && !segment.file->SoundDecoded(); });
+      if (pending == segments.end()) return;
+      const std::shared_ptr<const CaptureFile> file = pending->file;
+      lock.unlock();
+      file->SoundTrack();
+      lock.lock();
+    }
+  }
 
   /// Drops the buffers on the thread that made the player, which is the main thread.
   void ReleaseSlots(std::map<int, Slot> released) {
@@ -995,7 +1009,8 @@ bool Player::AudioBufferSize(std::uint32_t& size) const {
 
 bool Player::CopyAudioBuffer(std::uint32_t size, float* samples) {
   if (!samples) return false;
-  const std::lock_guard lock(core_->mutex);
+  std::unique_lock lock(core_->mutex);
+  core_->AwaitSound(lock);
   return core_->CopySound({samples, size}, 1);
 }
 
@@ -1075,7 +1090,8 @@ void Player::MakeSpeaker() {
       const std::shared_ptr<Player> owner = self.lock();
       if (!owner || channelCount != 2) return std::fill(samples.begin(), samples.end(), 0.0f);
       Core& core = *owner->core_;
-      const std::lock_guard lock(core.mutex);
+      std::unique_lock lock(core.mutex);
+      core.AwaitSound(lock);
       core.decodedBlock.resize(samples.size());
       core.CopySound(core.decodedBlock, 1);
       for (std::size_t i = 0; i < samples.size(); ++i) samples[i] *= core.decodedBlock[i];

@@ -1,4 +1,5 @@
 #include "platform/render/gl/handle.h"
+#include "platform/render/gl/surface.h"
 #include "platform/render/light.h"
 #include "platform/render/lighting.h"
 #include "platform/render/sprite_renderer.h"
@@ -199,6 +200,32 @@ TEST_F(Drawing, BrokenShadersAndImagesAreLoggedAndDrawNothing) {
   Step();
   EXPECT_THAT(Draw().Center(), Near(kGreen));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("0:3(")));
+}
+
+TEST_F(Drawing, ASpareTargetThatNoSurfaceTakesIsLetGoAndMadeAgainWhenOneNeedsIt) {
+  Quad({}, kPureRed, "Transparent");
+  const Picture before = Draw();
+  const auto drawn = RenderTexture::GetTemporary(kSide, kSide), taker = RenderTexture::GetTemporary(kSide, kSide);
+  const auto passOn = [&] {
+    Graphics::Blit(Texture2D::White(), drawn);
+    Graphics::Blit(Texture2D::White(), taker);
+    Graphics::Blit(drawn, taker);  // The texture that it drew on is kept for the next target of its kind.
+  };
+  passOn();
+  ASSERT_EQ(gl::Surface::SpareCount(), 1u);
+  for (int frame = 0; frame < 40; ++frame) {
+    passOn();  // Taken again every frame: kept.
+    Step();
+  }
+  EXPECT_EQ(gl::Surface::SpareCount(), 1u);
+
+  Step(40);
+  EXPECT_EQ(gl::Surface::SpareCount(), 0u);
+  passOn();
+  Graphics::Blit(taker, nullptr);
+  EXPECT_THAT(Picture::OfScreen().Center(), Near(kWhite));
+  EXPECT_EQ(Draw().Center(), before.Center());
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Drawing, GlObjectsGoWithTheirOwners) {

@@ -123,6 +123,21 @@ TEST(VolumetricFormat, SurvivesEveryFlippedByteOfItsMeshes) {
   }
 }
 
+TEST(VolumetricFormat, TheSoundDecodedBesideTheOpenIsTheFilesOwn) {
+  TempFolder folder;
+  const Bytes bytes = ReadFile(TestCapture::WriteFile(folder / "tone.mp4", 30));
+  { const volumetric::CaptureFile dropped(bytes); }  // Gone while its sound is still being decoded.
+  const volumetric::CaptureFile file(bytes);
+  ASSERT_TRUE(file.HasSound());
+  ASSERT_TRUE(file.SoundTrack());
+  EXPECT_TRUE(file.SoundDecoded());
+  EXPECT_EQ(file.SoundTrack()->samples, DecodeSound(bytes).samples);
+
+  const volumetric::CaptureFile silent(ReadFile(TestCapture::WriteFile(folder / "silent.mp4", 30, false)));
+  EXPECT_FALSE(silent.HasSound());
+  EXPECT_FALSE(silent.SoundTrack());
+}
+
 TEST(VolumetricFormat, AFileWithoutOurBoxIsNotOurs) {
   TempFolder folder;
   {

@@ -36,9 +36,15 @@ Ref<Camera> HangUnderCamera(Transform& object) {
 
 Vec3 Shift(Vec2 move, Vec2 view) { return Vec3(view.x * move.x, view.y * move.y, 0); }
 
-/// True, having destroyed the picture, once the content that it came from has gone.
-bool OutlivedContent(const Ref<Transform>& contentRoot, Component& picture) {
-  if (contentRoot) return false;
+/// The object whose end is the picture's: the parent that it was authored under, or itself at the scene's root.
+Ref<Transform> HomeOf(Transform& picture) {
+  const Ref<Transform> parent = picture.Parent();
+  return parent ? parent : Ref<Transform>(&picture);
+}
+
+/// True, having destroyed the picture, once the object that it was authored under has gone with its content.
+bool OutlivedContent(const Ref<Transform>& home, Component& picture) {
+  if (home) return false;
   Destroy(picture.Owner());
   return true;
 }
@@ -46,7 +52,7 @@ bool OutlivedContent(const Ref<Transform>& contentRoot, Component& picture) {
 }  // namespace
 
 void FaceContentFullScreenQuad::Start() {
-  contentRoot = GetTransform()->Root();
+  home = HomeOf(*GetTransform());
   cam = HangUnderCamera(*GetTransform());
   if (!resourceSprite) return;
   resourceSpriteWitdh = static_cast<float>(resourceSprite->Width());
@@ -55,7 +61,7 @@ void FaceContentFullScreenQuad::Start() {
 }
 
 void FaceContentFullScreenQuad::Update() {
-  if (!OutlivedContent(contentRoot, *this)) RefreshScale();
+  if (!OutlivedContent(home, *this)) RefreshScale();
 }
 
 void FaceContentFullScreenQuad::RefreshScale() {
@@ -74,12 +80,12 @@ void FaceContentFullScreenQuad::RefreshScale() {
 }
 
 void FaceContentFullScreenQuadManager::Start() {
-  contentRoot = GetTransform()->Root();
+  home = HomeOf(*GetTransform());
   cam = HangUnderCamera(*GetTransform());
 }
 
 void FaceContentFullScreenQuadManager::Update() {
-  if (OutlivedContent(contentRoot, *this)) return;
+  if (OutlivedContent(home, *this)) return;
   RefreshQuadScale();
   RefreshObjectScale();
 }

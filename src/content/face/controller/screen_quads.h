@@ -7,7 +7,8 @@
 
 /// Pictures that stay put on the screen behind the face: the whole view, a band of it, or a spot. Each hangs under the
 /// AR camera from its start, and is measured afresh in every frame, so it follows a change of the view's size. Having
-/// left the content's tree, it destroys itself in the frame after that content's root has gone.
+/// left the content's tree, it destroys itself in the frame after the object that it was authored under has gone: the
+/// camera may stay when the content goes, and the content stands under the player's own objects, whose root stays.
 namespace quorva::content::face {
 
 /// A picture that fills a horizontal band of the view, in percent of its height from the bottom.
@@ -48,7 +49,7 @@ class FaceContentFullScreenQuad final : public Behaviour {
   void Start() override;
   void Update() override;
 
-  Ref<Transform> contentRoot;
+  Ref<Transform> home;  ///< The parent it was authored under.
   float resourceSpriteWitdh = 0;
   float resourceSpriteHeight = 0;
   float resourceSpriteRatio = 0;
@@ -70,7 +71,7 @@ class FaceContentFullScreenQuadManager final : public Behaviour {
   void Start() override;
   void Update() override;
 
-  Ref<Transform> contentRoot;
+  Ref<Transform> home;  ///< The parent it was authored under.
   Ref<Camera> cam;
 
   QUORVA_DESCRIBE(FaceContentFullScreenQuadManager, Behaviour, Fields(screenQuadInfoList, screenQuadObjectInfoList));

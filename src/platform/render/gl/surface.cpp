@@ -35,11 +35,13 @@ Handle MakeTexture(Vec2i size, GLenum format) {
 }
 
 /// Colour textures let go of by a surface that took another's, kept for the next surface that needs one of their kind:
-/// a picture passed on every frame would otherwise make and free a texture of the screen's size each frame.
+/// a picture passed on every frame would otherwise make and free a texture of the screen's size each frame. One that
+/// no surface takes for a while goes (`Surface::TrimSpares`): each holds a screen's worth of memory.
 struct Spare {
   Vec2i size;
   GLenum format;
   std::shared_ptr<Handle> texture;
+  int idleFrames = 0;
 };
 constexpr std::size_t kSpareCount = 4;
 std::vector<Spare> spares;
@@ -58,6 +60,17 @@ std::shared_ptr<Handle> ColorTexture(Vec2i size, GLenum format) {
   spares.erase(found);
   return texture;
 }
+
+}  // namespace
+
+void Surface::TrimSpares(int idleFrames) {
+  for (Spare& spare : spares) ++spare.idleFrames;
+  std::erase_if(spares, [&](const Spare& spare) { return !*spare.texture || spare.idleFrames > idleFrames; });
+}
+
+std::size_t Surface::SpareCount() { return spares.size(); }
+
+namespace {
 
 /// Reads another surface's texture where no framebuffer of its own is at hand.
 Handle& ReadFramebuffer() {

@@ -49,6 +49,10 @@ class Surface final {
   void CopyDepthFrom(Surface& other);
   void SwapColorWith(Surface& other);
 
+  /// Called once a frame: lets go of the colour textures kept spare that no surface has taken in `idleFrames` frames.
+  static void TrimSpares(int idleFrames);
+  static std::size_t SpareCount();
+
  private:
   void Bind();
   void SettleColor();

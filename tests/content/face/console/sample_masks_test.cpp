@@ -169,5 +169,22 @@ TEST_F(SampleMasks, TheCrossVendorBackEndPlacesTheSameObjectsAndAppliesTheOffset
   EXPECT_THAT(host.Errors(), IsEmpty());
 }
 
+TEST_F(SampleMasks, TheScreenPicturesGoWithTheirContentAlsoWhenTheCameraStays) {
+  // "y" and "n" set the default session up anew, with a new camera; any other flag keeps the camera that the
+  // pictures hang under.
+  for (const char* flag : {"", "Y"}) {
+    Select("party");
+    ASSERT_TRUE(Find("Bunting"));
+    ASSERT_TRUE(Find("Sun"));
+    host.Call("ContentUnload", flag);
+    host.Wait("OnContentOutStreamComplete");
+    host.Step(3);
+    EXPECT_FALSE(Find("Bunting")) << "flag \"" << flag << "\"";
+    EXPECT_FALSE(Find("Sun")) << "flag \"" << flag << "\"";
+    EXPECT_LT(CountPixels(host.Screenshot(), IsSunYellow), 20) << "flag \"" << flag << "\"";
+  }
+  EXPECT_THAT(host.Errors(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace quorva

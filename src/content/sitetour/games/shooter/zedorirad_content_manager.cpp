@@ -23,6 +23,7 @@ void Zedorirad_LoadSpawnManager::StartGame(const AssetRef<Template>& playerPrefa
   const Ref<GameSystem> game = GameSystem::Instance();
   const Ref<Camera> camera = ar::ARCameraManager::ARCamera();
   const Ref<SceneObject> player = Instantiate(playerPrefab, camera ? camera->GetTransform() : Ref<Transform>());
+  createdPlayer = player;
   const Ref<PlayerController> controller = player->GetComponent<PlayerController>();
   game->SetPlayer(player);
   if (uiController && controller) {
@@ -35,6 +36,10 @@ void Zedorirad_LoadSpawnManager::StartGame(const AssetRef<Template>& playerPrefa
     spawner->StartSpawn();
   }
   Bus::SendEventMessage(core::C_ARPlaneSpawn::Cb_ARSpawn, game->gameParent->Owner());
+}
+
+void Zedorirad_LoadSpawnManager::OnDestroy() {
+  if (createdPlayer) Destroy(createdPlayer);
 }
 
 void ZedoriradContentManager::Start() {

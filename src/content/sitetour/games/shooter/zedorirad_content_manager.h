@@ -9,15 +9,18 @@ class Zedorirad_UIController;
 
 /// Makes the player on the AR camera and the enemy spawner under the game parent, and wires the HUD.
 /// The player it makes is a child of the AR camera, the game system's player, and the enemy spawner a child of the game
-/// parent.
+/// parent. The camera may stay when the content goes, so the player goes with this component.
 class Zedorirad_LoadSpawnManager final : public Behaviour {
  public:
   void StartGame(const AssetRef<Template>& playerPrefab, const AssetRef<Template>& enemySpawner);
 
   Ref<Zedorirad_UIController> uiController;
+  Ref<SceneObject> createdPlayer;
   Ref<SceneObject> createdEnemySpawner;
 
  private:
+  void OnDestroy() override;
+
   QUORVA_DESCRIBE(Zedorirad_LoadSpawnManager, Behaviour, Fields(uiController));
 };
 

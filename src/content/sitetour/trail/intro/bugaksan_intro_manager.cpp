@@ -65,6 +65,10 @@ void BugaksanIntroManager::SpawnIntroCharacter() {
   Bus::SendEventMessage(core::C_ARPlaneSpawn::Cb_ARSpawn, preset_);
 }
 
+void BugaksanIntroManager::OnDestroy() {
+  if (preset_) Destroy(preset_);
+}
+
 void BugaksanIntroManager::OnIntroEnd() {
   if (isDestroy && !BugaksanManager::IsActiveContentTest()) Destroy(preset_);
   arContentManager->OnIntroComplete();

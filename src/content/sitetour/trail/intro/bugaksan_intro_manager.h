@@ -32,7 +32,7 @@ class BugaksanCharacterDataVOPProperty final : public core::VOPDataProperty<Buga
 /// content once the character's outro has got to its `destroyTime`; without intro data it starts the content at once.
 /// Intro data without a character model starts nothing.
 /// The character's preset is made under the floor's anchor (or the AR camera, without one) and, with `isDestroy`,
-/// destroyed when the intro ends.
+/// destroyed when the intro ends; in any case it goes with this manager, for the camera may stay when the content goes.
 class BugaksanIntroManager final : public core::QuorvaARVOPBehavior {
  public:
   static constexpr const char* CHAR_VOP_TAG = "Bug_Char_Model";
@@ -53,6 +53,7 @@ class BugaksanIntroManager final : public core::QuorvaARVOPBehavior {
   void ContentMainVOPConvert(const std::string& nodeType, const std::string& nodeId,
                              const AssetRef<core::IVOPDataProperty>& vop) override;
   void ContentStart(const std::string& nodeType, const std::string& nodeId, const std::string& metaInfo) override;
+  void OnDestroy() override;
   void SpawnIntroCharacter();
   void OnIntroEnd();
 

@@ -15,7 +15,15 @@ void SelfieAnimalContentManager::ContentMainVOPConvert(const std::string&, const
 void SelfieAnimalContentManager::ARContentStart() {
   const Ref<Camera> camera = ar::ARCameraManager::ARCamera();
   if (!camera) return core::DevTool::SystemErrorLog("SelfieAnimal", "ARCamera is null");
-  for (const AssetRef<Template>& animal : animalPrefabList) Instantiate(animal, camera->GetTransform());
+  for (const AssetRef<Template>& animal : animalPrefabList) {
+    animals_.push_back(Instantiate(animal, camera->GetTransform()));
+  }
+}
+
+void SelfieAnimalContentManager::OnDestroy() {
+  for (const Ref<SceneObject>& animal : animals_) {
+    if (animal) Destroy(animal);
+  }
 }
 
 }  // namespace quorva::trail

@@ -1,4 +1,5 @@
 #include <functional>
+#include <set>
 
 #include "tests/content/sitetour/trail/console/trail_console.h"
 
@@ -74,6 +75,42 @@ TEST_F(TrailConsole, TheSelfieAnimalsHangBeforeTheCamera) {
     EXPECT_THAT(animal[0]["path"].AsString(), HasSubstr("ARCoreDevice_Back"));
   }
   Picture("trail_selfie.png");
+  EXPECT_EQ(host.Quit(), 0);
+}
+
+TEST_F(TrailConsole, WhatAContentHangsUnderTheCameraGoesWithItWhenTheCameraStays) {
+  // A flag other than "y" or "n" leaves the session, and its camera, as it is.
+  const auto leave = [&] {
+    host.Call("ContentUnload", "");
+    host.Wait("OnContentOutStreamComplete");
+    host.Step(3);
+  };
+  const auto underCamera = [&] {
+    std::set<std::string> paths;
+    for (const Json& object : host.Inspect("")) {
+      if (object["path"].AsString().find("ARCamera/") != std::string::npos) paths.insert(object["path"].AsString());
+    }
+    return paths;
+  };
+  host.Call("DefaultARCameraSpawn", "n");
+  host.Step(3);
+  const std::set<std::string> before = underCamera();
+
+  struct Case {
+    const char* node;
+    const char* made;  ///< What it hangs under the camera.
+    int frames;
+  };
+  for (const auto& [node, made, frames] : {Case{"trail-sef", "SelfieDeer(Clone)", 2 * kSecond},
+                                           {"trail-ufo", "Minigun(Clone)", kSecond},
+                                           {"trail-sign", "SignGuide(Clone)", 0}}) {  // Before the floor is found.
+    Enter(node);
+    if (std::string_view(node) == "trail-ufo") Trail("OnCloseContentTutorial", "FNW-UFO");
+    host.Step(frames);
+    EXPECT_THAT(underCamera(), Contains(EndsWith(std::string("ARCamera/") + made))) << node;
+    leave();
+    EXPECT_EQ(underCamera(), before) << node;
+  }
   EXPECT_EQ(host.Quit(), 0);
 }
 
