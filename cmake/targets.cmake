@@ -67,10 +67,15 @@ function(quorva_link target)
   endif()
 endfunction()
 
-# quorva_module(scene USES reflect) declares the static library quorva_scene.
+# quorva_module(scene USES reflect) declares the library quorva_scene: static in the optimised build, shared in the
+# sanitized trees (see toolchain.cmake) but for the tests' own support, which holds GoogleTest's static library.
 function(quorva_module name)
   quorva_own_sources(sources)
-  add_library(quorva_${name} STATIC ${sources})
+  if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/tests/")
+    add_library(quorva_${name} STATIC ${sources})
+  else()
+    add_library(quorva_${name} ${QUORVA_MODULE_KIND} ${sources})
+  endif()
   quorva_link(quorva_${name} ${ARGN})
   # Includes start at src/; those of test and sample code start at the project's root.
   target_include_directories(quorva_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})

@@ -8,8 +8,20 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON) # Every module also goes into libquorva.so.
-set(CMAKE_CXX_VISIBILITY_PRESET hidden)
-set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+# The optimised build links each program from static modules, hiding all but what libquorva.so exports. The sanitized
+# trees make each module a shared library instead, which their programs share: linked statically, every test program
+# held its own sanitized copy of every module that it uses (4.1 GB of 5.9 in the address sanitizer's tree), and its
+# link read them all again. A shared module's names are all visible, as the modules above it call into it.
+# They all lie in the tree's lib/, as the player finds its installation (the folder with assets/) upward from the file
+# that holds its code: from a module's own folder of the tree it would take a module named assets for it.
+if(QUORVA_SANITIZE OR QUORVA_THREAD_SANITIZE)
+  set(QUORVA_MODULE_KIND SHARED)
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
+else()
+  set(QUORVA_MODULE_KIND STATIC)
+  set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+  set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+endif()
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 set(CMAKE_CXX_COMPILE_OPTIONS_INVALID_PCH "") # A target whose flags do not fit the precompiled headers does without.
 
@@ -34,8 +46,8 @@ if(CMAKE_UNITY_BUILD)
   add_compile_options(-Wno-subobject-linkage)
 endif()
 
-# The sanitized trees' line tables and names, which their reports read, are most of each program's size, and every test
-# program holds all the modules that it uses: they are kept compressed, in the objects and in the programs.
+# The sanitized trees' line tables and names, which their reports read, are most of each module's size: they are kept
+# compressed, in the objects and in the libraries and programs.
 if(QUORVA_SANITIZE OR QUORVA_THREAD_SANITIZE)
   add_compile_options(-gz)
   add_link_options(-Wl,--compress-debug-sections=zlib)
