@@ -1,6 +1,8 @@
 #include "simulator/user.h"
 
+#include <algorithm>
 #include <limits>
+#include <ranges>
 
 #include "platform/assets/resources.h"
 #include "platform/assets/text_asset.h"
@@ -71,6 +73,13 @@ void User::LoadFaceAndNeck() {
     return points;
   };
   faceAndNeck_ = corners(LoadPieces("simulator/head.json"));
+  // What a mask wears on the head (a hat, ears) stands above the hair, the tallest of the samples' by about half the
+  // head's height: the top corners again that much higher keep it in view too.
+  const auto [low, high] = std::ranges::minmax(faceAndNeck_ | std::views::transform(&Vec3::y));
+  const std::size_t headCorners = faceAndNeck_.size();
+  for (std::size_t i = 0; i < headCorners; ++i) {
+    if (faceAndNeck_[i].y == high) faceAndNeck_.push_back(faceAndNeck_[i] + Vec3(0, 0.5f * (high - low), 0));
+  }
   neck_ = corners(LoadPieces("simulator/body.json", "neck"));
 }
 

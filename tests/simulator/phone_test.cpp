@@ -241,7 +241,7 @@ TEST_F(CoveredScreenTest, TheUserHoldsThePhoneToSeeTheFaceAndNeckBetweenTheHosts
   const Case cases[] = {
       {0, 0, {0, 0, 0.42f}},          // Nothing is covered: the file's place holds.
       {200, 0, {0, 0, 0.42f}},        // The collar is clear already.
-      {493, 0, {0, 0.05f, 0.42f}},    // The in-app menu: the phone goes lower.
+      {493, 0, {0, 0.05f, 0.5f}},     // The in-app menu: the phone goes lower, and farther away for a hat's room.
       {760, 0, {0, 0.05f, 0.5f}},     // No room below the top edge at that distance: the phone goes farther away too.
       {493, 115, {0, 0.05f, 0.43f}},  // The in-app menu and its top row.
   };
@@ -275,6 +275,9 @@ TEST_F(CoveredScreenTest, TheUserHoldsThePhoneToSeeTheFaceAndNeckBetweenTheHosts
     const float collar = Camera::Main()->WorldToScreenPoint(head * Vec3(0, -0.15f, 0)).y;
     EXPECT_GE(std::min(lowest, collar), static_cast<float>(c.covered));
     EXPECT_LE(highest, static_cast<float>(Screen::Height() - c.top));
+    // Where the tip of a party hat stands, 20 cm above the head's centre.
+    const float hat = Camera::Main()->WorldToScreenPoint(head * Vec3(0, 0.2f, 0)).y;
+    EXPECT_LE(hat, static_cast<float>(Screen::Height() - c.top));
   }
 }
 

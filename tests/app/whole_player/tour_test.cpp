@@ -70,7 +70,7 @@ constexpr Sight kSights[] = {
     {"aquarium",              true,  0.00f, 0.00f, 1.00f, 1.00f, 0.10f},
     {"face video",            true,  0.15f, 0.15f, 0.85f, 0.85f, 0.10f},
     {"stickers",              true,  0.30f, 0.25f, 0.70f, 0.45f, 0.01f},  // The user's face is above the menu.
-    {"previous life",         true,  0.15f, 0.00f, 0.85f, 0.70f, 0.10f},
+    {"previous life",         true,  0.25f, 0.10f, 0.75f, 0.35f, 0.10f},
     {"volumetric performers", false, 0.25f, 0.20f, 0.75f, 0.90f, 0.10f},
     {"the house",             false, 0.00f, 0.00f, 1.00f, 1.00f, 0.10f},
     {"giant animal",          false, 0.00f, 0.00f, 1.00f, 1.00f, 0.10f},
