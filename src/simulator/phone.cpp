@@ -38,14 +38,43 @@ constexpr float kHeadingAccuracy = 0.05f;  // Radians, as a phone's fused rotati
 constexpr float kRoundStep = 5;  // Degrees.
 constexpr int kRoundSteps = 16;
 
+/// The lowest that a person holds a phone, kneeling, above the floor.
+constexpr float kLowestHold = 0.4f;
+
+/// Whether the whole box shows from there between the band's edges (shares of the image's height, from the bottom),
+/// and across the image, with that share of each half of it to spare.
+bool InBand(const Lens& lens, const Bounds& subject, const Pose& from, Vec2 band, float margin) {
+  const float spare = margin * (band.y - band.x) / 2;
+  for (const Vec3& corner : Lens::Corners(subject.Extents())) {
+    const Vec3 seen = from.Inverse() * (subject.center + corner);
+    if (seen.z <= 0) return false;
+    const Vec2 share = Vec2(seen) * lens.focalLength / (lens.Center() * seen.z);  // -1 to 1 across the image.
+    const float height = (share.y + 1) / 2;
+    if (std::abs(share.x) > 1 - margin || height < band.x + spare || height > band.y - spare) return false;
+  }
+  return true;
+}
+
 /// Where a person would hold the lens to photograph the whole box: level with its centre, looking at the centre from
 /// the side where the lens is, as near as the margin allows. Where a wall or a piece of furniture is nearer than that,
 /// they go round the box, a step either way at a time, to the first place from which it fits; if there is none, to the
-/// one from which it fills the least of the image, its back to the wall.
+/// one from which it fills the least of the image, its back to the wall. A band high in the image has the lens held
+/// lower; never under the floor: there it is held as low as a person holds it, turned down, and farther back.
 Pose Framing(const Lens& lens, const Bounds& subject, float margin, Vec2 band, const Room& room) {
   // A level lens sees the box's centre in the middle of the screen; held lower by this share of its distance, it sees
   // it in the middle of the band.
   const float lower = ((band.x + band.y) / 2 - 0.5f) * static_cast<float>(lens.size.y) / lens.focalLength;
+  const float lowest = Room::Inside().Min().y + kLowestHold;
+  // At `distance` back from the centre, held no lower than a person holds it and turned down as far as the centre
+  // then sinks in the image.
+  const auto held = [&](Quat toward, Vec3 back, float distance) {
+    Vec3 position = subject.center + back * distance - Vec3(0, lower * distance, 0);
+    if (position.y >= lowest) return Pose{position, toward};
+    const float risen = lowest - position.y;
+    position.y = lowest;
+    const float down = std::atan(lower) - std::atan(lower - risen / distance);
+    return Pose{position, toward * Euler(down * kRadToDeg, 0, 0)};
+  };
   Vec3 ahead = subject.center - lens.pose.position;
   ahead.y = 0;
   if (glm::length(ahead) == 0) ahead = {lens.pose.Forward().x, 0, lens.pose.Forward().z};
@@ -59,9 +88,19 @@ Pose Framing(const Lens& lens, const Bounds& subject, float margin, Vec2 band, c
     const std::optional<Room::Hit> behind = room.Raycast(Ray(subject.center, back));
     const float free = behind ? behind->distance - Room::kClearance : std::numeric_limits<float>::infinity();
     const float wanted = lens.FramingDistance(subject, toward, margin, band.y - band.x);
-    const float distance = std::min(wanted, free);
-    const Pose place{subject.center + back * distance - Vec3(0, lower * distance, 0), toward};
-    if (wanted <= free) return place;
+    float distance = std::min(wanted, free);
+    Pose place = held(toward, back, distance);
+    bool fits = wanted <= free;
+    // Turned down, the lens needs more room than a level one: it steps back until the whole fits, or the wall stops it.
+    constexpr int kStepsBack = 40;
+    constexpr float kStepBack = 1.05f;
+    for (int back_step = 0; place.rotation != toward && back_step < kStepsBack; ++back_step) {
+      fits = InBand(lens, subject, place, band, margin / 2);
+      if (fits || distance >= free) break;
+      distance = std::min(distance * kStepBack, free);
+      place = held(toward, back, distance);
+    }
+    if (fits) return place;
     const float fill = lens.Fill(subject, place);
     if (!best || fill < bestFill) {
       best = place;

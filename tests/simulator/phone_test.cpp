@@ -9,6 +9,7 @@
 #include "platform/input/input_feed.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "simulator/lens.h"
 #include "tests/support/near.h"
 #include "tests/support/pixels/pixels.h"
 
@@ -50,6 +51,29 @@ TEST_F(PhoneTest, FollowsItsPathAndItsSteeringButStaysInTheRoom) {
   simulator::Phone::Get().Steer(simulator::PhoneMove::Home, true);
   Step(1);
   EXPECT_THAT(TruePose().position, Near(Vec3(1, 1, 0))) << "back on its path";
+}
+
+TEST_F(PhoneTest, FramesAStandingSubjectWholeInItsBandAndNeverFromUnderTheFloor) {
+  // A dancer's height on the floor, and the bands that the window leaves between the host's rows.
+  const Bounds dancer = Bounds::FromMinMax({-0.4f, 0, 0.6f}, {0.4f, 1.8f, 1.4f});
+  const Vec2 bands[] = {{0, 1}, {0.3f, 0.9f}, {0.42f, 0.91f}};
+  for (const Vec2& band : bands) {
+    SCOPED_TRACE(fmt::format("between {} and {} of the height", band.x, band.y));
+    ChangePhone(R"({"camera": {"position": [0, 1.4, -1], "rotation": [20, 0, 0]}})");
+    for (int round = 0; round < 3; ++round) simulator::Phone::Get().Frame(dancer, 0.1f, band);
+    const simulator::Lens lens(TruePose(), {Screen::Width(), Screen::Height()},
+                               simulator::Phone::Get().Settings().camera.fieldOfView);
+    EXPECT_GE(lens.pose.position.y, 0.39f) << "a person holds the phone above the floor";
+    for (const Vec3& corner : simulator::Lens::Corners(dancer.Extents())) {
+      const Vec3 seen = lens.pose.Inverse() * (dancer.center + corner);
+      ASSERT_GT(seen.z, 0);
+      const Vec2 share = (Vec2(seen) * lens.focalLength / seen.z + lens.Center()) / Vec2(lens.size);
+      EXPECT_GE(share.x, 0);
+      EXPECT_LE(share.x, 1);
+      EXPECT_GE(share.y, band.x - 0.01f);
+      EXPECT_LE(share.y, band.y + 0.01f);
+    }
+  }
 }
 
 TEST_F(PhoneTest, TheGyroscopeHasZUpAndReadsAtItsInterval) {
