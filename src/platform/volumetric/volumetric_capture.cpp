@@ -62,6 +62,10 @@ CaptureFile::CaptureFile(Bytes bytes) : bytes_(std::move(bytes)), meshes_(ReadMe
     throw FormatError(FormatError::Kind::BadAudio, "A capture's sound must be stereo at 48 kHz");
   }
   hasSound_ = true;
+  // A thread of its own, not the scene's background workers: a file is made on one of those workers (an open) or on a
+  // stream's downloader, where the scene, which is the main thread's, may not be reached, and sometimes where there is
+  // no scene; and whoever lets go of the file last waits for its decoding, which on one of those workers (an open that
+  // replaces the file kept) could wait for a job queued behind itself.
   decoded_ = std::async(std::launch::async, [this, sound = std::move(*sound)]() mutable {
     SoundHold::Get().Wait();
     try {
