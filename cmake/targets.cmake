@@ -117,6 +117,8 @@ endfunction()
 # run does in the optimised build: most of a sanitized case's time went into what its fixture makes once a process (a
 # take, a clip, a video), made again for each case. The optimised build still runs every case alone. CASES_APART keeps
 # the cases of a program apart there too: one that starts the Java machine turns the leak check off for its process.
+# SANITIZED_SHARDS splits a program whose cases take minutes together there into that many processes, each with its
+# share of the cases (GoogleTest's shards), so that no one program is the whole length of the sanitized tests.
 # Test programs are compiled in batches in every build, as the sanitized builds compile everything (a unity build):
 # a test file is mostly the headers that its neighbours parse too, and nothing links against it, so a change to the
 # code that it tests rebuilds no batch. COMPILE_APART compiles each of the program's files alone: its files give their
@@ -126,7 +128,7 @@ endfunction()
 # player holds outlives its case: the shuffled run, which goes over a program's cases twice to find what the first
 # round left in its process, leaves such a program to the sanitized tests' one shuffled round.
 function(quorva_test name)
-  cmake_parse_arguments(arg "CASES_APART;COMPILE_APART;PLAYER_APART" "RENDER_THREADS;COST" "" ${ARGN})
+  cmake_parse_arguments(arg "CASES_APART;COMPILE_APART;PLAYER_APART" "RENDER_THREADS;COST;SANITIZED_SHARDS" "" ${ARGN})
   if(NOT arg_RENDER_THREADS)
     set(arg_RENDER_THREADS 0)
   endif()
@@ -150,8 +152,22 @@ function(quorva_test name)
   endif()
   set_target_properties(${name}_test PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test)
   if(QUORVA_SANITIZE AND NOT arg_CASES_APART)
-    add_test(NAME ${name} COMMAND ${name}_test --gtest_brief=1 --gtest_shuffle --gtest_random_seed=1)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT LP_NUM_THREADS=${arg_RENDER_THREADS} COST ${arg_COST} ${labels})
+    set(shards 1)
+    if(arg_SANITIZED_SHARDS)
+      set(shards ${arg_SANITIZED_SHARDS})
+    endif()
+    math(EXPR last "${shards} - 1")
+    foreach(shard RANGE ${last})
+      set(test ${name})
+      if(shards GREATER 1)
+        set(test ${name}.shard${shard})
+      endif()
+      add_test(NAME ${test} COMMAND ${name}_test --gtest_brief=1 --gtest_shuffle --gtest_random_seed=1)
+      set_tests_properties(
+        ${test} PROPERTIES ENVIRONMENT
+                           "LP_NUM_THREADS=${arg_RENDER_THREADS};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard}"
+                           COST ${arg_COST} ${labels})
+    endforeach()
   else()
     gtest_discover_tests(${name}_test TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
                          DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT LP_NUM_THREADS=${arg_RENDER_THREADS} COST ${arg_COST}

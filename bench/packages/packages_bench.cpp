@@ -240,7 +240,8 @@ Task EnterContent(std::filesystem::path file, bool decodeAhead, Step& step) {
     if (entry.path.ends_with(".png")) pictures.push_back(bundle->Load<Texture2D>(entry.path));
   }
   const AssetRef<Template> model = bundle->Load<Template>("sheet.gltf");
-  if (!model || std::ranges::count(pictures, nullptr) > 0) Fail("the content did not load");
+  if (!model || !std::ranges::all_of(pictures, [](const AssetRef<Texture2D>& picture) { return bool(picture); }))
+    Fail("the content did not load");
   co_await NextFrame();
 
   step = Step::Showing;

@@ -208,10 +208,12 @@ Bytes WizardHatGlb() {
 Bytes SpeechBubblePng(const std::u32string& first, const std::u32string& second, unsigned rim) {
   constexpr int kSide = 512;
   Image image(kSide, kSide);
-  // Below the face, clear of the hats, with its tail up toward the mouth.
-  const Vec2 centre(256, 436);
+  // Below the face, clear of the hats, with its tail up toward the mouth. The picture is a square as wide as the screen
+  // about its middle, so the bubble lies over the neck and the shirt's top: low enough to leave the chin free, and high
+  // enough to clear the rows of a host's menu over the lower third of the screen.
+  const Vec2 centre(256, 359);
   const Vec2 half(236, 60);
-  const float tailTop = 330;
+  const float tailTop = 262;
   const float tailFoot = centre.y - half.y + 8;
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
@@ -226,8 +228,8 @@ Bytes SpeechBubblePng(const std::u32string& first, const std::u32string& second,
     }
   }
   const Color ink = Rgb(0x222222);
-  SetText(image, first, 38, 256, 426, ink);
-  SetText(image, second, 38, 256, 474, ink);
+  SetText(image, first, 38, 256, 349, ink);
+  SetText(image, second, 38, 256, 397, ink);
   return EncodePng(image);
 }
 

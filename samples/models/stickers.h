@@ -24,8 +24,8 @@ Bytes ChefHatGlb();
 Bytes PirateHatGlb();
 Bytes WizardHatGlb();
 
-/// A square speech bubble for the whole width of the view: a white bubble with a rim of `rim` (0xRRGGBB) in its top
-/// third, its tail pointing down, and the two lines of text in it.
+/// A square speech bubble for the whole width of the view: a white bubble with a rim of `rim` (0xRRGGBB) a little below
+/// its middle, its tail pointing up to the mouth, and the two lines of text in it.
 Bytes SpeechBubblePng(const std::u32string& first, const std::u32string& second, unsigned rim);
 
 /// A list picture, 128 x 128: `label` in white on a round tile of `tile`.

@@ -59,14 +59,21 @@ std::optional<Bounds> DrawnBounds(const std::string& name) {
   return bounds;
 }
 
-void SubjectFraming::Step() {
-  if (rounds_ == kFramingRounds || Time::Unscaled() < next_) return;
-  const std::optional<Bounds> now = DrawnBounds(subject_);
-  if (!now) return;  // Not yet.
+std::optional<Bounds> SubjectFraming::Drawn() const {
+  if (!name_.empty()) return DrawnBounds(name_);
+  return subject_ ? DrawnBounds(*subject_) : std::nullopt;
+}
+
+bool SubjectFraming::Step() {
+  if (rounds_ == kFramingRounds || Time::Unscaled() < next_) return drawing_;
+  const std::optional<Bounds> now = Drawn();
+  drawing_ = now.has_value();
+  if (!now) return false;
   taken_ = Include(taken_, *now);
   simulator::Phone::Get().Frame(*taken_, kFramingMargin, band_);
   ++rounds_;
   next_ = Time::Unscaled() + kFramingSeconds;
+  return true;
 }
 
 bool SubjectFraming::Done() const { return rounds_ == kFramingRounds && Time::Unscaled() >= next_; }
@@ -99,7 +106,7 @@ void WindowFraming::Step() {
   if (!subject_ || framed_ || Time::Unscaled() < seen_ + kLandingSeconds) return;
   if (!framing_) {
     held_ = phone.Settings().camera;
-    framing_.emplace(subject_->Name(), FreeBand());
+    framing_.emplace(subject_, FreeBand());
   }
   framing_->Step();
   if (framing_->Done()) framed_ = true;

@@ -18,16 +18,24 @@ std::optional<Bounds> DrawnBounds(const std::string& name);
 /// all the room that it has taken since.
 class SubjectFraming final {
  public:
-  /// `band`: the shares of the screen's height, from the bottom, between which the subject is framed.
-  explicit SubjectFraming(std::string subject, Vec2 band = {0, 1}) : subject_(std::move(subject)), band_(band) {}
+  /// `band`: the shares of the screen's height, from the bottom, between which the subject is framed. The subject is
+  /// every object of that name, looked for at each round.
+  explicit SubjectFraming(std::string subject, Vec2 band = {0, 1}) : name_(std::move(subject)), band_(band) {}
+  /// The subject is that object, with all under it.
+  explicit SubjectFraming(Ref<Transform> subject, Vec2 band = {0, 1}) : subject_(subject), band_(band) {}
 
-  /// Call once a frame until it is done; a round waits for the subject to draw.
-  void Step();
+  /// Call once a frame until it is done; a round waits for the subject to draw. False once the subject was seen not to
+  /// draw (not yet, or no longer), until it draws again.
+  bool Step();
   bool Done() const;
 
  private:
-  std::string subject_;
+  std::optional<Bounds> Drawn() const;
+
+  std::string name_;        ///< The subject's name, when it is named.
+  Ref<Transform> subject_;  ///< Otherwise the subject itself.
   Vec2 band_;
+  bool drawing_ = true;  ///< Whether the subject drew when last looked at.
   std::optional<Bounds> taken_;
   int rounds_ = 0;
   double next_ = 0;  ///< When the next round is due, in unscaled seconds.

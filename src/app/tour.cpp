@@ -98,10 +98,9 @@ void Tour::CloseTutorials() {
 }
 
 void Tour::Frame(const std::string& subject) {
-  if (!DrawnBounds(subject)) Fail("the scene has no object \"{}\" that draws", subject);
   if (!held_) held_ = simulator::Phone::Get().Settings().camera;
   for (SubjectFraming framing(subject); !framing.Done();) {
-    framing.Step();
+    if (!framing.Step()) Fail("the scene has no object \"{}\" that draws", subject);
     CloseTutorials();
     player_.RunFrame();
   }

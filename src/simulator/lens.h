@@ -58,19 +58,18 @@ struct Lens {
     return fill;
   }
 
-  bool operator==(const Lens&) const = default;
-
-  Pose pose;
-  Vec2i size;
-  float focalLength;  ///< Pixels.
-
- private:
   /// Of a box of those extents, around its centre.
   static std::array<Vec3, 8> Corners(Vec3 extents) {
     std::array<Vec3, 8> corners;
     for (int i = 0; i < 8; ++i) corners[i] = extents * Vec3((i & 1) ? 1 : -1, (i & 2) ? 1 : -1, (i & 4) ? 1 : -1);
     return corners;
   }
+
+  bool operator==(const Lens&) const = default;
+
+  Pose pose;
+  Vec2i size;
+  float focalLength;  ///< Pixels.
 };
 
 }  // namespace quorva::simulator

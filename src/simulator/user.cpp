@@ -66,9 +66,7 @@ void User::LoadFaceAndNeck() {
   const auto corners = [](const std::vector<Piece>& pieces) {
     std::vector<Vec3> points;
     for (const Piece& piece : pieces) {
-      for (int i = 0; i < 8; ++i) {
-        points.push_back(piece.center + piece.size * 0.5f * Vec3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1));
-      }
+      for (const Vec3& corner : Lens::Corners(0.5f * piece.size)) points.push_back(piece.center + corner);
     }
     return points;
   };

@@ -141,6 +141,12 @@ class Layout : public test::HostConsole, public testing::WithParamInterface<std:
       unreadable.push_back(fmt::format("{} \"{}\": {:.1f} px to the em, contrast {:.2f}", object["path"].AsString(),
                                        text["value"].AsString().substr(0, 40), em, contrast));
     }
+    if (!unreadable.empty()) {
+      // The picture stays under a name of its own, as later checks take the same file again.
+      const std::string kept = fmt::format("unreadable-{}-{}.png", GetParam(), ++unreadablePictures);
+      std::filesystem::copy_file("texts.png", kept, std::filesystem::copy_options::overwrite_existing);
+      unreadable.push_back("as drawn in " + kept);
+    }
     return unreadable;
   }
 
@@ -148,7 +154,8 @@ class Layout : public test::HostConsole, public testing::WithParamInterface<std:
     return object["path"].AsString() + "\n" + object["text"]["value"].AsString();
   }
 
-  bool topShown = true;  ///< Whether the host shows its top row, as the content last had it.
+  int unreadablePictures = 0;  ///< Pictures kept of checks that failed.
+  bool topShown = true;        ///< Whether the host shows its top row, as the content last had it.
 
   /// The node's type, as the trail's host names a content.
   std::string TypeOf(const std::string& id) { return SampleNode(id)["type"].AsString(); }

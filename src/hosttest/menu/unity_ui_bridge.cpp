@@ -307,9 +307,7 @@ void UnityUIBridge::MarkOpenRows() {
 
 void UnityUIBridge::ScrollToStart(Ref<Transform> level) {
   const Ref<ScrollRect> scroll = level->GetComponent<ScrollRect>();
-  if (!scroll || !scroll->content) return;
-  scroll->StopMovement();
-  scroll->content->SetAnchoredPosition({0, scroll->content->AnchoredPosition().y});
+  if (scroll && scroll->content) scroll->SetNormalizedPosition(kHorizontal, 0);
 }
 
 void UnityUIBridge::Create_OneDepthButton() {

@@ -39,10 +39,9 @@ void ArMeshMap::Release() {
   mArObjectList.clear();
 }
 
-ArMeshManager& ArMeshManager::Instance() {
-  LogInfo(">> create ArMeshManager");
-  return Single<ArMeshManager>::Instance();
-}
+ArMeshManager::ArMeshManager() { LogInfo(">> create ArMeshManager"); }
+
+ArMeshManager& ArMeshManager::Instance() { return Single<ArMeshManager>::Instance(); }
 
 void ArMeshManager::AddArObjectOnMeshMap(const std::string& meshName, Ref<SceneObject> object, const Pose& localPose,
                                          Vec3 scale) {

@@ -64,7 +64,7 @@ class ArMeshManager final {
 
  private:
   friend class Single<ArMeshManager>;
-  ArMeshManager() = default;
+  ArMeshManager();
 
   std::map<std::string, ArMeshMap> mArMeshMaps;
 };

@@ -1,10 +1,13 @@
 #include "tests/support/console/host_console.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 
 #include "platform/base/error.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "tests/support/temp_folder.h"
 
 namespace quorva::test {
 
@@ -48,8 +51,17 @@ void HostConsole::EnterNode(const Json& node) {
 }
 
 Image HostConsole::Picture(const std::string& name) {
-  host.Send({{"screenshot", name}});
-  return DecodeImage(ReadFile(name));
+  // Cases run side by side in one folder and may leave pictures of one name: each reads back the picture that it took
+  // itself, and then puts it in place whole.
+  const std::filesystem::path kept(name);
+  const TempFolder own;
+  const std::filesystem::path taken = own / kept.filename();
+  host.Send({{"screenshot", taken.string()}});
+  Image picture = DecodeImage(ReadFile(taken));
+  const std::filesystem::path staged = kept.parent_path() / fmt::format(".{}.{}", getpid(), kept.filename().string());
+  CopyFile(taken, staged);
+  std::filesystem::rename(staged, kept);
+  return picture;
 }
 
 void HostConsole::CallObject(const std::string& object, const std::string& method, const std::string& argument) {

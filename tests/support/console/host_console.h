@@ -30,7 +30,7 @@ class HostConsole : public testing::Test {
   /// Enters a node as the host does: its download, its selection and its event, each waited for.
   void EnterNode(const Json& node);
   void Enter(const std::string& id) { EnterNode(SampleNode(id)); }
-  /// The screen, written under that name and read back.
+  /// The screen, as this player drew it, also left in the file of that name.
   Image Picture(const std::string& name);
   /// Calls a method of a named object of the player, as a host's own plug-in does.
   void CallObject(const std::string& object, const std::string& method, const std::string& argument = "");
