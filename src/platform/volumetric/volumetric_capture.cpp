@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 
 #include "platform/media/media_decoder.h"
 
@@ -11,6 +13,25 @@ namespace {
 
 constexpr int kCaptureSampleRate = 48000;
 constexpr int kPicturesAhead = 3;
+
+/// What `HoldSoundDecoding` holds back.
+struct SoundHold {
+  static constexpr auto kLongest = std::chrono::seconds(30);
+
+  std::mutex mutex;
+  std::condition_variable released;
+  bool held = false;
+
+  static SoundHold& Get() {
+    static SoundHold hold;
+    return hold;
+  }
+
+  void Wait() {
+    std::unique_lock lock(mutex);
+    released.wait_for(lock, kLongest, [this] { return !held; });
+  }
+};
 
 [[noreturn]] void BadVideo(const std::string& why) { throw FormatError(FormatError::Kind::BadVideo, why); }
 
@@ -41,7 +62,12 @@ CaptureFile::CaptureFile(Bytes bytes) : bytes_(std::move(bytes)), meshes_(ReadMe
     throw FormatError(FormatError::Kind::BadAudio, "A capture's sound must be stereo at 48 kHz");
   }
   hasSound_ = true;
+  // A thread of its own, not the scene's background workers: a file is made on one of those workers (an open) or on a
+  // stream's downloader, where the scene, which is the main thread's, may not be reached, and sometimes where there is
+  // no scene; and whoever lets go of the file last waits for its decoding, which on one of those workers (an open that
+  // replaces the file kept) could wait for a job queued behind itself.
   decoded_ = std::async(std::launch::async, [this, sound = std::move(*sound)]() mutable {
+    SoundHold::Get().Wait();
     try {
       sound_ = std::move(sound).Finish();
     } catch (const std::exception&) {
@@ -61,6 +87,15 @@ const std::optional<Sound>& CaptureFile::SoundTrack() const {
 
 bool CaptureFile::SoundDecoded() const {
   return !decoded_.valid() || decoded_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void HoldSoundDecoding(bool hold) {
+  SoundHold& sounds = SoundHold::Get();
+  {
+    const std::lock_guard lock(sounds.mutex);
+    sounds.held = hold;
+  }
+  sounds.released.notify_all();
 }
 
 FrameDecoder::FrameDecoder(std::shared_ptr<const CaptureFile> file)

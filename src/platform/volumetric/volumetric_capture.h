@@ -15,7 +15,7 @@ class MediaDecoder;
 namespace quorva::volumetric {
 
 /// One volumetric file in memory, checked: the mesh track read, the texture track and the sound opened. The sound
-/// is decoded on a thread of its own from there, so that an open does not wait for it; the first to ask for it does.
+/// is decoded on a thread of its own from there, so that an open does not wait for it; `SoundTrack` does.
 class CaptureFile final {
  public:
   /// Throws `FormatError` for anything but a whole file of ours within the fixed limits.
@@ -29,7 +29,7 @@ class CaptureFile final {
   /// Interleaved stereo at 48 kHz, once decoded (which it waits for); none when the file has no sound. A sound
   /// damaged after its first frame has no samples.
   const std::optional<Sound>& SoundTrack() const;
-  /// Whether `SoundTrack` would answer at once.
+  /// Whether `SoundTrack` would answer at once. Safe on any thread.
   bool SoundDecoded() const;
   const Bytes& FileBytes() const { return bytes_; }
   /// The capture time of its first frame, in 100 ns.
@@ -42,6 +42,10 @@ class CaptureFile final {
   std::optional<Sound> sound_;
   std::future<void> decoded_;  ///< Last, so that the decoding ends before what it writes goes.
 };
+
+/// For tests: while held, the sound of each file made waits before its decoding, as on a machine too busy to run it,
+/// until it is let go, or for 30 s at most.
+void HoldSoundDecoding(bool hold);
 
 /// A frame ready to be written into the buffers.
 struct DecodedFrame {

@@ -626,22 +626,11 @@ struct Player::Core {
     }
   }
 
-  /// Fills `samples` (interleaved stereo) with the sound due now, times `gain`. Under `mutex`.
+  /// Fills `samples` (interleaved stereo) with the sound due now, times `gain`. Under `mutex`. A segment whose sound
+  /// is still being decoded plays as silence, its time passing all the same, so that the sound comes in where the
+  /// picture stands once it is decoded. Nothing waits for it, except in lockstep: there the first block that needs it
+  /// waits, lock held, so that every run hears the same.
   bool CopySound(std::span<float> samples, float gain);
-
-  /// Waits, without `mutex`, until the sound of every fetched segment is decoded, so that `CopySound` does not wait
-  /// with the lock held.
-  void AwaitSound(std::unique_lock<std::mutex>& lock) {
-    while (true) {
-      const auto pending = std::ranges::find_if(
-          segments, [](const Segment& segment) { return segment.file && !segment.file->SoundDecoded(); });
-      if (pending == segments.end()) return;
-      const std::shared_ptr<const CaptureFile> file = pending->file;
-      lock.unlock();
-      file->SoundTrack();
-      lock.lock();
-    }
-  }
 
   /// Drops the buffers on the thread that made the player, which is the main thread.
   void ReleaseSlots(std::map<int, Slot> released) {
@@ -1009,8 +998,7 @@ bool Player::AudioBufferSize(std::uint32_t& size) const {
 
 bool Player::CopyAudioBuffer(std::uint32_t size, float* samples) {
   if (!samples) return false;
-  std::unique_lock lock(core_->mutex);
-  core_->AwaitSound(lock);
+  const std::lock_guard lock(core_->mutex);
   return core_->CopySound({samples, size}, 1);
 }
 
@@ -1030,7 +1018,8 @@ bool Player::Core::CopySound(std::span<float> samples, float gain) {
     const auto segmentFrames = static_cast<std::int64_t>(segment.duration * kSampleRate / kTicksPerSecond);
     const std::int64_t offset = at - segmentStart;
     const std::int64_t run = std::min<std::int64_t>(frames - done, std::max<std::int64_t>(segmentFrames - offset, 1));
-    if (segment.file && segment.file->SoundTrack()) {
+    const bool decoded = segment.file && (segment.file->SoundDecoded() || Time::Lockstep());
+    if (decoded && segment.file->SoundTrack()) {
       const std::vector<float>& sound = segment.file->SoundTrack()->samples;
       for (std::int64_t i = 0; i < run; ++i) {
         const auto source = static_cast<std::size_t>(offset + i) * 2;
@@ -1090,8 +1079,7 @@ void Player::MakeSpeaker() {
       const std::shared_ptr<Player> owner = self.lock();
       if (!owner || channelCount != 2) return std::fill(samples.begin(), samples.end(), 0.0f);
       Core& core = *owner->core_;
-      std::unique_lock lock(core.mutex);
-      core.AwaitSound(lock);
+      const std::lock_guard lock(core.mutex);
       core.decodedBlock.resize(samples.size());
       core.CopySound(core.decodedBlock, 1);
       for (std::size_t i = 0; i < samples.size(); ++i) samples[i] *= core.decodedBlock[i];

@@ -168,7 +168,8 @@ class Player final : public std::enable_shared_from_this<Player> {
 
   /// Interleaved stereo samples at 48 kHz that `CopyAudioBuffer` hands over at a time.
   bool AudioBufferSize(std::uint32_t& size) const;
-  /// The next block of sound, in step with the frames; silence, and false, while nothing plays.
+  /// The next block of sound, in step with the frames; silence, and false, while nothing plays. Sound that is still
+  /// being decoded, after an open or for a segment just fetched, is silence meanwhile; in lockstep it is waited for.
   bool CopyAudioBuffer(std::uint32_t size, float* samples);
   /// Of its own sound, outside engine-audio mode.
   void SetAudioVolume(float volume);

@@ -22,6 +22,7 @@
 #include "platform/render/texture_2d.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/volumetric/volumetric_capture.h"
 #include "platform/volumetric/volumetric_stream.h"
 #include "samples/cloud/local_server.h"
 #include "tests/platform/volumetric/capture_fixture.h"
@@ -63,7 +64,11 @@ class Gate final {
 
 class VolumetricPlayer : public SceneTest {
  protected:
-  ~VolumetricPlayer() override { gate.Release(); }
+  ~VolumetricPlayer() override {
+    gate.Release();
+    volumetric::HoldSoundDecoding(false);
+    Time::SetLockstep(false);
+  }
 
   std::shared_ptr<Player> MakePlayer() {
     auto made = Player::Make();
@@ -83,6 +88,13 @@ class VolumetricPlayer : public SceneTest {
       if (held && held(name)) gate.Wait();
       return samples::ServerAnswer::File(folder / name);
     });
+  }
+
+  /// One frame of sound a block, in step with the frames.
+  std::vector<float> Block() {
+    std::vector<float> block(1600 * 2);
+    EXPECT_TRUE(player->CopyAudioBuffer(static_cast<std::uint32_t>(block.size()), block.data()));
+    return block;
   }
 
   FrameInfo Frame() {
@@ -377,6 +389,7 @@ TEST_F(VolumetricPlayer, ClosedOrDisposedAnswersEveryCallHarmlessly) {
 }
 
 TEST_F(VolumetricPlayer, SoundComesInStepWithThePicture) {
+  Time::SetLockstep(true);  // The first block waits for the sound's decoding, which frames this quick would outrun.
   settings.audioBufferSize = 1600 * 2;
   ASSERT_EQ(OpenFile(90), Result::Success);
   std::uint32_t size = 0;
@@ -407,6 +420,124 @@ TEST_F(VolumetricPlayer, SoundComesInStepWithThePicture) {
   EXPECT_EQ(power(), 0);
 }
 
+bool Silent(const std::vector<float>& block) {
+  return std::ranges::all_of(block, [](float sample) { return sample == 0; });
+}
+
+/// Whether `block` is the capture's tone at `frame`, give or take a sample.
+bool ToneAt(const std::vector<float>& block, int frame) {
+  const std::vector<float> expected = TestCapture::Tone(frame);
+  double error = 0;
+  for (std::size_t i = 0; i < block.size(); ++i) error += std::abs(block[i] - expected[i]);
+  return error / static_cast<double>(block.size()) < 0.05;
+}
+
+TEST_F(VolumetricPlayer, WhileItsSoundIsDecodedNothingWaitsAndItPlaysSilenceInStep) {
+  RegisterAudioTypes();
+  Spawn(R"({"position": [0, 0, 0], "components": [{"$type": "AudioListener"}]})");
+  settings.audioBufferSize = 1600 * 2;
+  // The ways of asking for sound where nothing is mixed, each on a capture opened while its decoding is held. None
+  // may wait for it: the capture opened again on the same file and played is still silent after them.
+  const auto reopen = [&](const std::string& path, OpenSettings changed) {
+    ASSERT_EQ(player->Open(path, changed), Result::Success);
+  };
+  std::vector<float> scratch(64);
+  const std::vector<std::pair<std::string, std::function<void(const std::string&)>>> unmixed = {
+      {"not playing yet", [&](const std::string&) { EXPECT_FALSE(player->CopyAudioBuffer(64, scratch.data())); }},
+      {"paused",
+       [&](const std::string&) {
+         ASSERT_TRUE(player->Play());
+         Step();
+         ASSERT_TRUE(player->Pause());
+         EXPECT_FALSE(player->CopyAudioBuffer(64, scratch.data()));
+       }},
+      {"sound off",
+       [&](const std::string& path) {
+         OpenSettings off = settings;
+         off.audioDisabled = true;
+         reopen(path, off);
+         ASSERT_TRUE(player->Play());
+         Step();
+         EXPECT_FALSE(player->CopyAudioBuffer(64, scratch.data()));
+       }},
+      {"its own source's filter, not playing",
+       [&](const std::string& path) {
+         OpenSettings own = settings;
+         own.engineAudio = false;
+         reopen(path, own);
+         Step(3);
+         EXPECT_NO_THROW(Named("Volumetric sound"));
+       }},
+  };
+  for (std::size_t i = 0; i < unmixed.size(); ++i) {
+    const auto& [name, ask] = unmixed[i];
+    SCOPED_TRACE(name);
+    volumetric::HoldSoundDecoding(true);
+    const std::string path = TestCapture::WriteFile(dataFolder / fmt::format("take{}.mp4", i), 90).string();
+    reopen(path, settings);
+    ask(path);
+    reopen(path, settings);
+    ASSERT_TRUE(player->Play());
+    Step(30);
+    EXPECT_TRUE(Silent(Block()));
+
+    // Once it is decoded, the sound comes in where the picture stands.
+    volumetric::HoldSoundDecoding(false);
+    int frame = 30;
+    std::vector<float> block;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    do {
+      Step();
+      ++frame;
+      block = Block();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    } while (Silent(block) && std::chrono::steady_clock::now() < deadline);
+    EXPECT_TRUE(ToneAt(block, frame % 90)) << frame;
+  }
+}
+
+TEST_F(VolumetricPlayer, ASegmentFetchedAheadPlaysSilenceUntilItsSoundIsDecoded) {
+  TempFolder source;
+  TestCapture::WriteStream(source.Path(), 90, 1);  // Three segments of 30 frames.
+  Serve(source.Path(), [](const std::string& name) { return name == "take_1.mp4" || name == "take_2.mp4"; });
+  settings.audioBufferSize = 1600 * 2;
+  ASSERT_EQ(player->Open(server.Url() + "/s/take.m3u8", settings), Result::Success);
+  ASSERT_TRUE(player->Play());
+  const auto within = [](const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!condition() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return condition();
+  };
+  ASSERT_TRUE(within([&] { return !Silent(Block()); }));  // The first segment's sound, decoded beside the open.
+
+  // The others come while their decoding is held: the first segment plays on, and the second is silent meanwhile.
+  volumetric::HoldSoundDecoding(true);
+  gate.Release();
+  ASSERT_TRUE(within([&] { return player->PercentDownloaded() == 100; }));
+  Step(10);
+  EXPECT_TRUE(ToneAt(Block(), 10));
+  Step(30);
+  EXPECT_TRUE(Silent(Block()));
+  volumetric::HoldSoundDecoding(false);
+  EXPECT_TRUE(StepUntil([&] { return !Silent(Block()); }));
+}
+
+TEST_F(VolumetricPlayer, InLockstepTheFirstBlockThatNeedsTheSoundWaitsForIt) {
+  // So that every run of a seeded tour hears the same.
+  Time::SetLockstep(true);
+  settings.audioBufferSize = 1600 * 2;
+  volumetric::HoldSoundDecoding(true);
+  ASSERT_EQ(OpenFile(90), Result::Success);
+  ASSERT_TRUE(player->Play());
+  Step(30);
+  auto block = std::async(std::launch::async, [&] { return Block(); });
+  EXPECT_EQ(block.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+  volumetric::HoldSoundDecoding(false);
+  EXPECT_TRUE(ToneAt(block.get(), 30));
+}
+
 /// The loudest bin of what the listener heard last, from 0 to 1023 (46.875 / 2 Hz each), and its level.
 std::pair<std::size_t, float> HeardPeak() {
   std::vector<float> bins(1024);
@@ -416,6 +547,7 @@ std::pair<std::size_t, float> HeardPeak() {
 }
 
 TEST_F(VolumetricPlayer, ItsSoundIsHeardThroughASourceFilterOrItsOwnSource) {
+  Time::SetLockstep(true);  // As above.
   RegisterAudioTypes();
   Spawn(R"({"position": [0, 0, 0], "components": [{"$type": "AudioListener"}]})");
   for (const bool engineAudio : {true, false}) {
