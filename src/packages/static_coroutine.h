@@ -7,14 +7,6 @@
 
 namespace quorva::packages {
 
-/// The component `T` on a new object that outlives the loading of other scenes.
-template <class T>
-Ref<T> NewPersistent(std::string_view objectName) {
-  const Ref<SceneObject> object = SceneObject::Create(std::string(objectName));
-  object->SetPersistent(true);
-  return object->AddComponent<T>();
-}
-
 /// Runs the tasks of library code that has no component of its own. A `core::Singleton`: `Instance` is made when
 /// there is none.
 class StaticCoroutine final : public core::Singleton<StaticCoroutine> {

@@ -93,9 +93,8 @@ bool ImageHandler::SetCameraParameters(const ar::CameraDataContainer& frame, Vps
   return library_->setCameraParams(mInputCameraData, output) != 0;
 }
 
-void ImageHandler::Release() {
-  library_->release();
-  Single<ImageHandler>::Reset();  // This object is gone after the call.
-}
+ImageHandler::~ImageHandler() { library_->release(); }
+
+void ImageHandler::Release() { Single<ImageHandler>::Reset(); }  // This object is gone after the call.
 
 }  // namespace quorva::positioning

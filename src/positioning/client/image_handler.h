@@ -26,6 +26,7 @@ class ImageHandler final {
   bool SetCameraParameters(const ar::CameraDataContainer& frame, VpsCameraData output);
   /// The library's "Release"; the next `Instance` initialises it again.
   void Release();
+  ~ImageHandler();  ///< The library's "Release", however the handler goes (a test resets every single object).
 
   bool isProcessReady = false;
 
