@@ -144,7 +144,7 @@ class Layout : public test::HostConsole, public testing::WithParamInterface<std:
     if (!unreadable.empty()) {
       // The picture stays under a name of its own, as later checks take the same file again.
       const std::string kept = fmt::format("unreadable-{}-{}.png", GetParam(), ++unreadablePictures);
-      std::filesystem::copy_file("texts.png", kept, std::filesystem::copy_options::overwrite_existing);
+      WriteFile(kept, EncodePng(screen));
       unreadable.push_back("as drawn in " + kept);
     }
     return unreadable;

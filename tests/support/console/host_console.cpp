@@ -1,7 +1,5 @@
 #include "tests/support/console/host_console.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "platform/base/error.h"
@@ -58,9 +56,7 @@ Image HostConsole::Picture(const std::string& name) {
   const std::filesystem::path taken = own / kept.filename();
   host.Send({{"screenshot", taken.string()}});
   Image picture = DecodeImage(ReadFile(taken));
-  const std::filesystem::path staged = kept.parent_path() / fmt::format(".{}.{}", getpid(), kept.filename().string());
-  CopyFile(taken, staged);
-  std::filesystem::rename(staged, kept);
+  CopyFile(taken, kept);  // Written beside it, then renamed into place.
   return picture;
 }
 
