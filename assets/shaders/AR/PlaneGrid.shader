@@ -6,14 +6,31 @@
 @float _Opacity 0.4
 @vector _PlaneNormal 0 1 0 0
 
+// The plane's axes and the grid's turn are the same at every fragment: worked out for each vertex, they are handed on
+// as they are rather than made again for each pixel, which on a software renderer cost more than the dots.
 @pass blend=Alpha cull=Off depthWrite=false
-@fragment
+@vertex
+flat out vec3 vAcross;
+flat out vec3 vAlong;
+flat out mat2 vTurn;
+
 void main() {
+  StandardVertex();
   vec3 normal = _PlaneNormal.xyz;
-  vec3 across = normalize(cross(normal, abs(normal.y) > 0.9 ? vec3(0, 0, 1) : vec3(0, 1, 0)));
-  vec2 metres = vec2(dot(vPosition, across), dot(vPosition, cross(normal, across)));
+  vAcross = normalize(cross(normal, abs(normal.y) > 0.9 ? vec3(0, 0, 1) : vec3(0, 1, 0)));
+  vAlong = cross(normal, vAcross);
   float turn = radians(_UvRotation);
-  vec2 cells = mat2(cos(turn), sin(turn), -sin(turn), cos(turn)) * metres / _Spacing;
+  vTurn = mat2(cos(turn), sin(turn), -sin(turn), cos(turn));
+}
+
+@fragment
+flat in vec3 vAcross;
+flat in vec3 vAlong;
+flat in mat2 vTurn;
+
+void main() {
+  vec2 metres = vec2(dot(vPosition, vAcross), dot(vPosition, vAlong));
+  vec2 cells = vTurn * metres / _Spacing;
   float inside = 1.0 - smoothstep(0.035, 0.065, length(fract(cells) - 0.5));
   oColor = vec4(_GridColor.rgb, _GridColor.a * _Opacity * vColor.a * inside);
 }
