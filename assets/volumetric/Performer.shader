@@ -16,7 +16,11 @@ float Speckle(vec3 p) {
 }
 
 void main() {
+  // A speckle is below 1, so at the default of 1 nothing is dissolved; without the test the renderer can also leave
+  // out the fragments that lie behind what is drawn.
+#ifdef HAS_Progress
   if (Speckle(vPosition) >= _Progress) discard;
+#endif
   float facing = abs(dot(normalize(vNormal), normalize(uCameraPosition - vPosition)));
   vec3 color = (MainTexel() * _Color).rgb + _RimColor.rgb * pow(1.0 - facing, _RimPower) * 0.35;
   oColor = vec4(color, clamp(_Value, 0.0, 1.0));
