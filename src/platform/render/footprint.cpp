@@ -56,6 +56,13 @@ bool SplitsOneRectangle(const std::array<int, 6>& corners) {
 
 }  // namespace
 
+bool Footprint::Outside(Vec3 min, Vec3 max, const Mat4& toClip) {
+  std::array<Vec4, 8> corners;
+  for (size_t i = 0; i < corners.size(); ++i)
+    corners[i] = toClip * Vec4(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z, 1);
+  return AllOutside(corners, 0xff);
+}
+
 Footprint Footprint::Of(const MeshData& mesh, size_t subMesh, const Mat4& toClip, CullMode cull, bool clockwiseFront) {
   if (mesh.vertices.size() > kMeasuredVertices || subMesh >= mesh.subMeshes.size()) return {};
   const std::vector<uint32_t>& indices = mesh.subMeshes[subMesh];

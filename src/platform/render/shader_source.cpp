@@ -86,11 +86,17 @@ class Parser final {
 
   ShaderSource Finish() {
     if (source_.passes.empty()) Fail("there is no pass");
+    // Only the common piece's `StandardVertex` may place a vertex where it is drawn for the stage to count as placing
+    // it so: neither the stage nor the shader's own shared text nor its includes write the position.
+    const bool sharedPlaces = Contains(source_.shared, "gl_Position");
     std::string code = source_.shared.insert(0, readInclude_("common"));
     for (ShaderSource::Pass& pass : source_.passes) {
       if (pass.fragment.empty()) Fail("a pass has no fragment stage");
       pass.standardVertex = pass.vertex.empty();
       if (pass.standardVertex) pass.vertex = "void main() { StandardVertex(); }\n";
+      pass.placesAsDrawn = pass.standardVertex ||
+                           (!sharedPlaces && !Contains(pass.vertex, "gl_Position") &&
+                            (Contains(pass.vertex, "StandardVertex();") || Contains(pass.vertex, "LitVertex();")));
       code += pass.vertex + pass.fragment;
     }
     source_.discards = Contains(code, "discard");

@@ -28,6 +28,8 @@ struct ShaderSource {
     std::string vertex;
     std::string fragment;
     bool standardVertex = false;  ///< The vertex stage is `StandardVertex()`, which places each vertex as drawn.
+    /// The vertex stage places each vertex as `StandardVertex()` does, with more work beside it (`LitVertex()`).
+    bool placesAsDrawn = false;
   };
 
   /// `readInclude` gives the text of a shared piece by its name. Throws on a fault, naming its line.

@@ -200,8 +200,13 @@ void View::DrawPass(const DrawCall& call, size_t pass, bool covers) {
 
   // A small mesh drawn as placed is measured; a cover spans the target whatever its measure.
   Footprint footprint;
-  if (source.standardVertex) {
-    footprint = Footprint::Of(call.mesh->Data(), call.subMesh, viewProjection_ * call.toWorld, state.cull, !flipFaces);
+  const Mat4 toClip = viewProjection_ * call.toWorld;
+  if (source.standardVertex) footprint = Footprint::Of(call.mesh->Data(), call.subMesh, toClip, state.cull, !flipFaces);
+  // The renderer's bounds took in the whole mesh; a part of it that lies outside (a roof above the view) would still
+  // have each of its vertices placed and each of its triangles set up, on the drawing thread.
+  if (source.placesAsDrawn && !covers && !footprint.outside && call.mesh->Data().subMeshes.size() > 1) {
+    const std::array<Vec3, 2>* const part = call.mesh->SettledSubMeshBox(call.subMesh);
+    footprint.outside = part && Footprint::Outside((*part)[0], (*part)[1], toClip);
   }
   if (covers) {
     footprint.covers = true;

@@ -117,6 +117,57 @@ TEST_F(Cameras, WhatIsOutOfViewCostsNoDrawCall) {
   EXPECT_EQ(Graphics::DrawCallCount() - before, 1);
 }
 
+/// Appends a panel of 3 x 3 vertices, `size` wide, around `center` facing the camera, as a sub-mesh of its own.
+void AddPanel(MeshData& mesh, Vec3 center, float size) {
+  const auto first = static_cast<uint32_t>(mesh.vertices.size());
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column)
+      mesh.vertices.push_back(center + Vec3((column - 1) * size / 2, (row - 1) * size / 2, 0));
+  }
+  std::vector<uint32_t>& indexes = mesh.subMeshes.emplace_back();
+  for (uint32_t row = 0; row < 2; ++row) {
+    for (uint32_t column = 0; column < 2; ++column) {
+      const uint32_t corner = first + row * 3 + column;
+      indexes.insert(indexes.end(), {corner, corner + 3, corner + 1, corner + 1, corner + 3, corner + 4});
+    }
+  }
+}
+
+TEST_F(Cameras, APartOfALargerMeshOutOfViewCostsNoDrawCallOnceTheMeshHasSettled) {
+  for (const std::string_view shader : {"Unlit", "Lit"}) {
+    SCOPED_TRACE(shader);
+    const Ref<MeshRenderer> renderer = Quad({}, kPureRed, shader);
+    MeshData data;
+    data.subMeshes.clear();
+    AddPanel(data, {0, 0, 0}, 0.5f);
+    AddPanel(data, {3, 0, 0}, 0.5f);  // Beyond the right side.
+    const auto mesh = MakeAsset<Mesh>(data);
+    renderer->GetComponent<MeshFilter>()->SetSharedMesh(mesh);
+    renderer->SetSharedMaterials({renderer->SharedMaterial(), renderer->SharedMaterial()});
+
+    // The draw calls that one frame makes, and its picture.
+    const auto frame = [&] {
+      const int64_t before = Graphics::DrawCallCount();
+      Picture picture = Draw();
+      return std::pair(Graphics::DrawCallCount() - before, std::move(picture));
+    };
+    const auto [firstCalls, first] = frame();
+    EXPECT_EQ(firstCalls, 2) << "a mesh just made or changed is drawn whole";
+    const auto [settledCalls, settled] = frame();
+    EXPECT_EQ(settledCalls, 1);
+    EXPECT_EQ(settled.Center(), first.Center());
+
+    // Moved into the view, the part is drawn again at once, and seen.
+    MeshData& moved = mesh->Edit();
+    for (size_t i = 9; i < 18; ++i) moved.vertices[i].x -= 3.6f;
+    EXPECT_EQ(frame().first, 2);
+    const auto [afterCalls, after] = frame();
+    EXPECT_EQ(afterCalls, 2) << "a part that reaches into the view stays drawn";
+    EXPECT_NE(At(after, {-0.6f, 0, 0}), At(settled, {-0.6f, 0, 0})) << "and seen";
+    renderer->SetEnabled(false);
+  }
+}
+
 TEST_F(Cameras, OneCanRenderInsideAnotherWithGivenMatrices) {
   Quad({-0.5f, 0.5f, 0}, kPureRed);
   const auto mirror = Quad({0, -0.5f, 0}, Color::White());
