@@ -25,10 +25,8 @@ using ffmpeg::Owned;
 constexpr int kReadBufferSize = 64 * 1024;
 /// Only containers that name no other file or address.
 constexpr const char* kSelfContainedFormats = "mov,matroska,webm,avi,ogg,wav,mp3,flac,aac";
-/// Decoded pictures held at once, whatever the queue length asked for: four of 720 x 1280, two of a matte video's
-/// 1440 x 1280. Each picture queued also has its spare, so a screen-sized video at the full length of six held some
-/// 30 MB; a worker that decodes a frame in a few milliseconds keeps a queue of four as full as one of six.
-constexpr std::size_t kMaxQueueBytes = std::size_t{16} << 20;
+/// Decoded pictures held at once, whatever the queue length asked for.
+constexpr std::size_t kMaxQueueBytes = std::size_t{256} << 20;
 /// Sound decoded ahead of its reader; the oldest is dropped beyond it.
 constexpr std::size_t kMaxSoundFrames = 8 * MediaDecoder::kSampleRate;
 /// Real seconds without an answer after which a fetch gives up.
