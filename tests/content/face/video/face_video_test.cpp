@@ -1,4 +1,5 @@
 #include <cmath>
+#include <optional>
 
 #include "content/face/register_types.h"
 #include "content/face/video/ar_video_content_manager.h"
@@ -108,10 +109,10 @@ constexpr const char* kFrontCamera =
 class FaceVideoScene : public test::SessionTest {
  protected:
   static void SetUpTestSuite() {
-    clipFolder = new test::TempFolder;
+    clipFolder.emplace();
     samples::BalloonClip::Write(*clipFolder / "balloon.mp4");
   }
-  static void TearDownTestSuite() { delete clipFolder; }
+  static void TearDownTestSuite() { clipFolder.reset(); }
 
   FaceVideoScene() {
     Screen::SetSize(1080, 1920);
@@ -148,7 +149,7 @@ class FaceVideoScene : public test::SessionTest {
 
   Ref<SceneObject> content;
   Ref<ARVideoManager> manager;
-  static inline test::TempFolder* clipFolder = nullptr;
+  static inline std::optional<test::TempFolder> clipFolder;
 };
 
 TEST_F(FaceVideoScene, EachUnboundAnimationTrackGetsAFaceMesh) {
