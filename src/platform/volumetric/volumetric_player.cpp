@@ -5,13 +5,13 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "platform/audio/audio_clip.h"
@@ -23,14 +23,12 @@
 #include "platform/base/log.h"
 #include "platform/base/main_thread.h"
 #include "platform/net/http.h"
-#include "platform/net/url.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture_2d.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
-#include "platform/storage/folders.h"
+#include "platform/volumetric/capture_source.h"
 #include "platform/volumetric/volumetric_capture.h"
-#include "platform/volumetric/volumetric_stream.h"
 
 namespace quorva::volumetric {
 namespace {
@@ -38,63 +36,20 @@ namespace {
 constexpr std::size_t kFramesAhead = 4;
 constexpr int kSampleRate = 48000;
 constexpr std::uint32_t kDefaultAudioBufferSize = 2048;
-constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{1} << 30;
-constexpr double kNetworkTimeout = 20;
 constexpr int kDownloadAttempts = 3;
 /// How long a frame query waits for a decoder that is behind, at most; only a stalled machine reaches it.
 constexpr auto kMaxDecodeWait = std::chrono::seconds(10);
 /// Sound further from the clock than this is brought back to it.
 constexpr std::int64_t kAudioSlack = kSampleRate / 10;
 
-std::uint64_t SecondsToTicks(double seconds) {
-  return static_cast<std::uint64_t>(std::llround(seconds * kTicksPerSecond));
-}
-
-/// A failed open, with its result.
-struct OpenFailure {
-  Result result;
-  std::string reason;
-};
-
-[[noreturn]] void FailOpen(Result result, std::string reason) { throw OpenFailure{result, std::move(reason)}; }
-
-bool EndsWith(std::string_view text, std::string_view end) {
-  text = text.substr(0, text.find_first_of("?#"));
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-std::shared_ptr<const CaptureFile> ReadCapture(Bytes bytes) {
-  try {
-    return std::make_shared<const CaptureFile>(std::move(bytes));
-  } catch (const FormatError& error) {
-    FailOpen(static_cast<Result>(error.kind), error.what());
-  }
-}
-
 }  // namespace
 
-/// A local capture as read, and what says that it is still the file on disk.
-struct LocalFile {
-  std::filesystem::path path;
-  std::uintmax_t size = 0;
-  std::filesystem::file_time_type written;
-  std::shared_ptr<const CaptureFile> file;
-
-  bool Same(const LocalFile& other) const {
-    return path == other.path && size == other.size && written == other.written;
-  }
-};
-
+/// What a player holds, and where a capture's frame goes through it. An open reads the capture (`ReadSource`, on the
+/// caller's thread); the decoder thread decodes its frames ahead of the clock into `queue` (`DecodeSegment`), the
+/// downloader thread fetching a stream's later segments meanwhile; on the main thread, the frame query and the render
+/// event take the frame that the clock has reached (`Advance`), and the render event writes it into the caller's mesh
+/// and texture (`Write`), the next frame's texels uploading ahead.
 struct Player::Core {
-  /// One file of the capture: the only one of a local capture, or a segment of a stream.
-  struct Segment {
-    std::string url;
-    std::uint64_t start = 0;  ///< On the capture's time line, 100 ns.
-    std::uint64_t duration = 0;
-    std::shared_ptr<const CaptureFile> file;  ///< Once it is fetched.
-    bool failed = false;
-  };
-
   /// A decoded frame, placed on the time line, which runs on over the laps of a looping capture.
   struct Queued {
     DecodedFrame frame;
@@ -181,169 +136,6 @@ struct Player::Core {
     clockBase = Clock();
     realBase = Time::Real();
   }
-
-  // --- Fetching ---
-
-  enum class Fetched { Done, Failed, Cancelled };
-
-  /// Polls a transfer until it ends or `cancelled` says so.
-  template <class Cancelled>
-  static Fetched Fetch(HttpRequest request, HttpResponse& response, Cancelled cancelled) {
-    HttpTransfer transfer(std::move(request));
-    while (!transfer.IsDone()) {
-      if (cancelled()) {
-        transfer.Abort();
-        return Fetched::Cancelled;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    response = transfer.Response();
-    return response.error.empty() ? Fetched::Done : Fetched::Failed;
-  }
-
-  /// The segment's file, from the cache folder when it is there and whole.
-  template <class Cancelled>
-  static std::shared_ptr<const CaptureFile> FetchSegment(const std::string& url, const std::string& cacheFolder,
-                                                         Cancelled cancelled) {
-    std::filesystem::path cached;
-    if (!cacheFolder.empty()) {
-      std::error_code ignored;
-      std::filesystem::create_directories(cacheFolder, ignored);
-      cached = CachePath(cacheFolder, url);
-      if (std::filesystem::is_regular_file(cached, ignored)) {
-        try {
-          return ReadCapture(ReadWholeFile(cached));
-        } catch (const OpenFailure&) {
-          std::filesystem::remove(cached, ignored);  // Damaged on the disk: fetch it again.
-        }
-      }
-    }
-    HttpResponse response;
-    const Fetched fetched = Fetch({.url = url, .timeout = kNetworkTimeout, .downloadTo = cached}, response, cancelled);
-    if (fetched == Fetched::Cancelled) FailOpen(Result::Cancelled, "The open was cancelled");
-    if (fetched == Fetched::Failed) FailOpen(Result::StreamingNetworkError, response.error);
-    return ReadCapture(cached.empty() ? Bytes(response.body.begin(), response.body.end()) : ReadWholeFile(cached));
-  }
-
-  /// A relative path lies in the shipped data, as on a phone, and may not climb out of it.
-  static std::filesystem::path LocalPath(std::string_view url) {
-    const std::filesystem::path path = std::filesystem::path(std::string(url)).lexically_normal();
-    if (path.is_absolute()) return path;
-    if (path.empty() || *path.begin() == "..") FailOpen(Result::InvalidFileUrl, "The path leaves the shipped data");
-    return StreamingAssetsPath() / path;
-  }
-
-  static Bytes ReadWholeFile(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || !std::filesystem::is_regular_file(path)) FailOpen(Result::InvalidFileUrl, "No such file");
-    if (size > kMaxFileBytes) FailOpen(Result::FormatError, "The file is too large");
-    std::ifstream file(path, std::ios::binary);
-    Bytes bytes(size);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-      FailOpen(Result::InvalidFileUrl, "The file cannot be read");
-    }
-    return bytes;
-  }
-
-  // --- Opening (on the caller's thread, outside `mutex`) ---
-
-  struct Opening {
-    std::vector<Segment> segments;
-    bool stream = false;
-    std::optional<LocalFile> local;  ///< Of a local capture.
-  };
-
-  /// The local file at `path`; `reusable`'s capture when it is still the same file, else read anew.
-  static LocalFile ReadLocal(const std::filesystem::path& path, const std::optional<LocalFile>& reusable) {
-    LocalFile local{.path = path.lexically_normal()};
-    std::error_code error;
-    local.size = std::filesystem::file_size(path, error);
-    if (!error) local.written = std::filesystem::last_write_time(path, error);
-    if (!error && reusable && reusable->Same(local)) {
-      local.file = reusable->file;
-      return local;
-    }
-    local.file = ReadCapture(ReadWholeFile(path));
-    return local;
-  }
-
-  template <class Cancelled>
-  static Opening Load(std::string_view url, const OpenSettings& settings, Cancelled cancelled,
-                      const std::optional<LocalFile>& reusable) {
-    Opening opening;
-    if (url.empty()) FailOpen(Result::InvalidUrl, "No URL");
-    const bool http = IsHttpUrl(url);
-    if (!http && url.find("://") != std::string_view::npos) FailOpen(Result::InvalidUrl, "Only http and https");
-    if (http && EndsWith(url, ".m3u8")) return LoadStream(std::string(url), settings, cancelled);
-    if (EndsWith(url, ".m3u8")) FailOpen(Result::InvalidStreamingUrl, "A stream must come over http or https");
-
-    Segment segment{.url = std::string(url)};
-    if (http) {
-      HttpResponse response;
-      const Fetched fetched = Fetch({.url = segment.url, .timeout = kNetworkTimeout}, response, cancelled);
-      if (fetched == Fetched::Cancelled) FailOpen(Result::Cancelled, "The open was cancelled");
-      if (fetched == Fetched::Failed) FailOpen(Result::StreamingNetworkError, response.error);
-      if (response.body.size() > kMaxFileBytes) FailOpen(Result::FormatError, "The file is too large");
-      segment.file = ReadCapture(Bytes(response.body.begin(), response.body.end()));
-    } else {
-      opening.local = ReadLocal(LocalPath(url), reusable);
-      segment.file = opening.local->file;
-    }
-    segment.duration = segment.file->Meshes().header.duration;
-    opening.segments.push_back(std::move(segment));
-    return opening;
-  }
-
-  template <class Cancelled>
-  static Opening LoadStream(std::string url, const OpenSettings& settings, Cancelled cancelled) {
-    HttpResponse response;
-    const Fetched fetched = Fetch({.url = url, .timeout = kNetworkTimeout}, response, cancelled);
-    if (fetched == Fetched::Cancelled) FailOpen(Result::Cancelled, "The open was cancelled");
-    if (fetched == Fetched::Failed) FailOpen(Result::StreamingNetworkError, response.error);
-    Playlist playlist;
-    try {
-      playlist = ParsePlaylist(response.body, response.finalUrl.empty() ? url : response.finalUrl);
-    } catch (const PlaylistError& error) {
-      FailOpen(Result::InvalidStreamingUrl, error.what());
-    }
-    Opening opening{.stream = true};
-    std::uint64_t start = 0;
-    for (const PlaylistSegment& entry : playlist.segments) {
-      const std::uint64_t length = SecondsToTicks(entry.duration);
-      opening.segments.push_back({.url = entry.url, .start = start, .duration = length});
-      start += length;
-    }
-    // The first segment tells what the stream is; the others follow while it plays.
-    opening.segments.front().file =
-        FetchSegment(opening.segments.front().url, settings.streamingCacheDirectory, cancelled);
-    return opening;
-  }
-
-  static FileInfo Describe(const Opening& opening, bool normals) {
-    const CaptureFile& first = *opening.segments.front().file;
-    const TrackHeader& header = first.Meshes().header;
-    FileInfo info{.hasAudio = first.HasSound(),
-                  .maxVertexCount = header.maxVertexCount,
-                  .maxIndexCount = header.maxIndexCount,
-                  .width = header.textureWidth,
-                  .height = header.textureHeight,
-                  .hasNormals = normals};
-    for (const Segment& segment : opening.segments) info.duration += segment.duration;
-    const double seconds = static_cast<double>(info.duration) / kTicksPerSecond;
-    info.frameCount = opening.stream ? static_cast<std::uint32_t>(std::lround(seconds * header.frameRate))
-                                     : static_cast<std::uint32_t>(first.Meshes().frames.size());
-    const double firstSeconds = static_cast<double>(opening.segments.front().duration) / kTicksPerSecond;
-    const double bytes = static_cast<double>(first.FileBytes().size()) * static_cast<double>(opening.segments.size());
-    info.fileSize = static_cast<float>(bytes / 1e6);
-    if (firstSeconds > 0) info.bitRate = static_cast<float>(first.FileBytes().size() * 8.0 / firstSeconds / 1e6);
-    std::tie(info.minX, info.minY, info.minZ) =
-        std::tuple(header.bounds.min[0], header.bounds.min[1], header.bounds.min[2]);
-    std::tie(info.maxX, info.maxY, info.maxZ) =
-        std::tuple(header.bounds.max[0], header.bounds.max[1], header.bounds.max[2]);
-    return info;
-  }
-
   // --- Worker threads ---
 
   /// Replaces the decoder, and starts the downloader if it is asked for and not running; the old decoder is stopped
@@ -751,14 +543,14 @@ Result Player::Open(std::string_view url, OpenSettings& settings, const std::fun
   core_->StopWorkers();
   const auto cancelled = [this, generation] { return core_->generation != generation; };
 
-  Core::Opening opening;
+  CaptureSource opening;
   std::int32_t startMs = settings.startTimeMs;
   try {
-    opening = Core::Load(url, settings, cancelled, reusable);
+    opening = ReadSource(url, settings, cancelled, reusable);
     reusable.reset();
     if (cancelled()) FailOpen(Result::Cancelled, "The open was cancelled");
     std::uint64_t total = 0;
-    for (const Core::Segment& segment : opening.segments) total += segment.duration;
+    for (const Segment& segment : opening.segments) total += segment.duration;
     const auto durationMs = static_cast<std::int32_t>(std::min<std::uint64_t>(total / 10'000, INT32_MAX));
     if (callback) callback(*this, durationMs, startMs);
     if (startMs < 0 || startMs > durationMs) FailOpen(Result::InvalidStartTime, "The start time lies outside");
@@ -778,7 +570,7 @@ Result Player::Open(std::string_view url, OpenSettings& settings, const std::fun
     if (core_->generation != generation) return Result::Cancelled;  // Whoever cancelled ended the opening.
     Core& core = *core_;
     core.settings = settings;
-    core.fileInfo = Core::Describe(opening, core.computeNormals);
+    core.fileInfo = Describe(opening, core.computeNormals);
     core.stream = opening.stream;
     if (opening.local) core.lastLocal = std::move(opening.local);
     core.segments = std::move(opening.segments);
@@ -869,7 +661,7 @@ float Player::PercentDownloaded() const {
   const std::lock_guard lock(core_->mutex);
   if (!core_->open || core_->segments.empty()) return 0;
   const auto fetched = std::count_if(core_->segments.begin(), core_->segments.end(),
-                                     [](const Core::Segment& segment) { return segment.file != nullptr; });
+                                     [](const Segment& segment) { return segment.file != nullptr; });
   return 100.0f * static_cast<float>(fetched) / static_cast<float>(core_->segments.size());
 }
 
@@ -879,7 +671,7 @@ float Player::PercentBuffered() const {
   // The share of what is still to play that lies fetched, ready to play on.
   const double position = std::fmod(core_->Clock(), static_cast<double>(core_->duration));
   double ready = 0;
-  for (const Core::Segment& segment : core_->segments) {
+  for (const Segment& segment : core_->segments) {
     const double end = static_cast<double>(segment.start + segment.duration);
     if (!segment.file) break;
     ready = std::max(ready, end - position);
