@@ -28,7 +28,7 @@
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
 #include "platform/volumetric/capture_source.h"
-#include "platform/volumetric/volumetric_capture.h"
+#include "platform/volumetric/segment_decoding.h"
 
 namespace quorva::volumetric {
 namespace {
@@ -50,15 +50,6 @@ constexpr std::int64_t kAudioSlack = kSampleRate / 10;
 /// event take the frame that the clock has reached (`Advance`), and the render event writes it into the caller's mesh
 /// and texture (`Write`), the next frame's texels uploading ahead.
 struct Player::Core {
-  /// A decoded frame, placed on the time line, which runs on over the laps of a looping capture.
-  struct Queued {
-    DecodedFrame frame;
-    std::uint64_t position = 0;
-    std::uint64_t captureTime = 0;
-    bool last = false;  ///< The capture's last frame.
-    std::uint64_t serial = 0;
-  };
-
   struct Slot {
     AssetRef<Texture2D> texture;
     int width = 0;
@@ -99,8 +90,8 @@ struct Player::Core {
   double realBase = 0;
   float clockScale = 1;
 
-  std::deque<Queued> queue;
-  std::optional<Queued> current;
+  std::deque<QueuedFrame> queue;
+  std::optional<QueuedFrame> current;
   bool currentShown = false;
   bool decoderEnded = false;
   std::uint64_t nextSerial = 1;
@@ -136,7 +127,8 @@ struct Player::Core {
     clockBase = Clock();
     realBase = Time::Real();
   }
-  // --- Worker threads ---
+
+  // --- Decoding ahead (the decoder and downloader threads) ---
 
   /// Replaces the decoder, and starts the downloader if it is asked for and not running; the old decoder is stopped
   /// and joined first, outside `mutex`. Nothing starts once the capture of `expected` is closed or replaced.
@@ -215,38 +207,22 @@ struct Player::Core {
     changed.notify_all();
   }
 
-  /// Where one segment's frames go on the time line, taken under `mutex` for a worker that runs without it.
-  struct Placing {
-    std::uint64_t start = 0;  ///< Of the segment.
-    std::uint64_t from = 0;   ///< Frames that end before it are left out.
-    std::uint64_t duration = 0;
-    std::uint64_t frameTicks = 0;
-    bool lastSegment = false;
-    bool normals = false;
-  };
-
   /// Runs without `mutex`, but for handing frames over.
-  void DecodeSegment(std::stop_token stop, const std::shared_ptr<const CaptureFile>& file, const Placing& placing) {
-    FrameDecoder frames(file);
-    const std::uint64_t origin = file->FirstTimeStamp();
-    Queued queued;
-    Bytes spare;
-    while (!stop.stop_requested() && frames.Next(queued.frame, placing.normals, std::exchange(spare, {}))) {
-      queued.position = placing.start + (queued.frame.entry.timeStamp - origin);
-      queued.captureTime = queued.position % std::max<std::uint64_t>(placing.duration, 1);
-      queued.last = placing.lastSegment && frames.AtEnd();
-      if (queued.position + placing.frameTicks <= placing.from && !queued.last) continue;  // Before the place sought.
+  void DecodeSegment(const std::stop_token& stop, const std::shared_ptr<const CaptureFile>& file,
+                     const Placing& placing) {
+    volumetric::DecodeSegment(stop, file, placing, [&](QueuedFrame&& queued, Bytes& spare) {
       std::unique_lock lock(mutex);
       changed.wait(lock, stop, [&] { return !open || queue.size() < kFramesAhead; });
-      if (stop.stop_requested() || !open) return;
+      if (stop.stop_requested() || !open) return false;
       queued.serial = nextSerial++;
       queue.push_back(std::move(queued));
-      queued = {};
       spare = std::exchange(spareTexels, {});
       changed.notify_all();
-    }
+      return true;
+    });
   }
 
+  /// Fetches a stream's segments after the first, in order, each tried a few times.
   void Download(std::stop_token stop) {
     std::unique_lock lock(mutex);
     for (std::size_t index = 0; open && index < segments.size() && !stop.stop_requested(); ++index) {
@@ -326,7 +302,7 @@ struct Player::Core {
            slot.texture->Width() == slot.width && slot.texture->Height() == slot.height;
   }
 
-  void Write(Slot& slot, Queued& queued, bool primary) {
+  void Write(Slot& slot, QueuedFrame& queued, bool primary) {
     DecodedFrame& frame = queued.frame;
     const std::size_t count = frame.mesh.positions.size();
     MeshData& data = slot.vertices->Edit();
@@ -362,9 +338,10 @@ struct Player::Core {
   }
 
   /// The frame of that serial, while it is on show or queued.
-  Queued* FindQueued(std::uint64_t serial) {
+  QueuedFrame* FindQueuedFrame(std::uint64_t serial) {
     if (current && current->serial == serial) return &*current;
-    const auto found = std::find_if(queue.begin(), queue.end(), [&](const Queued& q) { return q.serial == serial; });
+    const auto found =
+        std::find_if(queue.begin(), queue.end(), [&](const QueuedFrame& q) { return q.serial == serial; });
     return found != queue.end() ? &*found : nullptr;
   }
 
@@ -373,7 +350,7 @@ struct Player::Core {
   /// shares stay where they are, and are copied when due.
   void StageNext(Slot& slot) {
     if (slot.staged != 0 || queue.empty() || !slot.valid || !slot.texture) return;
-    Queued& next = queue.front();
+    QueuedFrame& next = queue.front();
     DecodedFrame& frame = next.frame;
     if (frame.texels.use_count() != 1 || frame.texels->empty() || !Fits(slot, frame, true)) return;
     if (slot.texture->Stage(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels)) slot.staged = next.serial;
@@ -384,7 +361,7 @@ struct Player::Core {
   void DropStaged(Slot& slot) {
     if (slot.staged == 0) return;
     Bytes texels = slot.texture ? slot.texture->Unstage() : Bytes();
-    Queued* const owner = FindQueued(std::exchange(slot.staged, 0));
+    QueuedFrame* const owner = FindQueuedFrame(std::exchange(slot.staged, 0));
     if (owner && owner->frame.texels->empty()) {
       *owner->frame.texels = std::move(texels);
     } else if (spareTexels.empty()) {
@@ -697,7 +674,7 @@ bool Player::GetFrameInfo(FrameInfo& info) {
   core_->Advance(lock);
   info = {};
   if (!core_->current) return true;
-  const Core::Queued& shown = *core_->current;
+  const QueuedFrame& shown = *core_->current;
   const FrameEntry& entry = shown.frame.entry;
   info.timeStamp = shown.captureTime;
   std::tie(info.minX, info.minY, info.minZ) = std::tuple(entry.bounds.min[0], entry.bounds.min[1], entry.bounds.min[2]);
