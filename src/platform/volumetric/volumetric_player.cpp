@@ -27,6 +27,7 @@
 #include "platform/render/texture_2d.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
+#include "platform/volumetric/buffer_slot.h"
 #include "platform/volumetric/capture_source.h"
 #include "platform/volumetric/segment_decoding.h"
 
@@ -48,23 +49,8 @@ constexpr std::int64_t kAudioSlack = kSampleRate / 10;
 /// caller's thread); the decoder thread decodes its frames ahead of the clock into `queue` (`DecodeSegment`), the
 /// downloader thread fetching a stream's later segments meanwhile; on the main thread, the frame query and the render
 /// event take the frame that the clock has reached (`Advance`), and the render event writes it into the caller's mesh
-/// and texture (`Write`), the next frame's texels uploading ahead.
+/// and texture (`BufferSlot`), the next frame's texels uploading ahead.
 struct Player::Core {
-  struct Slot {
-    AssetRef<Texture2D> texture;
-    int width = 0;
-    int height = 0;
-    AssetRef<Mesh> vertices;
-    std::uint32_t vertexCount = 0;
-    AssetRef<Mesh> indices;
-    std::uint32_t indexCount = 0;
-    bool valid = false;
-    std::uint64_t written = 0;  ///< The serial of the frame it holds.
-    std::uint32_t writtenIndices = 0;
-    /// Of slot 0: the serial of the frame whose texels the texture holds staged, uploading ahead; 0 for none.
-    std::uint64_t staged = 0;
-  };
-
   // --- Under `mutex`. ---
   mutable std::mutex mutex;
   std::condition_variable_any changed;
@@ -98,7 +84,7 @@ struct Player::Core {
   /// The texels that the texture gave up when it took a frame's over, for the decoder's next frame.
   Bytes spareTexels;
 
-  std::map<int, Slot> slots;
+  std::map<int, BufferSlot> slots;
   float volume = 1;
   Vec3 soundPosition{0};            ///< In the listener's space.
   Ref<SceneObject> speaker;         ///< Its own sound's source; touched on the main thread only.
@@ -283,62 +269,10 @@ struct Player::Core {
     }
   }
 
-  // --- Buffers (main thread, under `mutex`) ---
-
-  static bool MeshHolds(const AssetRef<Mesh>& mesh, std::uint32_t vertexCount, std::uint32_t indexCount,
-                        bool withIndices) {
-    if (!mesh) return false;
-    const MeshData& data = mesh->Data();
-    if (data.vertices.size() < vertexCount) return false;
-    return !withIndices || (!data.subMeshes.empty() && data.subMeshes.front().size() >= indexCount);
-  }
-
-  bool Fits(const Slot& slot, const DecodedFrame& frame, bool primary) const {
-    if (frame.entry.vertexCount > slot.vertexCount) return false;
-    if (!MeshHolds(slot.vertices, slot.vertexCount, 0, false)) return false;
-    if (!primary) return true;
-    return frame.entry.indexCount <= slot.indexCount && MeshHolds(slot.indices, 0, slot.indexCount, true) &&
-           slot.texture && frame.width == slot.width && frame.height == slot.height &&
-           slot.texture->Width() == slot.width && slot.texture->Height() == slot.height;
-  }
-
-  void Write(Slot& slot, QueuedFrame& queued, bool primary) {
-    DecodedFrame& frame = queued.frame;
-    const std::size_t count = frame.mesh.positions.size();
-    MeshData& data = slot.vertices->Edit();
-    std::copy(frame.mesh.positions.begin(), frame.mesh.positions.end(), data.vertices.begin());
-    if (!primary) return;
-    if (data.uv.size() >= count) std::copy(frame.mesh.uvs.begin(), frame.mesh.uvs.end(), data.uv.begin());
-    if (!frame.normals.empty() && data.normals.size() >= count) {
-      std::copy(frame.normals.begin(), frame.normals.end(), data.normals.begin());
-    }
-    MeshData& triangles = slot.indices == slot.vertices ? data : slot.indices->Edit();
-    std::vector<std::uint32_t>& indices = triangles.subMeshes.front();
-    std::copy(frame.mesh.indices.begin(), frame.mesh.indices.end(), indices.begin());
-    // What the last frame wrote beyond this one's triangles becomes empty triangles.
-    const std::size_t written = frame.mesh.indices.size();
-    if (slot.writtenIndices > written) std::fill(indices.begin() + written, indices.begin() + slot.writtenIndices, 0);
-    slot.writtenIndices = static_cast<std::uint32_t>(written);
-    // The texels of a frame that nothing else holds move into the texture, which saves a copy a frame, and the
-    // texture's former ones go back to the decoder for a later frame. Should new buffers come while this frame is
-    // shown, `TakeTexelsBack` returns them. Texels staged ahead are put in place with the mesh, in this same call.
-    if (slot.staged == queued.serial) {
-      slot.staged = 0;
-      Bytes former;
-      if (slot.texture->ShowStaged(former)) spareTexels = std::move(former);
-      return;
-    }
-    if (frame.texels->empty()) return;
-    if (frame.texels.use_count() == 1) {
-      slot.texture->SwapData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
-      spareTexels = std::exchange(*frame.texels, {});
-    } else {
-      slot.texture->SetData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
-    }
-  }
+  // --- Writing the due frame (main thread, under `mutex`) ---
 
   /// The frame of that serial, while it is on show or queued.
-  QueuedFrame* FindQueuedFrame(std::uint64_t serial) {
+  QueuedFrame* FindQueued(std::uint64_t serial) {
     if (current && current->serial == serial) return &*current;
     const auto found =
         std::find_if(queue.begin(), queue.end(), [&](const QueuedFrame& q) { return q.serial == serial; });
@@ -346,31 +280,19 @@ struct Player::Core {
   }
 
   /// Starts uploading the texels of the next frame into slot 0's texture, so that the frame that shows them waits for
-  /// nothing; they are put in place only when their frame is written, with its mesh. Texels that a repeated frame
-  /// shares stay where they are, and are copied when due.
-  void StageNext(Slot& slot) {
-    if (slot.staged != 0 || queue.empty() || !slot.valid || !slot.texture) return;
-    QueuedFrame& next = queue.front();
-    DecodedFrame& frame = next.frame;
-    if (frame.texels.use_count() != 1 || frame.texels->empty() || !Fits(slot, frame, true)) return;
-    if (slot.texture->Stage(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels)) slot.staged = next.serial;
+  /// nothing; they are put in place only when their frame is written, with its mesh.
+  void StageNext(BufferSlot& slot) {
+    if (!queue.empty()) slot.StageNext(queue.front());
   }
 
   /// Drops slot 0's staged texels, and gives them back to their frame while it is still to be written; otherwise
   /// to the decoder. A seek, a close or a frame passed over leaves them so, as do new buffers.
-  void DropStaged(Slot& slot) {
-    if (slot.staged == 0) return;
-    Bytes texels = slot.texture ? slot.texture->Unstage() : Bytes();
-    QueuedFrame* const owner = FindQueuedFrame(std::exchange(slot.staged, 0));
-    if (owner && owner->frame.texels->empty()) {
-      *owner->frame.texels = std::move(texels);
-    } else if (spareTexels.empty()) {
-      spareTexels = std::move(texels);
-    }
+  void DropStaged(BufferSlot& slot) {
+    if (slot.staged != 0) slot.DropStaged(FindQueued(slot.staged), spareTexels);
   }
 
   /// Drops slot 0's staged texels unless their frame is the one on show, still to be written, or the next.
-  void DropStaleStaged(Slot& slot) {
+  void DropStaleStaged(BufferSlot& slot) {
     if (slot.staged == 0) return;
     const bool shown = current && current->serial == slot.staged;
     const bool next = !queue.empty() && queue.front().serial == slot.staged;
@@ -378,12 +300,8 @@ struct Player::Core {
   }
 
   /// Before slot 0 lets go of its texture: the shown frame's texels, if that texture took them over.
-  void TakeTexelsBack(const Slot& slot) {
-    if (!current || !current->frame.texels->empty() || !slot.texture) return;
-    const ByteView held = slot.texture->Data();
-    if (held.size() == std::size_t{4} * current->frame.width * current->frame.height) {
-      current->frame.texels->assign(held.begin(), held.end());
-    }
+  void TakeTexelsBack(const BufferSlot& slot) {
+    if (current) slot.TakeTexelsBack(*current);
   }
 
   /// Runs on the thread that made the player, which is the main thread: at once when that is this one.
@@ -402,10 +320,10 @@ struct Player::Core {
   bool CopySound(std::span<float> samples, float gain);
 
   /// Drops the buffers on the thread that made the player, which is the main thread.
-  void ReleaseSlots(std::map<int, Slot> released) {
+  void ReleaseSlots(std::map<int, BufferSlot> released) {
     if (released.empty()) return;
     if (std::this_thread::get_id() == owner) return;
-    PostToMainThread([held = std::make_shared<std::map<int, Slot>>(std::move(released))] { held->clear(); });
+    PostToMainThread([held = std::make_shared<std::map<int, BufferSlot>>(std::move(released))] { held->clear(); });
   }
 
   // --- Closing ---
@@ -451,7 +369,7 @@ Player::~Player() {
   core_->generation++;
   core_->StopWorkers();
   // The last holder may be a worker: the buffers and the speaker go on the main thread all the same.
-  std::map<int, Core::Slot> released;
+  std::map<int, BufferSlot> released;
   {
     const std::lock_guard lock(core_->mutex);
     core_->Forget();
@@ -462,7 +380,7 @@ Player::~Player() {
 }
 
 void Player::Dispose() {
-  std::map<int, Core::Slot> released;
+  std::map<int, BufferSlot> released;
   {
     const std::lock_guard lock(core_->mutex);
     if (core_->disposed) return;
@@ -697,7 +615,7 @@ bool Player::SetBuffers(int slot, AssetRef<Texture2D> texture, int width, int he
   const std::lock_guard lock(core_->mutex);
   if (core_->disposed || slot < 0 || !vertexBuffer) return false;
   if (slot == 0 && (!texture || !indexBuffer || width <= 0 || height <= 0)) return false;
-  Core::Slot& held = core_->slots[slot];
+  BufferSlot& held = core_->slots[slot];
   if (slot == 0) {
     core_->DropStaged(held);
     core_->TakeTexelsBack(held);
@@ -709,14 +627,14 @@ bool Player::SetBuffers(int slot, AssetRef<Texture2D> texture, int width, int he
           .vertexCount = vertexCount,
           .indices = std::move(indexBuffer),
           .indexCount = indexCount};
-  held.valid = Core::MeshHolds(held.vertices, vertexCount, 0, false) &&
-               (slot > 0 || Core::MeshHolds(held.indices, 0, indexCount, true));
+  held.valid = BufferSlot::MeshHolds(held.vertices, vertexCount, 0, false) &&
+               (slot > 0 || BufferSlot::MeshHolds(held.indices, 0, indexCount, true));
   held.writtenIndices = indexCount;  // What was in them before is cleared by the first frame.
   return held.valid;
 }
 
 bool Player::ReleaseBuffers(int slot) {
-  std::map<int, Core::Slot> released;
+  std::map<int, BufferSlot> released;
   {
     const std::lock_guard lock(core_->mutex);
     const auto found = core_->slots.find(slot);
@@ -746,12 +664,12 @@ void Player::RenderEvent() {
     const bool primary = index == 0;
     if (primary) core_->DropStaleStaged(slot);
     if (!slot.valid || slot.written == core_->current->serial) continue;
-    if (!core_->Fits(slot, core_->current->frame, primary)) {
+    if (!slot.Fits(core_->current->frame, primary)) {
       slot.valid = false;  // Left as it is, for the caller to make room.
       if (primary) core_->DropStaged(slot);
       continue;
     }
-    core_->Write(slot, *core_->current, primary);
+    slot.Write(*core_->current, primary, core_->spareTexels);
     slot.written = core_->current->serial;
   }
   if (const auto primary = core_->slots.find(0); primary != core_->slots.end()) core_->StageNext(primary->second);
