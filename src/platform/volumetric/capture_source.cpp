@@ -27,9 +27,10 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-std::shared_ptr<const CaptureFile> ReadCapture(Bytes bytes) {
+/// `keepVideo` for a file that plays as soon as it is read (see `CaptureFile`).
+std::shared_ptr<const CaptureFile> ReadCapture(Bytes bytes, bool keepVideo) {
   try {
-    return std::make_shared<const CaptureFile>(std::move(bytes));
+    return std::make_shared<const CaptureFile>(std::move(bytes), keepVideo);
   } catch (const FormatError& error) {
     FailOpen(static_cast<Result>(error.kind), error.what());
   }
@@ -89,7 +90,7 @@ LocalFile ReadLocal(const std::filesystem::path& path, const std::optional<Local
     local.file = reusable->file;
     return local;
   }
-  local.file = ReadCapture(ReadWholeFile(path));
+  local.file = ReadCapture(ReadWholeFile(path), true);
   return local;
 }
 
@@ -110,7 +111,8 @@ CaptureSource ReadStream(std::string url, const OpenSettings& settings, const Ca
     start += length;
   }
   // The first segment tells what the stream is; the others follow while it plays.
-  source.segments.front().file = FetchSegment(source.segments.front().url, settings.streamingCacheDirectory, cancelled);
+  source.segments.front().file =
+      FetchSegment(source.segments.front().url, settings.streamingCacheDirectory, cancelled, true);
   return source;
 }
 
@@ -132,7 +134,7 @@ CaptureSource ReadSource(std::string_view url, const OpenSettings& settings, con
     HttpResponse response;
     FetchOrFail({.url = segment.url, .timeout = kNetworkTimeout}, response, cancelled);
     if (response.body.size() > kMaxFileBytes) FailOpen(Result::FormatError, "The file is too large");
-    segment.file = ReadCapture(Bytes(response.body.begin(), response.body.end()));
+    segment.file = ReadCapture(Bytes(response.body.begin(), response.body.end()), true);
   } else {
     source.local = ReadLocal(LocalPath(url), reusable);
     segment.file = source.local->file;
@@ -143,7 +145,7 @@ CaptureSource ReadSource(std::string_view url, const OpenSettings& settings, con
 }
 
 std::shared_ptr<const CaptureFile> FetchSegment(const std::string& url, const std::string& cacheFolder,
-                                                const Cancelled& cancelled) {
+                                                const Cancelled& cancelled, bool keepVideo) {
   std::filesystem::path cached;
   if (!cacheFolder.empty()) {
     std::error_code ignored;
@@ -151,7 +153,7 @@ std::shared_ptr<const CaptureFile> FetchSegment(const std::string& url, const st
     cached = CachePath(cacheFolder, url);
     if (std::filesystem::is_regular_file(cached, ignored)) {
       try {
-        return ReadCapture(ReadWholeFile(cached));
+        return ReadCapture(ReadWholeFile(cached), keepVideo);
       } catch (const OpenFailure&) {
         std::filesystem::remove(cached, ignored);  // Damaged on the disk: fetch it again.
       }
@@ -159,7 +161,8 @@ std::shared_ptr<const CaptureFile> FetchSegment(const std::string& url, const st
   }
   HttpResponse response;
   FetchOrFail({.url = url, .timeout = kNetworkTimeout, .downloadTo = cached}, response, cancelled);
-  return ReadCapture(cached.empty() ? Bytes(response.body.begin(), response.body.end()) : ReadWholeFile(cached));
+  return ReadCapture(cached.empty() ? Bytes(response.body.begin(), response.body.end()) : ReadWholeFile(cached),
+                     keepVideo);
 }
 
 FileInfo Describe(const CaptureSource& source, bool normals) {

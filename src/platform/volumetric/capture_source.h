@@ -66,9 +66,9 @@ CaptureSource ReadSource(std::string_view url, const OpenSettings& settings, con
                          const std::optional<LocalFile>& reusable);
 
 /// A stream's segment, from the cache folder when it is there and whole, else fetched (into that folder when there is
-/// one). Throws `OpenFailure`.
+/// one); `keepVideo` for the one that plays first (see `CaptureFile`). Throws `OpenFailure`.
 std::shared_ptr<const CaptureFile> FetchSegment(const std::string& url, const std::string& cacheFolder,
-                                                const Cancelled& cancelled);
+                                                const Cancelled& cancelled, bool keepVideo = false);
 
 /// What the caller learns of an open capture.
 FileInfo Describe(const CaptureSource& source, bool normals);
