@@ -38,14 +38,16 @@ class CaptureFile final {
   const std::optional<Sound>& SoundTrack() const;
   /// Whether `SoundTrack` would answer at once. Safe on any thread.
   bool SoundDecoded() const;
-  const Bytes& FileBytes() const { return bytes_; }
+  const Bytes& FileBytes() const { return *bytes_; }
+  /// The same bytes, for a decoder that reads them where they lie.
+  const std::shared_ptr<const Bytes>& SharedBytes() const { return bytes_; }
   /// The capture time of its first frame, in 100 ns.
   std::uint64_t FirstTimeStamp() const { return meshes_.frames.front().timeStamp; }
   /// The texture track as the check opened it, once, for a file made with `keepVideo`; null after. Safe on any thread.
   std::unique_ptr<MediaDecoder> TakeOpenedVideo() const;
 
  private:
-  Bytes bytes_;
+  std::shared_ptr<const Bytes> bytes_;  ///< Shared with the texture track's decoders, which read it where it lies.
   MeshTrack meshes_;
   bool hasSound_ = false;
   std::optional<Sound> sound_;
