@@ -18,7 +18,7 @@ namespace quorva::volumetric {
 /// One volumetric file in memory, checked: the mesh track read, the texture track and the sound opened. The sound
 /// is decoded on a thread of its own from there, so that an open does not wait for it; `SoundTrack` does.
 ///
-/// The texture track opens on its decoder's own thread while the mesh track is read and the sound opened. A file made
+/// The texture track opens on its decoder's own thread while the sound is opened. A file made
 /// to be played at once keeps that opened track for its first `FrameDecoder`, which then starts from pictures already
 /// decoded instead of opening the track a second time.
 class CaptureFile final {
