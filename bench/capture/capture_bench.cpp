@@ -176,6 +176,6 @@ int main(int argc, char** argv) {
   args.push_back(nullptr);
   return quorva::bench::RunAndCompare(count, args.data(),
                                       {{"RigFrame/still", "FullScreenPass", 10},
-                                       {"RecordingFrame/still", "RigFrame/still", 1.25},
-                                       {"RecordingFrame/walking", "RigFrame/walking", 1.25}});
+                                       {"RecordingFrame/still", "RigFrame/still", 1.1},
+                                       {"RecordingFrame/walking", "RigFrame/walking", 1.1}});
 }

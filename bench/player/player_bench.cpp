@@ -109,9 +109,9 @@ int main(int argc, char** argv) {
   quorva::SetLogSink([](quorva::LogLevel, std::string_view) {});
   quorva::app::ReportTourMemory();  // First, while this process is small: a child's peak counts from its parent's size.
   return quorva::bench::RunAndCompare(argc, argv,
-                                      {{"PetFrame/drawn", "FullScreenPass", 10},
-                                       {"PetFrame/logic", "FullScreenPass", 0.5},
-                                       {"MaskFrame", "FullScreenPass", 10},
-                                       {"SiteFrame", "FullScreenPass", 0.5},
-                                       {"StartToBaseStream", "StartToTriangle", 3}});
+                                      {{"PetFrame/drawn", "FullScreenPass", 6},
+                                       {"PetFrame/logic", "FullScreenPass", 0.3},
+                                       {"MaskFrame", "FullScreenPass", 6},
+                                       {"SiteFrame", "FullScreenPass", 0.3},
+                                       {"StartToBaseStream", "StartToTriangle", 1.5}});
 }

@@ -18,7 +18,13 @@ struct MediaSource {
   enum class Kind { File, Memory, Url };
 
   static MediaSource FromFile(std::filesystem::path path) { return {Kind::File, std::move(path), {}, {}}; }
-  static MediaSource FromMemory(Bytes bytes) { return {Kind::Memory, {}, std::move(bytes), {}}; }
+  static MediaSource FromMemory(Bytes bytes) {
+    return {Kind::Memory, {}, std::make_shared<const Bytes>(std::move(bytes)), {}};
+  }
+  /// Bytes that others hold too (not null), read where they lie.
+  static MediaSource FromSharedMemory(std::shared_ptr<const Bytes> bytes) {
+    return {Kind::Memory, {}, std::move(bytes), {}};
+  }
   static MediaSource FromUrl(std::string url) { return {Kind::Url, {}, {}, std::move(url)}; }
   /// As a user writes one: "http://" and "https://" make a URL, "file://" and a text without a scheme a path.
   /// Throws for any other scheme.
@@ -26,7 +32,7 @@ struct MediaSource {
 
   Kind kind = Kind::File;
   std::filesystem::path path;
-  Bytes bytes;
+  std::shared_ptr<const Bytes> bytes;
   std::string url;
 };
 

@@ -35,10 +35,14 @@ struct SoundHold {
 
 [[noreturn]] void BadVideo(const std::string& why) { throw FormatError(FormatError::Kind::BadVideo, why); }
 
-/// The texture track, opened with the platform's decoding core.
-std::unique_ptr<MediaDecoder> OpenVideo(const Bytes& bytes, const TrackHeader& header) {
-  auto video = std::make_unique<MediaDecoder>(MediaSource::FromMemory(bytes),
-                                              MediaDecoder::Options{.queueLength = kPicturesAhead, .sound = false});
+/// Starts opening the texture track with the platform's decoding core, on the decoder's own thread.
+std::unique_ptr<MediaDecoder> StartVideo(std::shared_ptr<const Bytes> bytes) {
+  return std::make_unique<MediaDecoder>(MediaSource::FromSharedMemory(std::move(bytes)),
+                                        MediaDecoder::Options{.queueLength = kPicturesAhead, .sound = false});
+}
+
+/// Waits for the texture track that `StartVideo` gave to open, and checks it against the index.
+std::unique_ptr<MediaDecoder> CheckVideo(std::unique_ptr<MediaDecoder> video, const TrackHeader& header) {
   if (!video->WaitUntilOpen()) BadVideo(fmt::format("The capture's textures cannot be read: {}", video->Error()));
   const MediaInfo info = video->Info().value();
   if (!info.hasVideo) BadVideo("The capture has no textures");
@@ -50,14 +54,19 @@ std::unique_ptr<MediaDecoder> OpenVideo(const Bytes& bytes, const TrackHeader& h
 
 }  // namespace
 
-CaptureFile::CaptureFile(Bytes bytes) : bytes_(std::move(bytes)), meshes_(ReadMeshTrack(bytes_)) {
-  OpenVideo(bytes_, meshes_.header);
+CaptureFile::CaptureFile(Bytes bytes, bool keepVideo)
+    : bytes_(std::make_shared<const Bytes>(std::move(bytes))), meshes_(ReadMeshTrack(*bytes_)) {
+  // The texture track opens on its own thread while the sound opens on this one; a damaged track is reported first.
+  std::unique_ptr<MediaDecoder> video = StartVideo(bytes_);
   std::optional<SoundDecoding> sound;
   try {
-    sound.emplace(bytes_);
+    sound.emplace(*bytes_);
   } catch (const std::exception&) {
-    return;  // A capture may be silent.
+    sound.reset();  // A capture may be silent.
   }
+  video = CheckVideo(std::move(video), meshes_.header);
+  if (keepVideo) openedVideo_ = std::move(video);
+  if (!sound) return;
   if (sound->SampleRate() != kCaptureSampleRate || sound->ChannelCount() != 2) {
     throw FormatError(FormatError::Kind::BadAudio, "A capture's sound must be stereo at 48 kHz");
   }
@@ -74,6 +83,11 @@ CaptureFile::CaptureFile(Bytes bytes) : bytes_(std::move(bytes)), meshes_(ReadMe
       sound_ = Sound{kCaptureSampleRate, 2, {}};  // Damaged further on: silent, as a player would play it.
     }
   });
+}
+
+std::unique_ptr<MediaDecoder> CaptureFile::TakeOpenedVideo() const {
+  const std::lock_guard lock(videoLock_);
+  return std::move(openedVideo_);
 }
 
 CaptureFile::~CaptureFile() {
@@ -99,7 +113,9 @@ void HoldSoundDecoding(bool hold) {
 }
 
 FrameDecoder::FrameDecoder(std::shared_ptr<const CaptureFile> file)
-    : file_(std::move(file)), video_(OpenVideo(file_->FileBytes(), file_->Meshes().header)) {}
+    : file_(std::move(file)), video_(file_->TakeOpenedVideo()) {
+  if (!video_) video_ = CheckVideo(StartVideo(file_->SharedBytes()), file_->Meshes().header);
+}
 
 FrameDecoder::~FrameDecoder() = default;
 

@@ -2,6 +2,7 @@
 
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "platform/base/bytes.h"
@@ -16,10 +17,16 @@ namespace quorva::volumetric {
 
 /// One volumetric file in memory, checked: the mesh track read, the texture track and the sound opened. The sound
 /// is decoded on a thread of its own from there, so that an open does not wait for it; `SoundTrack` does.
+///
+/// The texture track opens on its decoder's own thread while the sound is opened. A file made
+/// to be played at once keeps that opened track for its first `FrameDecoder`, which then starts from pictures already
+/// decoded instead of opening the track a second time.
 class CaptureFile final {
  public:
-  /// Throws `FormatError` for anything but a whole file of ours within the fixed limits.
-  explicit CaptureFile(Bytes bytes);
+  /// Throws `FormatError` for anything but a whole file of ours within the fixed limits. `keepVideo` keeps the texture
+  /// track opened for the first `FrameDecoder`; a file that waits its turn (a stream's later segments) does not, for
+  /// the pictures that an opened track decodes ahead would wait with it.
+  explicit CaptureFile(Bytes bytes, bool keepVideo = false);
   ~CaptureFile();
   CaptureFile(const CaptureFile&) = delete;
   CaptureFile& operator=(const CaptureFile&) = delete;
@@ -31,16 +38,22 @@ class CaptureFile final {
   const std::optional<Sound>& SoundTrack() const;
   /// Whether `SoundTrack` would answer at once. Safe on any thread.
   bool SoundDecoded() const;
-  const Bytes& FileBytes() const { return bytes_; }
+  const Bytes& FileBytes() const { return *bytes_; }
+  /// The same bytes, for a decoder that reads them where they lie.
+  const std::shared_ptr<const Bytes>& SharedBytes() const { return bytes_; }
   /// The capture time of its first frame, in 100 ns.
   std::uint64_t FirstTimeStamp() const { return meshes_.frames.front().timeStamp; }
+  /// The texture track as the check opened it, once, for a file made with `keepVideo`; null after. Safe on any thread.
+  std::unique_ptr<MediaDecoder> TakeOpenedVideo() const;
 
  private:
-  Bytes bytes_;
+  std::shared_ptr<const Bytes> bytes_;  ///< Shared with the texture track's decoders, which read it where it lies.
   MeshTrack meshes_;
   bool hasSound_ = false;
   std::optional<Sound> sound_;
-  std::future<void> decoded_;  ///< Last, so that the decoding ends before what it writes goes.
+  mutable std::mutex videoLock_;
+  mutable std::unique_ptr<MediaDecoder> openedVideo_;  ///< Under `videoLock_`.
+  std::future<void> decoded_;                          ///< Last, so that the decoding ends before what it writes goes.
 };
 
 /// For tests: while held, the sound of each file made waits before its decoding, as on a machine too busy to run it,

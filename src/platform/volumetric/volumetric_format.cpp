@@ -327,8 +327,7 @@ MeshTrack ReadMeshTrack(ByteView file) {
     CheckEntry(entry, header, dataSize, lastMesh);
     if (!entry.IsRepeat()) lastMesh = &entry;
   }
-  const ByteView data = in.Take(dataSize);
-  track.data.assign(data.begin(), data.end());
+  track.data = in.Take(dataSize);
   return track;
 }
 
@@ -339,7 +338,7 @@ FrameMesh MeshTrack::Decode(std::size_t index, const FrameMesh* last) const {
   if (entry.IsRepeat()) return *last;
   if (!entry.IsKey() && last->positions.size() != entry.vertexCount) Refuse("A frame follows the wrong key frame");
 
-  Reader in(ByteView(data).subspan(entry.offset, entry.size));
+  Reader in(data.subspan(entry.offset, entry.size));
   FrameMesh mesh;
   mesh.positions = DecodePositions(in.GetBlock(), entry.vertexCount, Grid(entry.bounds));
   if (entry.IsKey()) {

@@ -73,11 +73,12 @@ struct TrackHeader {
   BoxBounds bounds;
 };
 
-/// The contents of our box, read and checked.
+/// The contents of our box, read and checked. Its meshes stay where they lie in the file's bytes, which must outlive
+/// it: a capture's file keeps both.
 struct MeshTrack {
   TrackHeader header;
   std::vector<FrameEntry> frames;
-  Bytes data;
+  ByteView data;
 
   /// The mesh of frame `index`. `last` must hold the mesh of the frame before it, unless this one is a key frame.
   /// Throws `FormatError` on damaged data.

@@ -5,13 +5,13 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <thread>
+#include <tuple>
 #include <utility>
 
 #include "platform/audio/audio_clip.h"
@@ -23,14 +23,13 @@
 #include "platform/base/log.h"
 #include "platform/base/main_thread.h"
 #include "platform/net/http.h"
-#include "platform/net/url.h"
 #include "platform/render/mesh.h"
 #include "platform/render/texture_2d.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/scene_object.h"
-#include "platform/storage/folders.h"
-#include "platform/volumetric/volumetric_capture.h"
-#include "platform/volumetric/volumetric_stream.h"
+#include "platform/volumetric/buffer_slot.h"
+#include "platform/volumetric/capture_source.h"
+#include "platform/volumetric/segment_decoding.h"
 
 namespace quorva::volumetric {
 namespace {
@@ -38,87 +37,20 @@ namespace {
 constexpr std::size_t kFramesAhead = 4;
 constexpr int kSampleRate = 48000;
 constexpr std::uint32_t kDefaultAudioBufferSize = 2048;
-constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{1} << 30;
-constexpr double kNetworkTimeout = 20;
 constexpr int kDownloadAttempts = 3;
 /// How long a frame query waits for a decoder that is behind, at most; only a stalled machine reaches it.
 constexpr auto kMaxDecodeWait = std::chrono::seconds(10);
 /// Sound further from the clock than this is brought back to it.
 constexpr std::int64_t kAudioSlack = kSampleRate / 10;
 
-std::uint64_t SecondsToTicks(double seconds) {
-  return static_cast<std::uint64_t>(std::llround(seconds * kTicksPerSecond));
-}
-
-/// A failed open, with its result.
-struct OpenFailure {
-  Result result;
-  std::string reason;
-};
-
-[[noreturn]] void FailOpen(Result result, std::string reason) { throw OpenFailure{result, std::move(reason)}; }
-
-bool EndsWith(std::string_view text, std::string_view end) {
-  text = text.substr(0, text.find_first_of("?#"));
-  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
-}
-
-std::shared_ptr<const CaptureFile> ReadCapture(Bytes bytes) {
-  try {
-    return std::make_shared<const CaptureFile>(std::move(bytes));
-  } catch (const FormatError& error) {
-    FailOpen(static_cast<Result>(error.kind), error.what());
-  }
-}
-
 }  // namespace
 
-/// A local capture as read, and what says that it is still the file on disk.
-struct LocalFile {
-  std::filesystem::path path;
-  std::uintmax_t size = 0;
-  std::filesystem::file_time_type written;
-  std::shared_ptr<const CaptureFile> file;
-
-  bool Same(const LocalFile& other) const {
-    return path == other.path && size == other.size && written == other.written;
-  }
-};
-
+/// What a player holds, and where a capture's frame goes through it. An open reads the capture (`ReadSource`, on the
+/// caller's thread); the decoder thread decodes its frames ahead of the clock into `queue` (`DecodeSegment`), the
+/// downloader thread fetching a stream's later segments meanwhile; on the main thread, the frame query and the render
+/// event take the frame that the clock has reached (`Advance`), and the render event writes it into the caller's mesh
+/// and texture (`BufferSlot`), the next frame's texels uploading ahead.
 struct Player::Core {
-  /// One file of the capture: the only one of a local capture, or a segment of a stream.
-  struct Segment {
-    std::string url;
-    std::uint64_t start = 0;  ///< On the capture's time line, 100 ns.
-    std::uint64_t duration = 0;
-    std::shared_ptr<const CaptureFile> file;  ///< Once it is fetched.
-    bool failed = false;
-  };
-
-  /// A decoded frame, placed on the time line, which runs on over the laps of a looping capture.
-  struct Queued {
-    DecodedFrame frame;
-    std::uint64_t position = 0;
-    std::uint64_t captureTime = 0;
-    bool last = false;  ///< The capture's last frame.
-    std::uint64_t serial = 0;
-  };
-
-  struct Slot {
-    AssetRef<Texture2D> texture;
-    int width = 0;
-    int height = 0;
-    AssetRef<Mesh> vertices;
-    std::uint32_t vertexCount = 0;
-    AssetRef<Mesh> indices;
-    std::uint32_t indexCount = 0;
-    bool valid = false;
-    std::uint64_t written = 0;  ///< The serial of the frame it holds.
-    std::uint32_t writtenIndices = 0;
-    /// Of slot 0: the serial of the frame whose texels the texture holds staged, uploading ahead; 0 for none.
-    std::uint64_t staged = 0;
-  };
-
   // --- Under `mutex`. ---
   mutable std::mutex mutex;
   std::condition_variable_any changed;
@@ -144,15 +76,15 @@ struct Player::Core {
   double realBase = 0;
   float clockScale = 1;
 
-  std::deque<Queued> queue;
-  std::optional<Queued> current;
+  std::deque<QueuedFrame> queue;
+  std::optional<QueuedFrame> current;
   bool currentShown = false;
   bool decoderEnded = false;
   std::uint64_t nextSerial = 1;
   /// The texels that the texture gave up when it took a frame's over, for the decoder's next frame.
   Bytes spareTexels;
 
-  std::map<int, Slot> slots;
+  std::map<int, BufferSlot> slots;
   float volume = 1;
   Vec3 soundPosition{0};            ///< In the listener's space.
   Ref<SceneObject> speaker;         ///< Its own sound's source; touched on the main thread only.
@@ -182,169 +114,7 @@ struct Player::Core {
     realBase = Time::Real();
   }
 
-  // --- Fetching ---
-
-  enum class Fetched { Done, Failed, Cancelled };
-
-  /// Polls a transfer until it ends or `cancelled` says so.
-  template <class Cancelled>
-  static Fetched Fetch(HttpRequest request, HttpResponse& response, Cancelled cancelled) {
-    HttpTransfer transfer(std::move(request));
-    while (!transfer.IsDone()) {
-      if (cancelled()) {
-        transfer.Abort();
-        return Fetched::Cancelled;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    response = transfer.Response();
-    return response.error.empty() ? Fetched::Done : Fetched::Failed;
-  }
-
-  /// The segment's file, from the cache folder when it is there and whole.
-  template <class Cancelled>
-  static std::shared_ptr<const CaptureFile> FetchSegment(const std::string& url, const std::string& cacheFolder,
-                                                         Cancelled cancelled) {
-    std::filesystem::path cached;
-    if (!cacheFolder.empty()) {
-      std::error_code ignored;
-      std::filesystem::create_directories(cacheFolder, ignored);
-      cached = CachePath(cacheFolder, url);
-      if (std::filesystem::is_regular_file(cached, ignored)) {
-        try {
-          return ReadCapture(ReadWholeFile(cached));
-        } catch (const OpenFailure&) {
-          std::filesystem::remove(cached, ignored);  // Damaged on the disk: fetch it again.
-        }
-      }
-    }
-    HttpResponse response;
-    const Fetched fetched = Fetch({.url = url, .timeout = kNetworkTimeout, .downloadTo = cached}, response, cancelled);
-    if (fetched == Fetched::Cancelled) FailOpen(Result::Cancelled, "The open was cancelled");
-    if (fetched == Fetched::Failed) FailOpen(Result::StreamingNetworkError, response.error);
-    return ReadCapture(cached.empty() ? Bytes(response.body.begin(), response.body.end()) : ReadWholeFile(cached));
-  }
-
-  /// A relative path lies in the shipped data, as on a phone, and may not climb out of it.
-  static std::filesystem::path LocalPath(std::string_view url) {
-    const std::filesystem::path path = std::filesystem::path(std::string(url)).lexically_normal();
-    if (path.is_absolute()) return path;
-    if (path.empty() || *path.begin() == "..") FailOpen(Result::InvalidFileUrl, "The path leaves the shipped data");
-    return StreamingAssetsPath() / path;
-  }
-
-  static Bytes ReadWholeFile(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error || !std::filesystem::is_regular_file(path)) FailOpen(Result::InvalidFileUrl, "No such file");
-    if (size > kMaxFileBytes) FailOpen(Result::FormatError, "The file is too large");
-    std::ifstream file(path, std::ios::binary);
-    Bytes bytes(size);
-    if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
-      FailOpen(Result::InvalidFileUrl, "The file cannot be read");
-    }
-    return bytes;
-  }
-
-  // --- Opening (on the caller's thread, outside `mutex`) ---
-
-  struct Opening {
-    std::vector<Segment> segments;
-    bool stream = false;
-    std::optional<LocalFile> local;  ///< Of a local capture.
-  };
-
-  /// The local file at `path`; `reusable`'s capture when it is still the same file, else read anew.
-  static LocalFile ReadLocal(const std::filesystem::path& path, const std::optional<LocalFile>& reusable) {
-    LocalFile local{.path = path.lexically_normal()};
-    std::error_code error;
-    local.size = std::filesystem::file_size(path, error);
-    if (!error) local.written = std::filesystem::last_write_time(path, error);
-    if (!error && reusable && reusable->Same(local)) {
-      local.file = reusable->file;
-      return local;
-    }
-    local.file = ReadCapture(ReadWholeFile(path));
-    return local;
-  }
-
-  template <class Cancelled>
-  static Opening Load(std::string_view url, const OpenSettings& settings, Cancelled cancelled,
-                      const std::optional<LocalFile>& reusable) {
-    Opening opening;
-    if (url.empty()) FailOpen(Result::InvalidUrl, "No URL");
-    const bool http = IsHttpUrl(url);
-    if (!http && url.find("://") != std::string_view::npos) FailOpen(Result::InvalidUrl, "Only http and https");
-    if (http && EndsWith(url, ".m3u8")) return LoadStream(std::string(url), settings, cancelled);
-    if (EndsWith(url, ".m3u8")) FailOpen(Result::InvalidStreamingUrl, "A stream must come over http or https");
-
-    Segment segment{.url = std::string(url)};
-    if (http) {
-      HttpResponse response;
-      const Fetched fetched = Fetch({.url = segment.url, .timeout = kNetworkTimeout}, response, cancelled);
-      if (fetched == Fetched::Cancelled) FailOpen(Result::Cancelled, "The open was cancelled");
-      if (fetched == Fetched::Failed) FailOpen(Result::StreamingNetworkError, response.error);
-      if (response.body.size() > kMaxFileBytes) FailOpen(Result::FormatError, "The file is too large");
-      segment.file = ReadCapture(Bytes(response.body.begin(), response.body.end()));
-    } else {
-      opening.local = ReadLocal(LocalPath(url), reusable);
-      segment.file = opening.local->file;
-    }
-    segment.duration = segment.file->Meshes().header.duration;
-    opening.segments.push_back(std::move(segment));
-    return opening;
-  }
-
-  template <class Cancelled>
-  static Opening LoadStream(std::string url, const OpenSettings& settings, Cancelled cancelled) {
-    HttpResponse response;
-    const Fetched fetched = Fetch({.url = url, .timeout = kNetworkTimeout}, response, cancelled);
-    if (fetched == Fetched::Cancelled) FailOpen(Result::Cancelled, "The open was cancelled");
-    if (fetched == Fetched::Failed) FailOpen(Result::StreamingNetworkError, response.error);
-    Playlist playlist;
-    try {
-      playlist = ParsePlaylist(response.body, response.finalUrl.empty() ? url : response.finalUrl);
-    } catch (const PlaylistError& error) {
-      FailOpen(Result::InvalidStreamingUrl, error.what());
-    }
-    Opening opening{.stream = true};
-    std::uint64_t start = 0;
-    for (const PlaylistSegment& entry : playlist.segments) {
-      const std::uint64_t length = SecondsToTicks(entry.duration);
-      opening.segments.push_back({.url = entry.url, .start = start, .duration = length});
-      start += length;
-    }
-    // The first segment tells what the stream is; the others follow while it plays.
-    opening.segments.front().file =
-        FetchSegment(opening.segments.front().url, settings.streamingCacheDirectory, cancelled);
-    return opening;
-  }
-
-  static FileInfo Describe(const Opening& opening, bool normals) {
-    const CaptureFile& first = *opening.segments.front().file;
-    const TrackHeader& header = first.Meshes().header;
-    FileInfo info{.hasAudio = first.HasSound(),
-                  .maxVertexCount = header.maxVertexCount,
-                  .maxIndexCount = header.maxIndexCount,
-                  .width = header.textureWidth,
-                  .height = header.textureHeight,
-                  .hasNormals = normals};
-    for (const Segment& segment : opening.segments) info.duration += segment.duration;
-    const double seconds = static_cast<double>(info.duration) / kTicksPerSecond;
-    info.frameCount = opening.stream ? static_cast<std::uint32_t>(std::lround(seconds * header.frameRate))
-                                     : static_cast<std::uint32_t>(first.Meshes().frames.size());
-    const double firstSeconds = static_cast<double>(opening.segments.front().duration) / kTicksPerSecond;
-    const double bytes = static_cast<double>(first.FileBytes().size()) * static_cast<double>(opening.segments.size());
-    info.fileSize = static_cast<float>(bytes / 1e6);
-    if (firstSeconds > 0) info.bitRate = static_cast<float>(first.FileBytes().size() * 8.0 / firstSeconds / 1e6);
-    std::tie(info.minX, info.minY, info.minZ) =
-        std::tuple(header.bounds.min[0], header.bounds.min[1], header.bounds.min[2]);
-    std::tie(info.maxX, info.maxY, info.maxZ) =
-        std::tuple(header.bounds.max[0], header.bounds.max[1], header.bounds.max[2]);
-    return info;
-  }
-
-  // --- Worker threads ---
+  // --- Decoding ahead (the decoder and downloader threads) ---
 
   /// Replaces the decoder, and starts the downloader if it is asked for and not running; the old decoder is stopped
   /// and joined first, outside `mutex`. Nothing starts once the capture of `expected` is closed or replaced.
@@ -423,38 +193,22 @@ struct Player::Core {
     changed.notify_all();
   }
 
-  /// Where one segment's frames go on the time line, taken under `mutex` for a worker that runs without it.
-  struct Placing {
-    std::uint64_t start = 0;  ///< Of the segment.
-    std::uint64_t from = 0;   ///< Frames that end before it are left out.
-    std::uint64_t duration = 0;
-    std::uint64_t frameTicks = 0;
-    bool lastSegment = false;
-    bool normals = false;
-  };
-
   /// Runs without `mutex`, but for handing frames over.
-  void DecodeSegment(std::stop_token stop, const std::shared_ptr<const CaptureFile>& file, const Placing& placing) {
-    FrameDecoder frames(file);
-    const std::uint64_t origin = file->FirstTimeStamp();
-    Queued queued;
-    Bytes spare;
-    while (!stop.stop_requested() && frames.Next(queued.frame, placing.normals, std::exchange(spare, {}))) {
-      queued.position = placing.start + (queued.frame.entry.timeStamp - origin);
-      queued.captureTime = queued.position % std::max<std::uint64_t>(placing.duration, 1);
-      queued.last = placing.lastSegment && frames.AtEnd();
-      if (queued.position + placing.frameTicks <= placing.from && !queued.last) continue;  // Before the place sought.
+  void DecodeSegment(const std::stop_token& stop, const std::shared_ptr<const CaptureFile>& file,
+                     const Placing& placing) {
+    volumetric::DecodeSegment(stop, file, placing, [&](QueuedFrame&& queued, Bytes& spare) {
       std::unique_lock lock(mutex);
       changed.wait(lock, stop, [&] { return !open || queue.size() < kFramesAhead; });
-      if (stop.stop_requested() || !open) return;
+      if (stop.stop_requested() || !open) return false;
       queued.serial = nextSerial++;
       queue.push_back(std::move(queued));
-      queued = {};
       spare = std::exchange(spareTexels, {});
       changed.notify_all();
-    }
+      return true;
+    });
   }
 
+  /// Fetches a stream's segments after the first, in order, each tried a few times.
   void Download(std::stop_token stop) {
     std::unique_lock lock(mutex);
     for (std::size_t index = 0; open && index < segments.size() && !stop.stop_requested(); ++index) {
@@ -515,93 +269,30 @@ struct Player::Core {
     }
   }
 
-  // --- Buffers (main thread, under `mutex`) ---
-
-  static bool MeshHolds(const AssetRef<Mesh>& mesh, std::uint32_t vertexCount, std::uint32_t indexCount,
-                        bool withIndices) {
-    if (!mesh) return false;
-    const MeshData& data = mesh->Data();
-    if (data.vertices.size() < vertexCount) return false;
-    return !withIndices || (!data.subMeshes.empty() && data.subMeshes.front().size() >= indexCount);
-  }
-
-  bool Fits(const Slot& slot, const DecodedFrame& frame, bool primary) const {
-    if (frame.entry.vertexCount > slot.vertexCount) return false;
-    if (!MeshHolds(slot.vertices, slot.vertexCount, 0, false)) return false;
-    if (!primary) return true;
-    return frame.entry.indexCount <= slot.indexCount && MeshHolds(slot.indices, 0, slot.indexCount, true) &&
-           slot.texture && frame.width == slot.width && frame.height == slot.height &&
-           slot.texture->Width() == slot.width && slot.texture->Height() == slot.height;
-  }
-
-  void Write(Slot& slot, Queued& queued, bool primary) {
-    DecodedFrame& frame = queued.frame;
-    const std::size_t count = frame.mesh.positions.size();
-    MeshData& data = slot.vertices->Edit();
-    std::copy(frame.mesh.positions.begin(), frame.mesh.positions.end(), data.vertices.begin());
-    if (!primary) return;
-    if (data.uv.size() >= count) std::copy(frame.mesh.uvs.begin(), frame.mesh.uvs.end(), data.uv.begin());
-    if (!frame.normals.empty() && data.normals.size() >= count) {
-      std::copy(frame.normals.begin(), frame.normals.end(), data.normals.begin());
-    }
-    MeshData& triangles = slot.indices == slot.vertices ? data : slot.indices->Edit();
-    std::vector<std::uint32_t>& indices = triangles.subMeshes.front();
-    std::copy(frame.mesh.indices.begin(), frame.mesh.indices.end(), indices.begin());
-    // What the last frame wrote beyond this one's triangles becomes empty triangles.
-    const std::size_t written = frame.mesh.indices.size();
-    if (slot.writtenIndices > written) std::fill(indices.begin() + written, indices.begin() + slot.writtenIndices, 0);
-    slot.writtenIndices = static_cast<std::uint32_t>(written);
-    // The texels of a frame that nothing else holds move into the texture, which saves a copy a frame, and the
-    // texture's former ones go back to the decoder for a later frame. Should new buffers come while this frame is
-    // shown, `TakeTexelsBack` returns them. Texels staged ahead are put in place with the mesh, in this same call.
-    if (slot.staged == queued.serial) {
-      slot.staged = 0;
-      Bytes former;
-      if (slot.texture->ShowStaged(former)) spareTexels = std::move(former);
-      return;
-    }
-    if (frame.texels->empty()) return;
-    if (frame.texels.use_count() == 1) {
-      slot.texture->SwapData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
-      spareTexels = std::exchange(*frame.texels, {});
-    } else {
-      slot.texture->SetData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
-    }
-  }
+  // --- Writing the due frame (main thread, under `mutex`) ---
 
   /// The frame of that serial, while it is on show or queued.
-  Queued* FindQueued(std::uint64_t serial) {
+  QueuedFrame* FindQueued(std::uint64_t serial) {
     if (current && current->serial == serial) return &*current;
-    const auto found = std::find_if(queue.begin(), queue.end(), [&](const Queued& q) { return q.serial == serial; });
+    const auto found =
+        std::find_if(queue.begin(), queue.end(), [&](const QueuedFrame& q) { return q.serial == serial; });
     return found != queue.end() ? &*found : nullptr;
   }
 
   /// Starts uploading the texels of the next frame into slot 0's texture, so that the frame that shows them waits for
-  /// nothing; they are put in place only when their frame is written, with its mesh. Texels that a repeated frame
-  /// shares stay where they are, and are copied when due.
-  void StageNext(Slot& slot) {
-    if (slot.staged != 0 || queue.empty() || !slot.valid || !slot.texture) return;
-    Queued& next = queue.front();
-    DecodedFrame& frame = next.frame;
-    if (frame.texels.use_count() != 1 || frame.texels->empty() || !Fits(slot, frame, true)) return;
-    if (slot.texture->Stage(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels)) slot.staged = next.serial;
+  /// nothing; they are put in place only when their frame is written, with its mesh.
+  void StageNext(BufferSlot& slot) {
+    if (!queue.empty()) slot.StageNext(queue.front());
   }
 
   /// Drops slot 0's staged texels, and gives them back to their frame while it is still to be written; otherwise
   /// to the decoder. A seek, a close or a frame passed over leaves them so, as do new buffers.
-  void DropStaged(Slot& slot) {
-    if (slot.staged == 0) return;
-    Bytes texels = slot.texture ? slot.texture->Unstage() : Bytes();
-    Queued* const owner = FindQueued(std::exchange(slot.staged, 0));
-    if (owner && owner->frame.texels->empty()) {
-      *owner->frame.texels = std::move(texels);
-    } else if (spareTexels.empty()) {
-      spareTexels = std::move(texels);
-    }
+  void DropStaged(BufferSlot& slot) {
+    if (slot.staged != 0) slot.DropStaged(FindQueued(slot.staged), spareTexels);
   }
 
   /// Drops slot 0's staged texels unless their frame is the one on show, still to be written, or the next.
-  void DropStaleStaged(Slot& slot) {
+  void DropStaleStaged(BufferSlot& slot) {
     if (slot.staged == 0) return;
     const bool shown = current && current->serial == slot.staged;
     const bool next = !queue.empty() && queue.front().serial == slot.staged;
@@ -609,12 +300,8 @@ struct Player::Core {
   }
 
   /// Before slot 0 lets go of its texture: the shown frame's texels, if that texture took them over.
-  void TakeTexelsBack(const Slot& slot) {
-    if (!current || !current->frame.texels->empty() || !slot.texture) return;
-    const ByteView held = slot.texture->Data();
-    if (held.size() == std::size_t{4} * current->frame.width * current->frame.height) {
-      current->frame.texels->assign(held.begin(), held.end());
-    }
+  void TakeTexelsBack(const BufferSlot& slot) {
+    if (current) slot.TakeTexelsBack(*current);
   }
 
   /// Runs on the thread that made the player, which is the main thread: at once when that is this one.
@@ -633,10 +320,10 @@ struct Player::Core {
   bool CopySound(std::span<float> samples, float gain);
 
   /// Drops the buffers on the thread that made the player, which is the main thread.
-  void ReleaseSlots(std::map<int, Slot> released) {
+  void ReleaseSlots(std::map<int, BufferSlot> released) {
     if (released.empty()) return;
     if (std::this_thread::get_id() == owner) return;
-    PostToMainThread([held = std::make_shared<std::map<int, Slot>>(std::move(released))] { held->clear(); });
+    PostToMainThread([held = std::make_shared<std::map<int, BufferSlot>>(std::move(released))] { held->clear(); });
   }
 
   // --- Closing ---
@@ -682,7 +369,7 @@ Player::~Player() {
   core_->generation++;
   core_->StopWorkers();
   // The last holder may be a worker: the buffers and the speaker go on the main thread all the same.
-  std::map<int, Core::Slot> released;
+  std::map<int, BufferSlot> released;
   {
     const std::lock_guard lock(core_->mutex);
     core_->Forget();
@@ -693,7 +380,7 @@ Player::~Player() {
 }
 
 void Player::Dispose() {
-  std::map<int, Core::Slot> released;
+  std::map<int, BufferSlot> released;
   {
     const std::lock_guard lock(core_->mutex);
     if (core_->disposed) return;
@@ -751,14 +438,14 @@ Result Player::Open(std::string_view url, OpenSettings& settings, const std::fun
   core_->StopWorkers();
   const auto cancelled = [this, generation] { return core_->generation != generation; };
 
-  Core::Opening opening;
+  CaptureSource opening;
   std::int32_t startMs = settings.startTimeMs;
   try {
-    opening = Core::Load(url, settings, cancelled, reusable);
+    opening = ReadSource(url, settings, cancelled, reusable);
     reusable.reset();
     if (cancelled()) FailOpen(Result::Cancelled, "The open was cancelled");
     std::uint64_t total = 0;
-    for (const Core::Segment& segment : opening.segments) total += segment.duration;
+    for (const Segment& segment : opening.segments) total += segment.duration;
     const auto durationMs = static_cast<std::int32_t>(std::min<std::uint64_t>(total / 10'000, INT32_MAX));
     if (callback) callback(*this, durationMs, startMs);
     if (startMs < 0 || startMs > durationMs) FailOpen(Result::InvalidStartTime, "The start time lies outside");
@@ -778,7 +465,7 @@ Result Player::Open(std::string_view url, OpenSettings& settings, const std::fun
     if (core_->generation != generation) return Result::Cancelled;  // Whoever cancelled ended the opening.
     Core& core = *core_;
     core.settings = settings;
-    core.fileInfo = Core::Describe(opening, core.computeNormals);
+    core.fileInfo = Describe(opening, core.computeNormals);
     core.stream = opening.stream;
     if (opening.local) core.lastLocal = std::move(opening.local);
     core.segments = std::move(opening.segments);
@@ -869,7 +556,7 @@ float Player::PercentDownloaded() const {
   const std::lock_guard lock(core_->mutex);
   if (!core_->open || core_->segments.empty()) return 0;
   const auto fetched = std::count_if(core_->segments.begin(), core_->segments.end(),
-                                     [](const Core::Segment& segment) { return segment.file != nullptr; });
+                                     [](const Segment& segment) { return segment.file != nullptr; });
   return 100.0f * static_cast<float>(fetched) / static_cast<float>(core_->segments.size());
 }
 
@@ -879,7 +566,7 @@ float Player::PercentBuffered() const {
   // The share of what is still to play that lies fetched, ready to play on.
   const double position = std::fmod(core_->Clock(), static_cast<double>(core_->duration));
   double ready = 0;
-  for (const Core::Segment& segment : core_->segments) {
+  for (const Segment& segment : core_->segments) {
     const double end = static_cast<double>(segment.start + segment.duration);
     if (!segment.file) break;
     ready = std::max(ready, end - position);
@@ -905,7 +592,7 @@ bool Player::GetFrameInfo(FrameInfo& info) {
   core_->Advance(lock);
   info = {};
   if (!core_->current) return true;
-  const Core::Queued& shown = *core_->current;
+  const QueuedFrame& shown = *core_->current;
   const FrameEntry& entry = shown.frame.entry;
   info.timeStamp = shown.captureTime;
   std::tie(info.minX, info.minY, info.minZ) = std::tuple(entry.bounds.min[0], entry.bounds.min[1], entry.bounds.min[2]);
@@ -928,7 +615,7 @@ bool Player::SetBuffers(int slot, AssetRef<Texture2D> texture, int width, int he
   const std::lock_guard lock(core_->mutex);
   if (core_->disposed || slot < 0 || !vertexBuffer) return false;
   if (slot == 0 && (!texture || !indexBuffer || width <= 0 || height <= 0)) return false;
-  Core::Slot& held = core_->slots[slot];
+  BufferSlot& held = core_->slots[slot];
   if (slot == 0) {
     core_->DropStaged(held);
     core_->TakeTexelsBack(held);
@@ -940,14 +627,14 @@ bool Player::SetBuffers(int slot, AssetRef<Texture2D> texture, int width, int he
           .vertexCount = vertexCount,
           .indices = std::move(indexBuffer),
           .indexCount = indexCount};
-  held.valid = Core::MeshHolds(held.vertices, vertexCount, 0, false) &&
-               (slot > 0 || Core::MeshHolds(held.indices, 0, indexCount, true));
+  held.valid = BufferSlot::MeshHolds(held.vertices, vertexCount, 0, false) &&
+               (slot > 0 || BufferSlot::MeshHolds(held.indices, 0, indexCount, true));
   held.writtenIndices = indexCount;  // What was in them before is cleared by the first frame.
   return held.valid;
 }
 
 bool Player::ReleaseBuffers(int slot) {
-  std::map<int, Core::Slot> released;
+  std::map<int, BufferSlot> released;
   {
     const std::lock_guard lock(core_->mutex);
     const auto found = core_->slots.find(slot);
@@ -977,12 +664,12 @@ void Player::RenderEvent() {
     const bool primary = index == 0;
     if (primary) core_->DropStaleStaged(slot);
     if (!slot.valid || slot.written == core_->current->serial) continue;
-    if (!core_->Fits(slot, core_->current->frame, primary)) {
+    if (!slot.Fits(core_->current->frame, primary)) {
       slot.valid = false;  // Left as it is, for the caller to make room.
       if (primary) core_->DropStaged(slot);
       continue;
     }
-    core_->Write(slot, *core_->current, primary);
+    slot.Write(*core_->current, primary, core_->spareTexels);
     slot.written = core_->current->serial;
   }
   if (const auto primary = core_->slots.find(0); primary != core_->slots.end()) core_->StageNext(primary->second);

@@ -4,6 +4,7 @@
 #include <grpcpp/generic/generic_stub.h>
 #include <grpcpp/grpcpp.h>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/base/clock.h"
@@ -64,9 +65,31 @@ Task TokenManager::GetAuthTokenAsync(std::function<void(int, std::string, std::s
 /// message, and gives bytes that do not parse as an empty one, which an answer of no bytes also is.
 using AnswerStub = grpc::TemplatedGenericStub<vpdata::VPData, grpc::ByteBuffer>;
 
+/// The library moves a connection on only while something waits on it. A call does, but nothing waits for a channel
+/// that connects before its first call: its connection would stand half made until the library's backup poll, once
+/// every 5 s. So while the channel connects, a thread of its own waits on its state, until it is ready.
 struct PoseManager::Channel {
+  /// Starts connecting, without waiting.
+  void Connect() {
+    channel->GetState(true);
+    if (waiting) return;
+    if (connecting.joinable()) connecting.join();  // Its wait has ended.
+    waiting = true;
+    connecting = std::jthread([this](const std::stop_token& stop) {
+      constexpr auto kSlice = std::chrono::milliseconds(50);  // How long the channel's end may wait for this thread.
+      for (grpc_connectivity_state state = channel->GetState(true);
+           state != GRPC_CHANNEL_READY && state != GRPC_CHANNEL_SHUTDOWN && !stop.stop_requested();
+           state = channel->GetState(true)) {
+        channel->WaitForStateChange(state, std::chrono::system_clock::now() + kSlice);
+      }
+      waiting = false;
+    });
+  }
+
   std::shared_ptr<grpc::Channel> channel;
   std::unique_ptr<AnswerStub> stub;
+  std::atomic<bool> waiting = false;  ///< While the thread waits for the connection.
+  std::jthread connecting;            ///< Last, so that it stops before the rest goes.
 };
 
 namespace {
@@ -143,7 +166,7 @@ PoseManager::PoseManager(const std::string& accessToken, BuildType,
   }
   // The channel connects while the loop waits for its first cycle, so that its first request finds it ready. In
   // lockstep the connection is made now, so that a run repeats.
-  channel_->channel->GetState(true);
+  channel_->Connect();
   if (Time::Lockstep()) {
     channel_->channel->WaitForConnected(std::chrono::system_clock::now() + std::chrono::seconds(kDeadlineSeconds));
   }
@@ -210,7 +233,7 @@ Task PoseManager::RequestUsingGrpc(vpdata::VPData message, Completion completion
 
   if (!channel_ || channel_->channel->GetState(false) != GRPC_CHANNEL_READY) {
     if (channel_) {
-      channel_->channel->GetState(true);  // Starts connecting, without waiting.
+      channel_->Connect();
       // A live run finds the connection on whichever later request comes after it; in lockstep the connection is
       // made before the next frame, so that a run repeats.
       if (Time::Lockstep()) {

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/media/media_decoder.h"
 #include "platform/media/mp4_writer.h"
 #include "platform/net/url.h"
 #include "platform/storage/files.h"
@@ -136,6 +137,29 @@ TEST(VolumetricFormat, TheSoundDecodedBesideTheOpenIsTheFilesOwn) {
   const volumetric::CaptureFile silent(ReadFile(TestCapture::WriteFile(folder / "silent.mp4", 30, false)));
   EXPECT_FALSE(silent.HasSound());
   EXPECT_FALSE(silent.SoundTrack());
+}
+
+TEST(VolumetricFormat, TheFirstDecoderStartsFromTheTrackThatTheCheckOpened) {
+  TempFolder folder;
+  const Bytes bytes = ReadFile(TestCapture::WriteFile(folder / "take.mp4", 30));
+  const auto kept = std::make_shared<const volumetric::CaptureFile>(bytes, true);
+  const auto plain = std::make_shared<const volumetric::CaptureFile>(bytes);
+  EXPECT_FALSE(plain->TakeOpenedVideo());
+  // The first decoder takes the kept track, a second one opens its own; each gives the same frames as the file's own.
+  volumetric::FrameDecoder first(kept), second(kept), reference(plain);
+  EXPECT_FALSE(kept->TakeOpenedVideo());
+  volumetric::DecodedFrame a, b, c;
+  int count = 0;
+  while (reference.Next(c, false)) {
+    ASSERT_TRUE(first.Next(a, false)) << count;
+    ASSERT_TRUE(second.Next(b, false)) << count;
+    EXPECT_EQ(a.entry.frameId, c.entry.frameId);
+    EXPECT_EQ(*a.texels, *c.texels) << count;
+    EXPECT_EQ(*b.texels, *c.texels) << count;
+    ++count;
+  }
+  EXPECT_EQ(count, 30);
+  EXPECT_FALSE(first.Next(a, false));
 }
 
 TEST(VolumetricFormat, AFileWithoutOurBoxIsNotOurs) {

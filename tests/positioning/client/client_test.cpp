@@ -8,6 +8,7 @@
 #include "positioning/client/file_log_utils.h"
 #include "positioning/client/image_handler.h"
 #include "tests/positioning/client/positioning_test.h"
+#include "tests/support/console/process.h"
 
 namespace quorva::test {
 namespace {
@@ -121,6 +122,24 @@ TEST_F(ClientTest, FailuresReachTheOwnerWithTheirCodesAndTheClientGoesOn) {
   ASSERT_EQ(events->errors.size(), 1u);
   EXPECT_THAT((std::array{-40104, -50114}), testing::Contains(events->errors[0].code));
   EXPECT_TRUE(events->results.empty());
+  client->Release();
+}
+
+// With the server in a process of its own, nothing in this one moves the connection on but the client: it is made
+// while the client waits for its first request, well before the library's own poll, once every 5 s.
+TEST_F(ClientTest, TheChannelToAServerElsewhereConnectsBeforeTheFirstRequest) {
+  Process elsewhere({(InstallationPath() / "samples/positioning/main/positioning_server").string()});
+  const std::optional<std::string> address = elsewhere.ReadLine();
+  ASSERT_TRUE(address) << elsewhere.ErrorOutput();
+  positioning::Configs::VPS_URL = *address;
+  const std::shared_ptr<VPSClient> client = Ready();
+  const auto start = std::chrono::steady_clock::now();
+  while (!client->poseManager()->IsConnected() && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_TRUE(client->poseManager()->IsConnected());
+  Send(*client);
+  EXPECT_EQ(events->results.size(), 1u) << (events->errors.empty() ? "" : events->errors[0].text);
   client->Release();
 }
 

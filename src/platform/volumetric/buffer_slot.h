@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/assets/asset.h"
+#include "platform/base/bytes.h"
+#include "platform/volumetric/segment_decoding.h"
+
+namespace quorva {
+class Mesh;
+class Texture2D;
+}  // namespace quorva
+
+namespace quorva::volumetric {
+
+/// The player's last step: the caller's mesh and texture that a due frame is written into, on the main thread, under
+/// the player's lock. Slot 0 takes the performer's whole frame (positions, texture coordinates, normals, indices and
+/// texels); the slots above take the positions only. The render event writes the due frame with `Write`, and then
+/// stages the next frame's texels with `StageNext`, so that the texture upload runs on the GL worker ahead of the
+/// frame that shows them.
+///
+/// Texels move rather than copy where they can: a frame that nothing else holds gives its texels to the texture, and
+/// the texture's former ones go to `spare`, which the decoder takes for a later frame.
+struct BufferSlot {
+  AssetRef<Texture2D> texture;
+  int width = 0;
+  int height = 0;
+  AssetRef<Mesh> vertices;
+  std::uint32_t vertexCount = 0;
+  AssetRef<Mesh> indices;
+  std::uint32_t indexCount = 0;
+  bool valid = false;
+  std::uint64_t written = 0;  ///< The serial of the frame it holds.
+  std::uint32_t writtenIndices = 0;
+  /// Of slot 0: the serial of the frame whose texels the texture holds staged, uploading ahead; 0 for none.
+  std::uint64_t staged = 0;
+
+  /// Whether `mesh` has room for that many vertices and, `withIndices`, indices in its first sub-mesh.
+  static bool MeshHolds(const AssetRef<Mesh>& mesh, std::uint32_t vertexCount, std::uint32_t indexCount,
+                        bool withIndices);
+
+  /// Whether `frame` can be written here; `primary` for slot 0.
+  bool Fits(const DecodedFrame& frame, bool primary) const;
+  /// Writes the frame, which must fit. Texels staged for it are put in place with its mesh.
+  void Write(QueuedFrame& queued, bool primary, Bytes& spare);
+  /// Of slot 0: starts uploading `next`'s texels into the texture, to be put in place when `next` is written. Texels
+  /// that a repeated frame shares stay where they are, and are copied when due.
+  void StageNext(QueuedFrame& next);
+  /// Of slot 0: drops the staged texels, and gives them back to `owner`, their frame, while it is still to be
+  /// written (null when it is gone); otherwise to `spare`.
+  void DropStaged(QueuedFrame* owner, Bytes& spare);
+  /// Of slot 0, before it lets go of its texture: the shown frame's texels, if the texture took them over.
+  void TakeTexelsBack(QueuedFrame& shown) const;
+};
+
+}  // namespace quorva::volumetric

@@ -1,0 +1,192 @@
+#include "platform/volumetric/capture_source.h"
+
+#include <cmath>
+#include <fstream>
+#include <thread>
+#include <tuple>
+#include <utility>
+
+#include "platform/base/clock.h"
+#include "platform/net/http.h"
+#include "platform/net/url.h"
+#include "platform/storage/folders.h"
+#include "platform/volumetric/volumetric_stream.h"
+
+namespace quorva::volumetric {
+namespace {
+
+constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t{1} << 30;
+constexpr double kNetworkTimeout = 20;
+
+std::uint64_t SecondsToTicks(double seconds) {
+  return static_cast<std::uint64_t>(std::llround(seconds * kTicksPerSecond));
+}
+
+bool EndsWith(std::string_view text, std::string_view end) {
+  text = text.substr(0, text.find_first_of("?#"));
+  return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+/// `keepVideo` for a file that plays as soon as it is read (see `CaptureFile`).
+std::shared_ptr<const CaptureFile> ReadCapture(Bytes bytes, bool keepVideo) {
+  try {
+    return std::make_shared<const CaptureFile>(std::move(bytes), keepVideo);
+  } catch (const FormatError& error) {
+    FailOpen(static_cast<Result>(error.kind), error.what());
+  }
+}
+
+enum class Fetched { Done, Failed, Cancelled };
+
+/// Polls a transfer until it ends or `cancelled` says so.
+Fetched Fetch(HttpRequest request, HttpResponse& response, const Cancelled& cancelled) {
+  HttpTransfer transfer(std::move(request));
+  while (!transfer.IsDone()) {
+    if (cancelled()) {
+      transfer.Abort();
+      return Fetched::Cancelled;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  response = transfer.Response();
+  return response.error.empty() ? Fetched::Done : Fetched::Failed;
+}
+
+/// The body of `url`, or the open's failure.
+void FetchOrFail(HttpRequest request, HttpResponse& response, const Cancelled& cancelled) {
+  const Fetched fetched = Fetch(std::move(request), response, cancelled);
+  if (fetched == Fetched::Cancelled) FailOpen(Result::Cancelled, "The open was cancelled");
+  if (fetched == Fetched::Failed) FailOpen(Result::StreamingNetworkError, response.error);
+}
+
+/// A relative path lies in the shipped data, as on a phone, and may not climb out of it.
+std::filesystem::path LocalPath(std::string_view url) {
+  const std::filesystem::path path = std::filesystem::path(std::string(url)).lexically_normal();
+  if (path.is_absolute()) return path;
+  if (path.empty() || *path.begin() == "..") FailOpen(Result::InvalidFileUrl, "The path leaves the shipped data");
+  return StreamingAssetsPath() / path;
+}
+
+Bytes ReadWholeFile(const std::filesystem::path& path) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || !std::filesystem::is_regular_file(path)) FailOpen(Result::InvalidFileUrl, "No such file");
+  if (size > kMaxFileBytes) FailOpen(Result::FormatError, "The file is too large");
+  std::ifstream file(path, std::ios::binary);
+  Bytes bytes(size);
+  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+    FailOpen(Result::InvalidFileUrl, "The file cannot be read");
+  }
+  return bytes;
+}
+
+/// The local file at `path`; `reusable`'s capture when it is still the same file, else read anew.
+LocalFile ReadLocal(const std::filesystem::path& path, const std::optional<LocalFile>& reusable) {
+  LocalFile local{.path = path.lexically_normal()};
+  std::error_code error;
+  local.size = std::filesystem::file_size(path, error);
+  if (!error) local.written = std::filesystem::last_write_time(path, error);
+  if (!error && reusable && reusable->Same(local)) {
+    local.file = reusable->file;
+    return local;
+  }
+  local.file = ReadCapture(ReadWholeFile(path), true);
+  return local;
+}
+
+CaptureSource ReadStream(std::string url, const OpenSettings& settings, const Cancelled& cancelled) {
+  HttpResponse response;
+  FetchOrFail({.url = url, .timeout = kNetworkTimeout}, response, cancelled);
+  Playlist playlist;
+  try {
+    playlist = ParsePlaylist(response.body, response.finalUrl.empty() ? url : response.finalUrl);
+  } catch (const PlaylistError& error) {
+    FailOpen(Result::InvalidStreamingUrl, error.what());
+  }
+  CaptureSource source{.stream = true};
+  std::uint64_t start = 0;
+  for (const PlaylistSegment& entry : playlist.segments) {
+    const std::uint64_t length = SecondsToTicks(entry.duration);
+    source.segments.push_back({.url = entry.url, .start = start, .duration = length});
+    start += length;
+  }
+  // The first segment tells what the stream is; the others follow while it plays.
+  source.segments.front().file =
+      FetchSegment(source.segments.front().url, settings.streamingCacheDirectory, cancelled, true);
+  return source;
+}
+
+}  // namespace
+
+void FailOpen(Result result, std::string reason) { throw OpenFailure{result, std::move(reason)}; }
+
+CaptureSource ReadSource(std::string_view url, const OpenSettings& settings, const Cancelled& cancelled,
+                         const std::optional<LocalFile>& reusable) {
+  CaptureSource source;
+  if (url.empty()) FailOpen(Result::InvalidUrl, "No URL");
+  const bool http = IsHttpUrl(url);
+  if (!http && url.find("://") != std::string_view::npos) FailOpen(Result::InvalidUrl, "Only http and https");
+  if (http && EndsWith(url, ".m3u8")) return ReadStream(std::string(url), settings, cancelled);
+  if (EndsWith(url, ".m3u8")) FailOpen(Result::InvalidStreamingUrl, "A stream must come over http or https");
+
+  Segment segment{.url = std::string(url)};
+  if (http) {
+    HttpResponse response;
+    FetchOrFail({.url = segment.url, .timeout = kNetworkTimeout}, response, cancelled);
+    if (response.body.size() > kMaxFileBytes) FailOpen(Result::FormatError, "The file is too large");
+    segment.file = ReadCapture(Bytes(response.body.begin(), response.body.end()), true);
+  } else {
+    source.local = ReadLocal(LocalPath(url), reusable);
+    segment.file = source.local->file;
+  }
+  segment.duration = segment.file->Meshes().header.duration;
+  source.segments.push_back(std::move(segment));
+  return source;
+}
+
+std::shared_ptr<const CaptureFile> FetchSegment(const std::string& url, const std::string& cacheFolder,
+                                                const Cancelled& cancelled, bool keepVideo) {
+  std::filesystem::path cached;
+  if (!cacheFolder.empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(cacheFolder, ignored);
+    cached = CachePath(cacheFolder, url);
+    if (std::filesystem::is_regular_file(cached, ignored)) {
+      try {
+        return ReadCapture(ReadWholeFile(cached), keepVideo);
+      } catch (const OpenFailure&) {
+        std::filesystem::remove(cached, ignored);  // Damaged on the disk: fetch it again.
+      }
+    }
+  }
+  HttpResponse response;
+  FetchOrFail({.url = url, .timeout = kNetworkTimeout, .downloadTo = cached}, response, cancelled);
+  return ReadCapture(cached.empty() ? Bytes(response.body.begin(), response.body.end()) : ReadWholeFile(cached),
+                     keepVideo);
+}
+
+FileInfo Describe(const CaptureSource& source, bool normals) {
+  const CaptureFile& first = *source.segments.front().file;
+  const TrackHeader& header = first.Meshes().header;
+  FileInfo info{.hasAudio = first.HasSound(),
+                .maxVertexCount = header.maxVertexCount,
+                .maxIndexCount = header.maxIndexCount,
+                .width = header.textureWidth,
+                .height = header.textureHeight,
+                .hasNormals = normals};
+  for (const Segment& segment : source.segments) info.duration += segment.duration;
+  const double seconds = static_cast<double>(info.duration) / kTicksPerSecond;
+  info.frameCount = source.stream ? static_cast<std::uint32_t>(std::lround(seconds * header.frameRate))
+                                  : static_cast<std::uint32_t>(first.Meshes().frames.size());
+  const double firstSeconds = static_cast<double>(source.segments.front().duration) / kTicksPerSecond;
+  const double bytes = static_cast<double>(first.FileBytes().size()) * static_cast<double>(source.segments.size());
+  info.fileSize = static_cast<float>(bytes / 1e6);
+  if (firstSeconds > 0) info.bitRate = static_cast<float>(first.FileBytes().size() * 8.0 / firstSeconds / 1e6);
+  std::tie(info.minX, info.minY, info.minZ) =
+      std::tuple(header.bounds.min[0], header.bounds.min[1], header.bounds.min[2]);
+  std::tie(info.maxX, info.maxY, info.maxZ) =
+      std::tuple(header.bounds.max[0], header.bounds.max[1], header.bounds.max[2]);
+  return info;
+}
+
+}  // namespace quorva::volumetric
