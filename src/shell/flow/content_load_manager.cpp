@@ -1,5 +1,7 @@
 #include "shell/flow/content_load_manager.h"
 
+#include <malloc.h>
+
 #include "ar/session/ar_camera_manager.h"
 #include "core/bus/native_channel.h"
 #include "core/logging/dev_tool.h"
@@ -17,6 +19,10 @@ Task ContentLoadManager::ContentOutAsync() {
   co_await Unload_Content();
   co_await EndOfFrame();
   Resources::UnloadUnused();
+  // What the content freed lies in the allocator's arenas among blocks still in use, and stays resident until a later
+  // content happens to reuse it, so the next content's peak sits on this one's. The free pages go back to the system
+  // (1 to 2 ms).
+  malloc_trim(0);
 }
 
 Task ContentLoadManager::Load_Content(std::string key, Ref<Transform> parent, OnFail onFail) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
 
 #include "platform/base/text.h"
 #include "platform/math/geometry.h"
@@ -141,28 +142,27 @@ Image Strip(const std::vector<Image>& photos) {
 class Tour : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    data_ = new test::TempFolder;
+    data_.emplace();
     test::Process process(TourCommand(data_->Path()));
-    output_ = new TourOutput(Read(process));
+    output_.emplace(Read(process));
     status_ = process.Finish();
-    errors_ = new std::string(process.ErrorOutput());
+    errors_ = process.ErrorOutput();
   }
   static void TearDownTestSuite() {
-    delete errors_;
-    delete output_;
-    delete data_;
+    output_.reset();
+    data_.reset();
   }
 
-  void SetUp() override { ASSERT_EQ(status_, 0) << *errors_; }
+  void SetUp() override { ASSERT_EQ(status_, 0) << errors_; }
 
   static const test::TempFolder& Data() { return *data_; }
   static const TourOutput& Output() { return *output_; }
 
  private:
-  static inline test::TempFolder* data_ = nullptr;
-  static inline TourOutput* output_ = nullptr;
+  static inline std::optional<test::TempFolder> data_;
+  static inline std::optional<TourOutput> output_;
   static inline int status_ = -1;
-  static inline std::string* errors_ = nullptr;
+  static inline std::string errors_;
 };
 
 TEST_F(Tour, WithoutADisplayItPhotographsEveryKindOfContentOverTheRoomAndFilmsThePet) {

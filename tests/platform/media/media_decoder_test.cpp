@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -61,8 +62,14 @@ Bytes WriteClip(const std::filesystem::path& path) {
 
 class MediaDecoderTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() { clip = new Bytes(WriteClip(folder->Path() / "clip.mp4")); }
-  static void TearDownTestSuite() { delete clip; }
+  static void SetUpTestSuite() {
+    folder.emplace();
+    clip.emplace(WriteClip(folder->Path() / "clip.mp4"));
+  }
+  static void TearDownTestSuite() {
+    clip.reset();
+    folder.reset();
+  }
 
   static float Loudness(MediaDecoder& decoder, double time) {
     std::vector<float> samples(2 * 4800);
@@ -72,8 +79,8 @@ class MediaDecoderTest : public testing::Test {
     return peak;
   }
 
-  static inline TempFolder* folder = new TempFolder;
-  static inline Bytes* clip = nullptr;
+  static inline std::optional<TempFolder> folder;
+  static inline std::optional<Bytes> clip;
 };
 
 TEST_F(MediaDecoderTest, OpensFromFileOrMemoryAndTellsWhatItHolds) {

@@ -10,6 +10,7 @@
 #include "platform/render/register_types.h"
 #include "platform/render/window.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/video/register_types.h"
 #include "platform/video/video_player.h"
 #include "platform/video/video_surface.h"
@@ -38,16 +39,8 @@ class VideoRoom : public PhoneTest {
     LoadScene(Resources::Require<SceneAsset>("video_room"));
   }
 
-  /// Written once for each process, as ctest runs each case in a process of its own.
-  static const std::filesystem::path& Clip() {
-    static TempFolder folder;
-    static const std::filesystem::path clip = [] {
-      const auto path = folder / "balloon.mp4";
-      BalloonClip::Write(path);
-      return path;
-    }();
-    return clip;
-  }
+  /// The balloon clip, as the sample generator wrote it for the sample cloud.
+  static std::filesystem::path Clip() { return InstallationPath() / "samples/products/balloon.mp4"; }
 
   /// The number that the quad of that name shows, read from the screen, or from what `shown` gives for a point of the
   /// screen.

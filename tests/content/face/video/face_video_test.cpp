@@ -11,11 +11,10 @@
 #include "platform/base/screen.h"
 #include "platform/host/application.h"
 #include "platform/render/graphics.h"
-#include "samples/video/balloon_clip.h"
+#include "platform/storage/folders.h"
 #include "shell/register_types.h"
 #include "tests/support/near.h"
 #include "tests/support/session/session_test.h"
-#include "tests/support/temp_folder.h"
 
 namespace quorva::content::face {
 namespace {
@@ -107,11 +106,8 @@ constexpr const char* kFrontCamera =
 /// of 1080 x 1920 pixels; the videos are the balloon clip.
 class FaceVideoScene : public test::SessionTest {
  protected:
-  static void SetUpTestSuite() {
-    clipFolder = new test::TempFolder;
-    samples::BalloonClip::Write(*clipFolder / "balloon.mp4");
-  }
-  static void TearDownTestSuite() { delete clipFolder; }
+  /// The balloon clip, as the sample generator wrote it for the sample cloud.
+  static std::string Clip() { return (InstallationPath() / "samples/products/balloon.mp4").string(); }
 
   FaceVideoScene() {
     Screen::SetSize(1080, 1920);
@@ -132,7 +128,7 @@ class FaceVideoScene : public test::SessionTest {
 
   /// A video template instance: `settings` go into its controller.
   Ref<ARVideoController> Video(const std::string& settings, bool bindHat = true) {
-    const std::string url = (*clipFolder / "balloon.mp4").string();
+    const std::string url = Clip();
     const Ref<SceneObject> video = Spawn(fmt::format(R"({{"name": "Video", "components": [
         {{"$type": "VideoPlayer", "url": "{}", "isLooping": true, "playOnAwake": false, "renderMode": "RenderTexture"}},
         {{"$type": "Director", "timeline": "video_timeline.json"{}}},
@@ -148,7 +144,6 @@ class FaceVideoScene : public test::SessionTest {
 
   Ref<SceneObject> content;
   Ref<ARVideoManager> manager;
-  static inline test::TempFolder* clipFolder = nullptr;
 };
 
 TEST_F(FaceVideoScene, EachUnboundAnimationTrackGetsAFaceMesh) {
@@ -406,7 +401,7 @@ TEST_F(FaceVideoScene, ANodeWithoutItsTemplateMakesNothingAndTheNextWorks) {
   const Ref<ARVideoContentManager> loader = Get<ARVideoContentManager>("FaceVideoContent");
   const auto path = MakeAsset<core::VOPDataDefaultProperty<std::string>>();
   path->VOPTag = "Video";
-  path->SetVOPData(Value((*clipFolder / "balloon.mp4").string()));
+  path->SetVOPData(Value(Clip()));
   loader->Load_Content("FVD", "n1", {path});
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("ARVideo/fail Load_Content, obj == null n1")));
   AddResource("video_template.json", fmt::format(R"({{"name": "Video", "components": [
@@ -417,7 +412,7 @@ TEST_F(FaceVideoScene, ANodeWithoutItsTemplateMakesNothingAndTheNextWorks) {
   made->SetVOPData(Value(Resources::Require<Template>("video_template")));
   loader->Load_Content("FVD", "n2", {path, made});
   const Ref<ARVideoController> video = Get<ARVideoController>("Video(Clone)");
-  EXPECT_EQ(video->Player()->url, (*clipFolder / "balloon.mp4").string());
+  EXPECT_EQ(video->Player()->url, Clip());
   EXPECT_TRUE(Prepared(video));
 }
 

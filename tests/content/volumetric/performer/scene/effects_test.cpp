@@ -13,7 +13,7 @@
 #include "platform/storage/folders.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
-#include "samples/performer/performer.h"
+#include "tests/content/volumetric/performer/scene/performer_take.h"
 #include "tests/support/bus/bus_recorder.h"
 #include "tests/support/phone/phone_test.h"
 #include "tests/support/touch/touch.h"
@@ -45,15 +45,7 @@ class VolumetricEffects : public PhoneTest {
     std::filesystem::copy_file(Take(150), dataFolder.Path() / "Test.mp4");
   }
 
-  static std::filesystem::path Take(int frames) {
-    static std::map<int, std::filesystem::path> written;
-    auto& path = written[frames];
-    if (path.empty()) {
-      path = std::filesystem::temp_directory_path() / fmt::format("quorva_effects_{}_{}.mp4", frames, ::getpid());
-      samples::WritePerformerFile(path, {.frameCount = frames});
-    }
-    return path;
-  }
+  static std::filesystem::path Take(int frames) { return PerformerTakeFile(frames); }
 
   static float Progress(const Ref<Quorva4D_Player>& player) {
     return player->GetMeshRender()->SharedMaterial()->GetFloat("_Progress");

@@ -13,7 +13,7 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/register_types.h"
 #include "platform/physics/register_types.h"
-#include "samples/performer/performer.h"
+#include "tests/content/volumetric/performer/scene/performer_take.h"
 #include "tests/support/bus/bus_recorder.h"
 #include "tests/support/phone/phone_test.h"
 
@@ -59,14 +59,7 @@ class VolumetricContents : public PhoneTest {
     AddResource("model.json", kModel);
   }
 
-  static std::string Take() {
-    static const std::filesystem::path path = [] {
-      const auto made = std::filesystem::temp_directory_path() / fmt::format("quorva_contents_{}.mp4", ::getpid());
-      samples::WritePerformerFile(made, {.frameCount = 150});
-      return made;
-    }();
-    return path.string();
-  }
+  static std::string Take() { return PerformerTakeFile(150).string(); }
 
   void Convert(const std::string& type, const std::string& tag, const std::string& payload, const char* property) {
     const std::string file = fmt::format("object{}.json", ++objects_);

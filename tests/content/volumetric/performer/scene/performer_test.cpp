@@ -20,6 +20,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/scene/scene.h"
+#include "tests/content/volumetric/performer/scene/performer_take.h"
 #include "tests/support/bus/bus_recorder.h"
 #include "tests/support/phone/phone_test.h"
 
@@ -82,14 +83,7 @@ class StagedPerformer : public PhoneTest {
     return record;
   }
 
-  static std::filesystem::path Take() {
-    static const std::filesystem::path path = [] {
-      const auto made = std::filesystem::temp_directory_path() / fmt::format("quorva_staged_{}.mp4", ::getpid());
-      samples::WritePerformerFile(made, {.frameCount = 150});
-      return made;
-    }();
-    return path;
-  }
+  static std::filesystem::path Take() { return PerformerTakeFile(150); }
 
   int StageObjects() {
     int count = 0;
