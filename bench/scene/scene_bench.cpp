@@ -59,10 +59,14 @@ void PlainVirtualCalls(benchmark::State& state) {
   }
 }
 
-BENCHMARK(IdleBehaviours);
-BENCHMARK(PlainVirtualCalls);
-BENCHMARK(BehavioursWithoutCallbacks);
-BENCHMARK(EmptyScene);
+/// A frame of the last two takes a tenth of a microsecond, which other processes on the same processor can stretch by
+/// half in one run and not in the next: the fastest of short runs counts.
+void ShortRuns(benchmark::internal::Benchmark* runs) { runs->MinTime(0.1)->Repetitions(7); }
+
+BENCHMARK(IdleBehaviours)->Apply(ShortRuns);
+BENCHMARK(PlainVirtualCalls)->Apply(ShortRuns);
+BENCHMARK(BehavioursWithoutCallbacks)->Apply(ShortRuns);
+BENCHMARK(EmptyScene)->Apply(ShortRuns);
 
 }  // namespace
 }  // namespace quorva
