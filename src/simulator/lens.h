@@ -2,6 +2,7 @@
 
 #include <array>
 #include <limits>
+#include <optional>
 
 #include "platform/device/camera_data.h"
 #include "platform/math/geometry.h"
@@ -50,12 +51,18 @@ struct Lens {
   float Fill(const Bounds& subject, const Pose& from) const {
     float fill = 0;
     for (const Vec3& corner : Corners(subject.Extents())) {
-      const Vec3 seen = from.Inverse() * (subject.center + corner);
-      if (seen.z <= 0) return std::numeric_limits<float>::infinity();
-      const Vec2 share = glm::abs(Vec2(seen)) * focalLength / (Center() * seen.z);
-      fill = std::max({fill, share.x, share.y});
+      const std::optional<Vec2> share = ImageShare(from, subject.center + corner);
+      if (!share) return std::numeric_limits<float>::infinity();
+      fill = std::max({fill, std::abs(share->x), std::abs(share->y)});
     }
     return fill;
+  }
+
+  /// Where `point` lies in the image seen from `from`, -1 to 1 across each half of it; none if it is behind the lens.
+  std::optional<Vec2> ImageShare(const Pose& from, Vec3 point) const {
+    const Vec3 seen = from.Inverse() * point;
+    if (seen.z <= 0) return std::nullopt;
+    return Vec2(seen) * focalLength / (Center() * seen.z);
   }
 
   /// Of a box of those extents, around its centre.

@@ -46,11 +46,10 @@ constexpr float kLowestHold = 0.4f;
 bool InBand(const Lens& lens, const Bounds& subject, const Pose& from, Vec2 band, float margin) {
   const float spare = margin * (band.y - band.x) / 2;
   for (const Vec3& corner : Lens::Corners(subject.Extents())) {
-    const Vec3 seen = from.Inverse() * (subject.center + corner);
-    if (seen.z <= 0) return false;
-    const Vec2 share = Vec2(seen) * lens.focalLength / (lens.Center() * seen.z);  // -1 to 1 across the image.
-    const float height = (share.y + 1) / 2;
-    if (std::abs(share.x) > 1 - margin || height < band.x + spare || height > band.y - spare) return false;
+    const std::optional<Vec2> share = lens.ImageShare(from, subject.center + corner);
+    if (!share) return false;
+    const float height = (share->y + 1) / 2;
+    if (std::abs(share->x) > 1 - margin || height < band.x + spare || height > band.y - spare) return false;
   }
   return true;
 }
