@@ -105,9 +105,7 @@ void MeasureFrames(benchmark::State& state, RigScene& scene) {
   std::vector<double> seconds;
   seconds.reserve(static_cast<std::size_t>(state.max_iterations));
   for (auto _ : state) seconds.push_back(scene.RunFrameInTime(&state).count());
-  const auto middle = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2);
-  std::ranges::nth_element(seconds, middle);
-  state.counters[kFigure] = *middle;
+  SetMedianFigure(state, seconds);
 }
 
 /// Measures the same second of the scene as a recording does, after the same warm-up.

@@ -36,6 +36,13 @@ class TimeKeeper final : public benchmark::ConsoleReporter {
 
 }  // namespace
 
+void SetMedianFigure(benchmark::State& state, std::vector<double>& seconds) {
+  if (seconds.empty()) return;
+  const auto middle = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2);
+  std::ranges::nth_element(seconds, middle);
+  state.counters[kFigure] = *middle;
+}
+
 int RunAndCompare(int argc, char** argv, const std::vector<Ratio>& ratios) {
   benchmark::Initialize(&argc, argv);
   TimeKeeper keeper;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <string>
 #include <vector>
 
@@ -18,6 +20,9 @@ struct Ratio {
 
 /// The counter in which a run may give its own figure, in seconds, in place of its mean real time.
 inline constexpr const char* kFigure = "figure_s";
+
+/// Gives the run's median of these times as its figure: the few that the machine's other work stretched do not move it.
+void SetMedianFigure(benchmark::State& state, std::vector<double>& seconds);
 
 /// A benchmark program's `main`: runs what is registered and prints each ratio of real times beside its limit.
 /// Where a benchmark is repeated, its fastest run counts.

@@ -1,6 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -58,9 +57,7 @@ void RunAtThirtyHertz(benchmark::State& state, const Frame& frame) {
     frame();
     seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
-  const auto middle = seconds.begin() + static_cast<std::ptrdiff_t>(seconds.size() / 2);
-  std::ranges::nth_element(seconds, middle);
-  state.counters[kFigure] = *middle;
+  SetMedianFigure(state, seconds);
 }
 
 /// The clip at screen size on the quad: each frame takes a new picture from the decoder.
