@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/gl/batches.h"
+
 namespace quorva {
 
 Cubemap::Cubemap(std::array<Image, 6> faces) : faces_(std::move(faces)) {
@@ -22,7 +24,9 @@ void Cubemap::Bind() {
   for (const Image& face : faces_) {
     glTexImage2D(target++, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, face.Pixels().data());
   }
+  gl::HandOver();
   glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
+  gl::HandOverOwnBatch();
 }
 
 }  // namespace quorva

@@ -14,6 +14,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/error.h"
 #include "platform/base/main_thread.h"
+#include "platform/render/gl/batches.h"
 #include "platform/render/gl/context.h"
 #include "platform/render/render_texture.h"
 
@@ -279,8 +280,7 @@ uint64_t GlWorker::Queue(std::function<PixelRows()> work, Callback<void(PixelRow
   request->apart = apart;
   if (afterDrawing) {
     const Drawing drawing;
-    request->fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-    glFlush();
+    request->fence = gl::Fence();
   }
   shared_->pending.push_back(request);
   // Asked for once this frame's drawing is handed over, it is for the frames to come, and need not wait for theirs.

@@ -4,6 +4,7 @@
 
 #include "platform/base/screen.h"
 #include "platform/base/text.h"
+#include "platform/render/gl/batches.h"
 #include "platform/render/gl/context.h"
 #include "platform/render/gl_worker.h"
 #include "platform/render/primitives.h"
@@ -94,19 +95,22 @@ void Graphics::SaveScreenshot(const std::filesystem::path& file) {
 
 void Graphics::Finish() {
   const GlWorker::Drawing drawing;
-  if (gl::Generation() != 0) glFinish();
+  if (gl::Generation() == 0) return;
+  gl::HandOver();
+  glFinish();
 }
 
 void Graphics::Flush() {
   const GlWorker::Drawing drawing;
-  if (gl::Generation() != 0) glFlush();
+  if (gl::Generation() == 0) return;
+  gl::HandOver();
+  glFlush();
 }
 
 void Graphics::PaceFrame() {
   if (gl::Generation() == 0) return;
   const GlWorker::Drawing drawing;
-  GLsync previous = std::exchange(lastFrame, glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
-  glFlush();
+  GLsync previous = std::exchange(lastFrame, gl::Fence());
   // A fence of a context that has ended went with it.
   if (previous && std::exchange(lastFrameGeneration, gl::Generation()) == gl::Generation()) {
     GlWorker::AwaitFence(previous);

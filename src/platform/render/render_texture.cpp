@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include "platform/base/main_thread.h"
+#include "platform/render/gl/batches.h"
 #include "platform/render/gl_worker.h"
 #include "platform/render/graphics.h"
 
@@ -24,6 +25,7 @@ std::vector<PoolEntry>& Pool() {
 GLsizeiptr ByteCount(Vec2i size) { return sizeof(Pixel) * size.x * size.y; }
 
 Image TakeImage(const gl::Handle& buffer, Vec2i size) {
+  gl::HandOver();  // Mapping waits for the read, and for the batch being drawn if that reads the buffer too.
   glBindBuffer(GL_COPY_READ_BUFFER, buffer.Name());
   const void* const pixels = glMapBufferRange(GL_COPY_READ_BUFFER, 0, ByteCount(size), GL_MAP_READ_BIT);
   if (!pixels) Fail("the pixels that were read back are lost");
@@ -127,6 +129,7 @@ void RenderTexture::ReadRowsOnMainThread(Callback<void(PixelRows)> done) {
   ReadInto(nullptr, {0, 0}, Size());
   PostToMainThread([buffer, size = Size(), done = std::move(done)] {
     if (!done || !*buffer) return;
+    gl::HandOver();
     glBindBuffer(GL_COPY_READ_BUFFER, buffer->Name());
     const auto* const pixels =
         static_cast<const Pixel*>(glMapBufferRange(GL_COPY_READ_BUFFER, 0, ByteCount(size), GL_MAP_READ_BIT));
@@ -156,7 +159,10 @@ void RenderTexture::ReadInto(void* destination, Vec2i from, Vec2i size) {
   }
   const GlWorker::Drawing drawing;
   surface_.BeginRead();
+  gl::HandOver();
   glReadPixels(from.x, from.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, destination);
+  // Into a buffer, the renderer may draw the copy as a batch of its own.
+  if (!destination) gl::HandOverOwnBatch();
 }
 
 }  // namespace quorva

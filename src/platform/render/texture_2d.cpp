@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/render/gl/batches.h"
 #include "platform/render/gl/context.h"
 #include "platform/render/gl_worker.h"
 #include "platform/render/render_texture.h"
@@ -236,8 +237,7 @@ void Texture2D::ShowSpare(std::size_t from) {
   Stream::Spare& spare = stream.spares[from];
   std::swap(texture_, spare.texture);
   const GlWorker::Drawing drawing;
-  spare.free = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
-  glFlush();
+  spare.free = gl::Fence();
   stream.next = (from + 1) % stream.spares.size();
 }
 
@@ -367,6 +367,8 @@ void Texture2D::Upload() {
   const Layout layout = LayoutOf(format_);
   // Pixels that change every frame, such as a video's, go into the storage that is there: much cheaper to replace.
   const Vec2i size(Width(), Height());
+  // Replacing pixels that the batch being drawn may read ends it.
+  if (uploadedSize_ != Vec2i(0)) gl::HandOver();
   if (uploadedSize_ == size) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width(), Height(), layout.format, layout.type, data_.data());
   } else {
@@ -374,7 +376,11 @@ void Texture2D::Upload() {
                  data_.data());
     uploadedSize_ = size;
   }
-  if (mipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmaps_) {
+    gl::HandOver();
+    glGenerateMipmap(GL_TEXTURE_2D);
+    gl::HandOverOwnBatch();
+  }
   if (format_ != TextureFormat::Alpha8) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {
     glTexParameteri(GL_TEXTURE_2D, channel, GL_ONE);

@@ -5,6 +5,7 @@
 
 #include "platform/base/screen.h"
 #include "platform/base/text.h"
+#include "platform/render/gl/batches.h"
 #include "platform/render/gl/context.h"
 #include "platform/render/gl_worker.h"
 #include "platform/render/graphics.h"
@@ -137,11 +138,13 @@ void Window::Present() {
   const GlWorker::Drawing drawing;
   screen->Surface().BeginRead();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  gl::HandOver();
   Vec2i size;
   SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
   glBlitFramebuffer(0, 0, screen->Width(), screen->Height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   const Pacing& pacing = Single<Pacing>::Instance();
   SDL_GL_SetSwapInterval(pacing.vSyncCount);
+  gl::HandOverOwnBatch();
   SDL_GL_SwapWindow(window_);
   if (pacing.maxQueuedFrames > 0 && ++queuedFrames_ >= pacing.maxQueuedFrames) {
     queuedFrames_ = 0;

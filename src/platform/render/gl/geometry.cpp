@@ -5,6 +5,8 @@
 #include <span>
 #include <utility>
 
+#include "platform/render/gl/batches.h"
+
 namespace quorva::gl {
 namespace {
 
@@ -61,6 +63,8 @@ void UploadAttributes(const MeshData& mesh, size_t& storage) {
 void Geometry::Upload(const MeshData& mesh) {
   if (sets_[current_].layout) current_ = 1 - current_;
   Set& set = sets_[current_];
+  // Replacing vertices that the batch being drawn may read ends it.
+  if (set.vertexBytes != 0 || set.indexBytes != 0) HandOver();
   if (!set.layout) {
     set.layout = Handle(Kind::VertexArray);
     set.vertices = Handle(Kind::Buffer);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/error.h"
+#include "platform/render/gl/batches.h"
 
 namespace quorva::gl {
 namespace {
@@ -127,6 +128,7 @@ void Surface::ClearColor(Color color) {
 void Surface::BeginDraw(const RenderState& state, bool flipFaces, bool coversAll) {
   ++revision_;
   Bind();
+  BeforeDrawingOn(framebuffer_.Name());
   const bool replacesAll = coversAll && state.blend == BlendMode::Opaque && state.colorWrite;
   if (replacesAll) pendingColor_.reset();
   SettleColor();
@@ -181,7 +183,9 @@ void Surface::OwnColor(bool keep) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, ReadFramebuffer().Name());
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shared->Name(), 0);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  HandOver();
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  HandOverOwnBatch();
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
 }
@@ -222,6 +226,7 @@ void Surface::SettleColor() {
   if (SharesColor()) OwnColor(false);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(pendingColor_->r, pendingColor_->g, pendingColor_->b, pendingColor_->a);
+  BeforeDrawingOn(framebuffer_.Name());
   glClear(GL_COLOR_BUFFER_BIT);
   pendingColor_.reset();
 }
@@ -233,17 +238,21 @@ void Surface::SettleDepth() {
   }
   if (!std::exchange(depthIsClear_, false)) return;
   glDepthMask(GL_TRUE);
+  BeforeDrawingOn(framebuffer_.Name());
   glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void Surface::Attach(const Handle& texture, unsigned attachment) {
+  TargetChanged(framebuffer_.Name());
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
   glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, texture.Name(), 0);
 }
 
 void Surface::CopyFrom(Surface& other, unsigned mask) {
+  HandOver();
   glBindFramebuffer(GL_READ_FRAMEBUFFER, other.framebuffer_.Name());
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, mask, GL_NEAREST);
+  HandOverOwnBatch();
 }
 
 }  // namespace quorva::gl

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+/// Hands the main thread's drawing to the renderer in batches that each stay behind a fence of this layer's own.
+///
+/// Debian 12's software renderer (llvmpipe, Mesa 22.3) with rasterizer threads draws a batch, its "scene", behind a
+/// fence that each thread signals under the fence's mutex, and whoever sees the fence signalled reads its count without
+/// that mutex: the renderer when a new batch takes the place of a drawn one, and a sync object's wait or status query,
+/// which lets go of the fence once it is signalled. Whichever of them lets go of the fence last frees it, and can do so
+/// while the last rasterizer thread is still unlocking it: that unlock writes into the freed block, and the heap is
+/// found corrupt later. So every batch that the main thread hands over is held by a sync object that nothing waits on
+/// or asks about, deleted only once a later batch has been seen drawn, when every rasterizer thread has left the
+/// earlier fence (they draw the batches in order): no other letting go is then the last.
+///
+/// A batch ends where the renderer would end it by itself, at a change of target, and where it must: before pixels
+/// that it may still read are replaced, before pixels are read back or a fence is made. Main thread only.
+namespace quorva::gl {
+
+/// Before a draw or clear on `framebuffer`: a change of target hands over the batch first.
+void BeforeDrawingOn(unsigned framebuffer);
+/// `framebuffer`'s attachments change: the next draw on it starts a batch of its own.
+void TargetChanged(unsigned framebuffer);
+/// Hands over what was drawn since the last batch, behind a fence that is kept. Call it before replacing pixels that
+/// earlier draws may read (a texture's or a buffer's), before reading pixels back or waiting for the renderer, and
+/// before work that the renderer draws as batches of its own (blits, mipmaps). Does nothing when nothing was drawn.
+void HandOver();
+/// After such work: hands over the batch that it drew.
+void HandOverOwnBatch();
+/// Hands over what was drawn, and gives a fence behind it that the caller may wait on and deletes.
+GLsync Fence();
+
+/// For tests: the batches whose fences are kept.
+int KeptBatchCount();
+
+}  // namespace quorva::gl
