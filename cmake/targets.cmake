@@ -104,14 +104,14 @@ endfunction()
 # quorva_test(scene USES scene) declares the program scene_test; ctest runs each case in its own process.
 # ctest runs as many cases side by side as there are processors, so each case's software renderer draws on
 # RENDER_THREADS threads rather than on one for each processor, which would oversubscribe them all. By default it has
-# none and rasterizes in the thread that draws (LP_NUM_THREADS=0): with rasterizer threads, Debian 12's llvmpipe
-# (Mesa 22.3) can free a fence on the drawing thread, as it uploads a texture that is still being drawn, while the
-# rasterizer thread that signalled the fence has yet to unlock the fence's mutex; that unlock writes into the freed
-# block, and the heap is found corrupt later (a console case aborted so about once in ten runs under load). The
-# processor time is about the same.
+# none and rasterizes in the thread that draws (LP_NUM_THREADS=0); the processor time is about the same. With
+# rasterizer threads, Debian 12's llvmpipe (Mesa 22.3) frees a fence wherever its last reference goes, which can be
+# while the rasterizer thread that signalled it is still unlocking it; the GL layer keeps every batch of drawing behind
+# a fence of its own until a later one has been seen drawn, so that no such reference is the last
+# (src/platform/render/gl/batches.h).
 # A program whose cases take minutes (or, under the sanitizers, minutes together) asks for threads and a COST, which
 # ctest runs first when it has no times of its own yet (a fresh tree), so that the longest cases do not begin last;
-# tools/run-shuffled reads both too. Such a program's player remains open to that fault.
+# tools/run-shuffled reads both too.
 #
 # Under the address sanitizer ctest runs each program's cases together, in one process and shuffled, as the shuffled
 # run does in the optimised build: most of a sanitized case's time went into what its fixture makes once a process (a

@@ -1,3 +1,4 @@
+#include "platform/render/gl/batches.h"
 #include "platform/render/gl/handle.h"
 #include "platform/render/gl/surface.h"
 #include "platform/render/light.h"
@@ -242,6 +243,26 @@ TEST_F(Drawing, GlObjectsGoWithTheirOwners) {
   };
   const int settled = drawAndDrop();
   EXPECT_EQ(drawAndDrop(), settled);
+}
+
+TEST_F(Drawing, EachBatchOfDrawingStaysBehindAFenceOnlyUntilALaterOneIsDrawn) {
+  Quad({}, Color::White());
+  const AssetRef<RenderTexture> target = RenderTexture::GetTemporary(8, 8);
+  const auto frames = [&](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      // A change of target, and a copy, each end a batch.
+      Graphics::Blit(Texture2D::White(), target);
+      Graphics::Blit(target, RenderTexture::GetTemporary(16, 16));
+      Step();
+    }
+    return gl::KeptBatchCount();
+  };
+  const int kept = frames(10);
+  EXPECT_GE(kept, 1) << "the last batch handed over is held";
+  // Each frame waits for the one before it to be drawn: the batches before that go.
+  EXPECT_LE(frames(40), 8);
+  EXPECT_LE(frames(40), 8);
+  EXPECT_THAT(Draw().Center(), Near(kWhite));
 }
 
 }  // namespace
