@@ -13,17 +13,18 @@
 /// or asks about, deleted only once a later batch has been seen drawn, when every rasterizer thread has left the
 /// earlier fence (they draw the batches in order): no other letting go is then the last.
 ///
-/// A batch ends where the renderer would end it by itself, at a change of target, and where it must: before pixels
-/// that it may still read are replaced, before pixels are read back or a fence is made. Main thread only.
+/// A batch ends where the renderer would end it by itself: at a change of target, before pixels are read back or a
+/// fence is made, and around blits and mipmaps. Pixels or vertices that were drawn are replaced in new storage, where
+/// the renderer neither ends its batch nor waits. Main thread only.
 namespace quorva::gl {
 
 /// Before a draw or clear on `framebuffer`: a change of target hands over the batch first.
 void BeforeDrawingOn(unsigned framebuffer);
 /// `framebuffer`'s attachments change: the next draw on it starts a batch of its own.
 void TargetChanged(unsigned framebuffer);
-/// Hands over what was drawn since the last batch, behind a fence that is kept. Call it before replacing pixels that
-/// earlier draws may read (a texture's or a buffer's), before reading pixels back or waiting for the renderer, and
-/// before work that the renderer draws as batches of its own (blits, mipmaps). Does nothing when nothing was drawn.
+/// Hands over what was drawn since the last batch, behind a fence that is kept. Call it before reading pixels back or
+/// waiting for the renderer, and before work that the renderer draws as batches of its own (blits, mipmaps). Does
+/// nothing when nothing was drawn.
 void HandOver();
 /// After such work: hands over the batch that it drew.
 void HandOverOwnBatch();

@@ -5,8 +5,6 @@
 #include <span>
 #include <utility>
 
-#include "platform/render/gl/batches.h"
-
 namespace quorva::gl {
 namespace {
 
@@ -31,10 +29,12 @@ std::array<Attribute, 5> AttributesOf(const MeshData& mesh) {
            {BytesOf(mesh.uv2), 2, GL_FLOAT, {}}}};
 }
 
-/// Makes the bound buffer's storage `bytes` long unless it is already; its contents are then replaced whole.
+/// Gives the bound buffer new storage `wanted` bytes long, whose contents are then written whole. Draws still queued
+/// keep reading the storage that they were given: a software renderer would otherwise end its batch and wait for every
+/// draw queued before it could write the storage again.
 void Reserve(GLenum target, size_t& bytes, size_t wanted) {
-  if (std::exchange(bytes, wanted) != wanted)
-    glBufferData(target, static_cast<GLsizeiptr>(wanted), nullptr, GL_DYNAMIC_DRAW);
+  bytes = wanted;
+  glBufferData(target, static_cast<GLsizeiptr>(wanted), nullptr, GL_DYNAMIC_DRAW);
 }
 
 void UploadAttributes(const MeshData& mesh, size_t& storage) {
@@ -63,8 +63,6 @@ void UploadAttributes(const MeshData& mesh, size_t& storage) {
 void Geometry::Upload(const MeshData& mesh) {
   if (sets_[current_].layout) current_ = 1 - current_;
   Set& set = sets_[current_];
-  // Replacing vertices that the batch being drawn may read ends it.
-  if (set.vertexBytes != 0 || set.indexBytes != 0) HandOver();
   if (!set.layout) {
     set.layout = Handle(Kind::VertexArray);
     set.vertices = Handle(Kind::Buffer);
