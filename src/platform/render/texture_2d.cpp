@@ -365,14 +365,18 @@ size_t Texture2D::OffsetOf(int x, int y) const {
 
 void Texture2D::Upload() {
   const Layout layout = LayoutOf(format_);
-  // Pixels that were drawn go into new storage, so that draws still queued keep reading theirs: a software renderer
-  // would otherwise end its batch and wait for every draw queued before it could write the storage again.
-  if (uploadedSize_ != Vec2i(0)) {
-    texture_ = gl::Handle(gl::Kind::Texture);
-    glBindTexture(GL_TEXTURE_2D, texture_.Name());
+  // Pixels that change every frame, such as a video's, go into the storage that is there: much cheaper to replace than
+  // new storage of that size each frame. Where queued draws still read it, the renderer ends its batch and waits for
+  // them: the batch is handed over first, behind a fence of its own.
+  const Vec2i size(Width(), Height());
+  if (uploadedSize_ == size) {
+    gl::HandOver();
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width(), Height(), layout.format, layout.type, data_.data());
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, layout.internalFormat, Width(), Height(), 0, layout.format, layout.type,
+                 data_.data());
+    uploadedSize_ = size;
   }
-  glTexImage2D(GL_TEXTURE_2D, 0, layout.internalFormat, Width(), Height(), 0, layout.format, layout.type, data_.data());
-  uploadedSize_ = Vec2i(Width(), Height());
   if (mipmaps_) {
     gl::HandOver();
     glGenerateMipmap(GL_TEXTURE_2D);

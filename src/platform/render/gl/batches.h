@@ -14,17 +14,17 @@
 /// earlier fence (they draw the batches in order): no other letting go is then the last.
 ///
 /// A batch ends where the renderer would end it by itself: at a change of target, before pixels are read back or a
-/// fence is made, and around blits and mipmaps. Pixels or vertices that were drawn are replaced in new storage, where
-/// the renderer neither ends its batch nor waits. Main thread only.
+/// fence is made, around blits and mipmaps, and before a texture's pixels are replaced (vertices go into new storage,
+/// where the renderer neither ends its batch nor waits). Main thread only.
 namespace quorva::gl {
 
 /// Before a draw or clear on `framebuffer`: a change of target hands over the batch first.
 void BeforeDrawingOn(unsigned framebuffer);
 /// `framebuffer`'s attachments change: the next draw on it starts a batch of its own.
 void TargetChanged(unsigned framebuffer);
-/// Hands over what was drawn since the last batch, behind a fence that is kept. Call it before reading pixels back or
-/// waiting for the renderer, and before work that the renderer draws as batches of its own (blits, mipmaps). Does
-/// nothing when nothing was drawn.
+/// Hands over what was drawn since the last batch, behind a fence that is kept. Call it before replacing a texture's
+/// pixels, before reading pixels back or waiting for the renderer, and before work that the renderer draws as batches
+/// of its own (blits, mipmaps). Does nothing when nothing was drawn.
 void HandOver();
 /// After such work: hands over the batch that it drew.
 void HandOverOwnBatch();
