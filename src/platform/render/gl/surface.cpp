@@ -128,7 +128,6 @@ void Surface::ClearColor(Color color) {
 void Surface::BeginDraw(const RenderState& state, bool flipFaces, bool coversAll) {
   ++revision_;
   Bind();
-  BeforeDrawingOn(framebuffer_.Name());
   const bool replacesAll = coversAll && state.blend == BlendMode::Opaque && state.colorWrite;
   if (replacesAll) pendingColor_.reset();
   SettleColor();
@@ -147,6 +146,9 @@ void Surface::BeginDraw(const RenderState& state, bool flipFaces, bool coversAll
   SetBlend(state.blend);
   glColorMask(state.colorWrite, state.colorWrite, state.colorWrite, state.colorWrite);
   glViewport(0, 0, size_.x, size_.y);
+  // Only now, once the clears and copies that settle the target have each ended the batches that they end: a copy
+  // after a batch begun here, with nothing drawn in it yet, would hand over an empty one.
+  BeforeDrawingOn(framebuffer_.Name());
 }
 
 void Surface::BeginRead() {
