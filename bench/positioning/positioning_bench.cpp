@@ -34,8 +34,6 @@ constexpr double kPatienceSeconds = 120;
 constexpr int kMostFrames = 1200;  ///< 20 s at the player's rate.
 /// The player's rate when nothing has set one.
 constexpr int kDefaultFrameRate = 60;
-/// What the content's loop waits, by its design, from its first frame to its first cycle.
-constexpr double kLoopWaitSeconds = 1;
 
 double Since(Clock::time_point start, Clock::time_point end = Clock::now()) {
   return std::chrono::duration<double>(end - start).count();
@@ -114,8 +112,12 @@ class Visit final {
 
   /// Enters the content as the host application does and runs frames as the player's own loop does, each started
   /// a frame time at the target rate after the one before, or at once after one that ran longer, with the frame clock
-  /// measured, until the first pose answer. Returns the wall time from the content's first frame to that answer.
-  double FirstAnswer() {
+  /// measured, until the first pose answer.
+  struct Answer {
+    double fromFirstCycle;  ///< From the loop's first cycle, after the wait that its design fixes, to the answer.
+    double whole;           ///< From the content's first frame to the answer.
+  };
+  Answer FirstAnswer() {
     const Stamps stamps;
     CallFromHost(kBridgeObject, "ContentNodeSelect", node_);
     bool selected = false;
@@ -130,8 +132,10 @@ class Visit final {
       const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;
       std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / rate));
     }
-    if (!stamps.hasAnswer || !stamps.started) Fail("the content had no pose answer within {} frames", kMostFrames);
-    return Since(*stamps.started, *stamps.answered);
+    if (!stamps.hasAnswer || !stamps.started || !stamps.firstCycle) {
+      Fail("the content had no pose answer within {} frames", kMostFrames);
+    }
+    return {Since(*stamps.firstCycle, *stamps.answered), Since(*stamps.started, *stamps.answered)};
   }
 
  private:
@@ -145,16 +149,17 @@ class Visit final {
       {.host = HostKind::Console, .headless = true, .data = data_.Path(), .positioning = Server().Address()}};
 };
 
-/// From the content's first frame to its first pose answer, beyond the second that its loop waits by design; beside
-/// it, the whole time.
+/// From the loop's first cycle, which its design starts on the first frame after a second, to its first pose answer;
+/// beside it, the whole time from the content's first frame. The channel connects during that second, so a
+/// connection that is not ready by the first cycle shows in the figure.
 void FirstAnswer(benchmark::State& state) {
-  double whole = 0;
+  Visit::Answer answer{};
   for (auto _ : state) {
     Visit visit;
-    whole = visit.FirstAnswer();
-    state.SetIterationTime(whole - kLoopWaitSeconds);
+    answer = visit.FirstAnswer();
+    state.SetIterationTime(answer.fromFirstCycle);
   }
-  state.counters["whole_ms"] = whole * 1e3;
+  state.counters["whole_ms"] = answer.whole * 1e3;
 }
 
 /// What the client sends, in short: the schema, a grey picture of the size asked for, and the frame's pose closing
