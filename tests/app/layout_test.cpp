@@ -53,6 +53,15 @@ std::vector<std::string> Contents() {
   return ids;
 }
 
+/// Those of them that are the trail's scenes, whose host closes a tutorial.
+std::vector<std::string> Trails() {
+  std::vector<std::string> ids = Contents();
+  std::erase_if(ids, [](const std::string& id) {
+    return !test::HostConsole::SampleNode(id)["type"].AsString().starts_with("FNW");
+  });
+  return ids;
+}
+
 /// The real player on one content, with the host's bottom bar set as a phone's host sets it.
 class Layout : public test::HostConsole, public testing::WithParamInterface<std::string> {
  protected:
@@ -159,45 +168,53 @@ class Layout : public test::HostConsole, public testing::WithParamInterface<std:
 
   /// The node's type, as the trail's host names a content.
   std::string TypeOf(const std::string& id) { return SampleNode(id)["type"].AsString(); }
-};
+  bool IsTrail() { return TypeOf(GetParam()).starts_with("FNW"); }
 
-TEST_P(Layout, NoControlLiesUnderTheHostsBarOrOffTheScreen) {
+  /// The keys that the content read: each is in the window's list, and none of them moves the phone there.
+  void ExpectTheKeysReadAreTheWindows() {
+    const Json::Array read = host.Send({{"keysRead", true}})["keys"].AsArray();
+    for (const Json& name : read) {
+      const Key key = KeyNamed(name.AsString()).value();
+      EXPECT_FALSE(app::PhoneMoveOf(key)) << name.AsString() << " moves the phone in the window";
+      EXPECT_TRUE(std::ranges::any_of(
+          app::WindowKeys(),
+          [&](const app::WindowKey& entry) { return std::ranges::find(entry.keys, key) != entry.keys.end(); }))
+          << name.AsString() << " is not in the window's list of keys";
+    }
+  }
+};
+class TrailLayout : public Layout {};
+
+// Both checks look at one entry into each content, as entering it and playing its first seconds is nearly all that
+// either costs: where the clickable controls lie, as the scene has them, and whether each text can be read, on the
+// screen as drawn. Each looks at the moments of its own; where a trail's tutorial is closed they part (below).
+TEST_P(Layout, NoControlLiesUnderTheHostsBarOrOffTheScreenAndEveryTextIsReadable) {
   Enter(GetParam());
   host.Step(3);
   EXPECT_THAT(Misplaced(), testing::IsEmpty()) << "on the first frames";
-  host.Step(3 * kSecond);
+  EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "on the first frames";  // A quarter of a second later.
+  host.Step(3 * kSecond - kSecond / 4);
   EXPECT_THAT(Misplaced(), testing::IsEmpty()) << "after three seconds";
-  if (TypeOf(GetParam()).starts_with("FNW")) {
-    CallObject("[Bugarksan Manager]", "OnCloseContentTutorial", TypeOf(GetParam()));
-    host.Step(5 * kSecond);
-    EXPECT_THAT(Misplaced(), testing::IsEmpty()) << "after its tutorial";
-  }
-
-  // The keys that the content reads: each is in the window's list, and none of them moves the phone there.
-  const Json::Array read = host.Send({{"keysRead", true}})["keys"].AsArray();
-  for (const Json& name : read) {
-    const Key key = KeyNamed(name.AsString()).value();
-    EXPECT_FALSE(app::PhoneMoveOf(key)) << name.AsString() << " moves the phone in the window";
-    EXPECT_TRUE(std::ranges::any_of(
-        app::WindowKeys(),
-        [&](const app::WindowKey& entry) { return std::ranges::find(entry.keys, key) != entry.keys.end(); }))
-        << name.AsString() << " is not in the window's list of keys";
-  }
-}
-
-TEST_P(Layout, EveryTextIsLargeEnoughAndStandsOutFromWhatIsBehindIt) {
-  Enter(GetParam());
-  host.Step(3);
-  EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "on the first frames";
-  host.Step(3 * kSecond);
+  host.Step(kSecond / 4);
   EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "after three seconds";
   host.Step(5 * kSecond);
   EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "after eight seconds, as the giant speaks";
-  if (TypeOf(GetParam()).starts_with("FNW")) {
+  if (IsTrail()) {
     CallObject("[Bugarksan Manager]", "OnCloseContentTutorial", TypeOf(GetParam()));
     host.Step(5 * kSecond);
     EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "after its tutorial";
   }
+  ExpectTheKeysReadAreTheWindows();
+}
+
+// A trail's controls once its tutorial is closed on the third second (the texts' check closes it after the eighth).
+TEST_P(TrailLayout, NoControlLiesUnderTheHostsBarOrOffTheScreenAfterItsTutorial) {
+  Enter(GetParam());
+  host.Step(3 + 3 * kSecond);
+  CallObject("[Bugarksan Manager]", "OnCloseContentTutorial", TypeOf(GetParam()));
+  host.Step(5 * kSecond);
+  EXPECT_THAT(Misplaced(), testing::IsEmpty()) << "after its tutorial";
+  ExpectTheKeysReadAreTheWindows();
 }
 
 TEST(WindowKeys, NoneMovesThePhoneAndMeansSomethingElseAndTheReadmeListsThemAll) {
@@ -213,11 +230,14 @@ TEST(WindowKeys, NoneMovesThePhoneAndMeansSomethingElseAndTheReadmeListsThemAll)
   for (const std::string& line : Split(app::KeysHelp(), "\n")) EXPECT_THAT(readme, testing::HasSubstr(line));
 }
 
-INSTANTIATE_TEST_SUITE_P(, Layout, testing::ValuesIn(Contents()), [](const testing::TestParamInfo<std::string>& info) {
+std::string NameOf(const testing::TestParamInfo<std::string>& info) {
   std::string name = info.param;
   std::ranges::replace(name, '-', '_');
   return name;
-});
+}
+
+INSTANTIATE_TEST_SUITE_P(, Layout, testing::ValuesIn(Contents()), NameOf);
+INSTANTIATE_TEST_SUITE_P(, TrailLayout, testing::ValuesIn(Trails()), NameOf);
 
 }  // namespace
 }  // namespace quorva
