@@ -68,6 +68,12 @@ if(QUORVA_THREAD_SANITIZE)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer -Wno-maybe-uninitialized -Wno-tsan)
   add_compile_definitions(QUORVA_THREAD_SANITIZE)
   add_link_options(-fsanitize=thread)
+  # In C++20 every module and program holds a sanitized copy of std::string's members and exports it, so that Debian's
+  # libraries (gRPC, Abseil, the C++ library itself), which are not sanitized, ran it in place of their own: strings of
+  # theirs, which they hand between their threads through locks that the sanitizer cannot see, were checked as if
+  # they were ours. Each module and program keeps its copy to itself. (mold applies a version script's local names to
+  # a program only beside a global "*", which also makes the program's other names visible, as -rdynamic would.)
+  add_link_options(-Wl,--version-script=${PROJECT_SOURCE_DIR}/cmake/own-strings.map)
 endif()
 
 # Paths are hashed relative to the checkout, so that all checkouts on a machine share one cache. The cache keeps

@@ -87,7 +87,6 @@ struct PoseManager::Channel {
   }
 
   std::shared_ptr<grpc::Channel> channel;
-  std::unique_ptr<AnswerStub> stub;
   std::atomic<bool> waiting = false;  ///< While the thread waits for the connection.
   std::jthread connecting;            ///< Last, so that it stops before the rest goes.
 };
@@ -101,14 +100,40 @@ const std::string& LocationPoseMethod() {
 
 }  // namespace
 
-/// One call, shared with gRPC's completion, which may come after the pose manager has gone.
+/// One call. The main thread fills it in; a thread of its own then makes the call and waits for its end, so that the
+/// library's threads never run our code nor hand our memory between them; the main thread reads the answer once
+/// `done` is set. Going, it cancels the call and waits for that thread.
 struct PoseManager::Call {
+  Call() = default;
+  Call(const Call&) = delete;
+  ~Call() { context.TryCancel(); }
+
+  /// Starts the call on `channel`, which its thread holds until the call has ended.
+  void Start(std::shared_ptr<grpc::Channel> channel) {
+    waiter = std::jthread([this, channel = std::move(channel)] {
+      AnswerStub stub(channel);
+      grpc::CompletionQueue queue;
+      const auto reader = stub.PrepareUnaryCall(&context, LocationPoseMethod(), request, &queue);
+      reader->StartCall();
+      reader->Finish(&response, &status, this);
+      void* tag = nullptr;
+      bool ok = false;
+      (void)queue.Next(&tag, &ok);  // The one event: the call's end, whatever it was.
+      queue.Shutdown();
+      while (queue.Next(&tag, &ok)) {
+      }
+      done.store(true, std::memory_order_release);
+      done.notify_all();
+    });
+  }
+
   grpc::ClientContext context;
   vpdata::VPData request;
   grpc::ByteBuffer response;
   grpc::Status status;
   std::atomic<bool> done = false;
   std::atomic<bool> discarded = false;
+  std::jthread waiter;  ///< Last, so that it has ended before the rest goes.
 };
 
 PoseManager::PoseManager(const std::string& accessToken, BuildType,
@@ -140,7 +165,6 @@ PoseManager::PoseManager(const std::string& accessToken, BuildType,
   } else {
     channel_->channel = grpc::CreateChannel(mVPSBaseUrl, grpc::InsecureChannelCredentials());
   }
-  channel_->stub = std::make_unique<AnswerStub>(channel_->channel);
 
   const grpc_connectivity_state state = channel_->channel->GetState(false);
   LogInfo(">> nCode : 0/{}", static_cast<int>(state));
@@ -254,12 +278,7 @@ Task PoseManager::RequestUsingGrpc(vpdata::VPData message, Completion completion
   call->request = std::move(message);
   call->context.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(kDeadlineSeconds));
   inFlight_ = call;
-  channel_->stub->UnaryCall(&call->context, LocationPoseMethod(), {}, &call->request, &call->response,
-                            [call](grpc::Status status) {
-                              call->status = std::move(status);
-                              call->done.store(true, std::memory_order_release);
-                              call->done.notify_all();
-                            });
+  call->Start(channel_->channel);
   co_await Until([&] {
     if (Time::Lockstep()) call->done.wait(false, std::memory_order_acquire);
     return call->done.load(std::memory_order_acquire);
