@@ -14,18 +14,31 @@
 
 @pass
 @vertex
-void main() { LitVertex(); }
+flat out vec4 vTint;
+flat out vec2 vFinish;  // Metallic, smoothness.
+flat out vec3 vCorrection;
+
+void main() {
+  LitVertex();
+  vTint = _Color;
+  vFinish = vec2(_Metallic, _Smoothness);
+  vCorrection = ToLinear(_GlobalColorCorrection.rgb);
+}
 
 @fragment
+flat in vec4 vTint;
+flat in vec2 vFinish;
+flat in vec3 vCorrection;
+
 void main() {
-  vec4 base = MainTexel() * _Color;
+  vec4 base = MainTexel() * vTint;
 #ifdef VERTEX_COLOR
   base *= vColor;
 #endif
 #ifdef CUTOUT
   if (base.a < _Cutoff) discard;
 #endif
-  Surface surface = MakeSurface(ToLinear(base.rgb), _Metallic, _Smoothness);
+  Surface surface = MakeSurface(ToLinear(base.rgb), vFinish.x, vFinish.y);
 
   vec3 glow = vec3(0.0);
 #ifdef HAS_EmissionColor
@@ -38,5 +51,5 @@ void main() {
   glow += ToLinear(_RimColor.rgb) * pow(clamp(1.0 - dot(surface.normal, surface.toEye), 1e-4, 1.0), _RimPower);
 #endif
 
-  oColor = vec4(ToSrgb(Shade(surface) * ToLinear(_GlobalColorCorrection.rgb) + glow), OPAQUE ? 1.0 : base.a);
+  oColor = vec4(ToSrgb(Shade(surface) * vCorrection + glow), OPAQUE ? 1.0 : base.a);
 }

@@ -8,8 +8,29 @@
 @float _Value 1
 @float _Progress 1
 
+// What is the same over the draw reaches the fragment stage flat, where the software renderer reads a flat input once
+// for a block of pixels and a uniform for each pixel on its own.
 @pass blend=Alpha cull=Back depthWrite=true
+@vertex
+flat out vec3 vEyePosition;
+flat out vec4 vTint;
+flat out vec4 vRim;  // The colour, and the power.
+flat out float vValue;
+
+void main() {
+  StandardVertex();
+  vEyePosition = uCameraPosition;
+  vTint = _Color;
+  vRim = vec4(_RimColor.rgb, _RimPower);
+  vValue = _Value;
+}
+
 @fragment
+flat in vec3 vEyePosition;
+flat in vec4 vTint;
+flat in vec4 vRim;
+flat in float vValue;
+
 float Speckle(vec3 p) {
   vec3 cell = floor(p * 200.0);
   return fract(sin(dot(cell, vec3(12.9898, 78.233, 37.719))) * 43758.5453);
@@ -21,7 +42,7 @@ void main() {
 #ifdef HAS_Progress
   if (Speckle(vPosition) >= _Progress) discard;
 #endif
-  float facing = abs(dot(normalize(vNormal), normalize(uCameraPosition - vPosition)));
-  vec3 color = (MainTexel() * _Color).rgb + _RimColor.rgb * pow(1.0 - facing, _RimPower) * 0.35;
-  oColor = vec4(color, clamp(_Value, 0.0, 1.0));
+  float facing = abs(dot(normalize(vNormal), normalize(vEyePosition - vPosition)));
+  vec3 color = (MainTexel() * vTint).rgb + vRim.rgb * pow(1.0 - facing, vRim.a) * 0.35;
+  oColor = vec4(color, clamp(vValue, 0.0, 1.0));
 }

@@ -7,6 +7,12 @@
 namespace quorva::test {
 
 void RigTest::StartRig(Vec2i screen, std::string_view amendments) {
+  SpawnRig(screen, amendments);
+  ChangeCamera({}, true);
+  StepSeconds(0.5f);
+}
+
+void RigTest::SpawnRig(Vec2i screen, std::string_view amendments) {
   constexpr int kBridgeImportance = 9999;
   Screen::SetSize(screen.x, screen.y);
   JavaRuntime::Install(std::make_shared<ConsoleRuntime>([this](const OutgoingCall& call) {
@@ -28,8 +34,6 @@ void RigTest::StartRig(Vec2i screen, std::string_view amendments) {
                ->GetComponent<Camera>();
   Spawn(fmt::format(R"({{"template": "capture/photographing_rig", "children": [{}]}})", amendments));
   rig = capture::PhotographingManager::Instance;
-  ChangeCamera({}, true);
-  StepSeconds(0.5f);
 }
 
 void RigTest::ChangeCamera(core::PhotographyConfig config, bool changed) {

@@ -24,6 +24,8 @@ class RigTest : public SceneTest {
 
   /// `amendments` are children of the rig's JSON. It returns with the camera connected and the layout at rest.
   void StartRig(Vec2i screen = {90, 160}, std::string_view amendments = "");
+  /// The same before any camera: the rig's black screen covers the view.
+  void SpawnRig(Vec2i screen = {90, 160}, std::string_view amendments = "");
   void ChangeCamera(core::PhotographyConfig config, bool changed);
 
   /// Runs frames until the event has come, and returns its path argument, if it has one.

@@ -1,6 +1,8 @@
 #include "capture/rig/camera_custom_render.h"
 #include "capture/rig/resolution_controller_v2.h"
 #include "platform/base/screen.h"
+#include "platform/render/graphics.h"
+#include "platform/render/render_system.h"
 #include "tests/capture/rig_fixture.h"
 #include "tests/support/near.h"
 
@@ -120,6 +122,74 @@ TEST_F(RigView, DisabledTheCameraDrawsOnTheScreenItselfAndTheLoadingCoverFollows
   EXPECT_THAT(screenAfter(Req_U_SetActiveLoadingUI), Near(kBlack));
   EXPECT_THAT(screenAfter(Req_U_SetActiveLoadingUI, nullptr), Near(kBlue));
 }
+
+/// Before the first camera change, with photographing enabled as the shell does first.
+class RigUnderCover : public RigTest {
+ protected:
+  void Start(std::string_view amendments = "") {
+    SpawnRig({90, 160}, amendments);
+    session.Subscription_UniqueEventMessage(core::C_ARCamera::Req_U_ARCamera, &session,
+                                            [&](Arguments) { return camera; });
+    Announce(Req_EnablePhotography);
+    RenderSystem::Get().cameraRendered.Connect(
+        [this](Ref<Camera> drawn) { cameras.push_back(drawn->Owner()->Name()); });
+    Step();
+  }
+
+  /// Runs a frame, and gives the draw calls of its drawing.
+  std::int64_t Frame() {
+    cameras.clear();
+    const std::int64_t before = Graphics::DrawCallCount();
+    Step();
+    return Graphics::DrawCallCount() - before;
+  }
+
+  Bus session{"Session", 0};
+  std::vector<std::string> cameras;  ///< Those that drew in the last frame.
+};
+
+TEST_F(RigUnderCover, TheViewUnderTheBlackScreenIsNotDrawnYetEveryCaptureShowsItAndItIsDrawnOnceTheCoverFades) {
+  Start();
+  const std::string ar = camera->Owner()->Name();
+  EXPECT_EQ(Frame(), 2) << "the camera's square, into the capture, and the cover";
+  EXPECT_THAT(cameras, ElementsAre(ar));
+  EXPECT_THAT(Picture::OfScreen().Center(), Near(kBlack));
+
+  // The square spans 0.05 to 0.25 heights right of and above the middle: 424 to 680 across and up.
+  const Picture photo(TakePhoto());
+  EXPECT_THAT(photo.At(550, 830), Near(kGreen));
+  EXPECT_THAT(photo.At(200, 300), Near(kBlue));
+  // As for each frame of a recording.
+  rig->Start_CameraTexture();
+  Frame();
+  EXPECT_THAT(cameras, ElementsAre(ar, "StickerCamera", "PreviewCamera"));
+  rig->Release_CameraTexture();
+  Frame();
+  EXPECT_THAT(cameras, ElementsAre(ar));
+  EXPECT_THAT(Picture::OfScreen().Center(), Near(kBlack));
+
+  ChangeCamera({}, true);
+  EXPECT_EQ(Frame(), 4) << "the square, the main camera's picture of it, the user's picture of that and the cover";
+  EXPECT_THAT(cameras, ElementsAre(ar, "StickerCamera"));
+  StepSeconds(0.4f);
+  EXPECT_THAT(Picture::OfScreen().At(5, 5), Near(kBlue));
+  EXPECT_THAT(Picture::OfScreen().At(65, 100), Near(kGreen));
+}
+
+class PartialCover : public RigUnderCover, public testing::WithParamInterface<const char*> {};
+
+TEST_P(PartialCover, LeavesTheViewDrawn) {
+  Start(GetParam());
+  Frame();
+  EXPECT_THAT(cameras, ElementsAre(camera->Owner()->Name(), "StickerCamera"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RigUnderCover, PartialCover,
+    // A pixel short at each side, a shade transparent, and switched off.
+    testing::Values(R"({"find": "BlackScreen", "components": [{"$type": "RectTransform", "sizeDelta": [-16, 0]}]})",
+                    R"({"find": "BlackScreen", "components": [{"$type": "CanvasGroup", "alpha": 0.99}]})",
+                    R"({"find": "BlackScreen", "components": [{"$type": "UiImage", "enabled": false}]})"));
 
 TEST_F(RigView, AnExtraCameraDrawsIntoTheCaptureHoweverOftenItIsAdded) {
   StartRig();

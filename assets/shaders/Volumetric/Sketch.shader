@@ -32,7 +32,7 @@ float Hatch(vec2 uv, float tone) {
 void main() {
   vec3 texel = MainTexel().rgb;
   vec3 normal = normalize(vNormal);
-  float light = clamp(0.35 + 0.65 * max(dot(normal, uSunDirection), 0.0) + 0.3 * dot(vAmbient, vec3(0.3333)), 0.0, 1.0);
+  float light = clamp(0.35 + 0.65 * max(dot(normal, vSunDirection), 0.0) + 0.3 * dot(vAmbient, vec3(0.3333)), 0.0, 1.0);
   float tone = 0.6 * (1.0 - light) + 0.4 * (1.0 - dot(texel, vec3(0.299, 0.587, 0.114)));
   vec2 uv = gl_FragCoord.xy / (vec2(128.0, 64.0) * _HatchScale);
   float paper = Hatch(uv, tone);

@@ -22,7 +22,7 @@ void main() {
   vec3 distance = abs(fract(cells - 0.5) - 0.5) / pixel;
   float nearest = min(min(distance.x, distance.y), distance.z);
   float wire = 1.0 - smoothstep(_WireThickness * 0.5, _WireThickness * 0.5 + _WireSmoothness, nearest);
-  float shade = 0.35 + 0.65 * abs(dot(normalize(vNormal), normalize(uCameraPosition - vPosition)));
+  float shade = 0.35 + 0.65 * abs(dot(normalize(vNormal), normalize(vEyePosition - vPosition)));
   vec3 base = MainTexel().rgb * _BaseColor.rgb * shade;
   oColor = vec4(mix(base, _WireColor.rgb, wire * _WireColor.a), 1.0);
 }

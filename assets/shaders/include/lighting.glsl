@@ -14,6 +14,11 @@ uniform samplerCube uReflection;
 #endif
 
 VARYING vec3 vAmbient;
+// What is the same over a whole draw reaches the fragment stage flat: a software renderer fetches a uniform there for
+// each pixel on its own, and a flat input once for each block of pixels.
+flat VARYING vec3 vEyePosition;
+flat VARYING vec3 vSunDirection;
+flat VARYING vec3 vSunColor;
 
 vec3 Ambient(vec3 n) {
   vec4 sum = uAmbient[0] + uAmbient[1] * n.y + uAmbient[2] * n.z + uAmbient[3] * n.x + uAmbient[4] * (n.x * n.y) +
@@ -27,6 +32,9 @@ void LitVertex() {
   StandardVertex();
   vNormal *= inversesqrt(max(dot(vNormal, vNormal), 1e-30));
   vAmbient = Ambient(vNormal);
+  vEyePosition = uCameraPosition;
+  vSunDirection = uSunDirection;
+  vSunColor = uSunColor;
 }
 #else
 struct Surface {
@@ -40,7 +48,7 @@ struct Surface {
 Surface MakeSurface(vec3 albedo, float metallic, float smoothness) {
   vec3 normal = vNormal * inversesqrt(max(dot(vNormal, vNormal), 1e-30));
   return Surface(albedo * (1.0 - metallic), mix(vec3(0.04), albedo, metallic), smoothness,
-                 gl_FrontFacing ? normal : -normal, normalize(uCameraPosition - vPosition));
+                 gl_FrontFacing ? normal : -normal, normalize(vEyePosition - vPosition));
 }
 
 // Lambert's diffuse term and a GGX highlight, whose visibility and Fresnel terms are folded into one divisor.
@@ -60,7 +68,7 @@ vec3 Shade(Surface s) {
 #else
   vec3 surroundings = vAmbient;
 #endif
-  vec3 color = s.diffuse * vAmbient + s.specular * surroundings + uSunColor * Reflected(s, uSunDirection);
+  vec3 color = s.diffuse * vAmbient + s.specular * surroundings + vSunColor * Reflected(s, vSunDirection);
 #ifdef LIGHT_COUNT
   for (int i = 0; i < LIGHT_COUNT; ++i) {
     vec3 offset = uLightPosition[i].xyz - vPosition * uLightPosition[i].w;

@@ -1,5 +1,6 @@
 #include "platform/base/log.h"
 
+#include <fmt/format.h>
 #include <spdlog/logger.h>
 #include <spdlog/sinks/stdout_sinks.h>
 
@@ -52,7 +53,11 @@ void WriteLog(LogLevel level, std::string_view text) {
 }
 
 void WriteLog(LogLevel level, fmt::string_view format, fmt::format_args args) {
-  if (IsLogged(level)) WriteLog(level, fmt::vformat(format, args));
+  if (!IsLogged(level)) return;
+  // A line is put together on the stack: a content that logs every frame allocates nothing for it.
+  fmt::memory_buffer text;
+  fmt::vformat_to(fmt::appender(text), format, args);
+  WriteLog(level, std::string_view(text.data(), text.size()));
 }
 
 LogSink SetLogSink(LogSink sink) {

@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/media/image.h"
 #include "platform/storage/files.h"
@@ -16,10 +19,12 @@ namespace {
 using namespace testing;
 using test::Near;
 
-/// The real player on the site package, its positioning answered by the sample server that it serves itself.
+/// The real player on the site package, its positioning answered by the sample server that it serves itself. What it
+/// checks is the site's calls, objects and which parts of the picture change, not the full-size picture: the phone
+/// has a quarter of the usual pixels, and counts of pixels are scaled to the full-size picture.
 class SiteTour : public Test {
  protected:
-  SiteTour() {
+  explicit SiteTour(std::vector<std::string> options = test::kQuarterScreen) : host(std::move(options)) {
     host.Send({{"answer", "OnGetGlobalText"}, {"arg", "tessik_billboard_title_zuvuzo"}, {"value", "Zuvuzo"}});
     host.Call("UnityBaseStreamStart", "develop");
     host.Wait("OnBaseStreamComplete");
@@ -41,7 +46,8 @@ class SiteTour : public Test {
     return static_cast<int>(std::ranges::count(callbacks, text));
   }
 
-  /// How many pixels of two pictures of one size differ clearly, within a rectangle of fractions of the screen.
+  /// How many pixels of two pictures of one size differ clearly, within a rectangle of fractions of the screen, as
+  /// many as there would be on the default screen.
   static int Differing(const Image& a, const Image& b, float x0 = 0, float y0 = 0, float x1 = 1, float y1 = 1) {
     int count = 0;
     for (int y = int(y0 * a.Height()); y < int(y1 * a.Height()); ++y) {
@@ -50,7 +56,7 @@ class SiteTour : public Test {
         if (std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60) ++count;
       }
     }
-    return count;
+    return test::AtFullSize(count, a);
   }
 
   /// Scene objects, threads and open files of the player's process.
@@ -146,7 +152,7 @@ TEST_F(SiteTour, TheMinimapShowsThePhonesPlaceAndHeadingAndFarObjectsHide) {
 
   // The panel slides up over the room's lower part; turning the phone turns the marker on the plan, and turning back
   // shows the first picture of the panel again.
-  EXPECT_GT(Differing(room, north, 0, 0.5f, 1, 1), north.Width() * north.Height() / 20);
+  EXPECT_GT(Differing(room, north, 0, 0.5f, 1, 1), 720 * 1280 / 20);
   EXPECT_GT(Differing(north, east, 0, 0.5f, 1, 1), 20);
   EXPECT_LT(Differing(north, back, 0, 0.6f, 1, 1), Differing(north, east, 0, 0.6f, 1, 1) / 4);
 
@@ -214,7 +220,13 @@ double Luminance(Pixel p) {
   return 0.2126 * linear(p.r) + 0.7152 * linear(p.g) + 0.0722 * linear(p.b);
 }
 
-TEST_F(SiteTour, TheDebugButtonShowsEveryLabelOfThePanelReadably) {
+/// The debug panel's labels are read at their size in pixels on the default screen.
+class SiteTourFullSize : public SiteTour {
+ protected:
+  SiteTourFullSize() : SiteTour({}) {}
+};
+
+TEST_F(SiteTourFullSize, TheDebugButtonShowsEveryLabelOfThePanelReadably) {
   Enter();
   host.Step(150);
   // The Debug button, second in the top row.

@@ -1,6 +1,7 @@
 #include "tests/support/console/console_player.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/base/error.h"
 #include "platform/base/text.h"
@@ -22,6 +23,11 @@ std::string Tail(const std::string& log) { return log.substr(log.size() - std::m
 }  // namespace
 
 std::string PlayerProgram() { return InstallationPath() / "quorva"; }
+
+int AtFullSize(int pixels, const Image& picture) {
+  constexpr std::int64_t kFullSize = 720 * 1280;
+  return static_cast<int>(pixels * kFullSize / (std::int64_t{picture.Width()} * picture.Height()));
+}
 
 ConsolePlayer::ConsolePlayer(std::vector<std::string> options) : process(Command(std::move(options), data.Path())) {}
 

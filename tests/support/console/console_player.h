@@ -13,6 +13,15 @@ namespace quorva::test {
 /// The path of the `quorva` that this build made.
 std::string PlayerProgram();
 
+/// The options of a phone with a quarter of the default screen's pixels (720 × 1280 at 320 dots per inch): half its
+/// width, height and density, so the same layout in density-independent units, a quarter of the pixels to draw. For a
+/// case whose checks look at flows, objects and proportions rather than at the full-size picture.
+inline const std::vector<std::string> kQuarterScreen = {"--screen", "360x640", "--dpi", "160"};
+
+/// A count of pixels in that picture, scaled to the default screen's size: a check written for a full-size picture
+/// keeps its figure on a smaller one.
+int AtFullSize(int pixels, const Image& picture);
+
 /// Plays the host of a real, headless `quorva` process, with a seed and a data folder of its own.
 /// A command that fails throws, with the end of the player's log.
 class ConsolePlayer final {

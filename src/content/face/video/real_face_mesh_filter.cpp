@@ -10,6 +10,7 @@
 #include "platform/base/screen.h"
 #include "platform/device/session.h"
 #include "platform/math/rotation.h"
+#include "platform/render/gl_worker.h"
 #include "platform/render/graphics.h"
 
 namespace quorva::content::face {
@@ -244,7 +245,10 @@ Color RealFaceMeshFilter::GetSkinColor() {
   if (!renderTexture) return Color::White();
   const Vec2i picture = renderTexture->Size();
   // Each block is read back on its own: only the first read waits for the drawing, and each copies its few pixels,
-  // where one read of the region that holds them all copied a good part of the face.
+  // where one read of the region that holds them all copied a good part of the face. The reads are one stretch of the
+  // main thread's drawing: between two of them the GL worker would take the context up, and the next read would wait
+  // for whatever it had started (a video's next picture, a whole frame's upload).
+  const GlWorker::Drawing drawing;
   for (const int vertex : PickVertexIndexList) {
     // An authored number outside the mesh samples nothing.
     if (vertex < 0 || static_cast<std::size_t>(vertex) >= m_MeshUVs.size()) continue;

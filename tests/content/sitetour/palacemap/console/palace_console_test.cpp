@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
@@ -28,11 +30,16 @@ constexpr float kViewerRow = 640;
 constexpr float kTabRow = 1117;
 constexpr float kTabX[] = {98, 272, 446, 620};
 
-/// The real player on the palace package, as a host drives it.
+/// The real player on the palace package, as a host drives it. Most cases check the map's objects, the host's calls
+/// and where the panels stand, not the full-size picture: their phone has a quarter of those pixels (half the width,
+/// height and dots per inch, so the same layout), and what goes to the screen or comes from it is scaled.
 class PalaceMap : public test::HostConsole, public WithParamInterface<const char*> {
  protected:
-  PalaceMap() : HostConsole({"--screen", "720x1280"}, {{"OnGetSystemLanguage", GetParam()}}) {
-    host.Call("SetNativeTopUIArea", "120");
+  explicit PalaceMap(float scale = 0.5f)
+      : HostConsole(scale == 1 ? std::vector<std::string>{} : test::kQuarterScreen,
+                    {{"OnGetSystemLanguage", GetParam()}}),
+        scale_(scale) {
+    host.Call("SetNativeTopUIArea", std::to_string(static_cast<int>(120 * scale_)));
   }
 
   /// Enters the palace node, with only those of its package's objects when some are named.
@@ -41,8 +48,14 @@ class PalaceMap : public test::HostConsole, public WithParamInterface<const char
     EnterNode(SampleNode("palace", objects));
   }
 
+  /// A finger at a place on the full-size screen.
+  void Touch(std::vector<Vec2> fingers) {
+    for (Vec2& finger : fingers) finger *= scale_;
+    host.Touch(fingers);
+  }
+
   void Tap(Vec2 at) {
-    host.Touch({at});
+    Touch({at});
     host.Step(2);
     host.Touch({});
     host.Step(1);
@@ -76,7 +89,7 @@ class PalaceMap : public test::HostConsole, public WithParamInterface<const char
 
   float ScreenY(const std::string& name) {
     for (const Json& object : host.Inspect(name)) {
-      if (object["name"] == name) return object["position"].AsArray()[1].AsFloat();
+      if (object["name"] == name) return object["position"].AsArray()[1].AsFloat() / scale_;
     }
     return -1;
   }
@@ -84,7 +97,7 @@ class PalaceMap : public test::HostConsole, public WithParamInterface<const char
   /// A finger drawn a third of a second across the screen's width at that height, leftward for a positive sign.
   void Swipe(float y, float sign = 1) {
     for (int frame = 0; frame <= 10; ++frame) {
-      host.Touch({Vec2(360 + sign * (240 - 48.0f * frame), y)});
+      Touch({Vec2(360 + sign * (240 - 48.0f * frame), y)});
       host.Step(1);
     }
     host.Touch({});
@@ -98,7 +111,7 @@ class PalaceMap : public test::HostConsole, public WithParamInterface<const char
       if (!object["active"].AsBool() || object["name"] != name) continue;
       if (object["path"].AsString().find(piece) == std::string::npos) continue;
       const Json::Array& at = object["position"].AsArray();
-      positions.emplace_back(at[0].AsFloat(), at[1].AsFloat());
+      positions.emplace_back(at[0].AsFloat() / scale_, at[1].AsFloat() / scale_);
     }
     return positions;
   }
@@ -108,7 +121,7 @@ class PalaceMap : public test::HostConsole, public WithParamInterface<const char
     int index = 0;
     for (const Json& object : host.Inspect(name)) {
       if (object["name"] != name || object["path"].AsString().find(piece) == std::string::npos) continue;
-      if (std::abs(object["position"].AsArray()[0].AsFloat() - 360) < 2) return index;
+      if (std::abs(object["position"].AsArray()[0].AsFloat() / scale_ - 360) < 2) return index;
       ++index;
     }
     return -1;
@@ -119,7 +132,7 @@ class PalaceMap : public test::HostConsole, public WithParamInterface<const char
     int on = -1, index = 0;
     for (const Json& object : host.Inspect("On")) {
       if (object["name"] != "On" || object["path"].AsString().find(piece) == std::string::npos) continue;
-      if (object["scale"].AsArray()[0].AsFloat() > 0.3f) on = on == -1 ? index : -2;
+      if (object["scale"].AsArray()[0].AsFloat() / scale_ > 0.3f) on = on == -1 ? index : -2;
       ++index;
     }
     return on < 0 ? -1 : on;
@@ -139,13 +152,13 @@ class PalaceMap : public test::HostConsole, public WithParamInterface<const char
   }
 
   void Drag(Vec2 from, Vec2 to) {
-    host.Touch({from});
+    Touch({from});
     host.Step(3);
     for (int frame = 1; frame <= 10; ++frame) {
-      host.Touch({Lerp(from, to, frame / 10.0f)});
+      Touch({Lerp(from, to, frame / 10.0f)});
       host.Step(1);
     }
-    host.Touch({});
+    Touch({});
     host.Step(kSecond);
   }
 
@@ -158,9 +171,18 @@ class PalaceMap : public test::HostConsole, public WithParamInterface<const char
 
  private:
   bool selected_ = false;
+
+ protected:
+  const float scale_;  ///< Of the phone's screen to the default one.
 };
 
-TEST_P(PalaceMap, StandsOnTheFloorWithItsPinsTabsAndPanels) {
+/// The photo tab's rim is a line a few pixels wide, which a smaller screen would blur: this case draws at full size.
+class PalaceMapFullSize : public PalaceMap {
+ protected:
+  PalaceMapFullSize() : PalaceMap(1) {}
+};
+
+TEST_P(PalaceMapFullSize, StandsOnTheFloorWithItsPinsTabsAndPanels) {
   Placed();
   EXPECT_TRUE(Active("TabBar"));
   EXPECT_EQ(ActiveUnder("Pin(Clone)", "/InfoPins/"), 4);
@@ -326,9 +348,8 @@ TEST_P(PalaceMap, TheSecondCourseKeepsThePanelAndAStepOpensItsStop) {
   host.Step(kSecond / 2);
   Picture("route_half");
   const Image drawing = host.Screenshot();  // the route's orange over the paths
-  EXPECT_GT(
-      std::ranges::count_if(drawing.Pixels(), [](Pixel p) { return p.r > 230 && p.g > 90 && p.g < 130 && p.b < 80; }),
-      150);
+  const auto orange = [](Pixel p) { return p.r > 230 && p.g > 90 && p.g < 130 && p.b < 80; };
+  EXPECT_GT(test::AtFullSize(static_cast<int>(std::ranges::count_if(drawing.Pixels(), orange)), drawing), 150);
   host.Step(kSecond);
   Picture("route_whole");
   host.Step(kSecond / 2);
@@ -359,13 +380,13 @@ TEST_P(PalaceMap, OneFingerBesideTurnsOneOnTheGroundMovesAndTwoScale) {
   EXPECT_GT(std::abs(moved["position"].AsArray()[0].AsFloat() - turned["position"].AsArray()[0].AsFloat()), 0.05f);
   EXPECT_FLOAT_EQ(moved["position"].AsArray()[1].AsFloat(), turned["position"].AsArray()[1].AsFloat());
 
-  host.Touch({{260, 360}, {460, 360}});
+  Touch({{260, 360}, {460, 360}});
   host.Step(3);
   for (int frame = 1; frame <= 10; ++frame) {
-    host.Touch({{260 - 10.0f * frame, 360}, {460 + 10.0f * frame, 360}});
+    Touch({{260 - 10.0f * frame, 360}, {460 + 10.0f * frame, 360}});
     host.Step(1);
   }
-  host.Touch({});
+  Touch({});
   host.Step(kSecond);
   EXPECT_GT(Model()["scale"].AsArray()[0].AsFloat(), moved["scale"].AsArray()[0].AsFloat() * 1.1f);
   Picture("manipulated");
@@ -380,6 +401,7 @@ TEST_P(PalaceMap, WithLocationOffNeitherThePersonNorItsIconShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PalaceMap, Values("kr", "en"));
+INSTANTIATE_TEST_SUITE_P(Languages, PalaceMapFullSize, Values("kr", "en"));
 
 }  // namespace
 }  // namespace quorva

@@ -128,7 +128,13 @@ int RidgeShare(const Image& image) {
   return green * 100 / (image.Width() * (image.Height() - top));
 }
 
-TEST_F(TrailConsole, APhotoOnTheStickerNodeCarriesTheFrameWhichGoesWithTheContent) {
+/// A photo's frame is drawn at the size of the phone's screen: this case keeps the default one.
+class TrailFrameConsole : public TrailConsole {
+ protected:
+  TrailFrameConsole() : TrailConsole({}) {}
+};
+
+TEST_F(TrailFrameConsole, APhotoOnTheStickerNodeCarriesTheFrameWhichGoesWithTheContent) {
   host.Send({{"answer", "OnCheckNodeRelation"}, {"value", "y"}});
   Enter("trail-frm");
   const auto photo = [&](const std::string& name) {

@@ -88,7 +88,7 @@ TEST_F(TrailSignConsole, TheGuideGrowsInTheSignFadesInThePerformerPlaysAndAllBeg
   host.Step(6 * kSecond);
   sinceLanding = 10 * kSecond;
   const Image whole = Picture("trail_sign_whole.png");
-  EXPECT_GT(SignChange(bare, early), 2000);
+  EXPECT_GT(test::AtFullSize(SignChange(bare, early), bare), 2000);
   EXPECT_GT(SignChange(bare, whole), SignChange(bare, early) * 3 / 2);
 
   // The performer comes 14 s into the guide's "Intro_End", after its "Intro" of 1.2 s, which began 1 s before the
@@ -97,7 +97,8 @@ TEST_F(TrailSignConsole, TheGuideGrowsInTheSignFadesInThePerformerPlaysAndAllBeg
   sinceLanding += StepUntil([&] { return Present("4DP_Performer"); }, 10);
   EXPECT_NEAR(sinceLanding, 14.2 * kSecond, 9);
   host.Step(kSecond);
-  EXPECT_GT(TrouserPixels(Picture("trail_sign_video.png")), 1000);
+  const Image video = Picture("trail_sign_video.png");
+  EXPECT_GT(test::AtFullSize(TrouserPixels(video), video), 1000);
   Trail("OnPauseContent");
   host.Step(5);  // Frames already decoded still come.
   const Image playing = Picture("trail_sign_video_paused.png");
@@ -105,16 +106,17 @@ TEST_F(TrailSignConsole, TheGuideGrowsInTheSignFadesInThePerformerPlaysAndAllBeg
   EXPECT_EQ(DifferentPixels(playing, Picture("trail_sign_video_still.png")), 0);
   Trail("OnResumeContent");
   host.Step(kSecond / 2);
-  EXPECT_GT(DifferentPixels(playing, Picture("trail_sign_video_resumed.png")), 500);
+  EXPECT_GT(test::AtFullSize(DifferentPixels(playing, Picture("trail_sign_video_resumed.png")), playing), 500);
 
   // At the end of its take the performer fades out and the steps start again from a hidden guide.
   elapsed = StepUntil([&] { return GuideScale() == 0; }, 8);
   EXPECT_GT(elapsed, 2 * kSecond);
   host.Step(kSecond);
-  EXPECT_LT(TrouserPixels(Picture("trail_sign_again.png")), 50);
+  EXPECT_LT(test::AtFullSize(TrouserPixels(Picture("trail_sign_again.png")), playing), 50);
   EXPECT_TRUE(Present("spawn_chime_Sound"));
   // The same performer plays again.
-  EXPECT_GT(StepUntil([&] { return TrouserPixels(Picture("trail_sign_replay.png")) > 1000; }, 20, kSecond),
+  EXPECT_GT(StepUntil([&] { return test::AtFullSize(TrouserPixels(Picture("trail_sign_replay.png")), playing) > 1000; },
+                      20, kSecond),
             14 * kSecond);
   EXPECT_EQ(host.Inspect("4DP_Performer").size(), 2u);  // It and its indicator.
   EXPECT_EQ(host.Quit(), 0);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
@@ -20,9 +22,12 @@ inline int MapPixels(const Image& image) {
 }
 inline int Share(int pixels, const Image& image) { return pixels * 100 / (image.Width() * image.Height()); }
 
-/// The real player on the sample hub, with the test as the host's trail screens.
+/// The real player on the sample hub, with the test as the host's trail screens. Its checks are the trail's calls,
+/// objects and the shares of the screen that the map fills, so the phone has a quarter of the usual pixels.
 class TrailConsole : public test::HostConsole {
  protected:
+  explicit TrailConsole(std::vector<std::string> options = test::kQuarterScreen) : HostConsole(std::move(options)) {}
+
   void Trail(const std::string& method, const std::string& argument = "") { CallObject(kBridge, method, argument); }
   /// The arguments of the trail's latest call of that name, which must have come.
   Json::Array TrailCall(const std::string& method) {

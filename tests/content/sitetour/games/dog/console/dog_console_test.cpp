@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/media/image.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
@@ -13,10 +16,18 @@ using namespace testing;
 constexpr int kFrames = 60;  ///< A second.
 
 /// The practice over the host console at 60 frames a second. The test is the player's thumb: it watches the gauge's
-/// point and taps the throw button when the point is where it wants it.
+/// point and taps the throw button when the point is where it wants it. It checks the game, the gauge's zone in
+/// proportion and the disc's colour, so the phone has a quarter of the usual pixels; widths and counts of pixels are
+/// scaled to the full-size picture.
 class DogConsole : public test::HostConsole {
  protected:
-  DogConsole() : HostConsole({"--frame-time", "0.016666667"}) {}
+  DogConsole() : HostConsole(Options()) {}
+
+  static std::vector<std::string> Options() {
+    std::vector<std::string> options = test::kQuarterScreen;
+    options.insert(options.end(), {"--frame-time", "0.016666667"});
+    return options;
+  }
 
   void Trail(const std::string& method, const std::string& argument = "") {
     CallObject("[Bugarksan Manager]", method, argument);
@@ -56,7 +67,8 @@ class DogConsole : public test::HostConsole {
     host.Step(1);
     return Zone(Picture(picture));
   }
-  /// The width of the gauge's zone, from its green's first column to its last: the point may hide some between.
+  /// The width of the gauge's zone, from its green's first column to its last (the point may hide some between), in
+  /// pixels of the default screen.
   static int Zone(const Image& image) {
     int first = image.Width();
     int last = -1;
@@ -66,12 +78,12 @@ class DogConsole : public test::HostConsole {
         if (p.g > 180 && p.r < 110 && p.b < 130 && p.g > p.r + 80) first = std::min(first, x), last = std::max(last, x);
       }
     }
-    return last - first + 1;
+    return (last - first + 1) * 720 / image.Width();
   }
   /// The disc's orange.
   static int Disc(const Image& image) {
-    return static_cast<int>(
-        std::ranges::count_if(image.Pixels(), [](Pixel p) { return p.r > 220 && p.g > 130 && p.g < 190 && p.b < 60; }));
+    const auto orange = [](Pixel p) { return p.r > 220 && p.g > 130 && p.g < 190 && p.b < 60; };
+    return test::AtFullSize(static_cast<int>(std::ranges::count_if(image.Pixels(), orange)), image);
   }
 };
 
