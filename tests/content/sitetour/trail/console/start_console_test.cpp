@@ -26,7 +26,8 @@ std::string Brief(const Json& call) {
 // A walk down the trail, one content after another, as the host's screens enter them: what each tells the trail's
 // host class while it starts. The content's own start comes first (its tutorial pictures in the host's language, when
 // it has any, then "onStartContent"), and only then the intro's end and the content's own first calls; a content that
-// lands an intro character first tells of the intro's end later.
+// lands an intro character first tells of the intro's end later. What the camera finds is no part of a start: a
+// content still open while the next one downloads may find its place then, so tracking calls are left out.
 TEST_F(TrailConsole, EachContentTellsTheHostItStartedBeforeItsIntroEnds) {
   const struct {
     const char* node;
@@ -49,7 +50,9 @@ TEST_F(TrailConsole, EachContentTellsTheHostItStartedBeforeItsIntroEnds) {
     Enter(node);  // Up to the shell's "OnNodeEventSuccess", which follows the start.
     std::vector<std::string> started;
     for (const Json& call : host.TakeCallbackLines()) {
-      if (call["class"] == "com.tolmek.brontal.fenlow.BugakInterfaceBridge" && call["callback"] != "<init>") {
+      const std::string& callback = call["callback"].AsString();
+      if (call["class"] == "com.tolmek.brontal.fenlow.BugakInterfaceBridge" && callback != "<init>" &&
+          !callback.starts_with("onImageTracking")) {
         started.push_back(Brief(call));
       }
     }
