@@ -1,6 +1,7 @@
 #include "platform/render/render_system.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
@@ -16,6 +17,20 @@ constexpr int kPoolIdleFrames = 30;
 
 /// Overlay content is kept within this many pixels in front of the screen and behind it.
 constexpr float kOverlayDepth = 10'000;
+
+/// Whether a render of the camera makes nothing but its picture on the screen. One that draws into a texture may be
+/// shown or read elsewhere (a capture, a photo, a picture on the screen), and a command buffer or a hook of it may draw
+/// into a texture or hand its picture on.
+bool OnlyDrawsTheScreen(const Camera& camera) {
+  if (camera.targetTexture || camera.CommandBufferCount() > 0) return false;
+  const auto enabled = [&]<class Hook>(std::type_identity<Hook>) {
+    return std::ranges::any_of(camera.GetComponents<Hook>(), [](const Ref<Hook> hook) {
+      const Ref<Behaviour> behaviour = hook.template As<Behaviour>();
+      return behaviour && behaviour->IsActiveAndEnabled();
+    });
+  };
+  return !enabled(std::type_identity<CameraListener>()) && !enabled(std::type_identity<ImageEffect>());
+}
 
 }  // namespace
 
@@ -62,8 +77,7 @@ void RenderSystem::DrawFrame() {
   const ScreenCover cover = FindCover(overlays);
   Graphics::ScreenTarget()->Clear(cover.clear);
   for (const Ref<Camera> camera : Camera::All()) {
-    // One that draws into a texture is never left out: a capture or a picture on the screen may show it.
-    if (cover.hidesCameras && camera && !camera->targetTexture) continue;
+    if (cover.hidesCameras && camera && OnlyDrawsTheScreen(*camera)) continue;
     if (camera && camera->IsActiveAndEnabled()) Guarded("A camera", [&] { camera->Render(); });
   }
   DrawOverlays(std::span(overlays).subspan(cover.firstOverlay));

@@ -40,8 +40,9 @@ class Roster final {
 /// Draws each frame: the cameras in the order of their depth, then the overlays.
 ///
 /// What the screen does not show is not drawn: under the last overlay that covers the whole screen opaque (see
-/// `DrawCall::coversScreen`) neither the cameras that draw on the screen nor the overlays before it are drawn, and
-/// if it fills the screen with one colour, the screen's clear is that colour in its place.
+/// `DrawCall::coversScreen`) neither the cameras that draw only on the screen (no target texture, command buffer or
+/// enabled hook) nor the overlays before it are drawn, and if it fills the screen with one colour, the screen's clear
+/// is that colour in its place.
 class RenderSystem final : public SceneSystem {
  public:
   RenderSystem();

@@ -329,6 +329,21 @@ TEST_F(ScreenCover, HidesTheScreensCamerasAndTheOverlaysBeforeItAndItsClearCanFi
   EXPECT_EQ(Graphics::ScreenTarget()->ReadPixels(), drawn);
 }
 
+TEST_F(ScreenCover, LeavesDrawnAScreensCameraWithACommandBufferOrAHook) {
+  hooks->overlay[1].coversScreen = true;
+  const auto buffer = std::make_shared<CommandBuffer>("picture");
+  camera->AddCommandBuffer(CameraEvent::BeforeOpaque, buffer);
+  Frame();
+  EXPECT_THAT(cameras, ElementsAre(nullptr, captured)) << "its command buffer may draw into a texture";
+  camera->RemoveCommandBuffer(CameraEvent::BeforeOpaque, buffer);
+  const Ref<Hooks> hook = camera->Owner()->AddComponent<Hooks>();
+  Frame();
+  EXPECT_THAT(cameras, ElementsAre(nullptr, captured)) << "its hooks may hand its picture on";
+  hook->SetEnabled(false);
+  Frame();
+  EXPECT_THAT(cameras, ElementsAre(captured));
+}
+
 TEST_F(ScreenCover, OnlyTheLastCountsAndOverlaysBeforeItAreDrawnIfOneLeavesADepth) {
   hooks->overlay[1].coversScreen = true;
   hooks->overlay[2].coversScreen = true;
