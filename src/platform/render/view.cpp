@@ -206,7 +206,7 @@ void View::DrawPass(const DrawCall& call, size_t pass, bool covers) {
   // have each of its vertices placed and each of its triangles set up, on the drawing thread.
   if (source.placesAsDrawn && !covers && !footprint.outside && call.mesh->Data().subMeshes.size() > 1) {
     const Bounds* const part = call.mesh->SettledSubMeshBounds(call.subMesh);
-    footprint.outside = part && Footprint::Outside(part->Min(), part->Max(), toClip);
+    footprint.outside = part && Footprint::Outside(*part, toClip);
   }
   if (covers) {
     footprint.covers = true;
