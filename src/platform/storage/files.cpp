@@ -24,11 +24,18 @@ std::atomic<uint64_t> bytesWritten = 0;
 std::atomic<int> filesCommitted = 0;
 
 template <class Container>
-Container ReadWhole(const fs::path& path) {
+Container ReadWhole(const fs::path& path, std::optional<uint64_t> maxBytes = std::nullopt) {
+  const uint64_t most = maxBytes.value_or(std::numeric_limits<uint64_t>::max());
   Container whole;
   std::error_code unknown;
-  if (const uintmax_t size = fs::file_size(path, unknown); !unknown) whole.reserve(size);
-  StreamFile(path, [&](ByteView piece) { whole.insert(whole.end(), piece.begin(), piece.end()); });
+  if (const uintmax_t size = fs::file_size(path, unknown); !unknown) {
+    if (size > most) throw FileError("read", path, EFBIG);
+    whole.reserve(size);
+  }
+  StreamFile(path, [&](ByteView piece) {
+    if (piece.size() > most - whole.size()) throw FileError("read", path, EFBIG);
+    whole.insert(whole.end(), piece.begin(), piece.end());
+  });
   return whole;
 }
 
@@ -90,7 +97,11 @@ FileError::FileError(std::string_view action, const fs::path& path, int errorNum
 
 bool FileError::IsDiskFull() const { return errorNumber_ == ENOSPC || errorNumber_ == EDQUOT; }
 
-Bytes ReadFile(const fs::path& path) { return ReadWhole<Bytes>(path); }
+bool FileError::IsTooLarge() const { return errorNumber_ == EFBIG; }
+
+std::string FileError::Reason() const { return std::generic_category().message(errorNumber_); }
+
+Bytes ReadFile(const fs::path& path, std::optional<uint64_t> maxBytes) { return ReadWhole<Bytes>(path, maxBytes); }
 
 std::string ReadTextFile(const fs::path& path) { return ReadWhole<std::string>(path); }
 

@@ -1,7 +1,6 @@
 #include "platform/volumetric/capture_source.h"
 
 #include <cmath>
-#include <fstream>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "platform/base/clock.h"
 #include "platform/net/http.h"
 #include "platform/net/url.h"
+#include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/volumetric/volumetric_stream.h"
 
@@ -69,15 +69,13 @@ std::filesystem::path LocalPath(std::string_view url) {
 
 Bytes ReadWholeFile(const std::filesystem::path& path) {
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || !std::filesystem::is_regular_file(path)) FailOpen(Result::InvalidFileUrl, "No such file");
-  if (size > kMaxFileBytes) FailOpen(Result::FormatError, "The file is too large");
-  std::ifstream file(path, std::ios::binary);
-  Bytes bytes(size);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+  if (!std::filesystem::is_regular_file(path, error)) FailOpen(Result::InvalidFileUrl, "No such file");
+  try {
+    return ReadFile(path, kMaxFileBytes);
+  } catch (const FileError& failure) {
+    if (failure.IsTooLarge()) FailOpen(Result::FormatError, "The file is too large");
     FailOpen(Result::InvalidFileUrl, "The file cannot be read");
   }
-  return bytes;
 }
 
 /// The local file at `path`; `reusable`'s capture when it is still the same file, else read anew.

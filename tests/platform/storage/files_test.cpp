@@ -49,6 +49,19 @@ TEST(Files, FailuresNameTheFile) {
   EXPECT_THROW(WriteFile(temp.Path() / "a\0b"s, "text"), FileError);
 }
 
+TEST(Files, AReadWithALimitTakesAFileUpToItAndRefusesALargerOneByName) {
+  const test::TempFolder temp;
+  const Bytes bytes(700'001, 7);
+  WriteFile(temp.Path() / "file", bytes);
+  EXPECT_EQ(ReadFile(temp.Path() / "file", bytes.size()), bytes);
+  EXPECT_THAT([&] { ReadFile(temp.Path() / "file", bytes.size() - 1); },
+              Throws<FileError>(AllOf(Property(&FileError::IsTooLarge, true),
+                                      Property(&FileError::what, HasSubstr(temp.Path().string())))));
+  EXPECT_THAT([&] { ReadFile(temp.Path() / "absent", 1); },
+              Throws<FileError>(AllOf(Property(&FileError::IsTooLarge, false),
+                                      Property(&FileError::Reason, "No such file or directory"))));
+}
+
 TEST(Files, AFullDiskLeavesTheOldFileAndNothingElse) {
   const test::TempFolder temp;
   WriteFile(temp.Path() / "file", "old");
