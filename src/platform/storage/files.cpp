@@ -26,11 +26,18 @@ std::atomic<uint64_t> bytesWritten = 0;
 std::atomic<int> filesCommitted = 0;
 
 template <class Container>
-Container ReadWhole(const fs::path& path) {
+Container ReadWhole(const fs::path& path, std::optional<uint64_t> maxBytes = std::nullopt) {
+  const uint64_t most = maxBytes.value_or(std::numeric_limits<uint64_t>::max());
   Container whole;
   std::error_code unknown;
-  if (const uintmax_t size = fs::file_size(path, unknown); !unknown) whole.reserve(size);
-  StreamFile(path, [&](ByteView piece) { whole.insert(whole.end(), piece.begin(), piece.end()); });
+  if (const uintmax_t size = fs::file_size(path, unknown); !unknown) {
+    if (size > most) throw FileError("read", path, EFBIG);
+    whole.reserve(size);
+  }
+  StreamFile(path, [&](ByteView piece) {
+    if (piece.size() > most - whole.size()) throw FileError("read", path, EFBIG);
+    whole.insert(whole.end(), piece.begin(), piece.end());
+  });
   return whole;
 }
 
@@ -92,7 +99,11 @@ FileError::FileError(std::string_view action, const fs::path& path, int errorNum
 
 bool FileError::IsDiskFull() const { return errorNumber_ == ENOSPC || errorNumber_ == EDQUOT; }
 
-Bytes ReadFile(const fs::path& path) { return ReadWhole<Bytes>(path); }
+bool FileError::IsTooLarge() const { return errorNumber_ == EFBIG; }
+
+std::string FileError::Reason() const { return std::generic_category().message(errorNumber_); }
+
+Bytes ReadFile(const fs::path& path, std::optional<uint64_t> maxBytes) { return ReadWhole<Bytes>(path, maxBytes); }
 
 std::string ReadTextFile(const fs::path& path) { return ReadWhole<std::string>(path); }
 
@@ -108,7 +119,7 @@ void StreamFile(const fs::path& path, const ByteSink& sink) {
   }
 }
 
-SharedBytes ReadSharedFile(const fs::path& path) {
+SharedBytes ReadSharedFile(const fs::path& path, std::optional<uint64_t> maxBytes) {
   const int descriptor = Open(path, O_RDONLY);
   if (descriptor < 0) throw FileError("read", path, errno);
   const std::unique_ptr<const int, void (*)(const int*)> closer(&descriptor, [](const int* open) { close(*open); });
@@ -116,6 +127,7 @@ SharedBytes ReadSharedFile(const fs::path& path) {
   if (fstat(descriptor, &status) != 0) throw FileError("read", path, errno);
   if (!S_ISREG(status.st_mode)) throw FileError("read", path, EINVAL);
   const auto size = static_cast<size_t>(status.st_size);
+  if (maxBytes && size > *maxBytes) throw FileError("read", path, EFBIG);
   if (size == 0) return {};
   void* const mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
   if (mapped == MAP_FAILED) throw FileError("read", path, errno);

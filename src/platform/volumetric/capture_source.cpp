@@ -69,12 +69,11 @@ std::filesystem::path LocalPath(std::string_view url) {
 
 SharedBytes ReadWholeFile(const std::filesystem::path& path) {
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || !std::filesystem::is_regular_file(path)) FailOpen(Result::InvalidFileUrl, "No such file");
-  if (size > kMaxFileBytes) FailOpen(Result::FormatError, "The file is too large");
+  if (!std::filesystem::is_regular_file(path, error)) FailOpen(Result::InvalidFileUrl, "No such file");
   try {
-    return ReadSharedFile(path);
-  } catch (const FileError&) {
+    return ReadSharedFile(path, kMaxFileBytes);
+  } catch (const FileError& failure) {
+    if (failure.IsTooLarge()) FailOpen(Result::FormatError, "The file is too large");
     FailOpen(Result::InvalidFileUrl, "The file cannot be read");
   }
 }

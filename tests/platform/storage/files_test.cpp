@@ -66,6 +66,10 @@ TEST(Files, ASharedReadKeepsItsBytesWhateverBecomesOfTheFile) {
 
   WriteFile(temp.Path() / "empty", ""sv);
   EXPECT_TRUE(ReadSharedFile(temp.Path() / "empty").view.empty());
+  WriteFile(path, bytes);
+  EXPECT_EQ(ReadSharedFile(path, bytes.size()).view.size(), bytes.size());
+  EXPECT_THAT([&] { ReadSharedFile(path, bytes.size() - 1); },
+              Throws<FileError>(Property(&FileError::IsTooLarge, true)));
 }
 
 TEST(Files, FailuresNameTheFile) {
@@ -75,6 +79,19 @@ TEST(Files, FailuresNameTheFile) {
   EXPECT_THROW(ReadFile(temp.Path()), FileError);
   EXPECT_THROW(ReadSharedFile(temp.Path()), FileError);
   EXPECT_THROW(WriteFile(temp.Path() / "a\0b"s, "text"), FileError);
+}
+
+TEST(Files, AReadWithALimitTakesAFileUpToItAndRefusesALargerOneByName) {
+  const test::TempFolder temp;
+  const Bytes bytes(700'001, 7);
+  WriteFile(temp.Path() / "file", bytes);
+  EXPECT_EQ(ReadFile(temp.Path() / "file", bytes.size()), bytes);
+  EXPECT_THAT([&] { ReadFile(temp.Path() / "file", bytes.size() - 1); },
+              Throws<FileError>(AllOf(Property(&FileError::IsTooLarge, true),
+                                      Property(&FileError::what, HasSubstr(temp.Path().string())))));
+  EXPECT_THAT([&] { ReadFile(temp.Path() / "absent", 1); },
+              Throws<FileError>(AllOf(Property(&FileError::IsTooLarge, false),
+                                      Property(&FileError::Reason, "No such file or directory"))));
 }
 
 TEST(Files, AFullDiskLeavesTheOldFileAndNothingElse) {

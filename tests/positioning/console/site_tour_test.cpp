@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <string>
 #include <thread>
 #include <utility>
@@ -59,25 +60,34 @@ class SiteTour : public Test {
     return test::AtFullSize(count, a);
   }
 
-  /// Scene objects, threads and open files of the player's process.
+  /// Scene objects, the player's own threads and the open files of its process. gRPC sizes its own pools by the load
+  /// (its timer threads come and go as timers pile up), so they are left out; a channel left open would keep its
+  /// socket, which the files show.
   std::string Holdings() {
-    const auto entries = [&](const char* what) {
-      const std::filesystem::path folder = fmt::format("/proc/{}/{}", host.process.Id(), what);
-      return std::distance(std::filesystem::directory_iterator(folder), {});
-    };
-    return fmt::format("{} objects, {} threads, {} files", host.Inspect("").size(), entries("task"), entries("fd"));
+    const auto names = ThreadCounts();
+    const int own = std::accumulate(names.begin(), names.end(), 0, [](int sum, const auto& entry) {
+      return sum + (entry.first.starts_with("quorva") ? entry.second : 0);
+    });
+    const std::filesystem::path files = fmt::format("/proc/{}/fd", host.process.Id());
+    return fmt::format("{} objects, {} threads, {} files", host.Inspect("").size(), own,
+                       std::distance(std::filesystem::directory_iterator(files), {}));
   }
 
-  /// The player's threads by name, for a failure to say which one stayed.
-  std::string ThreadNames() {
+  /// The player's threads, by name.
+  std::map<std::string, int> ThreadCounts() {
     std::map<std::string, int> names;
     for (const auto& task : std::filesystem::directory_iterator(fmt::format("/proc/{}/task", host.process.Id()))) {
       std::string name = ReadTextFile(task.path() / "comm");
       while (!name.empty() && name.back() == '\n') name.pop_back();
       ++names[name];
     }
+    return names;
+  }
+
+  /// The player's threads by name, for a failure to say which one stayed.
+  std::string ThreadNames() {
     std::string list;
-    for (const auto& [name, count] : names) list += fmt::format("{} x{}, ", name, count);
+    for (const auto& [name, count] : ThreadCounts()) list += fmt::format("{} x{}, ", name, count);
     return list;
   }
 
