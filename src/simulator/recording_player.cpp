@@ -11,11 +11,12 @@ namespace {
 constexpr std::uintmax_t kMaxFileBytes = std::uintmax_t(1) << 30;
 
 Bytes ReadRecording(const std::filesystem::path& path) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error) Fail("{} cannot be read: {}", path.string(), error.message());
-  if (size > kMaxFileBytes) Fail("{} is too large to be a recording", path.string());
-  return ReadFile(path);
+  try {
+    return ReadFile(path, kMaxFileBytes);
+  } catch (const FileError& failure) {
+    if (failure.IsTooLarge()) Fail("{} is too large to be a recording", path.string());
+    Fail("{} cannot be read: {}", path.string(), failure.Reason());
+  }
 }
 
 // The clocks of the recording, its video and the player each round their frames' times a little.

@@ -48,6 +48,8 @@ VARYING vec2 vUv;  // Scaled and offset as _MainTex is.
 VARYING vec2 vUv2;
 
 #ifdef VERTEX
+// A stage that calls it places each vertex where it is drawn, which lets the renderer leave out a part out of view.
+@placesAsDrawn StandardVertex
 void StandardVertex() {
   vec4 world = uObjectToWorld * vec4(aPosition, 1.0);
   gl_Position = uViewProjection * world;

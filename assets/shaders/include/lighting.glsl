@@ -28,6 +28,7 @@ vec3 Ambient(vec3 n) {
 }
 
 #ifdef VERTEX
+@placesAsDrawn LitVertex
 void LitVertex() {
   StandardVertex();
   vNormal *= inversesqrt(max(dot(vNormal, vNormal), 1e-30));

@@ -39,49 +39,35 @@ void VFXController::OnEnable() {
   if (isPlaying) PlayVFX();
 }
 
-void VFXController::PlayVFX() {
-  isPlaying = true;
-  OnPlay.Emit();
-  for (const Ref<ParticleSystem>& particle : particles) {
-    if (particle) particle->Play();
-  }
-  for (const ShaderPropertyChangeData& data : shaderPropertyChangeDatas) {
-    const AssetRef<Material> material = data.renderer ? MaterialOf(data) : nullptr;
-    if (!material) continue;
-    if (data.propertyType == PropertyType::Float) {
-      TweenFloat(material, data.propertyName, data.targetFloatValue, data.fadeInTime);
-    } else {
-      TweenColor(material, data.propertyName, data.targetColorValue, data.fadeInTime);
-    }
-  }
-  for (const TransformChangeData& data : transformChangeDatas) {
-    if (data.transform) TweenLocalPosition(data.transform, data.targetLocalPosition, data.fadeInTime);
-  }
-  for (const Ref<AudioSource>& source : audioSources) {
-    if (source) source->Play();
-  }
-}
+void VFXController::PlayVFX() { Switch(true); }
 
-void VFXController::StopVFX() {
-  isPlaying = false;
-  OnStop.Emit();
+void VFXController::StopVFX() { Switch(false); }
+
+void VFXController::Switch(bool on) {
+  isPlaying = on;
+  (on ? OnPlay : OnStop).Emit();
   for (const Ref<ParticleSystem>& particle : particles) {
-    if (particle) particle->Stop();
+    if (!particle) continue;
+    on ? particle->Play() : particle->Stop();
   }
   for (const ShaderPropertyChangeData& data : shaderPropertyChangeDatas) {
     const AssetRef<Material> material = data.renderer ? MaterialOf(data) : nullptr;
     if (!material) continue;
+    const float seconds = on ? data.fadeInTime : data.fadeOutTime;
     if (data.propertyType == PropertyType::Float) {
-      TweenFloat(material, data.propertyName, data.defaultFloatValue, data.fadeOutTime);
+      TweenFloat(material, data.propertyName, on ? data.targetFloatValue : data.defaultFloatValue, seconds);
     } else {
-      TweenColor(material, data.propertyName, data.defaultColorValue, data.fadeOutTime);
+      TweenColor(material, data.propertyName, on ? data.targetColorValue : data.defaultColorValue, seconds);
     }
   }
   for (const TransformChangeData& data : transformChangeDatas) {
-    if (data.transform) TweenLocalPosition(data.transform, data.defaultLocalPosition, data.fadeOutTime);
+    if (!data.transform) continue;
+    TweenLocalPosition(data.transform, on ? data.targetLocalPosition : data.defaultLocalPosition,
+                       on ? data.fadeInTime : data.fadeOutTime);
   }
   for (const Ref<AudioSource>& source : audioSources) {
-    if (source) source->Stop();
+    if (!source) continue;
+    on ? source->Play() : source->Stop();
   }
 }
 

@@ -72,6 +72,9 @@ class VFXController : public Behaviour {
  private:
   /// None for a slot that the renderer lacks.
   static AssetRef<Material> MaterialOf(const ShaderPropertyChangeData& data);
+  /// Plays or stops the particles and sounds, and tweens each shader property and local position to its target over
+  /// its fade-in time, or back to its default over its fade-out time.
+  void Switch(bool on);
 
   bool isPlaying = false;
   std::vector<Ref<ParticleSystem>> particles;

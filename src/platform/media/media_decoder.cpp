@@ -46,7 +46,7 @@ bool StartsWith(std::string_view text, std::string_view start) { return text.sub
 /// Reads a file, or bytes in memory, for the container library.
 class Input final {
  public:
-  explicit Input(std::shared_ptr<const Bytes> bytes) : bytes_(std::move(bytes)), size_(std::ssize(*bytes_)) {}
+  explicit Input(SharedBytes bytes) : bytes_(std::move(bytes)), size_(std::ssize(bytes_.view)) {}
   explicit Input(const std::filesystem::path& path) : file_(std::fopen(path.c_str(), "rb")) {
     if (!file_) Fail("The media file {} cannot be opened", path.string());
     std::fseek(file_, 0, SEEK_END);
@@ -67,7 +67,7 @@ class Input final {
       if (std::fseek(input.file_, input.position_, SEEK_SET) != 0) return AVERROR(EIO);
       if (std::fread(buffer, 1, count, input.file_) != static_cast<std::size_t>(count)) return AVERROR(EIO);
     } else {
-      std::copy_n(input.bytes_->begin() + input.position_, count, buffer);
+      std::copy_n(input.bytes_.view.begin() + input.position_, count, buffer);
     }
     input.position_ += count;
     return static_cast<int>(count);
@@ -84,7 +84,7 @@ class Input final {
 
  private:
   std::FILE* file_ = nullptr;
-  std::shared_ptr<const Bytes> bytes_;
+  SharedBytes bytes_;
   std::int64_t size_ = 0;
   std::int64_t position_ = 0;
 };
@@ -311,7 +311,7 @@ class MediaDecoder::Worker final {
         input_.emplace(std::move(source.bytes));
         break;
       case MediaSource::Kind::Url:
-        input_.emplace(std::make_shared<const Bytes>(Fetch(source.url)));
+        input_.emplace(SharedBytes::Of(Fetch(source.url)));
         break;
     }
     auto* buffer = static_cast<std::uint8_t*>(Lib().av_malloc(kReadBufferSize));

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/base/bytes.h"
+#include "platform/base/shared_bytes.h"
 #include "platform/media/image.h"
 
 namespace quorva {
@@ -18,13 +19,9 @@ struct MediaSource {
   enum class Kind { File, Memory, Url };
 
   static MediaSource FromFile(std::filesystem::path path) { return {Kind::File, std::move(path), {}, {}}; }
-  static MediaSource FromMemory(Bytes bytes) {
-    return {Kind::Memory, {}, std::make_shared<const Bytes>(std::move(bytes)), {}};
-  }
-  /// Bytes that others hold too (not null), read where they lie.
-  static MediaSource FromSharedMemory(std::shared_ptr<const Bytes> bytes) {
-    return {Kind::Memory, {}, std::move(bytes), {}};
-  }
+  static MediaSource FromMemory(Bytes bytes) { return {Kind::Memory, {}, SharedBytes::Of(std::move(bytes)), {}}; }
+  /// Bytes that others hold too, read where they lie.
+  static MediaSource FromSharedMemory(SharedBytes bytes) { return {Kind::Memory, {}, std::move(bytes), {}}; }
   static MediaSource FromUrl(std::string url) { return {Kind::Url, {}, {}, std::move(url)}; }
   /// As a user writes one: "http://" and "https://" make a URL, "file://" and a text without a scheme a path.
   /// Throws for any other scheme.
@@ -32,7 +29,7 @@ struct MediaSource {
 
   Kind kind = Kind::File;
   std::filesystem::path path;
-  std::shared_ptr<const Bytes> bytes;
+  SharedBytes bytes;
   std::string url;
 };
 

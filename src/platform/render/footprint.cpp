@@ -56,7 +56,9 @@ bool SplitsOneRectangle(const std::array<int, 6>& corners) {
 
 }  // namespace
 
-bool Footprint::Outside(Vec3 min, Vec3 max, const Mat4& toClip) {
+bool Footprint::Outside(const Bounds& box, const Mat4& toClip) {
+  const Vec3 min = box.Min();
+  const Vec3 max = box.Max();
   std::array<Vec4, 8> corners;
   for (size_t i = 0; i < corners.size(); ++i)
     corners[i] = toClip * Vec4(i & 1 ? max.x : min.x, i & 2 ? max.y : min.y, i & 4 ? max.z : min.z, 1);

@@ -23,9 +23,9 @@ struct Footprint {
 
   /// `clockwiseFront` as the target takes front faces. A sub-mesh out of range measures as unknown.
   static Footprint Of(const MeshData& mesh, size_t subMesh, const Mat4& toClip, CullMode cull, bool clockwiseFront);
-  /// Whether the whole of the box from `min` to `max` lies beyond one side of the view: a larger mesh's sub-mesh,
-  /// measured by the box around its vertices.
-  static bool Outside(Vec3 min, Vec3 max, const Mat4& toClip);
+  /// Whether the whole of `box` lies beyond one side of the view: a larger mesh's sub-mesh, measured by the box around
+  /// its vertices.
+  static bool Outside(const Bounds& box, const Mat4& toClip);
 };
 
 }  // namespace quorva

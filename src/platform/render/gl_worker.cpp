@@ -280,7 +280,7 @@ uint64_t GlWorker::Queue(std::function<PixelRows()> work, Callback<void(PixelRow
   request->apart = apart;
   if (afterDrawing) {
     const Drawing drawing;
-    request->fence = gl::Fence();
+    request->fence = static_cast<GLsync>(gl::Fence());
   }
   shared_->pending.push_back(request);
   // Asked for once this frame's drawing is handed over, it is for the frames to come, and need not wait for theirs.

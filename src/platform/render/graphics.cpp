@@ -110,7 +110,7 @@ void Graphics::Flush() {
 void Graphics::PaceFrame() {
   if (gl::Generation() == 0) return;
   const GlWorker::Drawing drawing;
-  GLsync previous = std::exchange(lastFrame, gl::Fence());
+  GLsync previous = std::exchange(lastFrame, static_cast<GLsync>(gl::Fence()));
   // A fence of a context that has ended went with it.
   if (previous && std::exchange(lastFrameGeneration, gl::Generation()) == gl::Generation()) {
     GlWorker::AwaitFence(previous);

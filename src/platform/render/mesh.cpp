@@ -24,25 +24,17 @@ const Bounds& Mesh::LocalBounds() const {
   return *bounds_;
 }
 
-const std::array<Vec3, 2>* Mesh::SettledSubMeshBox(size_t subMesh) {
+const Bounds* Mesh::SettledSubMeshBounds(size_t subMesh) {
   if (boxedRevision_ != revision_) {
     boxedRevision_ = revision_;
     boxedFrame_ = Time::Frame();
-    subMeshBoxes_.clear();
+    subMeshBounds_.clear();
   }
   if (Time::Frame() == boxedFrame_) return nullptr;
-  if (subMeshBoxes_.empty() && IsValid()) {
-    for (const std::vector<uint32_t>& indexes : data_.subMeshes) {
-      std::array<Vec3, 2> box{Vec3(0), Vec3(0)};
-      if (!indexes.empty()) box = {data_.vertices[indexes.front()], data_.vertices[indexes.front()]};
-      for (const uint32_t index : indexes) {
-        box[0] = glm::min(box[0], data_.vertices[index]);
-        box[1] = glm::max(box[1], data_.vertices[index]);
-      }
-      subMeshBoxes_.push_back(box);
-    }
+  if (subMeshBounds_.empty() && IsValid()) {
+    for (size_t part = 0; part < data_.subMeshes.size(); ++part) subMeshBounds_.push_back(data_.ComputeBounds(part));
   }
-  return subMesh < subMeshBoxes_.size() ? &subMeshBoxes_[subMesh] : nullptr;
+  return subMesh < subMeshBounds_.size() ? &subMeshBounds_[subMesh] : nullptr;
 }
 
 int Mesh::BlendShapeIndex(std::string_view name) const {

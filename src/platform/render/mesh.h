@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string_view>
 
@@ -31,10 +30,10 @@ class Mesh final : public Asset {
   /// Stands for the computed box, through every change of the vertices, until it is set back to none. Its size
   /// may be negative on an axis; culling then takes that axis as its magnitude.
   void SetBounds(std::optional<Bounds> bounds) { setBounds_ = bounds; }
-  /// The least and the greatest corner of the box around the vertices that one sub-mesh uses, once the mesh has stayed
-  /// unchanged from one frame into another; none for a mesh that changes every frame (a skinned or volumetric one),
-  /// which would pay a walk of its indices each time, nor for a sub-mesh out of range.
-  const std::array<Vec3, 2>* SettledSubMeshBox(size_t subMesh);
+  /// The box around the vertices that one sub-mesh uses, once the mesh has stayed unchanged from one frame into
+  /// another; none for a mesh that changes every frame (a skinned or volumetric one), which would pay a walk of its
+  /// indices each time, nor for a sub-mesh out of range.
+  const Bounds* SettledSubMeshBounds(size_t subMesh);
   /// -1 if there is no such shape.
   int BlendShapeIndex(std::string_view name) const;
 
@@ -49,8 +48,8 @@ class Mesh final : public Asset {
   MeshData data_;
   uint64_t revision_ = 0;
   mutable std::optional<Bounds> bounds_;
-  std::vector<std::array<Vec3, 2>> subMeshBoxes_;  ///< Of the revision `boxedRevision_`, once it is settled.
-  std::optional<uint64_t> boxedRevision_;          ///< The revision asked about since the frame `boxedFrame_`.
+  std::vector<Bounds> subMeshBounds_;      ///< Of the revision `boxedRevision_`, once it is settled.
+  std::optional<uint64_t> boxedRevision_;  ///< The revision asked about since the frame `boxedFrame_`.
   std::int64_t boxedFrame_ = 0;
   std::optional<Bounds> setBounds_;
   mutable std::optional<bool> valid_;

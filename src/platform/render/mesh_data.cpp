@@ -1,8 +1,26 @@
 #include "platform/render/mesh_data.h"
 
+#include <ranges>
+
 #include "platform/base/error.h"
 
 namespace quorva {
+namespace {
+
+/// The box around the points, or an empty box at the origin where there are none.
+template <std::ranges::forward_range Points>
+Bounds BoundsAround(Points&& points) {
+  if (std::ranges::empty(points)) return {};
+  Vec3 min = *std::ranges::begin(points);
+  Vec3 max = min;
+  for (const Vec3& point : points) {
+    min = glm::min(min, point);
+    max = glm::max(max, point);
+  }
+  return Bounds::FromMinMax(min, max);
+}
+
+}  // namespace
 
 std::vector<uint32_t> MeshData::Triangles() const {
   std::vector<uint32_t> all;
@@ -10,15 +28,10 @@ std::vector<uint32_t> MeshData::Triangles() const {
   return all;
 }
 
-Bounds MeshData::ComputeBounds() const {
-  if (vertices.empty()) return {};
-  Vec3 min = vertices.front();
-  Vec3 max = min;
-  for (const Vec3& vertex : vertices) {
-    min = glm::min(min, vertex);
-    max = glm::max(max, vertex);
-  }
-  return Bounds::FromMinMax(min, max);
+Bounds MeshData::ComputeBounds() const { return BoundsAround(vertices); }
+
+Bounds MeshData::ComputeBounds(size_t subMesh) const {
+  return BoundsAround(subMeshes.at(subMesh) | std::views::transform([&](uint32_t index) { return vertices[index]; }));
 }
 
 void MeshData::RecalculateNormals() {

@@ -41,7 +41,10 @@ struct MeshData {
 
   /// The indexes of all sub-meshes, one after the other.
   std::vector<uint32_t> Triangles() const;
+  /// The box around the vertices, or around those that one sub-mesh uses; an empty box at the origin where there
+  /// are none.
   Bounds ComputeBounds() const;
+  Bounds ComputeBounds(size_t subMesh) const;
   /// Smooth where triangles share a vertex.
   void RecalculateNormals();
   /// Appends a quad to the last sub-mesh. The corners are its bottom left, top left, top right and bottom right.

@@ -1,5 +1,6 @@
 #include "platform/render/shader_source.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/base/error.h"
@@ -86,17 +87,18 @@ class Parser final {
 
   ShaderSource Finish() {
     if (source_.passes.empty()) Fail("there is no pass");
-    // Only the common piece's `StandardVertex` may place a vertex where it is drawn for the stage to count as placing
-    // it so: neither the stage nor the shader's own shared text nor its includes write the position.
+    // A stage places each vertex where it is drawn when it calls a function that a piece declares to place it so, and
+    // neither the stage nor the shader's own shared text nor its includes write the position themselves.
     const bool sharedPlaces = Contains(source_.shared, "gl_Position");
-    std::string code = source_.shared.insert(0, readInclude_("common"));
+    std::string code = source_.shared.insert(0, Piece("common"));
     for (ShaderSource::Pass& pass : source_.passes) {
       if (pass.fragment.empty()) Fail("a pass has no fragment stage");
       pass.standardVertex = pass.vertex.empty();
       if (pass.standardVertex) pass.vertex = "void main() { StandardVertex(); }\n";
-      pass.placesAsDrawn = pass.standardVertex ||
-                           (!sharedPlaces && !Contains(pass.vertex, "gl_Position") &&
-                            (Contains(pass.vertex, "StandardVertex();") || Contains(pass.vertex, "LitVertex();")));
+      pass.placesAsDrawn = pass.standardVertex || (!sharedPlaces && !Contains(pass.vertex, "gl_Position") &&
+                                                   std::ranges::any_of(placing_, [&](const std::string& function) {
+                                                     return Contains(pass.vertex, function + "();");
+                                                   }));
       code += pass.vertex + pass.fragment;
     }
     source_.discards = Contains(code, "discard");
@@ -119,7 +121,7 @@ class Parser final {
     } else if (directive == "include") {
       const std::string name = NextWord(words);
       source_.lit |= name == "lighting";
-      *section_ += readInclude_(name);
+      *section_ += Piece(name);
     } else if (directive == "pass") {
       source_.passes.push_back({ParseState(words)});
       section_ = &source_.shared;
@@ -132,6 +134,33 @@ class Parser final {
     }
   }
 
+  /// A shared piece's GLSL, each of its own directives left as an empty line. `@placesAsDrawn` *function*: a vertex
+  /// stage that calls the function places each vertex as `StandardVertex()` does. The piece must define it, so that a
+  /// function renamed without its declaration fails here rather than turning the culling that relies on it off.
+  std::string Piece(std::string_view name) {
+    std::string text = readInclude_(name);
+    std::vector<std::string> declared;
+    for (size_t start = 0; start < text.size();) {
+      size_t end = std::min(text.find('\n', start), text.size());
+      if (text[start] == '@') {
+        std::istringstream words(text.substr(start + 1, end - start - 1));
+        const std::string directive = NextWord(words);
+        if (directive != "placesAsDrawn") Fail("the piece \"{}\" has no directive \"{}\"", name, directive);
+        declared.push_back(NextWord(words));
+        text.erase(start, end - start);
+        end = start;
+      }
+      start = end + 1;
+    }
+    for (const std::string& function : declared) {
+      if (!Contains(text, fmt::format("void {}()", function))) {
+        Fail("the piece \"{}\" declares {}, which it does not define", name, function);
+      }
+    }
+    placing_.insert(placing_.end(), declared.begin(), declared.end());
+    return text;
+  }
+
   void Declare(const ShaderSource::Property& property) {
     source_.properties.push_back(property);
     if (property.type == Type::Texture) {
@@ -142,6 +171,7 @@ class Parser final {
   const std::function<std::string(std::string_view)>& readInclude_;
   ShaderSource source_;
   std::string* section_ = &source_.shared;
+  std::vector<std::string> placing_;  ///< The functions that the pieces declare to place each vertex as drawn.
 };
 
 }  // namespace

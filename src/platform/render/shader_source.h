@@ -28,7 +28,8 @@ struct ShaderSource {
     std::string vertex;
     std::string fragment;
     bool standardVertex = false;  ///< The vertex stage is `StandardVertex()`, which places each vertex as drawn.
-    /// The vertex stage places each vertex as `StandardVertex()` does, with more work beside it (`LitVertex()`).
+    /// The vertex stage places each vertex as `StandardVertex()` does, with more work beside it: it calls a function
+    /// that a shared piece declares `@placesAsDrawn` (`LitVertex()`), and writes no position of its own.
     bool placesAsDrawn = false;
   };
 

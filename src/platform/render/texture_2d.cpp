@@ -237,7 +237,7 @@ void Texture2D::ShowSpare(std::size_t from) {
   Stream::Spare& spare = stream.spares[from];
   std::swap(texture_, spare.texture);
   const GlWorker::Drawing drawing;
-  spare.free = gl::Fence();
+  spare.free = static_cast<GLsync>(gl::Fence());
   stream.next = (from + 1) % stream.spares.size();
 }
 

@@ -205,8 +205,8 @@ void View::DrawPass(const DrawCall& call, size_t pass, bool covers) {
   // The renderer's bounds took in the whole mesh; a part of it that lies outside (a roof above the view) would still
   // have each of its vertices placed and each of its triangles set up, on the drawing thread.
   if (source.placesAsDrawn && !covers && !footprint.outside && call.mesh->Data().subMeshes.size() > 1) {
-    const std::array<Vec3, 2>* const part = call.mesh->SettledSubMeshBox(call.subMesh);
-    footprint.outside = part && Footprint::Outside((*part)[0], (*part)[1], toClip);
+    const Bounds* const part = call.mesh->SettledSubMeshBounds(call.subMesh);
+    footprint.outside = part && Footprint::Outside(*part, toClip);
   }
   if (covers) {
     footprint.covers = true;

@@ -1,6 +1,8 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,11 +26,18 @@ std::atomic<uint64_t> bytesWritten = 0;
 std::atomic<int> filesCommitted = 0;
 
 template <class Container>
-Container ReadWhole(const fs::path& path) {
+Container ReadWhole(const fs::path& path, std::optional<uint64_t> maxBytes = std::nullopt) {
+  const uint64_t most = maxBytes.value_or(std::numeric_limits<uint64_t>::max());
   Container whole;
   std::error_code unknown;
-  if (const uintmax_t size = fs::file_size(path, unknown); !unknown) whole.reserve(size);
-  StreamFile(path, [&](ByteView piece) { whole.insert(whole.end(), piece.begin(), piece.end()); });
+  if (const uintmax_t size = fs::file_size(path, unknown); !unknown) {
+    if (size > most) throw FileError("read", path, EFBIG);
+    whole.reserve(size);
+  }
+  StreamFile(path, [&](ByteView piece) {
+    if (piece.size() > most - whole.size()) throw FileError("read", path, EFBIG);
+    whole.insert(whole.end(), piece.begin(), piece.end());
+  });
   return whole;
 }
 
@@ -90,7 +99,11 @@ FileError::FileError(std::string_view action, const fs::path& path, int errorNum
 
 bool FileError::IsDiskFull() const { return errorNumber_ == ENOSPC || errorNumber_ == EDQUOT; }
 
-Bytes ReadFile(const fs::path& path) { return ReadWhole<Bytes>(path); }
+bool FileError::IsTooLarge() const { return errorNumber_ == EFBIG; }
+
+std::string FileError::Reason() const { return std::generic_category().message(errorNumber_); }
+
+Bytes ReadFile(const fs::path& path, std::optional<uint64_t> maxBytes) { return ReadWhole<Bytes>(path, maxBytes); }
 
 std::string ReadTextFile(const fs::path& path) { return ReadWhole<std::string>(path); }
 
@@ -104,6 +117,29 @@ void StreamFile(const fs::path& path, const ByteSink& sink) {
     if (count < 0) throw FileError("read", path, errno);
     sink({piece.get(), static_cast<size_t>(count)});
   }
+}
+
+SharedBytes ReadSharedFile(const fs::path& path, std::optional<uint64_t> maxBytes) {
+  const int descriptor = Open(path, O_RDONLY);
+  if (descriptor < 0) throw FileError("read", path, errno);
+  const std::unique_ptr<const int, void (*)(const int*)> closer(&descriptor, [](const int* open) { close(*open); });
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0) throw FileError("read", path, errno);
+  if (!S_ISREG(status.st_mode)) throw FileError("read", path, EINVAL);
+  const auto size = static_cast<size_t>(status.st_size);
+  if (maxBytes && size > *maxBytes) throw FileError("read", path, EFBIG);
+  if (size == 0) return {};
+  void* const mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+  if (mapped == MAP_FAILED) throw FileError("read", path, errno);
+  std::shared_ptr<const void> owner(mapped, [size](const void* start) { munmap(const_cast<void*>(start), size); });
+  auto* const bytes = static_cast<uint8_t*>(mapped);
+  for (size_t done = 0; done < size;) {
+    const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor, bytes + done, size - done));
+    if (count < 0) throw FileError("read", path, errno);
+    if (count == 0) throw FileError("read", path, EIO);  // Cut short meanwhile.
+    done += static_cast<size_t>(count);
+  }
+  return {std::move(owner), ByteView(bytes, size)};
 }
 
 void WriteFile(const fs::path& path, ByteView bytes) {

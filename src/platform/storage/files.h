@@ -10,6 +10,7 @@
 
 #include "platform/base/bytes.h"
 #include "platform/base/error.h"
+#include "platform/base/shared_bytes.h"
 
 // Everything here may be used from any thread, and reports a failure by throwing FileError.
 
@@ -22,6 +23,10 @@ class FileError final : public Error {
 
   /// The disk or the user's quota has no room left.
   bool IsDiskFull() const;
+  /// The file is larger than the reader would take.
+  bool IsTooLarge() const;
+  /// Why, in the system's words ("No such file or directory").
+  std::string Reason() const;
 
  private:
   int errorNumber_;
@@ -30,9 +35,14 @@ class FileError final : public Error {
 /// Receives a stream piece by piece. A piece is valid during the call only.
 using ByteSink = std::function<void(ByteView)>;
 
-Bytes ReadFile(const std::filesystem::path& path);
+/// A file larger than `maxBytes` is refused (`IsTooLarge`) before it is read, or as soon as it grows past it.
+Bytes ReadFile(const std::filesystem::path& path, std::optional<uint64_t> maxBytes = std::nullopt);
 std::string ReadTextFile(const std::filesystem::path& path);
 void StreamFile(const std::filesystem::path& path, const ByteSink& sink);
+/// The whole file, read into memory made for it at once: of its size, not cleared a second time, and with all its
+/// pages mapped in one go rather than each faulted in as the read reaches it. A copy: the file may change meanwhile.
+/// `maxBytes` as for `ReadFile`.
+SharedBytes ReadSharedFile(const std::filesystem::path& path, std::optional<uint64_t> maxBytes = std::nullopt);
 
 /// These three create missing folders and replace the file as FileWriter does: whole or not at all.
 void WriteFile(const std::filesystem::path& path, ByteView bytes);

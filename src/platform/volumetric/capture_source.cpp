@@ -1,7 +1,6 @@
 #include "platform/volumetric/capture_source.h"
 
 #include <cmath>
-#include <fstream>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "platform/base/clock.h"
 #include "platform/net/http.h"
 #include "platform/net/url.h"
+#include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/volumetric/volumetric_stream.h"
 
@@ -28,7 +28,7 @@ bool EndsWith(std::string_view text, std::string_view end) {
 }
 
 /// `keepVideo` for a file that plays as soon as it is read (see `CaptureFile`).
-std::shared_ptr<const CaptureFile> ReadCapture(Bytes bytes, bool keepVideo) {
+std::shared_ptr<const CaptureFile> ReadCapture(SharedBytes bytes, bool keepVideo) {
   try {
     return std::make_shared<const CaptureFile>(std::move(bytes), keepVideo);
   } catch (const FormatError& error) {
@@ -67,17 +67,19 @@ std::filesystem::path LocalPath(std::string_view url) {
   return StreamingAssetsPath() / path;
 }
 
-Bytes ReadWholeFile(const std::filesystem::path& path) {
+SharedBytes ReadWholeFile(const std::filesystem::path& path) {
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || !std::filesystem::is_regular_file(path)) FailOpen(Result::InvalidFileUrl, "No such file");
-  if (size > kMaxFileBytes) FailOpen(Result::FormatError, "The file is too large");
-  std::ifstream file(path, std::ios::binary);
-  Bytes bytes(size);
-  if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size))) {
+  if (!std::filesystem::is_regular_file(path, error)) FailOpen(Result::InvalidFileUrl, "No such file");
+  try {
+    return ReadSharedFile(path, kMaxFileBytes);
+  } catch (const FileError& failure) {
+    if (failure.IsTooLarge()) FailOpen(Result::FormatError, "The file is too large");
     FailOpen(Result::InvalidFileUrl, "The file cannot be read");
   }
-  return bytes;
+}
+
+SharedBytes BodyOf(const HttpResponse& response) {
+  return SharedBytes::Of(Bytes(response.body.begin(), response.body.end()));
 }
 
 /// The local file at `path`; `reusable`'s capture when it is still the same file, else read anew.
@@ -134,7 +136,7 @@ CaptureSource ReadSource(std::string_view url, const OpenSettings& settings, con
     HttpResponse response;
     FetchOrFail({.url = segment.url, .timeout = kNetworkTimeout}, response, cancelled);
     if (response.body.size() > kMaxFileBytes) FailOpen(Result::FormatError, "The file is too large");
-    segment.file = ReadCapture(Bytes(response.body.begin(), response.body.end()), true);
+    segment.file = ReadCapture(BodyOf(response), true);
   } else {
     source.local = ReadLocal(LocalPath(url), reusable);
     segment.file = source.local->file;
@@ -161,8 +163,7 @@ std::shared_ptr<const CaptureFile> FetchSegment(const std::string& url, const st
   }
   HttpResponse response;
   FetchOrFail({.url = url, .timeout = kNetworkTimeout, .downloadTo = cached}, response, cancelled);
-  return ReadCapture(cached.empty() ? Bytes(response.body.begin(), response.body.end()) : ReadWholeFile(cached),
-                     keepVideo);
+  return ReadCapture(cached.empty() ? BodyOf(response) : ReadWholeFile(cached), keepVideo);
 }
 
 FileInfo Describe(const CaptureSource& source, bool normals) {

@@ -36,7 +36,7 @@ struct SoundHold {
 [[noreturn]] void BadVideo(const std::string& why) { throw FormatError(FormatError::Kind::BadVideo, why); }
 
 /// Starts opening the texture track with the platform's decoding core, on the decoder's own thread.
-std::unique_ptr<MediaDecoder> StartVideo(std::shared_ptr<const Bytes> bytes) {
+std::unique_ptr<MediaDecoder> StartVideo(SharedBytes bytes) {
   return std::make_unique<MediaDecoder>(MediaSource::FromSharedMemory(std::move(bytes)),
                                         MediaDecoder::Options{.queueLength = kPicturesAhead, .sound = false});
 }
@@ -54,13 +54,13 @@ std::unique_ptr<MediaDecoder> CheckVideo(std::unique_ptr<MediaDecoder> video, co
 
 }  // namespace
 
-CaptureFile::CaptureFile(Bytes bytes, bool keepVideo)
-    : bytes_(std::make_shared<const Bytes>(std::move(bytes))), meshes_(ReadMeshTrack(*bytes_)) {
+CaptureFile::CaptureFile(SharedBytes bytes, bool keepVideo)
+    : bytes_(std::move(bytes)), meshes_(ReadMeshTrack(bytes_.view)) {
   // The texture track opens on its own thread while the sound opens on this one; a damaged track is reported first.
   std::unique_ptr<MediaDecoder> video = StartVideo(bytes_);
   std::optional<SoundDecoding> sound;
   try {
-    sound.emplace(*bytes_);
+    sound.emplace(bytes_.view);
   } catch (const std::exception&) {
     sound.reset();  // A capture may be silent.
   }
@@ -114,7 +114,7 @@ void HoldSoundDecoding(bool hold) {
 
 FrameDecoder::FrameDecoder(std::shared_ptr<const CaptureFile> file)
     : file_(std::move(file)), video_(file_->TakeOpenedVideo()) {
-  if (!video_) video_ = CheckVideo(StartVideo(file_->SharedBytes()), file_->Meshes().header);
+  if (!video_) video_ = CheckVideo(StartVideo(file_->SharedFileBytes()), file_->Meshes().header);
 }
 
 FrameDecoder::~FrameDecoder() = default;

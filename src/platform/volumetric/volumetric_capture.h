@@ -4,8 +4,10 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "platform/base/bytes.h"
+#include "platform/base/shared_bytes.h"
 #include "platform/media/sound.h"
 #include "platform/volumetric/volumetric_format.h"
 
@@ -26,7 +28,9 @@ class CaptureFile final {
   /// Throws `FormatError` for anything but a whole file of ours within the fixed limits. `keepVideo` keeps the texture
   /// track opened for the first `FrameDecoder`; a file that waits its turn (a stream's later segments) does not, for
   /// the pictures that an opened track decodes ahead would wait with it.
-  explicit CaptureFile(Bytes bytes, bool keepVideo = false);
+  explicit CaptureFile(SharedBytes bytes, bool keepVideo = false);
+  explicit CaptureFile(Bytes bytes, bool keepVideo = false)
+      : CaptureFile(SharedBytes::Of(std::move(bytes)), keepVideo) {}
   ~CaptureFile();
   CaptureFile(const CaptureFile&) = delete;
   CaptureFile& operator=(const CaptureFile&) = delete;
@@ -38,16 +42,16 @@ class CaptureFile final {
   const std::optional<Sound>& SoundTrack() const;
   /// Whether `SoundTrack` would answer at once. Safe on any thread.
   bool SoundDecoded() const;
-  const Bytes& FileBytes() const { return *bytes_; }
+  ByteView FileBytes() const { return bytes_.view; }
   /// The same bytes, for a decoder that reads them where they lie.
-  const std::shared_ptr<const Bytes>& SharedBytes() const { return bytes_; }
+  const SharedBytes& SharedFileBytes() const { return bytes_; }
   /// The capture time of its first frame, in 100 ns.
   std::uint64_t FirstTimeStamp() const { return meshes_.frames.front().timeStamp; }
   /// The texture track as the check opened it, once, for a file made with `keepVideo`; null after. Safe on any thread.
   std::unique_ptr<MediaDecoder> TakeOpenedVideo() const;
 
  private:
-  std::shared_ptr<const Bytes> bytes_;  ///< Shared with the texture track's decoders, which read it where it lies.
+  SharedBytes bytes_;  ///< Shared with the texture track's decoders, which read it where it lies.
   MeshTrack meshes_;
   bool hasSound_ = false;
   std::optional<Sound> sound_;

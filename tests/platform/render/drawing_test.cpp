@@ -203,6 +203,44 @@ TEST_F(Drawing, BrokenShadersAndImagesAreLoggedAndDrawNothing) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("0:3(")));
 }
 
+TEST_F(Drawing, AVertexStageOnAFunctionThatAPieceDeclaresPlacingAsDrawnReportsItUnlessItMovesThePosition) {
+  AddResource("shaders/include/tilted.glsl",
+              "#ifdef VERTEX\n@placesAsDrawn TiltedVertex\n"
+              "void TiltedVertex() { StandardVertex(); vNormal = vec3(1.0); }\n#endif\n");
+  const auto stage = [](std::string_view shared, std::string_view vertex) {
+    return fmt::format("@include tilted\n{}\n@pass\n@vertex\n{}\n@fragment\nvoid main() {{ oColor = vColor; }}\n",
+                       shared, vertex);
+  };
+  AddResource("shaders/More.shader", stage("", "void main() { StandardVertex(); vColor = vec4(1.0); }"));
+  AddResource("shaders/Tilted.shader", stage("", "void main() { TiltedVertex(); }"));
+  AddResource("shaders/Moved.shader", stage("", "void main() { StandardVertex(); gl_Position.x += 1.0; }"));
+  AddResource("shaders/Helper.shader", stage("#ifdef VERTEX\nvoid Lift() { gl_Position.y += 1.0; }\n#endif",
+                                             "void main() { StandardVertex(); Lift(); }"));
+  AddResource("shaders/Own.shader", stage("", "void main() { gl_Position = vec4(aPosition, 1.0); }"));
+  const struct {
+    std::string_view shader;
+    bool standard;
+    bool placesAsDrawn;
+  } cases[] = {{"Unlit", true, true},   {"Lit", false, true},     {"More", false, true}, {"Tilted", false, true},
+               {"Moved", false, false}, {"Helper", false, false}, {"Own", false, false}};
+  for (const auto& [name, standard, placesAsDrawn] : cases) {
+    const AssetRef<Shader> shader = Shader::Find(name);
+    ASSERT_TRUE(shader) << name;
+    EXPECT_EQ(shader->Source().passes.front().standardVertex, standard) << name;
+    EXPECT_EQ(shader->Source().passes.front().placesAsDrawn, placesAsDrawn) << name;
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre());
+
+  // A function renamed without its declaration is refused, not taken silently for one that places as it likes.
+  AddResource("shaders/include/renamed.glsl",
+              "@placesAsDrawn PlacedVertex\nvoid PlaceVertex() { StandardVertex(); }\n");
+  AddResource("shaders/Renamed.shader",
+              "@include renamed\n@pass\n@vertex\nvoid main() { PlaceVertex(); }\n"
+              "@fragment\nvoid main() { oColor = vColor; }\n");
+  EXPECT_FALSE(Shader::Find("Renamed"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("declares PlacedVertex, which it does not define")));
+}
+
 TEST_F(Drawing, ASpareTargetThatNoSurfaceTakesIsLetGoAndMadeAgainWhenOneNeedsIt) {
   Quad({}, kPureRed, "Transparent");
   const Picture before = Draw();

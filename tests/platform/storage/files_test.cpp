@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <fstream>
+
 #include "platform/storage/digest.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/guid.h"
@@ -42,11 +45,53 @@ TEST(Files, ALargeFileSurvivesWritingCopyingAndReading) {
   EXPECT_EQ(Md5OfFile(temp.Path() / "second"), Md5(bytes));
 }
 
+TEST(Files, ASharedReadKeepsItsBytesWhateverBecomesOfTheFile) {
+  const test::TempFolder temp;
+  Bytes bytes(700'001);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = i % 251;
+  const fs::path path = temp.Path() / "file";
+  WriteFile(path, bytes);
+  const SharedBytes first = ReadSharedFile(path);
+  WriteFile(path, "another");
+  const SharedBytes second = ReadSharedFile(path);
+  {
+    std::ofstream inPlace(path, std::ios::binary | std::ios::trunc);
+    inPlace << "cut";
+  }
+  const SharedBytes third = ReadSharedFile(path);
+  fs::remove(path);
+  EXPECT_TRUE(std::ranges::equal(first.view, bytes));
+  EXPECT_EQ(AsText(second.view), "another");
+  EXPECT_EQ(AsText(third.view), "cut");
+
+  WriteFile(temp.Path() / "empty", ""sv);
+  EXPECT_TRUE(ReadSharedFile(temp.Path() / "empty").view.empty());
+  WriteFile(path, bytes);
+  EXPECT_EQ(ReadSharedFile(path, bytes.size()).view.size(), bytes.size());
+  EXPECT_THAT([&] { ReadSharedFile(path, bytes.size() - 1); },
+              Throws<FileError>(Property(&FileError::IsTooLarge, true)));
+}
+
 TEST(Files, FailuresNameTheFile) {
   const test::TempFolder temp;
   EXPECT_THAT([&] { ReadFile(temp.Path() / "absent"); }, ThrowsMessage<FileError>(HasSubstr("absent")));
+  EXPECT_THAT([&] { ReadSharedFile(temp.Path() / "absent"); }, ThrowsMessage<FileError>(HasSubstr("absent")));
   EXPECT_THROW(ReadFile(temp.Path()), FileError);
+  EXPECT_THROW(ReadSharedFile(temp.Path()), FileError);
   EXPECT_THROW(WriteFile(temp.Path() / "a\0b"s, "text"), FileError);
+}
+
+TEST(Files, AReadWithALimitTakesAFileUpToItAndRefusesALargerOneByName) {
+  const test::TempFolder temp;
+  const Bytes bytes(700'001, 7);
+  WriteFile(temp.Path() / "file", bytes);
+  EXPECT_EQ(ReadFile(temp.Path() / "file", bytes.size()), bytes);
+  EXPECT_THAT([&] { ReadFile(temp.Path() / "file", bytes.size() - 1); },
+              Throws<FileError>(AllOf(Property(&FileError::IsTooLarge, true),
+                                      Property(&FileError::what, HasSubstr(temp.Path().string())))));
+  EXPECT_THAT([&] { ReadFile(temp.Path() / "absent", 1); },
+              Throws<FileError>(AllOf(Property(&FileError::IsTooLarge, false),
+                                      Property(&FileError::Reason, "No such file or directory"))));
 }
 
 TEST(Files, AFullDiskLeavesTheOldFileAndNothingElse) {

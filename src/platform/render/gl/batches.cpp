@@ -1,5 +1,7 @@
 #include "platform/render/gl/batches.h"
 
+#include <GLES3/gl3.h>
+
 #include <deque>
 #include <utility>
 
@@ -69,7 +71,7 @@ void HandOverOwnBatch() {
   HandOver();
 }
 
-GLsync Fence() {
+void* Fence() {
   Adopt();
   // Kept even when nothing was drawn: the renderer may have handed over a batch of its own since the last one.
   batches.drawn = false;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <GLES3/gl3.h>
-
 /// Hands the main thread's drawing to the renderer in batches that each stay behind a fence of this layer's own.
 ///
 /// Debian 12's software renderer (llvmpipe, Mesa 22.3) with rasterizer threads draws a batch, its "scene", behind a
@@ -28,8 +26,9 @@ void TargetChanged(unsigned framebuffer);
 void HandOver();
 /// After such work: hands over the batch that it drew.
 void HandOverOwnBatch();
-/// Hands over what was drawn, and gives a fence behind it that the caller may wait on and deletes.
-GLsync Fence();
+/// Hands over what was drawn, and gives a fence behind it (a `GLsync`, opaque as `GlWorker::AwaitFence` takes it)
+/// that the caller may wait on and deletes.
+void* Fence();
 
 /// For tests: the batches whose fences are kept.
 int KeptBatchCount();

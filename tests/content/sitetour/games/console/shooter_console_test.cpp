@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
@@ -20,9 +21,13 @@ constexpr const char* kBridge = "[Bugarksan Manager]";
 /// in each of its thousands of frames, with the same picture at a smaller size.
 class ShooterConsole : public test::HostConsole {
  protected:
-  ShooterConsole()
-      : HostConsole({"--frame-time", "0.016666668", "--screen", "360x640", "--dpi", "160"},
-                    {{"OnGetSystemLanguage", "en"}}) {}
+  ShooterConsole() : HostConsole(Options(), {{"OnGetSystemLanguage", "en"}}) {}
+
+  static std::vector<std::string> Options() {
+    std::vector<std::string> options = test::kQuarterScreen;
+    options.insert(options.end(), {"--frame-time", "0.016666668"});
+    return options;
+  }
 
   void Trail(const std::string& method, const std::string& argument = "") { CallObject(kBridge, method, argument); }
   int Count(const std::string& name) { return static_cast<int>(host.Inspect(name).size()); }
