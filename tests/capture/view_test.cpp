@@ -148,11 +148,12 @@ class RigUnderCover : public RigTest {
   std::vector<std::string> cameras;  ///< Those that drew in the last frame.
 };
 
-TEST_F(RigUnderCover, TheViewUnderTheBlackScreenIsNotDrawnYetEveryCaptureShowsItAndItIsDrawnOnceTheCoverFades) {
+TEST_F(RigUnderCover, TheScreenUnderTheBlackScreenIsNotDrawnYetEveryCaptureShowsTheViewAndItIsDrawnOnceTheCoverFades) {
   Start();
   const std::string ar = camera->Owner()->Name();
-  EXPECT_EQ(Frame(), 2) << "the camera's square, into the capture, and the cover";
-  EXPECT_THAT(cameras, ElementsAre(ar));
+  EXPECT_EQ(Frame(), 2) << "the camera's square into the capture and the main camera's picture of it; the cover is "
+                           "the screen's clear";
+  EXPECT_THAT(cameras, ElementsAre(ar, "StickerCamera"));
   EXPECT_THAT(Picture::OfScreen().Center(), Near(kBlack));
 
   // The square spans 0.05 to 0.25 heights right of and above the middle: 424 to 680 across and up.
@@ -164,8 +165,7 @@ TEST_F(RigUnderCover, TheViewUnderTheBlackScreenIsNotDrawnYetEveryCaptureShowsIt
   Frame();
   EXPECT_THAT(cameras, ElementsAre(ar, "StickerCamera", "PreviewCamera"));
   rig->Release_CameraTexture();
-  Frame();
-  EXPECT_THAT(cameras, ElementsAre(ar));
+  EXPECT_EQ(Frame(), 2);
   EXPECT_THAT(Picture::OfScreen().Center(), Near(kBlack));
 
   ChangeCamera({}, true);
@@ -180,7 +180,7 @@ class PartialCover : public RigUnderCover, public testing::WithParamInterface<co
 
 TEST_P(PartialCover, LeavesTheViewDrawn) {
   Start(GetParam());
-  Frame();
+  EXPECT_GE(Frame(), 3) << "the user's picture of the view is drawn too";
   EXPECT_THAT(cameras, ElementsAre(camera->Owner()->Name(), "StickerCamera"));
 }
 

@@ -19,17 +19,6 @@ void Renew(AssetRef<RenderTexture>& texture, RenderTextureFormat format) {
   texture = MakeAsset<RenderTexture>(Screen::Width(), Screen::Height(), format);
 }
 
-/// Switches `behaviour` off while it is withheld, and then back to what it was.
-void Withhold(Ref<Behaviour> behaviour, std::optional<bool>& wasEnabled, bool withhold) {
-  if (!behaviour || withhold == wasEnabled.has_value()) return;
-  if (withhold) {
-    wasEnabled = behaviour->Enabled();
-    behaviour->SetEnabled(false);
-  } else {
-    behaviour->SetEnabled(*std::exchange(wasEnabled, std::nullopt));
-  }
-}
-
 }  // namespace
 
 void PhotographingManager::Awake() {
@@ -99,13 +88,6 @@ void PhotographingManager::ChangeARCamera(Ref<Camera> cam) {
   m_mainCamera->targetTexture = uirt;
   preivewRTforUI->texture = uirt;
   preivewRT->texture = uirt;
-}
-
-void PhotographingManager::SetViewCovered(bool covered) {
-  Withhold(preivewRTforUI, viewPictureWas_, covered);
-  // The preview camera draws only for a capture. A photo draws the main camera itself.
-  const bool capturing = m_previewCamera && m_previewCamera->Enabled();
-  Withhold(m_mainCamera, mainCameraWas_, covered && !capturing);
 }
 
 void PhotographingManager::PhotoCapture() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "capture/media/capture_rig.h"
 #include "capture/media/photographing_controller.h"
 #include "core/behaviour/quorva_ar_behavior.h"
@@ -53,10 +51,6 @@ class PhotographingManager final : public core::QuorvaARBehavior, public ICaptur
   /// Makes the two textures anew in the screen's new size, for every camera that draws into them. A recording, or
   /// one about to start, keeps its size: the chain follows the screen once it ends.
   void FollowScreen();
-
-  /// While the view is covered whole, the user's picture of "UIRT" is not drawn, nor "UIRT" itself unless a capture
-  /// is taking it. Each is as it was again as soon as the view is not covered.
-  void SetViewCovered(bool covered);
 
   void PhotoCapture();
 
@@ -116,9 +110,6 @@ class PhotographingManager final : public core::QuorvaARBehavior, public ICaptur
   Ref<ResolutionController> m_cResolutionCtrl;
   Ref<PhotographingFrameStickerController> m_frameStickerController;
   TaskHandle pendingStart_;
-  /// Whether each was enabled before it was withheld under a cover; empty while it is not withheld.
-  std::optional<bool> viewPictureWas_;
-  std::optional<bool> mainCameraWas_;
 
   QUORVA_DESCRIBE(PhotographingManager, core::QuorvaARBehavior,
                   Fields(EnableResolutionChangeMode, stickerRT, preivewRT, preivewRTforUI, loadingBG,

@@ -1,17 +1,11 @@
 #include "capture/rig/photography_event_manager.h"
 
-#include <algorithm>
-#include <array>
-
 #include "capture/announce.h"
 #include "capture/media/utility.h"
 #include "capture/rig/camera_custom_render.h"
 #include "core/logging/dev_tool.h"
-#include "platform/base/screen.h"
 #include "platform/base/text.h"
 #include "platform/tween/shortcuts.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/ui_system.h"
 
 namespace quorva::capture {
 namespace {
@@ -44,52 +38,11 @@ int ParseKeyFrameInterval(Arguments args) {
   return *interval;
 }
 
-/// Whether `cover`, a plain panel, is drawn at full strength over the centre of every pixel of the screen.
-bool CoversScreen(const Graphic& cover) {
-  if (!cover.IsActiveAndEnabled() || cover.color.a * cover.tint.a < 1) return false;
-  const Ref<Canvas> canvas = cover.GetCanvas();
-  if (!canvas) return false;
-  const Ref<Canvas> root = canvas->RootCanvas();
-  for (Ref<Transform> above = cover.GetTransform(); above; above = above->Parent()) {
-    for (const Ref<CanvasGroup> group : above->GetComponents<CanvasGroup>()) {
-      if (group->IsActiveAndEnabled() && group->alpha < 1) return false;
-    }
-    const Ref<Canvas> own = above->GetComponent<Canvas>();
-    if (own && !own->IsActiveAndEnabled()) return false;
-    if (own == root) break;
-  }
-  const Ref<RectTransform> rect = cover.GetRectTransform();
-  const Ref<Camera> camera = root->EventCamera();
-  const Vec2 low(0.5f);
-  const Vec2 high = Vec2(Screen::Width(), Screen::Height()) - low;
-  return std::ranges::all_of(std::array{low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)},
-                             [&](Vec2 pixel) { return rect->ContainsScreenPoint(pixel, camera); });
-}
-
 }  // namespace
-
-void PhotographyEventManager::Awake() {
-  blendedCover_ = BlackScreen->material;
-  opaqueCover_ = (blendedCover_ ? blendedCover_ : UiSystem::Get().PlainMaterial(false))->Clone();
-  opaqueCover_->blend = BlendMode::Opaque;
-}
 
 void PhotographyEventManager::OnEnable() {
   TweenAlpha(BlackScreen, 1, 0).Complete();
   QuorvaARBehavior::OnEnable();
-}
-
-void PhotographyEventManager::OnDisable() {
-  if (BlackScreen) BlackScreen->material = blendedCover_;
-  if (photographingMgr) photographingMgr->SetViewCovered(false);
-  QuorvaARBehavior::OnDisable();
-}
-
-// After the tweens, so that the frame's drawing sees the black screen as it is now.
-void PhotographyEventManager::LateUpdate() {
-  const bool covers = CoversScreen(*BlackScreen);
-  BlackScreen->material = covers ? opaqueCover_ : blendedCover_;
-  photographingMgr->SetViewCovered(covers);
 }
 
 void PhotographyEventManager::SubscriptionBaseEventMessage(core::MessageCustomer_Base& customer) {

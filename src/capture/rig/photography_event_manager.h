@@ -12,18 +12,12 @@ namespace quorva::capture {
 /// settings, and has the interface hidden for the length of a capture.
 /// It sits on the rig's object and refers to its parts. Each sub-camera that a content adds gets a
 /// `CameraCustomRender` on its own object, replaced at each request, and gone with the camera.
-///
-/// While `BlackScreen` covers the whole screen at full strength, as it does from the start until the first camera, it
-/// is drawn without blending, and the rig does not draw the view that it hides (`SetViewCovered`).
 class PhotographyEventManager final : public core::QuorvaARBehavior {
  public:
   const core::PhotographyConfig& RenderSettings() const { return renderSettings_; }
 
  private:
-  void Awake() override;
   void OnEnable() override;
-  void OnDisable() override;
-  void LateUpdate() override;
   void SubscriptionBaseEventMessage(core::MessageCustomer_Base& customer) override;
 
   void ChangeARCamera(Arguments args);
@@ -57,8 +51,6 @@ class PhotographyEventManager final : public core::QuorvaARBehavior {
   Ref<Graphic> BlackScreen;  ///< Covers the view until there is a camera.
   Ref<CanvasGroup> PhotographyCanvas;
   core::PhotographyConfig renderSettings_;
-  AssetRef<Material> blendedCover_;  ///< As authored: the black screen's material while it fades.
-  AssetRef<Material> opaqueCover_;   ///< The same without blending, while it covers.
 
   QUORVA_DESCRIBE(PhotographyEventManager, core::QuorvaARBehavior,
                   Fields(photographingMgr, photographingResolutionController, frameStickerController,

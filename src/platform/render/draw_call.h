@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/material.h"
@@ -23,6 +24,13 @@ struct DrawCall {
   /// Calls that are equal in all three keep the order in which they were submitted.
   int sortingOrder = 0;
   Vec3 center;  ///< World space.
+
+  /// Of an overlay: every pixel of the screen comes out of this call the same whatever was drawn there before, so
+  /// nothing drawn earlier on the screen is seen. Its canvas finds it so as it paints.
+  bool coversScreen = false;
+  /// Of a call that covers the screen with nothing but this one colour, opaque: the screen's clear can stand in for
+  /// it.
+  std::optional<Color> fillColor;
 };
 
 using DrawList = std::vector<DrawCall>;

@@ -1,5 +1,8 @@
 #include "platform/render/render_system.h"
 
+#include <algorithm>
+#include <type_traits>
+
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
 #include "platform/render/gl/surface.h"
@@ -14,6 +17,20 @@ constexpr int kPoolIdleFrames = 30;
 
 /// Overlay content is kept within this many pixels in front of the screen and behind it.
 constexpr float kOverlayDepth = 10'000;
+
+/// Whether a render of the camera makes nothing but its picture on the screen. One that draws into a texture may be
+/// shown or read elsewhere (a capture, a photo, a picture on the screen), and a command buffer or a hook of it may draw
+/// into a texture or hand its picture on.
+bool OnlyDrawsTheScreen(const Camera& camera) {
+  if (camera.targetTexture || camera.CommandBufferCount() > 0) return false;
+  const auto enabled = [&]<class Hook>(std::type_identity<Hook>) {
+    return std::ranges::any_of(camera.GetComponents<Hook>(), [](const Ref<Hook> hook) {
+      const Ref<Behaviour> behaviour = hook.template As<Behaviour>();
+      return behaviour && behaviour->IsActiveAndEnabled();
+    });
+  };
+  return !enabled(std::type_identity<CameraListener>()) && !enabled(std::type_identity<ImageEffect>());
+}
 
 }  // namespace
 
@@ -55,20 +72,50 @@ void RenderSystem::DrawFrame() {
   RenderTexture::TrimPool(kPoolIdleFrames);
   gl::Surface::TrimSpares(kPoolIdleFrames);
   if (!Graphics::DrawsFrames()) return;
-  Graphics::ScreenTarget()->Clear(Color::Black());
+
+  DrawList overlays = CollectOverlays();
+  const ScreenCover cover = FindCover(overlays);
+  Graphics::ScreenTarget()->Clear(cover.clear);
   for (const Ref<Camera> camera : Camera::All()) {
+    if (cover.hidesCameras && camera && OnlyDrawsTheScreen(*camera)) continue;
     if (camera && camera->IsActiveAndEnabled()) Guarded("A camera", [&] { camera->Render(); });
   }
-  DrawOverlays();
+  DrawOverlays(std::span(overlays).subspan(cover.firstOverlay));
   Graphics::PaceFrame();
 }
 
-void RenderSystem::DrawOverlays() {
+DrawList RenderSystem::CollectOverlays() {
   DrawList calls;
   drawables.ForEach([&](Drawable& drawable) { drawable.SubmitOverlay(calls); });
-  if (calls.empty()) return;
   std::ranges::stable_sort(calls, {}, &DrawCall::sortingOrder);
+  return calls;
+}
 
+RenderSystem::ScreenCover RenderSystem::FindCover(const DrawList& overlays) {
+  ScreenCover cover;
+  const auto last = std::ranges::find_if(overlays.rbegin(), overlays.rend(), &DrawCall::coversScreen);
+  if (last == overlays.rend()) return cover;
+  // The overlays start on a cleared depth, so the covering call is drawn as if first unless one before it leaves a
+  // depth behind for the calls after it.
+  cover.hidesCameras = true;
+  const auto covering = std::prev(last.base());
+  if (std::any_of(overlays.begin(), covering, WritesDepth)) return cover;
+  cover.firstOverlay = static_cast<size_t>(covering - overlays.begin());
+  if (covering->fillColor) {
+    cover.clear = *covering->fillColor;
+    ++cover.firstOverlay;
+  }
+  return cover;
+}
+
+bool RenderSystem::WritesDepth(const DrawCall& call) {
+  if (!call.material || !call.material->shader) return false;
+  return std::ranges::any_of(call.material->shader->Source().passes,
+                             [&](const ShaderSource::Pass& pass) { return call.material->StateOf(pass).depthWrite; });
+}
+
+void RenderSystem::DrawOverlays(std::span<const DrawCall> calls) {
+  if (calls.empty()) return;
   Graphics::ScreenTarget()->Surface().ClearDepth();
   View view(screen, Mat4(), ComposeMatrix({-1, -1, 0}, {}, {2.0f / Vec2(screen->Size()), 1 / kOverlayDepth}));
   for (const DrawCall& call : calls) view.Draw(call);

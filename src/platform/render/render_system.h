@@ -1,9 +1,11 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/base/ordered_map.h"
 #include "platform/base/signal.h"
+#include "platform/render/draw_call.h"
 #include "platform/render/lighting.h"
 #include "platform/render/material.h"
 #include "platform/render/render_texture.h"
@@ -36,6 +38,11 @@ class Roster final {
 };
 
 /// Draws each frame: the cameras in the order of their depth, then the overlays.
+///
+/// What the screen does not show is not drawn: under the last overlay that covers the whole screen opaque (see
+/// `DrawCall::coversScreen`) neither the cameras that draw only on the screen (no target texture, command buffer or
+/// enabled hook) nor the overlays before it are drawn, and if it fills the screen with one colour, the screen's clear
+/// is that colour in its place.
 class RenderSystem final : public SceneSystem {
  public:
   RenderSystem();
@@ -61,8 +68,18 @@ class RenderSystem final : public SceneSystem {
 
  private:
   void Shutdown() override;
+  /// What the frame leaves out under an overlay that covers the screen.
+  struct ScreenCover {
+    Color clear = Color::Black();
+    bool hidesCameras = false;
+    size_t firstOverlay = 0;  ///< The overlays before it are hidden.
+  };
+
   void DrawFrame();
-  void DrawOverlays();
+  DrawList CollectOverlays();
+  static ScreenCover FindCover(const DrawList& overlays);
+  static bool WritesDepth(const DrawCall& call);
+  void DrawOverlays(std::span<const DrawCall> calls);
 
   OrderedMap<std::string, AssetRef<Material>> plainMaterials_;
   AssetRef<Shader> copyShader_;

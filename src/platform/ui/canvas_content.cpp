@@ -1,6 +1,8 @@
 #include "platform/ui/canvas_content.h"
 
 #include <algorithm>
+#include <bit>
+#include <limits>
 
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
@@ -17,6 +19,15 @@ namespace {
 constexpr int kPaintAttempts = 5;
 
 bool IsLive(const auto& behaviour) { return behaviour && behaviour->IsActiveAndEnabled(); }
+
+/// Whether every pass writes each of its pixels as the shader makes it, whatever the target and its depth hold.
+bool DrawsOpaque(const Material& material) {
+  if (!material.shader || material.shader->Source().discards) return false;
+  return std::ranges::all_of(material.shader->Source().passes, [&](const ShaderSource::Pass& pass) {
+    const RenderState state = material.StateOf(pass);
+    return state.blend == BlendMode::Opaque && state.colorWrite && state.depthTest == DepthTest::Always;
+  });
+}
 
 /// Glyphs follow an element's own scale in whole steps only, so that a scale tween does not fill the atlas.
 float DensityOf(const Mat4& toPixels, float canvasScale) {
@@ -147,13 +158,18 @@ void CanvasContent::Submit(DrawList& calls) {
 }
 
 void CanvasContent::Repaint() {
-  std::vector<DrawCall> batches;
-  ForEachGraphic([&](const Graphic& graphic, int index) { Paint(graphic, index, batches); });
-  batches_ = std::move(batches);
+  Painting painting;
+  ForEachGraphic([&](const Graphic& graphic, int index) { Paint(graphic, index, painting); });
+  // The unblended twin draws the same pixels, at less cost.
+  const bool inWorld = canvas_->renderMode == RenderMode::WorldSpace;
+  for (size_t batch = 0; batch < painting.batches.size(); ++batch) {
+    if (painting.opaque[batch]) painting.batches[batch].material = UiSystem::Get().PlainMaterial(inWorld, false);
+  }
+  batches_ = std::move(painting.batches);
   painted_ = true;
 }
 
-void CanvasContent::Paint(const Graphic& graphic, int index, std::vector<DrawCall>& batches) {
+void CanvasContent::Paint(const Graphic& graphic, int index, Painting& painting) {
   const State& state = states_[index];
   const Color fade = graphic.tint.WithAlpha(graphic.tint.a * state.alpha);
   if (!(fade.a * graphic.color.a > 0)) return;
@@ -172,16 +188,36 @@ void CanvasContent::Paint(const Graphic& graphic, int index, std::vector<DrawCal
   CutToMasks(state.mask);
   if (shape_.Vertices().empty()) return;
 
-  MeshData& mesh = BatchFor({.material = graphic.material ? graphic.material : system.PlainMaterial(inWorld),
-                             .mainTexture = painter.texture ? painter.texture : system.AtlasTexture().As<Texture>(),
-                             .sortingOrder = state.sortingOrder},
-                            batches);
+  const AssetRef<Material>& material = graphic.material ? graphic.material : system.PlainMaterial(inWorld);
+  DrawCall& batch = BatchFor({.material = material,
+                              .mainTexture = painter.texture ? painter.texture : system.AtlasTexture().As<Texture>(),
+                              .sortingOrder = state.sortingOrder},
+                             painting);
+  MeshData& mesh = batch.mesh->Edit();
+  const bool first = mesh.vertices.empty();
+  // A plain shape is opaque if each of its vertices takes the atlas's solid texel at full alpha.
+  const float solidReach = 0.5f / static_cast<float>(system.atlas.Side());
+  const Vec2 solidUv = system.atlas.SolidUv();
+  bool opaque = !graphic.material && !painter.texture && material->MainColor().a == 1;
+  const Color32 firstColor = Color32::From(shape_.Vertices().front().color * fade);
+  bool oneColor = true;
   for (const UiVertex& vertex : shape_.Vertices()) {
+    const Color32 color = Color32::From(vertex.color * fade);
+    opaque = opaque && color.a == 255 && glm::all(glm::lessThanEqual(glm::abs(vertex.uv - solidUv), Vec2(solidReach)));
+    oneColor = oneColor && color == firstColor;
     mesh.subMeshes.front().push_back(static_cast<uint32_t>(mesh.vertices.size()));
     mesh.vertices.push_back(vertex.position);
     mesh.uv.push_back(vertex.uv);
-    mesh.colors.push_back(Color32::From(vertex.color * fade));
+    mesh.colors.push_back(color);
   }
+  std::vector<bool>::reference batchOpaque = painting.opaque.back();
+  batchOpaque = (first || batchOpaque) && opaque;
+
+  // What an overlay draws over the whole screen, each pixel opaque and whatever lies beneath, hides all drawn before.
+  if (!first) batch.fillColor.reset();
+  if (!canvas_->IsOverlay() || !(opaque || DrawsOpaque(*material)) || !FillsCanvas()) return;
+  batch.coversScreen = true;
+  if (first && opaque && oneColor && material->MainColor() == Color::White()) batch.fillColor = firstColor.ToColor();
 }
 
 void CanvasContent::CutToMasks(int mask) {
@@ -192,15 +228,46 @@ void CanvasContent::CutToMasks(int mask) {
   }
 }
 
-MeshData& CanvasContent::BatchFor(DrawCall wanted, std::vector<DrawCall>& batches) const {
+bool CanvasContent::FillsCanvas() const {
+  // Two triangles on the corners of their bounds, each leaving out one of two opposite corners, fill them.
+  const std::span<const UiVertex> vertices = shape_.Vertices();
+  if (vertices.size() != 6) return false;
+  Vec2 low(std::numeric_limits<float>::infinity());
+  Vec2 high = -low;
+  for (const UiVertex& vertex : vertices) {
+    if (vertex.position.z != 0) return false;
+    low = glm::min(low, Vec2(vertex.position));
+    high = glm::max(high, Vec2(vertex.position));
+  }
+  std::array<int, 2> missing{};
+  for (size_t triangle = 0; triangle < 2; ++triangle) {
+    int corners = 0;
+    for (const UiVertex& vertex : vertices.subspan(triangle * 3, 3)) {
+      const Vec2 point(vertex.position);
+      if ((point.x != low.x && point.x != high.x) || (point.y != low.y && point.y != high.y)) return false;
+      corners |= 1 << ((point.x == high.x) + 2 * (point.y == high.y));
+    }
+    if (std::popcount(static_cast<unsigned>(corners)) != 3) return false;
+    missing[triangle] = std::countr_zero(static_cast<unsigned>(~corners & 0xF));
+  }
+  // Corners 0 and 3, or 1 and 2, are opposite.
+  if ((missing[0] ^ missing[1]) != 3) return false;
+  // Every pixel's centre lies inside, not on an edge.
+  const Vec2 pixels = canvas_->PixelSize();
+  return glm::all(glm::lessThan(low, Vec2(0.5f))) && glm::all(glm::greaterThan(high, pixels - 0.5f));
+}
+
+DrawCall& CanvasContent::BatchFor(DrawCall wanted, Painting& painting) const {
+  std::vector<DrawCall>& batches = painting.batches;
   const auto key = [](const DrawCall& call) { return std::tie(call.material, call.mainTexture, call.sortingOrder); };
   if (batches.empty() || key(batches.back()) != key(wanted)) {
     // Taking over the last painting's meshes keeps their memory and their GPU buffers.
     wanted.mesh = batches.size() < batches_.size() ? batches_[batches.size()].mesh : MakeAsset<Mesh>();
     wanted.mesh->Edit().Clear();
     batches.push_back(std::move(wanted));
+    painting.opaque.push_back(true);
   }
-  return batches.back().mesh->Edit();
+  return batches.back();
 }
 
 }  // namespace quorva

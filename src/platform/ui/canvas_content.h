@@ -15,6 +15,9 @@ class UiBehaviour;
 
 /// The active objects under a root canvas, as a flat list and as meshes. While nothing changes, a frame costs one
 /// pass over the list and a comparison; when something does, all of it is laid out and painted again.
+///
+/// As it paints, it finds what the render system needs to leave hidden things out: a batch of plain shapes that are
+/// all opaque is drawn without blending, and an overlay's batch with an opaque shape over the whole screen covers it.
 class CanvasContent final {
  public:
   explicit CanvasContent(Ref<Canvas> canvas) : canvas_(canvas) {}
@@ -55,10 +58,17 @@ class CanvasContent final {
   int OuterMask(int mask) const { return nodes_[mask].parent == kNone ? kNone : states_[nodes_[mask].parent].mask; }
   void ForEachGraphic(const auto& visit) const;
 
+  /// The batches of one painting, and whether all that each holds is opaque.
+  struct Painting {
+    std::vector<DrawCall> batches;
+    std::vector<bool> opaque;
+  };
+
   void Repaint();
-  void Paint(const Graphic& graphic, int index, std::vector<DrawCall>& batches);
+  void Paint(const Graphic& graphic, int index, Painting& painting);
   void CutToMasks(int mask);
-  MeshData& BatchFor(DrawCall wanted, std::vector<DrawCall>& batches) const;
+  bool FillsCanvas() const;
+  DrawCall& BatchFor(DrawCall wanted, Painting& painting) const;
 
   Ref<Canvas> canvas_;
   std::vector<Node> nodes_;

@@ -17,18 +17,19 @@ const AssetRef<Texture2D>& UiSystem::AtlasTexture() {
   return atlasTexture_;
 }
 
-const AssetRef<Material>& UiSystem::PlainMaterial(bool inWorld) {
-  AssetRef<Material>& material = inWorld ? worldMaterial_ : screenMaterial_;
+const AssetRef<Material>& UiSystem::PlainMaterial(bool inWorld, bool blended) {
+  AssetRef<Material>& material = (inWorld ? worldMaterials_ : screenMaterials_)[blended];
   if (!material) {
     material = Material::Create("Transparent");
     if (!inWorld) material->depthTest = DepthTest::Always;
+    if (!blended) material->blend = BlendMode::Opaque;
   }
   return material;
 }
 
 void UiSystem::Shutdown() {
   atlasTexture_ = nullptr;
-  screenMaterial_ = worldMaterial_ = nullptr;
+  screenMaterials_ = worldMaterials_ = {};
 }
 
 void UiSystem::UpdateCanvases() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/render/render_system.h"
 #include "platform/render/texture_2d.h"
 #include "platform/ui/glyph_atlas.h"
@@ -16,8 +18,10 @@ class UiSystem final : public SceneSystem {
 
   /// Brought up to date with `atlas`. Each generation has its own, so calls that were submitted before stay right.
   const AssetRef<Texture2D>& AtlasTexture();
-  /// The material of graphics that have none. Only in world space does it hide behind other things.
-  const AssetRef<Material>& PlainMaterial(bool inWorld);
+  /// The material of graphics that have none. Only in world space does it hide behind other things. Graphics of
+  /// which every pixel is opaque, as a plain panel at full alpha is, are drawn with its unblended twin, which gives
+  /// the same picture.
+  const AssetRef<Material>& PlainMaterial(bool inWorld, bool blended = true);
 
   Roster<Canvas> canvases;
   GlyphAtlas atlas;
@@ -28,8 +32,9 @@ class UiSystem final : public SceneSystem {
 
   AssetRef<Texture2D> atlasTexture_;
   int textureGeneration_ = 0;
-  AssetRef<Material> screenMaterial_;
-  AssetRef<Material> worldMaterial_;
+  /// Blended and not, each.
+  std::array<AssetRef<Material>, 2> screenMaterials_;
+  std::array<AssetRef<Material>, 2> worldMaterials_;
 };
 
 }  // namespace quorva

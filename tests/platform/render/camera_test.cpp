@@ -2,6 +2,7 @@
 
 #include "platform/reflect/type_builder.h"
 #include "platform/render/post_process.h"
+#include "platform/render/render_system.h"
 #include "tests/platform/render/render_fixture.h"
 
 namespace quorva::test {
@@ -271,6 +272,89 @@ TEST_F(Cameras, OverlaysLieOverAllCamerasInPixels) {
   EXPECT_THAT(picture.At(0, 0), Near(kGreen));
   EXPECT_EQ(picture.Count(kGreen), 100);
   EXPECT_EQ(picture.Count(kBlue), 50);
+}
+
+/// Overlays in pixels: a panel at the bottom left, a cover over the whole screen that is given to cover it or not, and
+/// a panel at the top right over it.
+class ScreenCover : public Cameras {
+ protected:
+  ScreenCover() {
+    Quad({0, 0, -4}, kPureRed)->GetTransform()->SetLocalScale(Vec3(2));
+    captured = MakeAsset<RenderTexture>(kSide, kSide);
+    Instantiate(camera)->targetTexture = captured;
+    RenderSystem::Get().cameraRendered.Connect([this](Ref<Camera> drawn) { cameras.push_back(drawn->targetTexture); });
+    hooks = Spawn("{}")->AddComponent<Hooks>();
+    hooks->overlay = {Panel({5, 5}, 10, kPureGreen, 0), Panel(Vec2(kSide / 2), kSide, kPureBlue, 1),
+                      Panel({kSide - 5, kSide - 5}, 10, kPureGreen, 2)};
+  }
+
+  static DrawCall Panel(Vec2 center, float side, Color color, int order, std::string_view shader = "Transparent") {
+    const auto material = Material::Create(shader);
+    material->SetMainColor(color);
+    return {.mesh = PrimitiveMesh(Primitive::Quad),
+            .material = material,
+            .toWorld = ComposeMatrix({center, 0}, {}, Vec3(side)),
+            .sortingOrder = order};
+  }
+
+  /// Runs a frame, and gives its draw calls.
+  int64_t Frame() {
+    cameras.clear();
+    const int64_t before = Graphics::DrawCallCount();
+    Step();
+    return Graphics::DrawCallCount() - before;
+  }
+
+  Ref<Hooks> hooks;
+  AssetRef<RenderTexture> captured;
+  std::vector<AssetRef<RenderTexture>>
+      cameras;  ///< The targets of those that drew in the last frame; null for the screen.
+};
+
+TEST_F(ScreenCover, HidesTheScreensCamerasAndTheOverlaysBeforeItAndItsClearCanFillForIt) {
+  EXPECT_EQ(Frame(), 5) << "the square for each camera and the three panels";
+  const Image drawn = Graphics::ScreenTarget()->ReadPixels();
+  EXPECT_THAT(Picture(drawn).At(60, 60), Near(kGreen));
+  EXPECT_THAT(Picture(drawn).At(32, 32), Near(kBlue));
+
+  DrawCall& cover = hooks->overlay[1];
+  cover.coversScreen = true;
+  EXPECT_EQ(Frame(), 3) << "the square into the texture, the cover and the panel over it";
+  EXPECT_THAT(cameras, ElementsAre(captured));
+  EXPECT_EQ(Graphics::ScreenTarget()->ReadPixels(), drawn);
+  EXPECT_THAT(Picture(captured).Center(), Near(kRed));
+
+  cover.fillColor = kPureBlue;
+  EXPECT_EQ(Frame(), 2) << "the clear is the cover";
+  EXPECT_EQ(Graphics::ScreenTarget()->ReadPixels(), drawn);
+}
+
+TEST_F(ScreenCover, LeavesDrawnAScreensCameraWithACommandBufferOrAHook) {
+  hooks->overlay[1].coversScreen = true;
+  const auto buffer = std::make_shared<CommandBuffer>("picture");
+  camera->AddCommandBuffer(CameraEvent::BeforeOpaque, buffer);
+  Frame();
+  EXPECT_THAT(cameras, ElementsAre(nullptr, captured)) << "its command buffer may draw into a texture";
+  camera->RemoveCommandBuffer(CameraEvent::BeforeOpaque, buffer);
+  const Ref<Hooks> hook = camera->Owner()->AddComponent<Hooks>();
+  Frame();
+  EXPECT_THAT(cameras, ElementsAre(nullptr, captured)) << "its hooks may hand its picture on";
+  hook->SetEnabled(false);
+  Frame();
+  EXPECT_THAT(cameras, ElementsAre(captured));
+}
+
+TEST_F(ScreenCover, OnlyTheLastCountsAndOverlaysBeforeItAreDrawnIfOneLeavesADepth) {
+  hooks->overlay[1].coversScreen = true;
+  hooks->overlay[2].coversScreen = true;
+  EXPECT_EQ(Frame(), 2) << "the square into the texture and the last cover";
+
+  hooks->overlay[2].coversScreen = false;
+  hooks->overlay[1].fillColor = kPureBlue;
+  hooks->overlay[0] = Panel({5, 5}, 10, kPureGreen, 0, "Unlit");
+  EXPECT_EQ(Frame(), 4) << "the square into the texture and all three panels";
+  EXPECT_THAT(cameras, ElementsAre(captured));
+  EXPECT_THAT(Picture::OfScreen().At(5, 5), Near(kBlue));
 }
 
 TEST_F(Cameras, ASkyboxFillsTheViewBehindEverything) {

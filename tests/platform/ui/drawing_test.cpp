@@ -1,6 +1,8 @@
+#include "platform/render/render_system.h"
 #include "platform/render/texture_2d.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/event_system.h"
+#include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
 #include "tests/platform/ui/ui_fixture.h"
@@ -115,6 +117,83 @@ TEST_F(DrawingTest, AWorldCanvasHidesBehindThingsAndIsHitThroughTheMainCamera) {
   EXPECT_EQ(Redraw().Count(kWhite), 50 * 100);
   EXPECT_TRUE(EventSystem::Get().IsOverUi({55, 55}));
   EXPECT_FALSE(EventSystem::Get().IsOverUi({45, 55}));
+}
+
+/// One overlay canvas with this child.
+class Cover : public DrawingTest, public testing::WithParamInterface<std::pair<std::string, bool>> {};
+
+/// Over the whole screen, or as much less as `sizeDelta` says.
+std::string Whole(std::string_view components, std::string_view sizeDelta = "0, 0",
+                  std::string_view rotation = "0, 0, 0") {
+  return fmt::format(R"({{"rotation": [{}], "components": [{{"$type": "RectTransform", "anchorMin": [0, 0],
+                          "anchorMax": [1, 1], "sizeDelta": [{}]}}, {}]}})",
+                     rotation, sizeDelta, components);
+}
+
+TEST_P(Cover, IsOnlyAPlainPanelOrAnOpaqueMaterialAtFullAlphaOverEveryPixel) {
+  const auto& [child, covers] = GetParam();
+  AddResource("opaque.json", R"({"$type": "Material", "shader": "shaders/Hidden/Copy", "depthTest": "Always"})");
+  AddResource("blended.json", R"({"$type": "Material", "shader": "shaders/Transparent", "depthTest": "Always"})");
+  const Ref<Canvas> canvas = Show(child);
+  DrawList calls;
+  static_cast<Drawable&>(*canvas).SubmitOverlay(calls);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].coversScreen, covers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawingTest, Cover,
+    testing::Values(std::pair(Whole(R"({"$type": "UiImage", "color": "#102030"})"), true),
+                    std::pair(Whole(R"({"$type": "RawImage", "material": "opaque.json"})"), true),
+                    std::pair(Whole(R"({"$type": "UiImage", "color": "#102030FE"})"), false),
+                    std::pair(Whole(R"({"$type": "UiImage"}, {"$type": "CanvasGroup", "alpha": 0.99})"), false),
+                    std::pair(Whole(R"({"$type": "UiImage", "cornerRadius": 4})"), false),
+                    std::pair(Whole(R"({"$type": "RawImage", "texture": "builtin/white"})"), false),
+                    std::pair(Whole(R"({"$type": "RawImage", "material": "blended.json"})"), false),
+                    std::pair(Whole(R"({"$type": "UiImage"})", "-2, 0"), false),
+                    std::pair(Whole(R"({"$type": "UiImage"})", "0, 0", "0, 0, 1"), false)));
+
+TEST_F(DrawingTest, APlainPanelAtFullAlphaIsDrawnWithoutBlendingAndAloneOverTheScreenItIsTheClear) {
+  const Ref<Canvas> canvas = Show(R"(
+      {"components": [{"$type": "RawImage", "texture": "builtin/white", "color": "#FF0000"}]},
+      {"name": "Fading", "position": [50, 0, 0], "components": [{"$type": "UiImage", "color": "#00FF00"}]},
+      {"name": "Cover", "components": [{"$type": "UiImage", "color": "#102030"},
+        {"$type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}]})");
+  const auto calls = [&] {
+    DrawList calls;
+    static_cast<Drawable&>(*canvas).SubmitOverlay(calls);
+    return calls;
+  };
+  ASSERT_EQ(calls().size(), 2u) << "the red picture, and the two plain panels";
+  EXPECT_EQ(calls()[1].material->blend, BlendMode::Opaque);
+  EXPECT_TRUE(calls()[1].coversScreen);
+  EXPECT_FALSE(calls()[1].fillColor) << "the green panel is in the same call, before it";
+
+  Get<UiImage>("Fading")->color.a = 0.5f;
+  Step();
+  ASSERT_EQ(calls().size(), 2u);
+  EXPECT_NE(calls()[1].material->blend, BlendMode::Opaque);
+  EXPECT_TRUE(calls()[1].coversScreen);
+
+  // Alone in its call, and so the first on the screen: a camera on the screen under it is not drawn either.
+  Spawn(R"({"components": [{"$type": "Camera", "backgroundColor": "#FF0000"}]})");
+  const Ref<Camera> intoTexture =
+      Spawn(R"({"components": [{"$type": "Camera", "backgroundColor": "#FF0000"}]})")->GetComponent<Camera>();
+  intoTexture->targetTexture = MakeAsset<RenderTexture>(20, 20);
+  std::vector<AssetRef<RenderTexture>> drawn;
+  RenderSystem::Get().cameraRendered.Connect([&](Ref<Camera> camera) { drawn.push_back(camera->targetTexture); });
+  Get<UiImage>("Fading")->SetEnabled(false);
+  Get<UiImage>("Cover")->Owner()->GetTransform()->SetSiblingIndex(0);
+  Step();
+  EXPECT_THAT(drawn, testing::ElementsAre(intoTexture->targetTexture)) << "the camera on the screen is hidden";
+  ASSERT_EQ(calls().size(), 2u);
+  EXPECT_EQ(calls()[0].fillColor, (Color32{0x10, 0x20, 0x30, 255}.ToColor()));
+  const int64_t before = Graphics::DrawCallCount();
+  const Picture screen = Redraw();
+  EXPECT_EQ(Graphics::DrawCallCount() - before, 1) << "the red panel; the cover is the clear";
+  EXPECT_THAT(screen.At(150, 150), Near(Pixel{0x10, 0x20, 0x30, 255}, 0));
+  EXPECT_THAT(screen.At(100, 100), Near(kRed));
+  EXPECT_THAT(Picture(intoTexture->targetTexture).Center(), Near(kRed)) << "a camera into a texture still draws";
 }
 
 TEST_F(DrawingTest, TextSurvivesTheGrowthOfTheAtlas) {
