@@ -159,10 +159,9 @@ void RenderTexture::ReadInto(void* destination, Vec2i from, Vec2i size) {
   }
   const GlWorker::Drawing drawing;
   surface_.BeginRead();
-  gl::HandOver();
-  glReadPixels(from.x, from.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, destination);
   // Into a buffer, the renderer may draw the copy as a batch of its own.
-  if (!destination) gl::HandOverOwnBatch();
+  const gl::OwnBatch batch(!destination);
+  glReadPixels(from.x, from.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, destination);
 }
 
 }  // namespace quorva
