@@ -127,8 +127,13 @@ endfunction()
 # PLAYER_APART says that each case drives the player in a process of its own (a console player), so that nothing the
 # player holds outlives its case: the shuffled run, which goes over a program's cases twice to find what the first
 # round left in its process, leaves such a program to the sanitized tests' one shuffled round.
+#
+# SUITE_TOGETHER names a suite whose cases all read what the suite sets up once a process (a run of the player that
+# takes as long as all its checks): the optimised build runs that suite's cases together, in one process, as one test
+# named after the suite, and every other case alone.
 function(quorva_test name)
-  cmake_parse_arguments(arg "CASES_APART;COMPILE_APART;PLAYER_APART" "RENDER_THREADS;COST;SANITIZED_SHARDS" "" ${ARGN})
+  cmake_parse_arguments(arg "CASES_APART;COMPILE_APART;PLAYER_APART" "RENDER_THREADS;COST;SANITIZED_SHARDS;SUITE_TOGETHER"
+                        "" ${ARGN})
   if(NOT arg_RENDER_THREADS)
     set(arg_RENDER_THREADS 0)
   endif()
@@ -169,9 +174,16 @@ function(quorva_test name)
                            COST ${arg_COST} ${labels})
     endforeach()
   else()
+    set(filter)
+    if(arg_SUITE_TOGETHER)
+      set(filter TEST_FILTER -${arg_SUITE_TOGETHER}.*)
+      add_test(NAME ${name}.${arg_SUITE_TOGETHER} COMMAND ${name}_test --gtest_filter=${arg_SUITE_TOGETHER}.*)
+      set_tests_properties(${name}.${arg_SUITE_TOGETHER} PROPERTIES ENVIRONMENT LP_NUM_THREADS=${arg_RENDER_THREADS}
+                                                                    COST ${arg_COST} ${labels})
+    endif()
     gtest_discover_tests(${name}_test TEST_PREFIX ${name}. NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST
-                         DISCOVERY_TIMEOUT 120 PROPERTIES ENVIRONMENT LP_NUM_THREADS=${arg_RENDER_THREADS} COST ${arg_COST}
-                         ${labels})
+                         DISCOVERY_TIMEOUT 120 ${filter} PROPERTIES ENVIRONMENT LP_NUM_THREADS=${arg_RENDER_THREADS}
+                         COST ${arg_COST} ${labels})
   endif()
 endfunction()
 

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <iostream>
+#include <string_view>
 
 #include "ar/session/ar_camera_manager.h"
+#include "platform/base/screen.h"
 #include "platform/base/text.h"
 #include "platform/host/host_calls.h"
 #include "platform/media/image.h"
@@ -66,7 +68,15 @@ constexpr bool kSampleOnly = false;
 class MenuWalk : public test::InAppMenu, public testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    Start(360, 640);
+    // The walk looks at what a content adds to the room and at its controls, not at the full-size picture: the phone
+    // has a quarter of the pixels of the default screen at its density (360 x 640), and the kinds that show no thin
+    // details a sixteenth (180 x 320 at half that density, the same layout). The face's stickers, a moustache a few
+    // pixels tall at the smaller size, differ from the room by little more than the least that counts there.
+    if (std::string_view(GetParam()) == "Face") {
+      Start(360, 640);
+    } else {
+      Start(180, 320, Screen::kDefaultDpi / 2);
+    }
     bus.emplace(std::initializer_list<core::EventAddress>{
         C_Native::Cb_NodeEventSuccess, C_Native::Cb_NodeEventFail, C_Native::Cb_CameraDirectionChanged,
         C_Native::Cb_ContentBackButtonComplete, C_Native::Cb_ContentOutStreamComplete,

@@ -37,9 +37,13 @@ class ClientTest : public PositioningTest {
     ASSERT_TRUE(StepUntil([&] { return !process.IsRunning(); }, 20));
   }
 
-  /// The channel starts connecting when the client is made, and a moment later the first call goes out.
+  /// The channel starts connecting when the client is made, and a moment later the first call goes out: this waits
+  /// for the connection, two seconds at most.
   void Connect(VPSClient& client) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto start = std::chrono::steady_clock::now();
+    while (!client.poseManager()->IsConnected() && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
     EXPECT_TRUE(client.poseManager()->IsConnected());
   }
 
@@ -133,11 +137,7 @@ TEST_F(ClientTest, TheChannelToAServerElsewhereConnectsBeforeTheFirstRequest) {
   ASSERT_TRUE(address) << elsewhere.ErrorOutput();
   positioning::Configs::VPS_URL = *address;
   const std::shared_ptr<VPSClient> client = Ready();
-  const auto start = std::chrono::steady_clock::now();
-  while (!client->poseManager()->IsConnected() && std::chrono::steady_clock::now() - start < std::chrono::seconds(2)) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  EXPECT_TRUE(client->poseManager()->IsConnected());
+  Connect(*client);
   Send(*client);
   EXPECT_EQ(events->results.size(), 1u) << (events->errors.empty() ? "" : events->errors[0].text);
   client->Release();

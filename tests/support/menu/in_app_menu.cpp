@@ -9,9 +9,14 @@
 
 namespace quorva::test {
 
-void InAppMenu::Start(int width, int height) {
-  player.emplace(app::Options{
-      .headless = true, .data = data.Path(), .width = width, .height = height, .frameTime = 1.0f / 30, .seed = 3});
+void InAppMenu::Start(int width, int height, float dpi) {
+  player.emplace(app::Options{.headless = true,
+                              .data = data.Path(),
+                              .width = width,
+                              .height = height,
+                              .dpi = dpi,
+                              .frameTime = 1.0f / 30,
+                              .seed = 3});
   RunUntil([] { return shell::OrvantBrowserManager::Instance->QelSizeNodeTree && !SceneObject::Find("LoadingScreen"); },
            "the menu");
   Run(10);

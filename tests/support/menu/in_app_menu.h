@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/player.h"
+#include "platform/base/screen.h"
 #include "platform/ui/text.h"
 #include "tests/support/log_capture.h"
 #include "tests/support/temp_folder.h"
@@ -18,8 +19,8 @@ namespace quorva::test {
 /// The menu's levels are "Kinds", "OneDepth", "TwoDepth" and "ThreeDepth"; each holds its buttons under "Buttons".
 class InAppMenu : public testing::Test {
  protected:
-  /// Returns when the menu is listed and the loading screen has gone.
-  void Start(int width, int height);
+  /// Returns when the menu is listed and the loading screen has gone. The dots per inch are the phone's by default.
+  void Start(int width, int height, float dpi = Screen::kDefaultDpi);
 
   void Run(int frames);
   /// Runs frames until the condition holds; fails after that much of the player's time.

@@ -16,6 +16,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/register_types.h"
+#include "platform/base/screen.h"
 #include "platform/base/text.h"
 #include "platform/input/input_feed.h"
 #include "platform/media/sound.h"
@@ -72,10 +73,13 @@ std::string Water(int children) {
   return fmt::format(R"({{"name": "Water", "children": [{}]}})", Join(list, ","));
 }
 
-/// The aquarium's template, in the order that the content's own has, before the simulated face.
+/// The aquarium's template, in the order that the content's own has, before the simulated face. What the cases check
+/// is the scene (the water's height, its fog, its states and sounds, the fish), not its pixels: the screen, and so the
+/// front camera's picture and the water drawn over it on every frame, is a sixteenth of the default one.
 class AquariumScene : public test::SessionTest {
  protected:
   AquariumScene() {
+    Screen::SetSize(Screen::kDefaultWidth / 4, Screen::kDefaultHeight / 4);
     RegisterAudioTypes();
     RegisterTweenTypes();
     content::face::RegisterContentTypes();
@@ -112,6 +116,7 @@ class AquariumScene : public test::SessionTest {
     effect = Get<AquaEffectController>("Content");
     manager = Get<AquaContentManager>("Content");
   }
+  ~AquariumScene() override { Screen::SetSize(Screen::kDefaultWidth, Screen::kDefaultHeight); }
 
   struct Package {
     std::string water = "water.json";

@@ -17,16 +17,14 @@ constexpr const char* kBridge = "[Bugarksan Manager]";
 
 /// The real player on the sample shooter at 60 frames a second (and the console's fixed seed), with the test as the
 /// host's trail screens and a thumb on the fire button while the phone sweeps round. What it checks is the game, not
-/// its pixels: the phone's screen has half its usual resolution (and dots per inch), a quarter of the pixels to draw
-/// in each of its thousands of frames, with the same picture at a smaller size.
+/// its pixels: the phone's screen has a quarter of its usual width, height and dots per inch, a sixteenth of the
+/// pixels to draw in each of its thousands of frames, with the same layout at a smaller size.
 class ShooterConsole : public test::HostConsole {
  protected:
   ShooterConsole() : HostConsole(Options(), {{"OnGetSystemLanguage", "en"}}) {}
 
   static std::vector<std::string> Options() {
-    std::vector<std::string> options = test::kQuarterScreen;
-    options.insert(options.end(), {"--frame-time", "0.016666668"});
-    return options;
+    return {"--screen", "180x320", "--dpi", "80", "--frame-time", "0.016666668"};
   }
 
   void Trail(const std::string& method, const std::string& argument = "") { CallObject(kBridge, method, argument); }
@@ -139,8 +137,9 @@ TEST_F(ShooterConsole, ThePauseToggleFreezesTheEnemiesAndALaterVisitStartsAtOnce
   host.Step(4 * kSecond);  // The phone stays on the floor, so that the anchor stays.
   ASSERT_GT(Count("Saucer"), 0);
   const std::string saucer = host.Inspect("Saucer")[0]["name"].AsString();
-  const Json::Array toggle = host.Inspect("PauseToggle")[0]["position"].AsArray();  // Its top right corner.
-  const Vec2 tap{static_cast<float>(toggle[0].AsDouble()) - 30, static_cast<float>(toggle[1].AsDouble()) - 30};
+  // Its top right corner; the tap lands a few millimetres inside it (15 pixels at 80 dots per inch).
+  const Json::Array toggle = host.Inspect("PauseToggle")[0]["position"].AsArray();
+  const Vec2 tap{static_cast<float>(toggle[0].AsDouble()) - 15, static_cast<float>(toggle[1].AsDouble()) - 15};
   host.Touch({tap});
   host.Step(2);
   host.Touch({});
