@@ -24,9 +24,8 @@ void Cubemap::Bind() {
   for (const Image& face : faces_) {
     glTexImage2D(target++, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, face.Pixels().data());
   }
-  gl::HandOver();
+  const gl::OwnBatch batch;
   glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
-  gl::HandOverOwnBatch();
 }
 
 }  // namespace quorva

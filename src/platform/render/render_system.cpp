@@ -1,7 +1,6 @@
 #include "platform/render/render_system.h"
 
 #include <algorithm>
-#include <type_traits>
 
 #include "platform/render/camera.h"
 #include "platform/render/drawable.h"
@@ -23,13 +22,7 @@ constexpr float kOverlayDepth = 10'000;
 /// into a texture or hand its picture on.
 bool OnlyDrawsTheScreen(const Camera& camera) {
   if (camera.targetTexture || camera.CommandBufferCount() > 0) return false;
-  const auto enabled = [&]<class Hook>(std::type_identity<Hook>) {
-    return std::ranges::any_of(camera.GetComponents<Hook>(), [](const Ref<Hook> hook) {
-      const Ref<Behaviour> behaviour = hook.template As<Behaviour>();
-      return behaviour && behaviour->IsActiveAndEnabled();
-    });
-  };
-  return !enabled(std::type_identity<CameraListener>()) && !enabled(std::type_identity<ImageEffect>());
+  return !camera.HasEnabledComponent<CameraListener>() && !camera.HasEnabledComponent<ImageEffect>();
 }
 
 }  // namespace

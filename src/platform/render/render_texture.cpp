@@ -87,6 +87,15 @@ void RenderTexture::ReadPixels(Vec2i from, Vec2i size, Image& into) {
   into.FlipVertically();
 }
 
+void RenderTexture::ReadPixels(std::span<const PixelBlock> blocks, std::vector<Image>& into) {
+  into.resize(blocks.size());
+  if (blocks.empty()) return;
+  // Between two reads the GL worker would take the context up, and the next read would wait for whatever it had
+  // started (a video's next picture, a whole frame's upload).
+  const GlWorker::Drawing drawing;
+  for (size_t i = 0; i < blocks.size(); ++i) ReadPixels(blocks[i].from, blocks[i].size, into[i]);
+}
+
 void RenderTexture::ReadPixelsAsync(Callback<void(Image)> done) {
   const bool isReusable = readBuffer_.use_count() == 1 && *readBuffer_;
   if (!isReusable) readBuffer_ = std::make_shared<gl::Handle>(gl::Kind::Buffer);
@@ -159,10 +168,9 @@ void RenderTexture::ReadInto(void* destination, Vec2i from, Vec2i size) {
   }
   const GlWorker::Drawing drawing;
   surface_.BeginRead();
-  gl::HandOver();
-  glReadPixels(from.x, from.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, destination);
   // Into a buffer, the renderer may draw the copy as a batch of its own.
-  if (!destination) gl::HandOverOwnBatch();
+  const gl::OwnBatch batch(!destination);
+  glReadPixels(from.x, from.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, destination);
 }
 
 }  // namespace quorva

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "platform/base/callback.h"
 #include "platform/math/color.h"
 #include "platform/media/image.h"
@@ -7,6 +10,12 @@
 #include "platform/render/texture.h"
 
 namespace quorva {
+
+/// A block of pixels, counted from the bottom left.
+struct PixelBlock {
+  Vec2i from;
+  Vec2i size;
+};
 
 /// A texture that cameras and blits draw on. It starts transparent, and takes GPU memory only once it is used.
 /// It gets a depth buffer when something drawn on it needs one, so there is none to ask for.
@@ -41,6 +50,10 @@ class RenderTexture final : public Texture {
   Image ReadPixels(Vec2i from, Vec2i size);
   /// The same into `into`, whose memory serves again (see `Image::Resize`).
   void ReadPixels(Vec2i from, Vec2i size, Image& into);
+  /// Each block into the image at its place in `into`, as `ReadPixels` would, in one stretch of the drawing: nothing
+  /// else takes up the renderer between the reads, so only the first waits for what was drawn. Throws unless each
+  /// block lies inside.
+  void ReadPixels(std::span<const PixelBlock> blocks, std::vector<Image>& into);
   /// The picture as it is now, handed over at the start of the next frame. Requests complete in order.
   void ReadPixelsAsync(Callback<void(Image)> done);
   /// The picture as the drawing handed over so far leaves it, from the bottom row up, in memory that `done` takes over

@@ -378,9 +378,8 @@ void Texture2D::Upload() {
     uploadedSize_ = size;
   }
   if (mipmaps_) {
-    gl::HandOver();
+    const gl::OwnBatch batch;
     glGenerateMipmap(GL_TEXTURE_2D);
-    gl::HandOverOwnBatch();
   }
   if (format_ != TextureFormat::Alpha8) return;
   for (const GLenum channel : {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B}) {

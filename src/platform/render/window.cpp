@@ -138,13 +138,14 @@ void Window::Present() {
   const GlWorker::Drawing drawing;
   screen->Surface().BeginRead();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  gl::HandOver();
-  Vec2i size;
-  SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
-  glBlitFramebuffer(0, 0, screen->Width(), screen->Height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   const Pacing& pacing = Single<Pacing>::Instance();
-  SDL_GL_SetSwapInterval(pacing.vSyncCount);
-  gl::HandOverOwnBatch();
+  {
+    const gl::OwnBatch batch;
+    Vec2i size;
+    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    glBlitFramebuffer(0, 0, screen->Width(), screen->Height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    SDL_GL_SetSwapInterval(pacing.vSyncCount);
+  }
   SDL_GL_SwapWindow(window_);
   if (pacing.maxQueuedFrames > 0 && ++queuedFrames_ >= pacing.maxQueuedFrames) {
     queuedFrames_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/scene/scene_thing.h"
 
+#include "platform/scene/behaviour.h"
 #include "platform/scene/scene.h"
 #include "platform/scene/transform.h"
 
@@ -19,6 +20,11 @@ const std::string& SceneThing::Name() const { return object_->name_; }
 
 Ref<Component> SceneThing::AddComponent(const TypeInfo& type) { return Owner()->Attach(type); }
 Ref<Object> SceneThing::AddComponent(const std::type_info& type) { return AddComponent(TypeOf(type)); }
+
+bool SceneThing::IsActiveAndEnabledBehaviour(Object& object) {
+  const auto* const behaviour = dynamic_cast<const Behaviour*>(&object);
+  return behaviour && behaviour->IsActiveAndEnabled();
+}
 
 Ref<Object> SceneThing::Search(Reach reach, Inactive inactive, Test test, std::vector<Ref<Object>>* all) const {
   for (const auto& component : object_->components_) {

@@ -57,6 +57,13 @@ class SceneThing : public Object {
     return First(Reach::Parents, inactive, &Is<T>).template As<T>();
   }
 
+  /// Whether one of the object's components of kind `T` is a behaviour that is active and enabled. It stops at the
+  /// first, and allocates nothing.
+  template <class T>
+  bool HasEnabledComponent() const {
+    return static_cast<bool>(First(Reach::Self, Inactive::Include, &IsEnabled<T>));
+  }
+
   template <class T = Component>
   std::vector<Ref<T>> GetComponents() const {
     return All<T>(Reach::Self, Inactive::Include);
@@ -86,6 +93,11 @@ class SceneThing : public Object {
   static bool Is(Object& object) {
     return static_cast<bool>(Ref<Object>(&object).As<T>());
   }
+  template <class T>
+  static bool IsEnabled(Object& object) {
+    return Is<T>(object) && IsActiveAndEnabledBehaviour(object);
+  }
+  static bool IsActiveAndEnabledBehaviour(Object& object);
 
   template <class T>
   std::vector<Ref<T>> All(Reach reach, Inactive inactive) const {

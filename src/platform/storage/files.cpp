@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cerrno>
 #include <limits>
@@ -25,27 +26,66 @@ WritingObserver writingObserver;
 std::atomic<uint64_t> bytesWritten = 0;
 std::atomic<int> filesCommitted = 0;
 
-template <class Container>
-Container ReadWhole(const fs::path& path, std::optional<uint64_t> maxBytes = std::nullopt) {
-  const uint64_t most = maxBytes.value_or(std::numeric_limits<uint64_t>::max());
-  Container whole;
-  std::error_code unknown;
-  if (const uintmax_t size = fs::file_size(path, unknown); !unknown) {
-    if (size > most) throw FileError("read", path, EFBIG);
-    whole.reserve(size);
-  }
-  StreamFile(path, [&](ByteView piece) {
-    if (piece.size() > most - whole.size()) throw FileError("read", path, EFBIG);
-    whole.insert(whole.end(), piece.begin(), piece.end());
-  });
-  return whole;
-}
-
 /// The system would take the text before a NUL for the whole path.
 int Open(const fs::path& path, int flags) {
   if (path.native().find('\0') == std::string::npos) return open(path.c_str(), flags | O_CLOEXEC, 0666);
   errno = EINVAL;
   return -1;
+}
+
+/// A file open for reading, closed when it goes.
+class ReadDescriptor final {
+ public:
+  explicit ReadDescriptor(const fs::path& path) : descriptor_(Open(path, O_RDONLY)) {
+    if (descriptor_ < 0) throw FileError("read", path, errno);
+  }
+  ReadDescriptor(const ReadDescriptor&) = delete;
+  ReadDescriptor& operator=(const ReadDescriptor&) = delete;
+  ~ReadDescriptor() { close(descriptor_); }
+
+  int Get() const { return descriptor_; }
+
+ private:
+  int descriptor_;
+};
+
+/// The size of a regular file; none for anything else (a device, a pipe, a folder), whose end only reading finds.
+std::optional<size_t> RegularSize(int descriptor) {
+  struct stat status {};
+  if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  return static_cast<size_t>(status.st_size);
+}
+
+/// Reads until the `size` bytes at `into` are filled or the file ends; how many it read.
+size_t ReadUpTo(int descriptor, const fs::path& path, void* into, size_t size) {
+  size_t done = 0;
+  while (done < size) {
+    const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor, static_cast<uint8_t*>(into) + done, size - done));
+    if (count < 0) throw FileError("read", path, errno);
+    if (count == 0) break;
+    done += static_cast<size_t>(count);
+  }
+  return done;
+}
+
+/// The whole file, of the size it has when opened, and of whatever it grows to meanwhile.
+template <class Container>
+Container ReadWhole(const fs::path& path, std::optional<uint64_t> maxBytes = std::nullopt) {
+  const uint64_t most = maxBytes.value_or(std::numeric_limits<uint64_t>::max());
+  const ReadDescriptor file(path);
+  Container whole;
+  if (const std::optional<size_t> size = RegularSize(file.Get())) {
+    if (*size > most) throw FileError("read", path, EFBIG);
+    whole.resize(*size);
+    whole.resize(ReadUpTo(file.Get(), path, whole.data(), whole.size()));
+    if (whole.size() < *size) return whole;  // Cut short meanwhile.
+  }
+  std::array<uint8_t, 4096> piece;  // For what the file grew by, and to find its end.
+  while (const size_t count = ReadUpTo(file.Get(), path, piece.data(), piece.size())) {
+    if (count > most - whole.size()) throw FileError("read", path, EFBIG);
+    whole.insert(whole.end(), piece.begin(), piece.begin() + static_cast<std::ptrdiff_t>(count));
+  }
+  return whole;
 }
 
 std::vector<fs::path> EntriesOfType(const fs::path& folder, fs::file_type type) {
@@ -108,23 +148,18 @@ Bytes ReadFile(const fs::path& path, std::optional<uint64_t> maxBytes) { return 
 std::string ReadTextFile(const fs::path& path) { return ReadWhole<std::string>(path); }
 
 void StreamFile(const fs::path& path, const ByteSink& sink) {
-  int descriptor = Open(path, O_RDONLY);
-  if (descriptor < 0) throw FileError("read", path, errno);
-  const std::unique_ptr<int, void (*)(int*)> closer(&descriptor, [](int* open) { close(*open); });
-
+  const ReadDescriptor file(path);
   const auto piece = std::make_unique_for_overwrite<uint8_t[]>(kPieceSize);
-  while (const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor, piece.get(), kPieceSize))) {
+  while (const ssize_t count = TEMP_FAILURE_RETRY(read(file.Get(), piece.get(), kPieceSize))) {
     if (count < 0) throw FileError("read", path, errno);
     sink({piece.get(), static_cast<size_t>(count)});
   }
 }
 
 SharedBytes ReadSharedFile(const fs::path& path, std::optional<uint64_t> maxBytes) {
-  const int descriptor = Open(path, O_RDONLY);
-  if (descriptor < 0) throw FileError("read", path, errno);
-  const std::unique_ptr<const int, void (*)(const int*)> closer(&descriptor, [](const int* open) { close(*open); });
+  const ReadDescriptor file(path);
   struct stat status {};
-  if (fstat(descriptor, &status) != 0) throw FileError("read", path, errno);
+  if (fstat(file.Get(), &status) != 0) throw FileError("read", path, errno);
   if (!S_ISREG(status.st_mode)) throw FileError("read", path, EINVAL);
   const auto size = static_cast<size_t>(status.st_size);
   if (maxBytes && size > *maxBytes) throw FileError("read", path, EFBIG);
@@ -132,14 +167,8 @@ SharedBytes ReadSharedFile(const fs::path& path, std::optional<uint64_t> maxByte
   void* const mapped = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
   if (mapped == MAP_FAILED) throw FileError("read", path, errno);
   std::shared_ptr<const void> owner(mapped, [size](const void* start) { munmap(const_cast<void*>(start), size); });
-  auto* const bytes = static_cast<uint8_t*>(mapped);
-  for (size_t done = 0; done < size;) {
-    const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor, bytes + done, size - done));
-    if (count < 0) throw FileError("read", path, errno);
-    if (count == 0) throw FileError("read", path, EIO);  // Cut short meanwhile.
-    done += static_cast<size_t>(count);
-  }
-  return {std::move(owner), ByteView(bytes, size)};
+  if (ReadUpTo(file.Get(), path, mapped, size) < size) throw FileError("read", path, EIO);  // Cut short meanwhile.
+  return {std::move(owner), ByteView(static_cast<const uint8_t*>(mapped), size)};
 }
 
 void WriteFile(const fs::path& path, ByteView bytes) {

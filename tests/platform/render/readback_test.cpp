@@ -55,5 +55,28 @@ TEST_F(Readback, BlocksOfOneHeldReadBackLandAsTheirOwnReadsWouldAndTheHeldMemory
   EXPECT_EQ(shared->ToImage(), each->ToImage()) << "a refused copy changes nothing";
 }
 
+TEST_F(Readback, BlocksReadInOneCallAreThoseReadOneAtATimeAndTheirMemoryServesAgain) {
+  const auto target = MakeAsset<RenderTexture>(16, 16);
+  Graphics::Blit(MakeAsset<Texture2D>(Corners()), target);
+  const std::vector<PixelBlock> blocks = {{{6, 6}, {4, 4}}, {{1, 12}, {2, 3}}, {{15, 0}, {1, 1}}, {{0, 0}, {16, 16}}};
+  std::vector<Image> read;
+  target->ReadPixels(blocks, read);
+  ASSERT_EQ(read.size(), blocks.size());
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    EXPECT_EQ(read[i], target->ReadPixels(blocks[i].from, blocks[i].size)) << "block " << i;
+  }
+
+  const Pixel* const memory = read[3].Pixels().data();
+  const std::vector<PixelBlock> fewer = {{{0, 0}, {4, 4}}, {{3, 3}, {2, 2}}, {{9, 1}, {5, 5}}, {{2, 8}, {8, 8}}};
+  target->ReadPixels(fewer, read);
+  EXPECT_EQ(read[3].Pixels().data(), memory) << "a smaller read-back reuses the memory of its place";
+  EXPECT_EQ(read[3], target->ReadPixels({2, 8}, {8, 8}));
+  target->ReadPixels(std::span(fewer).first(2), read);
+  EXPECT_EQ(read.size(), 2u);
+
+  EXPECT_THROW(target->ReadPixels(std::vector<PixelBlock>{{{0, 0}, {4, 4}}, {{14, 14}, {4, 4}}}, read), Error)
+      << "beyond the texture";
+}
+
 }  // namespace
 }  // namespace quorva::test

@@ -10,7 +10,6 @@
 #include "platform/base/screen.h"
 #include "platform/device/session.h"
 #include "platform/math/rotation.h"
-#include "platform/render/gl_worker.h"
 #include "platform/render/graphics.h"
 
 namespace quorva::content::face {
@@ -244,16 +243,18 @@ Color RealFaceMeshFilter::GetSkinColor() {
   colors.clear();
   if (!renderTexture) return Color::White();
   const Vec2i picture = renderTexture->Size();
-  // Each block is read back on its own: only the first read waits for the drawing, and each copies its few pixels,
-  // where one read of the region that holds them all copied a good part of the face. The reads are one stretch of the
-  // main thread's drawing: between two of them the GL worker would take the context up, and the next read would wait
-  // for whatever it had started (a video's next picture, a whole frame's upload).
-  const GlWorker::Drawing drawing;
+  blocks.clear();
   for (const int vertex : PickVertexIndexList) {
     // An authored number outside the mesh samples nothing.
     if (vertex < 0 || static_cast<std::size_t>(vertex) >= m_MeshUVs.size()) continue;
-    const PixelBlock block = SkinSampleBlock(m_MeshUVs[static_cast<std::size_t>(vertex)], picture, PickRange);
-    renderTexture->ReadPixels(block.from, block.size, region);
+    blocks.push_back(SkinSampleBlock(m_MeshUVs[static_cast<std::size_t>(vertex)], picture, PickRange));
+  }
+  // Each block is read back on its own, and each copies its few pixels, where one read of the region that holds them
+  // all copied a good part of the face.
+  renderTexture->ReadPixels(blocks, regions);
+  for (std::size_t i = 0; i < blocks.size(); ++i) {
+    const PixelBlock& block = blocks[i];
+    const Image& region = regions[i];
     // Column by column, each from the bottom up; the block read back is upright.
     for (int x = 0; x < block.size.x; ++x) {
       for (int up = 0; up < block.size.y; ++up) {

@@ -42,12 +42,6 @@ void CorrectMouth(std::vector<Vec3>& vertices, std::vector<VertexCorrectionData>
 void GrowBorder(std::vector<Vec3>& vertices, std::vector<Vec3>& normals, const std::vector<int>& pairs);
 }  // namespace face_mesh_edit
 
-/// A block of pixels, counted from the bottom left.
-struct PixelBlock {
-  Vec2i from;
-  Vec2i size;
-};
-
 /// The block that a skin sample at `viewport` reads from a picture of `picture` pixels: from the sample's pixel up and
 /// to the right, at most 2 x `range` on a side, cut at the picture's edge but never empty.
 PixelBlock SkinSampleBlock(Vec2 viewport, Vec2i picture, int range);
@@ -110,7 +104,8 @@ class RealFaceMeshFilter final : public Behaviour {
   std::vector<Vec3> viewportPoints;  ///< Where the camera sees them; the memory serves every frame.
   std::vector<std::uint32_t> m_MeshIndices;
   std::vector<Color> colors;
-  Image region;  ///< The read-back of one sample block; its memory serves every block.
+  std::vector<PixelBlock> blocks;  ///< Those of the sample vertices.
+  std::vector<Image> regions;      ///< Their read-backs, whose memory serves again.
   std::vector<Shared<AugmentedFace>> m_AugmentedFaceList;
   Shared<AugmentedFace> m_AugmentedFace;
   bool m_MeshInitialized = false;

@@ -26,6 +26,22 @@ void TargetChanged(unsigned framebuffer);
 void HandOver();
 /// After such work: hands over the batch that it drew.
 void HandOverOwnBatch();
+
+/// Brackets, for its scope, work that the renderer draws as a batch of its own: hands over what was drawn before it,
+/// and at the end the batch that the work drew. Where the work draws one only sometimes (a read into a buffer), it is
+/// told whether it does.
+class OwnBatch final {
+ public:
+  explicit OwnBatch(bool drawsOne = true) : drawsOne_(drawsOne) { HandOver(); }
+  OwnBatch(const OwnBatch&) = delete;
+  OwnBatch& operator=(const OwnBatch&) = delete;
+  ~OwnBatch() {
+    if (drawsOne_) HandOverOwnBatch();
+  }
+
+ private:
+  bool drawsOne_;
+};
 /// Hands over what was drawn, and gives a fence behind it (a `GLsync`, opaque as `GlWorker::AwaitFence` takes it)
 /// that the caller may wait on and deletes.
 void* Fence();

@@ -185,9 +185,10 @@ void Surface::OwnColor(bool keep) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, ReadFramebuffer().Name());
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shared->Name(), 0);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  HandOver();
-  glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  HandOverOwnBatch();
+  {
+    const OwnBatch batch;
+    glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, 0, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
 }
@@ -251,10 +252,9 @@ void Surface::Attach(const Handle& texture, unsigned attachment) {
 }
 
 void Surface::CopyFrom(Surface& other, unsigned mask) {
-  HandOver();
+  const OwnBatch batch;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, other.framebuffer_.Name());
   glBlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, mask, GL_NEAREST);
-  HandOverOwnBatch();
 }
 
 }  // namespace quorva::gl
