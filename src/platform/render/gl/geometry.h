@@ -26,7 +26,7 @@ class Geometry final {
     Handle layout;
     Handle vertices;
     Handle indexes;
-    size_t vertexBytes = 0;  ///< Of the storages as last made, at least what the last upload used.
+    size_t vertexBytes = 0;  ///< Of the storages as last made.
     size_t indexBytes = 0;
   };
 
