@@ -43,9 +43,18 @@ void Renderer::Submit(Camera& camera, DrawList& calls) {
   call.center = bounds.center;
 
   if (materials.empty()) calls.push_back(call);
+  const size_t parts = call.mesh->Data().subMeshes.size();
   for (size_t slot = 0; slot < materials.size(); ++slot) {
     call.material = materials[slot];
-    call.subMesh = std::min(slot, call.mesh->Data().subMeshes.size() - 1);
+    call.subMesh = std::min(slot, parts - 1);
+    call.center = bounds.center;
+    // Opaque parts of one mesh go nearest first among themselves as well: a podium's top, drawn before the rim that
+    // it stands in, hides most of the rim from shading. Where the parts overlap, the depth keeps the picture the same
+    // whatever their order; transparent ones keep the renderer's one depth, as their blending order depends on it.
+    if (parts > 1 && call.material && call.material->RenderQueue() <= kLastOpaqueQueue) {
+      if (const Bounds* const part = call.mesh->SettledSubMeshBounds(call.subMesh))
+        call.center = TransformPoint(call.toWorld, part->center);
+    }
     calls.push_back(call);
   }
 }

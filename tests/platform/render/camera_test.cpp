@@ -169,6 +169,25 @@ TEST_F(Cameras, APartOfALargerMeshOutOfViewCostsNoDrawCallOnceTheMeshHasSettled)
   }
 }
 
+TEST_F(Cameras, OpaquePartsOfAMeshGoNearestFirstOnceItHasSettled) {
+  // Each part is drawn over whatever is there, so that the picture shows which part went last.
+  const Ref<MeshRenderer> renderer = Quad({}, kPureRed);
+  MeshData data;
+  data.subMeshes.clear();
+  AddPanel(data, {0, 0, 2}, 1);  // Behind, and first in the mesh.
+  AddPanel(data, {0, 0, 0}, 1);
+  renderer->GetComponent<MeshFilter>()->SetSharedMesh(MakeAsset<Mesh>(data));
+  const auto part = [](Color color) {
+    AssetRef<Material> material = Material::Create("Unlit");
+    material->depthTest = DepthTest::Always;
+    material->SetMainColor(color);
+    return material;
+  };
+  renderer->SetSharedMaterials({part(kPureRed), part(kPureGreen)});
+  EXPECT_THAT(Draw().Center(), Near(kGreen)) << "a mesh just made keeps its order";
+  EXPECT_THAT(Draw().Center(), Near(kRed)) << "the nearer part went first";
+}
+
 TEST_F(Cameras, OneCanRenderInsideAnotherWithGivenMatrices) {
   Quad({-0.5f, 0.5f, 0}, kPureRed);
   const auto mirror = Quad({0, -0.5f, 0}, Color::White());

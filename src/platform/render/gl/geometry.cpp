@@ -29,10 +29,13 @@ std::array<Attribute, 5> AttributesOf(const MeshData& mesh) {
            {BytesOf(mesh.uv2), 2, GL_FLOAT, {}}}};
 }
 
-/// Gives the bound buffer new storage `wanted` bytes long, whose contents are then written whole. Draws still queued
-/// keep reading the storage that they were given: a software renderer would otherwise end its batch and wait for every
-/// draw queued before it could write the storage again.
+/// Makes the bound buffer's storage at least `wanted` bytes long, keeping the storage that it has where that is long
+/// enough; what the upload uses of it is then written whole. New storage for each upload cost the software renderer an
+/// allocation, cleared and touched afresh page by page, and its release, every frame for a mesh changed every frame.
+/// The set written in place was drawn two uploads before, and the software renderer places a draw's vertices as the
+/// draw is called: the draws still queued read none of it.
 void Reserve(GLenum target, size_t& bytes, size_t wanted) {
+  if (bytes >= wanted) return;
   bytes = wanted;
   glBufferData(target, static_cast<GLsizeiptr>(wanted), nullptr, GL_DYNAMIC_DRAW);
 }
