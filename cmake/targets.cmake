@@ -44,7 +44,7 @@ endfunction()
 # libraries that the target opens itself when it first needs them, so that only their headers are used here. The last
 # three stay private.
 # A program also waits for the files that its modules name in QUORVA_RUNS_FILES (the player, for the module that
-# starts it), as quorva_runs would have it.
+# starts it), as quorva_runs would have it. In the address-sanitized tree it holds the leak check's defaults.
 function(quorva_link target)
   cmake_parse_arguments(arg "" "" "USES;LIBRARIES;PKG_CONFIG;HEADERS_OF" ${ARGN})
   list(TRANSFORM arg_USES PREPEND quorva_)
@@ -55,6 +55,9 @@ function(quorva_link target)
       set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
                    $<TARGET_GENEX_EVAL:${module},$<TARGET_PROPERTY:${module},QUORVA_RUNS_FILES>>)
     endforeach()
+    if(QUORVA_SANITIZE)
+      target_sources(${target} PRIVATE $<TARGET_OBJECTS:quorva_leak_check_defaults>)
+    endif()
   endif()
   if(arg_PKG_CONFIG)
     pkg_check_modules(${target}_pkg REQUIRED QUIET IMPORTED_TARGET ${arg_PKG_CONFIG})

@@ -6,12 +6,6 @@
 
 #include "platform/base/error.h"
 
-#ifdef QUORVA_SANITIZE
-/// g++ 12's sanitizer guesses the bounds of a loaded driver's thread-local block from its address. Now and then it
-/// guesses wrong, and the leak check crashes at exit. Such blocks are scanned all the same, as the loader's memory.
-extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options() { return "intercept_tls_get_addr=0"; }
-#endif
-
 namespace quorva::gl {
 namespace {
 
