@@ -6,7 +6,7 @@
 // lookup longer, the GL driver's included. Every call goes through `Lib()`, so a call that bypasses it fails to link.
 // Included only by the window's and the speaker's files.
 
-#include <SDL.h>
+#include <SDL2/SDL.h>
 
 namespace quorva::sdl {
 
