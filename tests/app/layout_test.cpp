@@ -19,9 +19,9 @@ constexpr int kBottomArea = kHostBottomBar + 45;
 constexpr int kHostTopBar = 100;  ///< The host's row at the top of the screen; it adds no margin.
 
 /// The checks read a few moments of a content's first seconds, which its own clocks reach whatever a frame's length:
-/// its frames are an eighth of a second long, about a quarter as many to draw as at the console's thirtieth. Each
-/// moment lies within a frame of where the shorter frames put it, and each check reads the same controls and texts
-/// there.
+/// its frames are an eighth of a second long, about a quarter as many to draw as at the console's thirty a second.
+/// Each moment lies within a frame of where the shorter frames put it, and each check reads the same controls and
+/// texts there.
 constexpr const char* kFrameTime = "0.125";  // Seconds.
 constexpr int kSecond = 8;                   // Frames.
 constexpr int kFirstFrames = 1;              ///< What has come on the first frame after the content's entry.
