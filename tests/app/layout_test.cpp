@@ -17,7 +17,14 @@ constexpr int kHostBottomBar = 200;
 /// What the player keeps clear of: the host's bar and the margin that it adds.
 constexpr int kBottomArea = kHostBottomBar + 45;
 constexpr int kHostTopBar = 100;  ///< The host's row at the top of the screen; it adds no margin.
-constexpr int kSecond = 30;       // Frames.
+
+/// The checks read a few moments of a content's first seconds, which its own clocks reach whatever a frame's length:
+/// its frames are an eighth of a second long, about a quarter as many to draw as at the console's thirty a second.
+/// Each moment lies within a frame of where the shorter frames put it, and each check reads the same controls and
+/// texts there.
+constexpr const char* kFrameTime = "0.125";  // Seconds.
+constexpr int kSecond = 8;                   // Frames.
+constexpr int kFirstFrames = 1;              ///< What has come on the first frame after the content's entry.
 
 constexpr double kSmallestEm = 14;  // Pixels, at the window's default size, which is the console's screen.
 constexpr double kLargeText = 24;
@@ -65,7 +72,7 @@ std::vector<std::string> Trails() {
 /// The real player on one content, with the host's bottom bar set as a phone's host sets it.
 class Layout : public test::HostConsole, public testing::WithParamInterface<std::string> {
  protected:
-  Layout() {
+  Layout() : HostConsole({"--frame-time", kFrameTime}) {
     host.Call("SetNativeBottomUIArea", std::to_string(kHostBottomBar));
     host.Call("SetNativeTopUIArea", std::to_string(kHostTopBar));
   }
@@ -190,7 +197,7 @@ class TrailLayout : public Layout {};
 // screen as drawn. Each looks at the moments of its own; where a trail's tutorial is closed they part (below).
 TEST_P(Layout, NoControlLiesUnderTheHostsBarOrOffTheScreenAndEveryTextIsReadable) {
   Enter(GetParam());
-  host.Step(3);
+  host.Step(kFirstFrames);
   EXPECT_THAT(Misplaced(), testing::IsEmpty()) << "on the first frames";
   EXPECT_THAT(Unreadable(), testing::IsEmpty()) << "on the first frames";  // A quarter of a second later.
   host.Step(3 * kSecond - kSecond / 4);
@@ -210,7 +217,7 @@ TEST_P(Layout, NoControlLiesUnderTheHostsBarOrOffTheScreenAndEveryTextIsReadable
 // A trail's controls once its tutorial is closed on the third second (the texts' check closes it after the eighth).
 TEST_P(TrailLayout, NoControlLiesUnderTheHostsBarOrOffTheScreenAfterItsTutorial) {
   Enter(GetParam());
-  host.Step(3 + 3 * kSecond);
+  host.Step(kFirstFrames + 3 * kSecond);
   CallObject("[Bugarksan Manager]", "OnCloseContentTutorial", TypeOf(GetParam()));
   host.Step(5 * kSecond);
   EXPECT_THAT(Misplaced(), testing::IsEmpty()) << "after its tutorial";

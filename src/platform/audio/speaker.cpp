@@ -1,9 +1,9 @@
 #include "platform/audio/speaker.h"
 
-#include <SDL.h>
 #include <dlfcn.h>
 
 #include "platform/base/log.h"
+#include "platform/desktop/sdl_library.h"
 
 namespace quorva {
 namespace {
@@ -15,19 +15,21 @@ constexpr std::size_t kQueuedFrames = AudioOutput::kBufferCount * AudioOutput::k
 
 class Speaker final : public AudioOutput {
  public:
-  explicit Speaker(SDL_AudioDeviceID device) : device_(device) { SDL_PauseAudioDevice(device_, 0); }
+  explicit Speaker(SDL_AudioDeviceID device) : device_(device) { sdl::Lib().SDL_PauseAudioDevice(device_, 0); }
 
   ~Speaker() override {
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl::Lib().SDL_CloseAudioDevice(device_);
+    sdl::Lib().SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   std::size_t FramesWanted() override {
-    const std::size_t queued = SDL_GetQueuedAudioSize(device_) / kFrameSize;
+    const std::size_t queued = sdl::Lib().SDL_GetQueuedAudioSize(device_) / kFrameSize;
     return queued < kQueuedFrames ? kQueuedFrames - queued : 0;
   }
 
-  void Play(std::span<const float> samples) override { SDL_QueueAudio(device_, samples.data(), samples.size_bytes()); }
+  void Play(std::span<const float> samples) override {
+    sdl::Lib().SDL_QueueAudio(device_, samples.data(), samples.size_bytes());
+  }
 
  private:
   SDL_AudioDeviceID device_;
@@ -51,17 +53,17 @@ void QuietenAlsa() {
 
 std::unique_ptr<AudioOutput> OpenSpeaker() {
   QuietenAlsa();
-  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  const bool started = sdl::Lib().SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   SDL_AudioSpec format{};
   format.freq = AudioOutput::kSampleRate;
   format.format = AUDIO_F32SYS;
   format.channels = AudioOutput::kChannelCount;
   format.samples = kDeviceBufferFrames;
-  const SDL_AudioDeviceID device = started ? SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
+  const SDL_AudioDeviceID device = started ? sdl::Lib().SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0) : 0;
   if (device != 0) return std::make_unique<Speaker>(device);
 
-  LogWarning("No sound device, so the player stays silent: {}", SDL_GetError());
-  if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  LogWarning("No sound device, so the player stays silent: {}", sdl::Lib().SDL_GetError());
+  if (started) sdl::Lib().SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return nullptr;
 }
 

@@ -1,11 +1,10 @@
 #include "platform/media/ffmpeg_library.h"
 
-#include <dlfcn.h>
 #include <fmt/format.h>
 
 #include <string>
 
-#include "platform/base/error.h"
+#include "platform/base/shared_library.h"
 
 namespace quorva::ffmpeg {
 namespace {
@@ -19,18 +18,10 @@ struct Handles {
   void* avformat;
 };
 
-void* Open(const char* library, int major) {
-  const std::string file = fmt::format("lib{}.so.{}", library, major);
-  void* const handle = dlopen(file.c_str(), RTLD_LAZY | RTLD_LOCAL);
-  if (!handle) Fail("The video library {} cannot be loaded: {}", file, dlerror());
-  return handle;
-}
+constexpr std::string_view kWhat = "video library";
 
-template <class Function>
-Function Find(void* handle, const char* name) {
-  void* const symbol = dlsym(handle, name);
-  if (!symbol) Fail("The video libraries have no {}", name);
-  return reinterpret_cast<Function>(symbol);
+void* Open(const char* library, int major) {
+  return OpenLibrary(fmt::format("lib{}.so.{}", library, major).c_str(), kWhat);
 }
 
 Library Load() {
@@ -43,7 +34,8 @@ Library Load() {
       .avformat = Open("avformat", LIBAVFORMAT_VERSION_MAJOR),
   };
   Library library;
-#define QUORVA_FFMPEG_FIND(from, function) library.function = Find<decltype(&::function)>(handles.from, #function);
+#define QUORVA_FFMPEG_FIND(from, function) \
+  library.function = FindFunction<decltype(&::function)>(handles.from, #function, kWhat);
   QUORVA_FFMPEG_FUNCTIONS(QUORVA_FFMPEG_FIND)
 #undef QUORVA_FFMPEG_FIND
   library.av_log_set_level(AV_LOG_QUIET);

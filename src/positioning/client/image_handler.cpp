@@ -1,13 +1,13 @@
 #include "positioning/client/image_handler.h"
 
-#include <dlfcn.h>
-
-#include "platform/base/error.h"
 #include "platform/base/log.h"
+#include "platform/base/shared_library.h"
 #include "platform/storage/folders.h"
 
 namespace quorva::positioning {
 namespace {
+
+constexpr std::string_view kWhat = "camera image library";
 
 std::optional<std::filesystem::path>& SetPath() {
   static std::optional<std::filesystem::path> path;
@@ -22,23 +22,15 @@ struct ImageHandler::Library {
     static std::weak_ptr<Library> loaded;
     if (std::shared_ptr<Library> library = loaded.lock()) return library;
     const std::filesystem::path file = LibraryPath();
-    void* const handle = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle) Fail("The camera image library cannot be loaded: {}", dlerror());
+    void* const handle = OpenLibrary(file.c_str(), kWhat, Binding::kNow);
     auto library = std::make_shared<Library>();
-    library->initialize = Find<VpsInitializeFunction>(handle, "Initialize");
-    library->setCameraParams = Find<VpsSetCameraParamsFunction>(handle, "SetCameraParams");
-    library->rectify = Find<VpsRectifyFunction>(handle, "Rectify");
-    library->release = Find<VpsReleaseFunction>(handle, "Release");
+    library->initialize = FindFunction<VpsInitializeFunction>(handle, "Initialize", kWhat);
+    library->setCameraParams = FindFunction<VpsSetCameraParamsFunction>(handle, "SetCameraParams", kWhat);
+    library->rectify = FindFunction<VpsRectifyFunction>(handle, "Rectify", kWhat);
+    library->release = FindFunction<VpsReleaseFunction>(handle, "Release", kWhat);
     loaded = library;
     static std::shared_ptr<Library> kept = library;  // Never unloaded: its code may still be on a stack.
     return library;
-  }
-
-  template <class Function>
-  static Function Find(void* handle, const char* name) {
-    void* const symbol = dlsym(handle, name);
-    if (!symbol) Fail("The camera image library has no \"{}\"", name);
-    return reinterpret_cast<Function>(symbol);
   }
 
   VpsInitializeFunction initialize = nullptr;
