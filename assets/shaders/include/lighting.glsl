@@ -27,6 +27,12 @@ vec3 Ambient(vec3 n) {
   return max(sum.rgb, 0.0);
 }
 
+// A surface's colours, and its roughness, from what its material gives. They are the same over a draw unless a texture
+// or the vertex colours change them, and then a vertex stage can make them once and hand them on flat.
+vec3 DiffuseOf(vec3 albedo, float metallic) { return albedo * (1.0 - metallic); }
+vec3 SpecularOf(vec3 albedo, float metallic) { return mix(vec3(0.04), albedo, metallic); }
+float RoughnessOf(float smoothness) { return max((1.0 - smoothness) * (1.0 - smoothness), 0.02); }
+
 #ifdef VERTEX
 @placesAsDrawn LitVertex
 void LitVertex() {
@@ -42,20 +48,27 @@ struct Surface {
   vec3 diffuse;
   vec3 specular;
   float smoothness;
+  float roughness;
   vec3 normal;
   vec3 toEye;
 };
 
-Surface MakeSurface(vec3 albedo, float metallic, float smoothness) {
+/// From the surface's colours and finish as they are made above.
+Surface MakeSurfaceOf(vec3 diffuse, vec3 specular, float smoothness, float roughness) {
   vec3 normal = vNormal * inversesqrt(max(dot(vNormal, vNormal), 1e-30));
-  return Surface(albedo * (1.0 - metallic), mix(vec3(0.04), albedo, metallic), smoothness,
-                 gl_FrontFacing ? normal : -normal, normalize(vEyePosition - vPosition));
+  return Surface(diffuse, specular, smoothness, roughness, gl_FrontFacing ? normal : -normal,
+                 normalize(vEyePosition - vPosition));
+}
+
+Surface MakeSurface(vec3 albedo, float metallic, float smoothness) {
+  return MakeSurfaceOf(DiffuseOf(albedo, metallic), SpecularOf(albedo, metallic), smoothness,
+                       RoughnessOf(smoothness));
 }
 
 // Lambert's diffuse term and a GGX highlight, whose visibility and Fresnel terms are folded into one divisor.
 vec3 Reflected(Surface s, vec3 toLight) {
   vec3 halfway = normalize(toLight + s.toEye);
-  float roughness = max((1.0 - s.smoothness) * (1.0 - s.smoothness), 0.02);
+  float roughness = s.roughness;
   float nh = max(dot(s.normal, halfway), 0.0);
   float lh = dot(toLight, halfway);
   float d = nh * nh * (roughness * roughness - 1.0) + 1.0;
