@@ -98,6 +98,23 @@ TEST_F(Drawing, LightAddsUpInLinearValues) {
   EXPECT_THAT(Draw().Center(), Near(Pixel{Grey(albedo / 2).r, 0, 0, 255}, 3));
 }
 
+// A plain colour's surface is made once a vertex, a textured one's at every pixel: under a white texture the two are
+// the same surface.
+TEST_F(Drawing, APlainColourShadesAsUnderAWhiteTexture) {
+  Lighting::Get().ambientMode = AmbientMode::Skybox;
+  Lighting::Get().ambientProbe = AmbientProbe::Flat(Color{0.2f, 0.3f, 0.4f});
+  Spawn(R"({"rotation": [10, 15, 0], "components": [{"$type": "Light"}]})");  // Near the eye: a highlight.
+  const auto material =
+      Quad({}, Color{0.8f, 0.4f, 0.2f}, "Lit", R"("floats": {"_Metallic": 0.3, "_Smoothness": 0.7})")->SharedMaterial();
+  const Picture plain = Draw();
+  material->SetMainTexture(Texture2D::White());
+  const Picture textured = Draw();
+  for (const float x : {0.3f, 0.5f, 0.7f}) {
+    EXPECT_THAT(textured.AtFraction(x, x), Near(plain.AtFraction(x, x), 1)) << "at " << x;
+  }
+  EXPECT_GT(plain.Center().r, plain.Center().b) << "the surface is lit in its own colour";
+}
+
 TEST_F(Drawing, EmissionKeepsItsColourAndARimGlowsOnlyAtTheEdge) {
   Lighting::Get().ambientMode = AmbientMode::Skybox;
   const auto material = CreatePrimitive(Primitive::Sphere)->GetComponent<Renderer>()->OwnMaterial();
