@@ -32,6 +32,12 @@ struct Codec;
 template <Described T>
 const TypeInfo& DescriptionOf();
 
+/// For a class whose table many files' descriptions lead to, such as a common base: the header says, at global scope
+/// after the class, `QUORVA_DESCRIPTION_ELSEWHERE(Class);`, and one source file of its module, with
+/// "platform/reflect/type_builder.h", `QUORVA_DESCRIPTION_HERE(Class);`. Only that file then compiles the table.
+#define QUORVA_DESCRIPTION_ELSEWHERE(Class) extern template const ::quorva::TypeInfo& ::quorva::DescriptionOf<Class>()
+#define QUORVA_DESCRIPTION_HERE(Class) template const ::quorva::TypeInfo& ::quorva::DescriptionOf<Class>()
+
 template <class T>
 void ReadValue(T& value, const Json& json, ReadContext& context) {
   if (!json.IsNull()) {
