@@ -32,7 +32,7 @@ class UiSystem final : public SceneSystem {
 
   AssetRef<Texture2D> atlasTexture_;
   int textureGeneration_ = 0;
-  /// Blended and not, each.
+  /// Each pair holds the unblended material first and the blended one second, as `PlainMaterial` indexes them.
   std::array<AssetRef<Material>, 2> screenMaterials_;
   std::array<AssetRef<Material>, 2> worldMaterials_;
 };
