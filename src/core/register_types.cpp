@@ -52,3 +52,5 @@ void RegisterTypes() {
 }
 
 }  // namespace quorva::core
+
+QUORVA_DESCRIPTION_HERE(quorva::core::IVOPDataProperty);

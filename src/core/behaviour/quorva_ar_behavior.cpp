@@ -1,5 +1,7 @@
 #include "core/behaviour/quorva_ar_behavior.h"
 
+#include "platform/reflect/type_builder.h"
+
 namespace quorva::core {
 
 void QuorvaARBehavior::OnEnable() {
@@ -7,3 +9,5 @@ void QuorvaARBehavior::OnEnable() {
 }
 
 }  // namespace quorva::core
+
+QUORVA_DESCRIPTION_HERE(quorva::core::QuorvaARBehavior);

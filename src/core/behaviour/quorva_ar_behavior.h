@@ -28,3 +28,5 @@ class QuorvaARBehavior : public Behaviour {
 };
 
 }  // namespace quorva::core
+
+QUORVA_DESCRIPTION_ELSEWHERE(quorva::core::QuorvaARBehavior);

@@ -1,5 +1,7 @@
 #include "core/behaviour/quorva_ar_vop_behavior.h"
 
+#include "platform/reflect/type_builder.h"
+
 namespace quorva::core {
 namespace {
 
@@ -36,3 +38,5 @@ void QuorvaARVOPBehavior::MsgEvent_ContentStart(Arguments args) {
 void QuorvaARVOPBehavior::MsgEvent_ARObjectDestory(Arguments args) { ARObjectDestory(Text(args[0])); }
 
 }  // namespace quorva::core
+
+QUORVA_DESCRIPTION_HERE(quorva::core::QuorvaARVOPBehavior);

@@ -57,3 +57,5 @@ class QuorvaARVOPBehavior : public QuorvaARBehavior {
 };
 
 }  // namespace quorva::core
+
+QUORVA_DESCRIPTION_ELSEWHERE(quorva::core::QuorvaARVOPBehavior);

@@ -98,3 +98,5 @@ class VOPDataDefaultProperty final : public IVOPDataProperty {
 };
 
 }  // namespace quorva::core
+
+QUORVA_DESCRIPTION_ELSEWHERE(quorva::core::IVOPDataProperty);

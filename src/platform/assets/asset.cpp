@@ -1,5 +1,7 @@
 #include "platform/assets/asset.h"
 
+#include "platform/reflect/type_builder.h"
+
 namespace quorva {
 
 void Asset::Destroy() {
@@ -12,3 +14,5 @@ void Asset::Destroy() {
 AssetRef<Asset> Asset::FindPart(std::string_view, AssetKind) { return nullptr; }
 
 }  // namespace quorva
+
+QUORVA_DESCRIPTION_HERE(quorva::Asset);

@@ -135,3 +135,5 @@ struct ValueTraits<AssetRef<T>> {
 };
 
 }  // namespace quorva
+
+QUORVA_DESCRIPTION_ELSEWHERE(quorva::Asset);

@@ -1,5 +1,7 @@
 #include "platform/reflect/codec.h"
 
+#include <cstddef>
+
 namespace quorva {
 namespace {
 
@@ -124,5 +126,71 @@ Json Codec<Curve>::Write(const Curve& curve) {
     keys.push_back(Json::Array{key.time, key.value, key.inTangent, key.outTangent});
   return keys;
 }
+
+void Codec<std::vector<bool>>::Read(std::vector<bool>& list, const Json& json, ReadContext& context) {
+  list.clear();
+  for (const Json& item : json.AsArray()) {
+    bool value = false;
+    context.Within(list.size(), [&] { ReadValue(value, item, context); });
+    list.push_back(value);
+  }
+}
+Json Codec<std::vector<bool>>::Write(const std::vector<bool>& list) {
+  Json::Array items;
+  for (const bool value : list) items.push_back(Codec<bool>::Write(value));
+  return items;
+}
+
+namespace detail {
+
+void* ElementOf(const void* list, std::size_t index, const ListType& type) {
+  return static_cast<std::byte*>(type.data(list)) + index * type.stride;
+}
+
+// Each element is read in place, after those before it; if one fails, the list keeps only those before it, as it
+// would had each been read aside and then added.
+void ReadList(void* list, const Json& json, ReadContext& context, const ListType& type) {
+  type.truncate(list, 0);
+  const Json::Array& items = json.AsArray();
+  type.replace(list, items.size(), nullptr, nullptr);
+  for (std::size_t index = 0; index < items.size(); ++index) {
+    try {
+      context.Within(index, [&] { type.element.read(ElementOf(list, index, type), items[index], context); });
+    } catch (...) {
+      type.truncate(list, index);
+      throw;
+    }
+  }
+}
+
+Json WriteList(const void* list, const ListType& type) {
+  Json::Array items;
+  const std::size_t size = type.size(list);
+  items.reserve(size);
+  for (std::size_t i = 0; i < size; ++i) items.push_back(type.element.write(ElementOf(list, i, type)));
+  return items;
+}
+
+// Into new elements, which replace the old only once all are copied: `from` may be `to`, or hold it.
+void CopyList(void* to, const void* from, const RefMap& counterparts, const ListType& type) {
+  struct Copying {
+    const void* from;
+    const RefMap& counterparts;
+    const ListType& type;
+  } const copying{from, counterparts, type};
+  type.replace(
+      to, type.size(from),
+      [](void* elements, const void* state) {
+        const Copying& copying = *static_cast<const Copying*>(state);
+        const std::size_t size = copying.type.size(copying.from);
+        for (std::size_t i = 0; i < size; ++i) {
+          copying.type.element.copy(static_cast<std::byte*>(elements) + i * copying.type.stride,
+                                    ElementOf(copying.from, i, copying.type), copying.counterparts);
+        }
+      },
+      &copying);
+}
+
+}  // namespace detail
 
 }  // namespace quorva

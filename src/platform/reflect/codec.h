@@ -32,6 +32,12 @@ struct Codec;
 template <Described T>
 const TypeInfo& DescriptionOf();
 
+/// For a class whose table many files' descriptions lead to, such as a common base: the header says, at global scope
+/// after the class, `QUORVA_DESCRIPTION_ELSEWHERE(Class);`, and one source file of its module, with
+/// "platform/reflect/type_builder.h", `QUORVA_DESCRIPTION_HERE(Class);`. Only that file then compiles the table.
+#define QUORVA_DESCRIPTION_ELSEWHERE(Class) extern template const ::quorva::TypeInfo& ::quorva::DescriptionOf<Class>()
+#define QUORVA_DESCRIPTION_HERE(Class) template const ::quorva::TypeInfo& ::quorva::DescriptionOf<Class>()
+
 template <class T>
 void ReadValue(T& value, const Json& json, ReadContext& context) {
   if (!json.IsNull()) {
@@ -114,30 +120,79 @@ struct Codec<T> {
   }
 };
 
+namespace detail {
+
+/// What a field of type `T` can do, given only its address: reads, writes, copies and empties it.
+template <class T>
+constexpr FieldType kFieldType = {
+    typeid(T),
+    [](void* field, const Json& json, ReadContext& context) { ReadValue(*static_cast<T*>(field), json, context); },
+    [](const void* field) { return Codec<T>::Write(*static_cast<const T*>(field)); },
+    [](void* to, const void* from, const RefMap& counterparts) {
+      CopyValue(*static_cast<T*>(to), *static_cast<const T*>(from), counterparts);
+    },
+    [](void* field) {
+      [[maybe_unused]] T& value = *static_cast<T*>(field);
+      if constexpr (requires { value->clear(); }) {
+        if (value) value->clear();  // For those who share the container, too.
+      }
+      if constexpr (!std::is_arithmetic_v<T>) value = T();
+    }};
+
+/// A `std::vector` seen without its element type, so that the list codec's loops are compiled once, not for each
+/// element type: all that depends on the type is in these small functions and in the element's `FieldType`.
+struct ListType {
+  const FieldType& element;
+  std::size_t stride;
+  std::size_t (*size)(const void* list);
+  void* (*data)(const void* list);
+  /// Replaces the list's elements with `size` new ones, which `fill`, if given, sets from their first's address.
+  void (*replace)(void* list, std::size_t size, void (*fill)(void* elements, const void* state), const void* state);
+  /// Keeps the first `size` elements.
+  void (*truncate)(void* list, std::size_t size);
+};
+
+template <class T>
+constexpr ListType kListType = {
+    kFieldType<T>,
+    sizeof(T),
+    [](const void* list) { return static_cast<const std::vector<T>*>(list)->size(); },
+    [](const void* list) -> void* {
+      return const_cast<std::vector<T>*>(static_cast<const std::vector<T>*>(list))->data();
+    },
+    [](void* list, std::size_t size, void (*fill)(void* elements, const void* state), const void* state) {
+      std::vector<T> fresh(size);
+      if (fill) fill(fresh.data(), state);
+      *static_cast<std::vector<T>*>(list) = std::move(fresh);
+    },
+    [](void* list, std::size_t size) {
+      auto& elements = *static_cast<std::vector<T>*>(list);
+      elements.erase(elements.begin() + static_cast<std::ptrdiff_t>(size), elements.end());
+    }};
+
+/// Defined in codec.cpp.
+void ReadList(void* list, const Json& json, ReadContext& context, const ListType& type);
+Json WriteList(const void* list, const ListType& type);
+void CopyList(void* to, const void* from, const RefMap& counterparts, const ListType& type);
+
+}  // namespace detail
+
 template <class T>
 struct Codec<std::vector<T>> {
   static void Read(std::vector<T>& list, const Json& json, ReadContext& context) {
-    list.clear();
-    for (const Json& item : json.AsArray()) {
-      T value{};
-      context.Within(list.size(), [&] { ReadValue(value, item, context); });
-      list.push_back(std::move(value));
-    }
+    detail::ReadList(&list, json, context, detail::kListType<T>);
   }
-  static Json Write(const std::vector<T>& list) {
-    Json::Array items;
-    for (const T& value : list) items.push_back(Codec<T>::Write(value));
-    return items;
-  }
+  static Json Write(const std::vector<T>& list) { return detail::WriteList(&list, detail::kListType<T>); }
   static void Copy(std::vector<T>& to, const std::vector<T>& from, const RefMap& counterparts) {
-    std::vector<T> copies;
-    for (const T& value : from) {
-      T copy{};
-      CopyValue(copy, value, counterparts);
-      copies.push_back(std::move(copy));
-    }
-    to = std::move(copies);
+    detail::CopyList(&to, &from, counterparts, detail::kListType<T>);
   }
+};
+
+/// Its elements have no addresses of their own.
+template <>
+struct Codec<std::vector<bool>> {
+  static void Read(std::vector<bool>& list, const Json& json, ReadContext& context);
+  static Json Write(const std::vector<bool>& list);
 };
 
 /// An object whose keys are texts or the names of enumerators.

@@ -11,22 +11,6 @@
 namespace quorva {
 namespace detail {
 
-template <class T>
-constexpr FieldType kFieldType = {
-    typeid(T),
-    [](void* field, const Json& json, ReadContext& context) { ReadValue(*static_cast<T*>(field), json, context); },
-    [](const void* field) { return Codec<T>::Write(*static_cast<const T*>(field)); },
-    [](void* to, const void* from, const RefMap& counterparts) {
-      CopyValue(*static_cast<T*>(to), *static_cast<const T*>(from), counterparts);
-    },
-    [](void* field) {
-      [[maybe_unused]] T& value = *static_cast<T*>(field);
-      if constexpr (requires { value->clear(); }) {
-        if (value) value->clear();  // For those who share the container, too.
-      }
-      if constexpr (!std::is_arithmetic_v<T>) value = T();
-    }};
-
 template <class Parameter>
 std::optional<Parameter> LoadArgument(const Value& argument, [[maybe_unused]] bool widen) {
   if constexpr (std::is_floating_point_v<Parameter> || std::is_enum_v<Parameter>) {
@@ -58,16 +42,15 @@ struct TypeBuilder {
   template <auto kMember>
   void Field(std::string_view name) {
     using Member = std::remove_reference_t<decltype(std::declval<T&>().*kMember)>;
-    if (name.ends_with('_')) name.remove_suffix(1);
-    info.fields.push_back(
-        {name, kFieldType<Member>, [](void* object) -> void* { return &(static_cast<T*>(object)->*kMember); }});
+    AddField(info, name, kFieldType<Member>,
+             [](void* object) -> void* { return &(static_cast<T*>(object)->*kMember); });
   }
 
   template <auto kMethod>
   void Method(std::string_view name) {
     using Parameters = decltype(ParametersOf(kMethod));
     [&]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
-      info.methods.push_back({name, sizeof...(kIndex), &CallMethod<T, kMethod, Parameters, kIndex...>});
+      AddMethod(info, {name, sizeof...(kIndex), &CallMethod<T, kMethod, Parameters, kIndex...>});
     }
     (std::make_index_sequence<std::tuple_size_v<Parameters>>());
   }

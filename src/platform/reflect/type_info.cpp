@@ -23,6 +23,17 @@ const TypeInfo* Lookup(const auto& map, const auto& key) {
 
 }  // namespace
 
+namespace detail {
+
+void AddField(TypeInfo& info, std::string_view name, const FieldType& type, void* (*address)(void* object)) {
+  if (name.ends_with('_')) name.remove_suffix(1);
+  info.fields.push_back({name, type, address});
+}
+
+void AddMethod(TypeInfo& info, const MethodInfo& method) { info.methods.push_back(method); }
+
+}  // namespace detail
+
 bool TypeInfo::DerivesFrom(const std::type_info& other) const {
   return *type == other || (base && base->DerivesFrom(other));
 }

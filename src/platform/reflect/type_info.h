@@ -64,6 +64,15 @@ struct TypeInfo {
   void* CreateAs(const std::type_info& wanted) const;
 };
 
+namespace detail {
+
+/// For "platform/reflect/type_builder.h": out of line, so that a field or a method that a description lists costs a
+/// call there, not a copy of the vector's growth. A field's trailing underscore is left out of its name.
+void AddField(TypeInfo& info, std::string_view name, const FieldType& type, void* (*address)(void* object));
+void AddMethod(TypeInfo& info, const MethodInfo& method);
+
+}  // namespace detail
+
 /// Makes a class known by its name. Harmless twice; two classes of one name throw.
 void RegisterType(const TypeInfo& type);
 

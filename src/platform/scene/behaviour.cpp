@@ -1,6 +1,7 @@
 #include "platform/scene/behaviour.h"
 
 #include "platform/base/log.h"
+#include "platform/reflect/type_builder.h"
 #include "platform/scene/scene.h"
 
 namespace quorva {
@@ -108,3 +109,5 @@ void Behaviour::Run(void (Behaviour::*callback)(), std::string_view name) {
 }
 
 }  // namespace quorva
+
+QUORVA_DESCRIPTION_HERE(quorva::Behaviour);

@@ -6,6 +6,7 @@
 #include "platform/base/callback.h"
 #include "platform/base/clock.h"
 #include "platform/base/enum.h"
+#include "platform/reflect/codec.h"
 #include "platform/scene/task.h"
 #include "platform/scene/transform.h"
 
@@ -86,3 +87,5 @@ class Behaviour : public Component {
 };
 
 }  // namespace quorva
+
+QUORVA_DESCRIPTION_ELSEWHERE(quorva::Behaviour);

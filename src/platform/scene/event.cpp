@@ -1,5 +1,6 @@
 #include "platform/scene/event.h"
 
+#include "platform/reflect/type_builder.h"
 #include "platform/scene/component.h"
 
 namespace quorva {
@@ -42,3 +43,5 @@ void AuthoredCall::Run(Arguments eventArguments) const {
 }
 
 }  // namespace quorva
+
+QUORVA_DESCRIPTION_HERE(quorva::AuthoredCall);

@@ -71,3 +71,5 @@ struct Codec<Event<Args...>> {
 };
 
 }  // namespace quorva
+
+QUORVA_DESCRIPTION_ELSEWHERE(quorva::AuthoredCall);
