@@ -50,6 +50,25 @@ TEST(Description, BadInputNamesTheFileAndThePlace) {
   }
 }
 
+// A list is emptied and read element by element; one that fails leaves those before it, of every kind of element.
+TEST(Description, AListThatFailsKeepsTheElementsBeforeTheFailure) {
+  const auto keeps = [](auto list, std::string_view json) {
+    ReadContext context;
+    EXPECT_THROW(ReadValue(list, Json::Parse(json), context), Error) << json;
+    return list;
+  };
+  EXPECT_EQ(keeps(std::vector<std::uint8_t>{9, 9, 9, 9, 9}, "[1, 2, 300, 4]"), (std::vector<std::uint8_t>{1, 2}));
+  EXPECT_EQ(keeps(std::vector<std::string>{"old"}, R"(["a", 1, "c"])"), std::vector<std::string>{"a"});
+  EXPECT_EQ(keeps(std::vector<bool>{false, false}, "[true, 3]"), std::vector<bool>{true});
+  const auto nodes = keeps(std::vector<Node>{}, R"([{"id": "a"}, {"id": "b"}, {"legs": -1}])");
+  ASSERT_EQ(nodes.size(), 2u);
+  EXPECT_EQ(nodes[1].id, "b");
+
+  std::vector<std::string> list{"x", "y"};
+  CopyValue(list, list, {});
+  EXPECT_EQ(list, (std::vector<std::string>{"x", "y"})) << "a list copied onto itself";
+}
+
 TEST(Description, ADeepCopySharesNoRecord) {
   const Node original = ParseJson<Node>(R"({"children": [{"id": "kid"}]})");
   DeepCopy(original).children[0]->id = "changed";
