@@ -9,7 +9,14 @@ namespace quorva {
 using detail::PhysicsSystem;
 using detail::SolidForm;
 
-Ref<Rigidbody> Collider::AttachedBody() const { return GetComponentInParent<Rigidbody>(); }
+Ref<Rigidbody> Collider::AttachedBody() const {
+  const std::uint64_t version = Scene::Current().HierarchyVersion();
+  if (attachedBodyVersion_ != version) {
+    attachedBody_ = GetComponentInParent<Rigidbody>();
+    attachedBodyVersion_ = version;
+  }
+  return attachedBody_;
+}
 
 Bounds Collider::WorldBounds() {
   const auto solid = CurrentSolid();

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/render/mesh.h"
 #include "platform/scene/behaviour.h"
@@ -47,6 +49,10 @@ class Collider : public Behaviour {
   void OnDisable() final;
 
   std::shared_ptr<detail::Solid> solid_;
+  /// The body found at the scene's hierarchy version beside it: only a change of the hierarchy or of its components
+  /// can make it another, and the physics asks for it several times in each step.
+  mutable Ref<Rigidbody> attachedBody_;
+  mutable std::optional<std::uint64_t> attachedBodyVersion_;
 
   QUORVA_DESCRIBE(Collider, Behaviour, Fields(center, isTrigger));
 };

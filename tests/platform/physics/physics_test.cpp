@@ -136,6 +136,37 @@ TEST_F(PhysicsTest, ATriggerReportsWhatFallsThroughIt) {
   EXPECT_EQ(counter->story, "+Ball-Ball+Ball");
 }
 
+// The physics asks for a collider's body several times in each step, so it is looked up again only after the hierarchy
+// or its components change: each change here must still be seen at once.
+TEST_F(PhysicsTest, AColliderBelongsToTheNearestBodyAboveItThroughEveryChange) {
+  const auto top = Spawn(R"({"name": "Top"})");
+  const auto middle = Spawn(R"({"name": "Middle"})", top->GetTransform());
+  const auto shape = Spawn(R"({"name": "Shape", "components": [{"$type": "BoxCollider"}]})", middle->GetTransform());
+  const Ref<Collider> collider = shape->GetComponent<Collider>();
+  EXPECT_FALSE(collider->AttachedBody());
+
+  const Ref<Rigidbody> topBody = top->AddComponent<Rigidbody>();
+  EXPECT_EQ(collider->AttachedBody(), topBody);
+  const Ref<Rigidbody> middleBody = middle->AddComponent<Rigidbody>();
+  EXPECT_EQ(collider->AttachedBody(), middleBody);
+
+  shape->GetTransform()->SetParent(top->GetTransform());
+  EXPECT_EQ(collider->AttachedBody(), topBody);
+  shape->GetTransform()->SetParent(middle->GetTransform());
+  EXPECT_EQ(collider->AttachedBody(), middleBody);
+
+  middle->SetActive(false);  // An inactive parent's body still holds its colliders.
+  EXPECT_EQ(collider->AttachedBody(), middleBody);
+  middle->SetActive(true);
+
+  DestroyImmediate(middleBody);
+  EXPECT_EQ(collider->AttachedBody(), topBody);
+  Destroy(topBody);
+  EXPECT_EQ(collider->AttachedBody(), topBody);  // Until the end of the frame, as any component.
+  Step();
+  EXPECT_FALSE(collider->AttachedBody());
+}
+
 TEST_F(PhysicsTest, ARopeOfNestedLinksHangsAlongGravityFromAMovingRoot) {
   constexpr int kLinks = 8;
   constexpr float kSpacing = 0.035f;
