@@ -137,32 +137,63 @@ Image Strip(const std::vector<Image>& photos) {
   return strip;
 }
 
+/// What one run of the tour printed and how it ended.
+struct TourRun {
+  TourOutput output;
+  int status = -1;
+  std::string errors;
+};
+
+TourRun Finished(test::Process& process) {
+  TourRun run{.output = Read(process)};
+  run.status = process.Finish();
+  run.errors = process.ErrorOutput();
+  return run;
+}
+
+/// Whether the current suite's case of this name is to run (not left out by a filter).
+bool WillRun(std::string_view name) {
+  const testing::TestSuite& suite = *testing::UnitTest::GetInstance()->current_test_suite();
+  for (int i = 0; i < suite.total_test_count(); ++i) {
+    if (suite.GetTestInfo(i)->name() == name) return suite.GetTestInfo(i)->should_run();
+  }
+  return false;
+}
+
 /// One headless tour, run once for the cases of a process: it takes as long as all else here together, and both
-/// cases read the same run of the same command.
+/// cases read the same run of the same command. The second run that the comparison needs goes beside the first, in a
+/// folder of its own, when the comparison is to run.
 class Tour : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     data_.emplace();
+    std::optional<test::Process> other;
+    if (WillRun("WithASeedAndAFrameTimeTwoRunsPrintTheSameAndWriteTheSameFiles")) {
+      otherData_.emplace();
+      other.emplace(TourCommand(otherData_->Path()));
+    }
     test::Process process(TourCommand(data_->Path()));
-    output_.emplace(Read(process));
-    status_ = process.Finish();
-    errors_ = process.ErrorOutput();
+    first_ = Finished(process);
+    if (other) second_ = Finished(*other);
   }
   static void TearDownTestSuite() {
-    output_.reset();
+    first_.reset();
+    second_.reset();
     data_.reset();
+    otherData_.reset();
   }
 
-  void SetUp() override { ASSERT_EQ(status_, 0) << errors_; }
+  void SetUp() override { ASSERT_EQ(first_->status, 0) << first_->errors; }
 
   static const test::TempFolder& Data() { return *data_; }
-  static const TourOutput& Output() { return *output_; }
+  static const TourOutput& Output() { return first_->output; }
+  /// The same command's run beside it, in another folder.
+  static const test::TempFolder& OtherData() { return *otherData_; }
+  static const TourRun& Other() { return *second_; }
 
  private:
-  static inline std::optional<test::TempFolder> data_;
-  static inline std::optional<TourOutput> output_;
-  static inline int status_ = -1;
-  static inline std::string errors_;
+  static inline std::optional<test::TempFolder> data_, otherData_;
+  static inline std::optional<TourRun> first_, second_;
 };
 
 TEST_F(Tour, WithoutADisplayItPhotographsEveryKindOfContentOverTheRoomAndFilmsThePet) {
@@ -218,11 +249,10 @@ TEST_F(Tour, WithoutADisplayItPhotographsEveryKindOfContentOverTheRoomAndFilmsTh
 
 TEST_F(Tour, WithASeedAndAFrameTimeTwoRunsPrintTheSameAndWriteTheSameFiles) {
   const test::TempFolder& first = Data();
-  const test::TempFolder second;
-  test::Process other(TourCommand(second.Path()));
+  const test::TempFolder& second = OtherData();
   const TourOutput& a = Output();
-  const TourOutput b = Read(other);
-  ASSERT_EQ(other.Finish(), 0) << other.ErrorOutput();
+  const TourOutput& b = Other().output;
+  ASSERT_EQ(Other().status, 0) << Other().errors;
 
   std::vector<std::string> moved;
   for (const std::string& line : b.lines) moved.push_back(Replace(line, second.Path().string(), first.Path().string()));

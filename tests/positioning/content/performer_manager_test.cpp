@@ -32,17 +32,23 @@ class PerformerManager : public SceneTest {
     manager = Spawn(R"({"name": "Volumetric", "components": [
         {"$type": "TessikQuorva4DManager", "videoPrefab": "player"}]})")
                   ->GetComponent<TessikQuorva4DManager>();
-    samples::WritePerformerFile(Take("dancer"), {.frameCount = 30});
-    samples::WritePerformerFile(Take("other"), {.frameCount = 30});
   }
 
-  std::string Take(const std::string& name) const { return (folder.Path() / (name + ".mp4")).string(); }
+  /// The two takes, the same capture under two names, made once a run: making one is most of what a case costs.
+  static std::string Take(const std::string& name) {
+    static const std::filesystem::path takes = [] {
+      static const TempFolder folder;  // It goes with the run.
+      samples::WritePerformerFile(folder.Path() / "dancer.mp4", {.frameCount = 30});
+      std::filesystem::copy_file(folder.Path() / "dancer.mp4", folder.Path() / "other.mp4");
+      return folder.Path();
+    }();
+    return (takes / (name + ".mp4")).string();
+  }
 
   static TessikObject Entry(const std::string& video) {
     return {.matchVideoName = video, .position = {1, 0, 2}, .eulerAngles = {0, 90, 0}, .localScale = 0.001f};
   }
 
-  TempFolder folder;
   Ref<TessikQuorva4DManager> manager;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/media/video_reader.h"
 #include "platform/reflect/json.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "samples/models/sample_models.h"
 #include "tests/support/temp_folder.h"
 
@@ -14,13 +15,31 @@ namespace {
 
 using namespace testing;
 
-/// The video, made once for all the tests here.
+#ifndef QUORVA_SANITIZE
+/// The video in the giant cat's package, as the sample generator published it for the sample cloud.
+std::filesystem::path PackagedVideo() {
+  const std::filesystem::path product = InstallationPath() / "samples/products/giant_cat";
+  const Json record = Json::Parse(ReadTextFile(product / "product.json"));
+  for (const Json& file : record["qelList"].AsArray().at(0)["vopList"].AsArray()) {
+    if (file["vopFileName"].AsString() == "cat_motions.mp4") return product / "files" / file["fileSeq"].AsString();
+  }
+  Fail("the giant cat's package holds no cat_motions.mp4");
+}
+#endif
+
+/// The video, once for all the tests here. The optimised build's sample generator writes it into the giant cat's
+/// package with the same call and the same code, so the tests there read that. The sanitized trees copy those
+/// samples, so there the video is written here: the one run of its writer under the sanitizers.
 class GiantCatVideoTest : public Test {
  protected:
   static void SetUpTestSuite() {
+#ifdef QUORVA_SANITIZE
     static const test::TempFolder folder;
     file_ = folder.Path() / "cat.mp4";
     GiantCatVideo::Write(file_, ASSET_FOLDER);
+#else
+    file_ = PackagedVideo();
+#endif
   }
 
   static inline std::filesystem::path file_;

@@ -9,6 +9,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/texture_2d.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folders.h"
 #include "platform/volumetric/volumetric_player.h"
 #include "samples/cloud/content_cloud.h"
 #include "samples/performer/volumetric_pictures.h"
@@ -85,9 +86,13 @@ class Performer : public PhoneTest {
   volumetric::OpenSettings settings;
 };
 
+/// What the sample generator wrote for the sample cloud, with the same calls as the cases below would make: the default
+/// take as one file, and as a stream. Making a take is most of what a case here costs; the writers themselves are run
+/// by the cases that write other takes, and by the volumetric player's tests.
+std::filesystem::path SampleProducts() { return InstallationPath() / "samples/products"; }
+
 TEST_F(Performer, DancesOnTheFloorAndGrowsDuringItsTake) {
-  const std::filesystem::path file = dataFolder / "performer.mp4";
-  samples::WritePerformerFile(file);
+  const std::filesystem::path file = SampleProducts() / "volumetric/performer.mp4";
   ASSERT_EQ(player->Open(file.string(), settings), volumetric::Result::Success);
   volumetric::FileInfo info;
   ASSERT_TRUE(player->GetFileInfo(info));
@@ -125,9 +130,7 @@ TEST_F(Performer, DancesOnTheFloorAndGrowsDuringItsTake) {
 }
 
 TEST_F(Performer, StreamsFromTheLocalCloudInSegmentsThatStartOnKeyFrames) {
-  const std::filesystem::path products = dataFolder / "products";
-  samples::WritePerformerStream(products / "volumetric/performer", "performer");
-  const samples::ContentCloud cloud(products);
+  const samples::ContentCloud cloud(SampleProducts());
   settings.streamingCacheDirectory = (dataFolder / "cache").string();
 
   ASSERT_EQ(player->Open(cloud.Url() + "/volumetric/performer/performer.m3u8", settings), volumetric::Result::Success);

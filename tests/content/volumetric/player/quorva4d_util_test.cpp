@@ -14,6 +14,7 @@
 #include "shell/app_ui/app_core_control.h"
 #include "shell/flow/content_load_manager.h"
 #include "tests/support/scene/scene_test.h"
+#include "tests/support/temp_folder.h"
 
 namespace quorva::test {
 namespace {
@@ -112,15 +113,24 @@ class StreamingPlayer : public StreamingCache {
     RegisterAudioTypes();
     RegisterPhysicsTypes();
     volumetric::RegisterContentTypes();
-    samples::WritePerformerStream(products / "volumetric/dance", "dance", {.frameCount = 90});
     player = Spawn(R"({"name": "Performer", "scale": [0.001, 0.001, 0.001], "components": [
         {"$type": "MeshFilter"}, {"$type": "MeshRenderer"}, {"$type": "BoxCollider"},
         {"$type": "Quorva4D_Player", "Settings": {"engineAudio": false}}]})")
                  ->GetComponent<Quorva4D_Player>();
   }
 
-  fs::path products = dataFolder.Path() / "products";
-  samples::ContentCloud cloud{products};
+  /// What the cloud serves: a stream of the dance, made once a run, as making a take is most of what a case costs. Each
+  /// case streams it into a cache of its own.
+  static fs::path Products() {
+    static const fs::path products = [] {
+      static const TempFolder folder;  // It goes with the run.
+      samples::WritePerformerStream(folder.Path() / "volumetric/dance", "dance", {.frameCount = 90});
+      return folder.Path();
+    }();
+    return products;
+  }
+
+  samples::ContentCloud cloud{Products()};
   Ref<Quorva4D_Player> player;
 };
 
