@@ -11,6 +11,11 @@ AssetRef<Mesh> Mesh::Clone() const {
 }
 
 MeshData& Mesh::Edit() {
+  ++layoutRevision_;
+  return EditPlaces();
+}
+
+MeshData& Mesh::EditPlaces() {
   ++revision_;
   bounds_.reset();
   valid_.reset();
@@ -54,7 +59,7 @@ void Mesh::OnDestroy() {
 
 void Mesh::Draw(size_t subMesh) {
   if (!IsValid()) return;
-  if (!std::exchange(uploaded_, true) || !geometry_.IsUploaded()) geometry_.Upload(data_);
+  if (!std::exchange(uploaded_, true) || !geometry_.IsUploaded()) geometry_.Upload(data_, layoutRevision_);
   geometry_.Draw(subMesh);
 }
 

@@ -22,7 +22,10 @@ class Mesh final : public Asset {
   const MeshData& Data() const { return data_; }
   /// For changing the mesh; bounds and GPU buffers follow by themselves. Do not keep the reference.
   MeshData& Edit();
-  /// Counts the calls of `Edit`, so that what is derived from the mesh can tell when it is stale.
+  /// As `Edit`, for moving the vertices and turning the normals alone, their counts kept (a skinned mesh's pose): the
+  /// rest of what the GPU holds of the mesh is not sent again.
+  MeshData& EditPlaces();
+  /// Counts the calls of `Edit` and `EditPlaces`, so that what is derived from the mesh can tell when it is stale.
   uint64_t Revision() const { return revision_; }
 
   /// The box around the vertices, or the one set in its place.
@@ -47,6 +50,7 @@ class Mesh final : public Asset {
 
   MeshData data_;
   uint64_t revision_ = 0;
+  uint64_t layoutRevision_ = 0;  ///< Counts the calls of `Edit` alone.
   mutable std::optional<Bounds> bounds_;
   std::vector<Bounds> subMeshBounds_;      ///< Of the revision `boxedRevision_`, once it is settled.
   std::optional<uint64_t> boxedRevision_;  ///< The revision asked about since the frame `boxedFrame_`.

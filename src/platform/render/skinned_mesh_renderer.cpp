@@ -20,7 +20,8 @@ AssetRef<Mesh> SkinnedMeshRenderer::DeformedMesh() {
   if (!sharedMesh || !sharedMesh->IsValid()) return nullptr;
   const MeshData& source = sharedMesh->Data();
   Posture posture = CurrentPosture();
-  if (source_ != sharedMesh || sourceRevision_ != sharedMesh->Revision()) {
+  const bool isNew = source_ != sharedMesh || sourceRevision_ != sharedMesh->Revision();
+  if (isNew) {
     source_ = sharedMesh;
     sourceRevision_ = sharedMesh->Revision();
     deformed_ = MakeAsset<Mesh>(
@@ -29,7 +30,8 @@ AssetRef<Mesh> SkinnedMeshRenderer::DeformedMesh() {
     return deformed_;
   }
   posture_ = std::move(posture);
-  Deform(source, posture_.weights, posture_.bones, deformed_->Edit());
+  // A new pose moves the vertices and turns the normals, and changes nothing else of the mesh.
+  Deform(source, posture_.weights, posture_.bones, isNew ? deformed_->Edit() : deformed_->EditPlaces());
   return deformed_;
 }
 

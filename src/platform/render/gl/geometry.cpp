@@ -63,9 +63,21 @@ void UploadAttributes(const MeshData& mesh, size_t& storage) {
 
 }  // namespace
 
-void Geometry::Upload(const MeshData& mesh) {
+void Geometry::Upload(const MeshData& mesh, uint64_t layout) {
   if (sets_[current_].layout) current_ = 1 - current_;
   Set& set = sets_[current_];
+  // The places come first among the attributes and the normals next, so their offsets are as they were; the sub-meshes'
+  // starts are too, as the upload before this one, into the other set, was of the same layout.
+  if (set.layout && set.written == layout && set.places == mesh.vertices.size() && set.normals == mesh.normals.size()) {
+    const std::span<const std::byte> places = BytesOf(mesh.vertices), normals = BytesOf(mesh.normals);
+    glBindBuffer(GL_ARRAY_BUFFER, set.vertices.Name());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, places.size(), places.data());
+    if (!normals.empty()) glBufferSubData(GL_ARRAY_BUFFER, places.size(), normals.size(), normals.data());
+    return;
+  }
+  set.written = layout;
+  set.places = mesh.vertices.size();
+  set.normals = mesh.normals.size();
   if (!set.layout) {
     set.layout = Handle(Kind::VertexArray);
     set.vertices = Handle(Kind::Buffer);

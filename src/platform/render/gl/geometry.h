@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/render/gl/handle.h"
@@ -17,8 +18,11 @@ class Geometry final {
  public:
   bool IsUploaded() const { return bool(sets_[current_].layout); }
 
-  /// `mesh` must be valid.
-  void Upload(const MeshData& mesh);
+  /// `mesh` must be valid. `layout` is a revision that changes whenever anything but the vertices' places and normals
+  /// may have changed. Where the set to be written holds the mesh at that layout, with as many places and normals, only
+  /// those are written: a skinned mesh's colours, texture places and indexes stay as they are from one pose to the
+  /// next.
+  void Upload(const MeshData& mesh, uint64_t layout);
   void Draw(size_t subMesh) const;
 
  private:
@@ -28,6 +32,10 @@ class Geometry final {
     Handle indexes;
     size_t vertexBytes = 0;  ///< Of the storages as last made.
     size_t indexBytes = 0;
+    /// The layout of the mesh as last written here whole, with its counts of places and normals.
+    std::optional<uint64_t> written;
+    size_t places = 0;
+    size_t normals = 0;
   };
 
   std::array<Set, 2> sets_;
