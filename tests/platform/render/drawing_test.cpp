@@ -50,6 +50,51 @@ TEST_F(Drawing, OpaqueHidesAndTransparentBlendsFromBackToFront) {
   EXPECT_EQ(Picture(Graphics::ScreenTarget()).Center().a, 255);
 }
 
+TEST_F(Drawing, AShaderWhoseAlphaIsAPropertyDrawsAsOpaqueOnlyWhileThatIsOne) {
+  AddResource("shaders/Faded.shader",
+              "@queue 3000\n@opaqueAt _Value\n@color _Color 1 1 1 1\n@float _Value 1\n"
+              "@pass blend=Alpha depthWrite=true\n@fragment\n"
+              "void main() { oColor = vec4(_Color.rgb, clamp(_Value, 0.0, 1.0)); }\n");
+  Quad({0, 0, 1}, kPureRed);
+  const auto faded = Quad({}, kPureGreen, "Faded");
+  const auto material = faded->SharedMaterial();
+  EXPECT_TRUE(material->WritesOpaque(nullptr));
+  EXPECT_EQ(material->DrawnQueue(nullptr), kOpaqueQueue);
+  EXPECT_THAT(Draw().Center(), Near(kGreen));
+
+  // Below one it blends, as the shader says, whether the material or a property block gives the value.
+  const Pixel half = [&] {
+    material->SetFloat("_Value", 0.5f);
+    EXPECT_FALSE(material->WritesOpaque(nullptr));
+    EXPECT_EQ(material->DrawnQueue(nullptr), kTransparentQueue);
+    return Draw().Center();
+  }();
+  EXPECT_GT(half.r, 64);
+  EXPECT_GT(half.g, 64);
+  material->SetFloat("_Value", 1);
+  ShaderValues block;
+  block.SetFloat("_Value", 0.5f);
+  faded->SetPropertyBlock(block);
+  EXPECT_FALSE(material->WritesOpaque(&block));
+  EXPECT_THAT(Draw().Center(), Near(half, 1));
+
+  // A material that sets its own blending is drawn as it says.
+  faded->SetPropertyBlock(ShaderValues());
+  material->blend = BlendMode::Additive;
+  EXPECT_FALSE(material->WritesOpaque(nullptr));
+
+  // The property must be a float of the shader, and every pass must blend by alpha and write the depth.
+  AddResource("shaders/NoSuchValue.shader",
+              "@opaqueAt _Value\n@pass blend=Alpha depthWrite=true\n@fragment\nvoid main() { oColor = vColor; }\n");
+  AddResource("shaders/NoDepth.shader",
+              "@opaqueAt _Value\n@float _Value 1\n@pass blend=Alpha depthWrite=false\n@fragment\nvoid main() { oColor "
+              "= vColor; }\n");
+  EXPECT_FALSE(Shader::Find("NoSuchValue"));
+  EXPECT_FALSE(Shader::Find("NoDepth"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("@opaqueAt names no float property of the shader: \"_Value\""),
+                                        HasSubstr("@opaqueAt needs passes that blend by alpha and write the depth")));
+}
+
 TEST_F(Drawing, ADepthOnlySurfaceHidesWhatIsBehindIt) {
   camera->backgroundColor = kPureBlue;
   Quad({0, 0, 1}, kPureRed);
