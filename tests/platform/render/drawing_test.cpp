@@ -326,6 +326,7 @@ TEST_F(Drawing, ATargetThatEndsLeavesItsTexturesToTheNextOfItsKindClearedAsNew) 
 }
 
 TEST_F(Drawing, ASpareTargetThatNoSurfaceTakesIsLetGoAndMadeAgainWhenOneNeedsIt) {
+  gl::Surface::TrimSpares(0);  // Those that targets of earlier cases in this process left, counted from none.
   Quad({}, kPureRed, "Transparent");
   const Picture before = Draw();
   const auto drawn = RenderTexture::GetTemporary(kSide, kSide), taker = RenderTexture::GetTemporary(kSide, kSide);
