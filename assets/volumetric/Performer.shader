@@ -1,6 +1,8 @@
 // The performer as it was captured, faded as a whole by _Value (0 hidden, 1 shown) and dissolved in speckles by
 // _Progress, from none at 0 to all of it at 1. It glows faintly at its rim, so that it reads as a projection.
 @queue 3000
+// Its alpha is _Value: shown in full, it is drawn with the opaque draws and hides the walls behind it from shading.
+@opaqueAt _Value
 @texture _MainTex
 @color _Color 1 1 1 1
 @color _RimColor 0.55 0.85 1 1

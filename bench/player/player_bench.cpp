@@ -2,6 +2,8 @@
 #include <sys/resource.h>
 
 #include <chrono>
+#include <regex>
+#include <string_view>
 
 #include "app/tour.h"
 #include "bench/support/ratio.h"
@@ -85,6 +87,24 @@ void StartToTriangle(benchmark::State& state) {
   });
 }
 
+/// The name by which a filter chooses the tour's memory, which is measured apart from the benchmarks.
+constexpr std::string_view kTourMemory = "TourMemory";
+
+/// Whether the run's filter, a regular expression as the benchmarks' own, takes the tour's memory too; a leading "-"
+/// leaves out what it matches. A run without a filter takes everything.
+bool Chosen(std::string_view name, int argc, char** argv) {
+  constexpr std::string_view kFilter = "--benchmark_filter=";
+  std::string filter;
+  for (int i = 1; i < argc; ++i) {
+    if (const std::string_view argument = argv[i]; argument.starts_with(kFilter))
+      filter = argument.substr(kFilter.size());
+  }
+  if (filter.empty() || filter == "all") return true;
+  const bool negative = filter.front() == '-';
+  const bool matches = std::regex_search(name.begin(), name.end(), std::regex(filter.substr(negative ? 1 : 0)));
+  return matches != negative;
+}
+
 void ReportTourMemory() {
   const test::TempFolder data;
   if (test::Process({test::PlayerProgram(), "--headless", "--data", data.Path()}).Finish() != 0)
@@ -107,7 +127,8 @@ BENCHMARK(StartToTriangle)->UseManualTime()->Iterations(5)->Repetitions(3);
 
 int main(int argc, char** argv) {
   quorva::SetLogSink([](quorva::LogLevel, std::string_view) {});
-  quorva::app::ReportTourMemory();  // First, while this process is small: a child's peak counts from its parent's size.
+  // First, while this process is small: a child's peak counts from its parent's size.
+  if (quorva::app::Chosen(quorva::app::kTourMemory, argc, argv)) quorva::app::ReportTourMemory();
   return quorva::bench::RunAndCompare(argc, argv,
                                       {{"PetFrame/drawn", "FullScreenPass", 6},
                                        {"PetFrame/logic", "FullScreenPass", 0.3},

@@ -97,6 +97,7 @@ Player::Player(const Options& options) {
 
 Player::~Player() {
   shell::NativeNodeInfo::CompleteMetaInfo = nullptr;
+  positioning::Configs::startGateway = nullptr;
   speaker_.reset();
   framing_.reset();
   scene_.reset();
@@ -117,14 +118,29 @@ void Player::ConnectToCloud(std::string address) {
 }
 
 void Player::ConnectToPositioning(std::string address) {
-  if (address.empty()) {
-    samplePositioning_ = std::make_unique<samples::PositioningServer>(samples::Site::Sample());
-    address = samplePositioning_->Address();
-  }
   positioning::Configs::VPS_URL = address;
+  // Its own server, with gRPC's threads, costs the start a few milliseconds, and only the site's contents use it.
+  positioning::Configs::startGateway = nullptr;
+  if (address.empty()) positioning::Configs::startGateway = [this] { return StartSamplePositioning(); };
+}
+
+std::string Player::StartSamplePositioning() {
+  const std::lock_guard lock(positioningMutex_);
+  if (!samplePositioning_) {
+    samplePositioning_ = std::make_unique<samples::PositioningServer>(samples::Site::Sample());
+    // Its first answer is already the phone's.
+    positioningRevision_ = -1;
+    TellPositioningLocked();
+  }
+  return samplePositioning_->Address();
 }
 
 void Player::TellPositioning() {
+  const std::lock_guard lock(positioningMutex_);
+  TellPositioningLocked();
+}
+
+void Player::TellPositioningLocked() {
   simulator::Phone& phone = simulator::Phone::Get();
   if (!samplePositioning_ || phone.SettingsRevision() == positioningRevision_) return;
   positioningRevision_ = phone.SettingsRevision();

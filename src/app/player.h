@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "app/framing.h"
@@ -37,14 +38,18 @@ class Player final {
  private:
   void ConnectToCloud(std::string address);
   void ConnectToPositioning(std::string address);
-  /// Has the sample positioning server answer as the phone's settings say.
+  /// Starts the sample positioning server unless it runs, and gives its address. The client asks, on the main thread.
+  std::string StartSamplePositioning();
+  /// Has the sample positioning server answer as the phone's settings say, once it runs.
   void TellPositioning();
+  void TellPositioningLocked();
   void HandleWindowEvents();
   /// Steers the phone, or shows the list of keys; false for a key that is the contents'.
   bool HandleWindowKey(const window_event::Key& key);
   void ShowKeysHelp(bool whole);
 
   std::unique_ptr<samples::ContentCloud> sampleCloud_;
+  std::mutex positioningMutex_;  ///< Over the sample positioning server and what it was told.
   std::unique_ptr<samples::PositioningServer> samplePositioning_;
   int positioningRevision_ = -1;
   std::unique_ptr<Window> window_;

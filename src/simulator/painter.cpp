@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "platform/assets/resources.h"
+#include "platform/base/clock.h"
 #include "platform/render/graphics.h"
 #include "platform/render/texture_2d.h"
 #include "platform/render/view.h"
@@ -53,7 +54,11 @@ AssetRef<RenderTexture> Painter::Picture(const Lens& lens, User* user) {
     DrawRoom(roomPicture_, lens);
     drawnUser_.reset();
   }
-  if (!user) return roomPicture_;
+  if (!user) {
+    LetTheUsersPictureGo();
+    return roomPicture_;
+  }
+  userSeen_ = Time::Frame();
   if (const std::uint64_t look = user->Revision(); std::exchange(drawnUser_, look) != look) {
     Fit(userPicture_, lens.size);
     Graphics::Blit(roomPicture_, userPicture_);
@@ -62,6 +67,12 @@ AssetRef<RenderTexture> Painter::Picture(const Lens& lens, User* user) {
     DrawUser(userPicture_, own, *user);
   }
   return userPicture_;
+}
+
+void Painter::LetTheUsersPictureGo() {
+  if (!userPicture_ || Time::Frame() - userSeen_ <= kUsersPictureIdleFrames) return;
+  userPicture_ = nullptr;
+  drawnUser_.reset();
 }
 
 void Painter::DrawRoom(const AssetRef<RenderTexture>& target, const Lens& lens) const {

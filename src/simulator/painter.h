@@ -25,8 +25,13 @@ class Painter final {
   void DrawUser(const AssetRef<RenderTexture>& target, const Lens& lens, User& user);
 
  private:
+  /// The picture with the user in it holds a screen's colour and depth. Once no picture has shown the user for this
+  /// many frames (the back camera is in use), it goes, and is made again when the user is next in sight.
+  static constexpr std::int64_t kUsersPictureIdleFrames = 30;
+
   AssetRef<Material> Paint(std::string_view shader) const;
   void AddPicture(const PrintedImage& print);
+  void LetTheUsersPictureGo();
 
   Color light_;
   DrawList room_;
@@ -38,6 +43,7 @@ class Painter final {
   std::optional<std::uint64_t> drawnUser_;
   AssetRef<RenderTexture> roomPicture_;
   AssetRef<RenderTexture> userPicture_;
+  std::int64_t userSeen_ = 0;  ///< The frame of the last picture with the user in it.
 };
 
 }  // namespace quorva::simulator

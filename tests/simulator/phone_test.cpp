@@ -205,6 +205,29 @@ TEST_F(CameraTest, TheMaskAndThePictureShowTheUserWhereTheFaceIsTracked) {
   EXPECT_EQ(Frame::UpdatePersonMask(*mask), SegmentationStatus::NoMask);
 }
 
+TEST_F(CameraTest, ThePictureWithTheUserGoesAfterAWhileOutOfSightAndComesBackWithTheUser) {
+  ChangePhone(R"({"face": {"position": [0.1, 0.1, 0.7]}})");
+  SpawnRig(R"({"cameraDirection": "FrontFacing", "config": {"augmentedFaceMode": "Mesh"}})");
+  Step(5);
+  std::vector<Shared<AugmentedFace>> faces;
+  Session::GetTrackables(faces);
+  ASSERT_EQ(faces.size(), 1u);
+  const Vec2 onScreen(Camera::Main()->WorldToScreenPoint(faces[0]->centerPose.position));
+  const Pixel skin = Picture::OfScreen().At(onScreen);
+  const AssetRef<Texture> withUser = Frame::CameraTexture();
+  ChangePhone(R"({"face": {"present": false}})");
+  Step();
+  const Pixel room = Picture::OfScreen().At(onScreen);
+  EXPECT_THAT(room, testing::Not(Near(skin)));
+  EXPECT_FALSE(withUser.IsSoleHolder()) << "kept while the user may come back at once";
+  Step(45);
+  EXPECT_TRUE(withUser.IsSoleHolder()) << "a screen's colour and depth, let go of";
+  EXPECT_THAT(Picture::OfScreen().At(onScreen), Near(room));
+  ChangePhone(R"({"face": {"present": true}})");
+  Step();
+  EXPECT_THAT(Picture::OfScreen().At(onScreen), Near(skin));
+}
+
 TEST_F(CameraTest, AnUnchangedUserSitsWhereTheFileSays) {
   SpawnRig(R"({"cameraDirection": "FrontFacing", "config": {"augmentedFaceMode": "Mesh"}})");
   Step(5);

@@ -74,27 +74,36 @@ AssetRef<Asset> AssetSource::Require(std::string_view path, AssetKind wanted) {
 AssetRef<Asset> AssetSource::Find(std::string_view path, AssetKind wanted) {
   const std::size_t mark = path.find('#');
   const std::string_view part = mark == path.npos ? "" : path.substr(mark + 1);
-  const std::vector<std::string> files = FilesFor(Confined(path.substr(0, mark)), wanted);
-  if (files.empty()) return Fallback() ? Fallback()->Find(path, wanted) : nullptr;
-
-  for (const std::string& file : files) {
+  bool found = false;
+  // Each file that the path may name is looked for only if the one before gave nothing that fits: a scene names most
+  // of its assets without the extension, and a file looked for is a question to the file system.
+  const std::string named = Confined(path.substr(0, mark));
+  for (const std::string& file : FilesFor(named, wanted)) {
+    if (file != named && !IsLoaded(file, wanted) && !HasFile(file)) continue;
+    found = true;
     AssetRef<Asset> asset = LoadFile(file, wanted);
     if (!part.empty() || !wanted.fits(*asset)) asset = asset->FindPart(part, wanted);
     if (asset && wanted.fits(*asset)) return asset;
   }
+  if (!found) return Fallback() ? Fallback()->Find(path, wanted) : nullptr;
   Fail("\"{}\" is not a {}", path, SimpleName(wanted.type));
 }
 
 std::vector<std::string> AssetSource::FilesFor(const std::string& path, AssetKind wanted) {
-  if (HasFile(path) || (!Fallback() && Builtins().Contains(path))) return {path};
+  if (IsLoaded(path, wanted) || HasFile(path) || (!Fallback() && Builtins().Contains(path))) return {path};
   std::vector<std::string> files{path + ".json"};
   if (wanted.type == typeid(TextAsset)) {
     for (const char* const extension : {".txt", ".csv", ".bytes", ".mat"}) files.push_back(path + extension);
   } else {
     for (const auto& [extension, load] : Loaders()) files.push_back(path + extension);
   }
-  std::erase_if(files, [this](const std::string& file) { return !HasFile(file); });
   return files;
+}
+
+bool AssetSource::IsLoaded(const std::string& file, AssetKind wanted) const {
+  if (wanted.type == typeid(TextAsset)) return false;  // Read again each time.
+  const auto found = loaded_.find(file);
+  return found != loaded_.end() && found->second;
 }
 
 AssetRef<Asset> AssetSource::LoadFile(const std::string& path, AssetKind wanted) {

@@ -110,7 +110,11 @@ class AssetSource {
 
  private:
   AssetRef<Asset> Find(std::string_view path, AssetKind wanted);
+  /// The files that `path` may name, in the order in which they are tried: `path` alone if it is a file, a builtin or
+  /// loaded; otherwise its names with each extension, which need not exist.
   std::vector<std::string> FilesFor(const std::string& path, AssetKind wanted);
+  /// Whether the file is loaded, as `LoadFile` would take it.
+  bool IsLoaded(const std::string& file, AssetKind wanted) const;
   AssetRef<Asset> LoadFile(const std::string& path, AssetKind wanted);
   /// A file's decoder run ahead: what it made, or what it threw. Neither while it runs.
   struct Ahead {

@@ -64,6 +64,14 @@ class Image final {
 
 /// Reads a JPEG or PNG file, told apart by its content. Throws when it is neither, broken or cut short.
 Image DecodeImage(ByteView file);
+struct ImageExtent {
+  int width = 0;
+  int height = 0;
+};
+
+/// The size of a JPEG or PNG file, from its header alone. Throws where `DecodeImage` would for a file that is neither
+/// or whose header is broken; a fault further in shows only when the file is decoded.
+ImageExtent ReadImageExtent(ByteView file);
 
 Bytes EncodePng(const Image& image);
 

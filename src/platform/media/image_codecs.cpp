@@ -83,6 +83,24 @@ Image DecodeImage(ByteView file) {
   Fail("The image is neither a JPEG nor a PNG file");
 }
 
+ImageExtent ReadImageExtent(ByteView file) {
+  int width = 0, height = 0;
+  if (BeginsWith(file, kJpegSignature)) {
+    const JpegCodec jpeg(tjInitDecompress());
+    int subsampling = 0, colorSpace = 0;
+    jpeg.Check(
+        tjDecompressHeader3(jpeg.Handle(), file.data(), file.size(), &width, &height, &subsampling, &colorSpace));
+  } else if (BeginsWith(file, kPngSignature)) {
+    PngCodec png;
+    png.Check(png_image_begin_read_from_memory(&png, file.data(), file.size()));
+    width = static_cast<int>(png.width);
+    height = static_cast<int>(png.height);
+  } else {
+    Fail("The image is neither a JPEG nor a PNG file");
+  }
+  return {width, height};
+}
+
 Bytes EncodePng(const Image& image) {
   if (image.Empty()) Fail("An empty image cannot be encoded");
   return WritePng(image.Width(), image.Height(), PNG_FORMAT_RGBA, image.Pixels().data());

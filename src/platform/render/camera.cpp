@@ -11,14 +11,16 @@
 namespace quorva {
 namespace {
 
-bool IsOpaque(const DrawCall& call) { return call.material->RenderQueue() <= kLastOpaqueQueue; }
+int QueueOf(const DrawCall& call) { return call.material->DrawnQueue(call.overrides.get()); }
+
+bool IsOpaque(const DrawCall& call) { return QueueOf(call) <= kLastOpaqueQueue; }
 
 /// Opaque calls go nearest first, so that hidden fragments are never shaded.
 void Sort(DrawList& calls, const Mat4& worldToCamera) {
   std::ranges::stable_sort(calls, {}, [&](const DrawCall& call) {
     const float z = TransformPoint(worldToCamera, call.center).z;
     const float away = std::isfinite(z) ? -z : 0;
-    const int queue = call.material->RenderQueue();
+    const int queue = QueueOf(call);
     return IsOpaque(call) ? std::tuple(0, 0, queue, away) : std::tuple(1, call.sortingOrder, queue, -away);
   });
 }

@@ -32,6 +32,13 @@ int Material::RenderQueue() const {
   return Blends() ? std::max(queue, kTransparentQueue) : queue;
 }
 
+bool Material::WritesOpaque(const ShaderValues* overrides) const {
+  const std::string& alpha = shader ? shader->Source().opaqueAt : std::string();
+  if (alpha.empty() || renderQueue >= 0 || blend || depthTest || depthWrite) return false;
+  const std::span<const float> given = overrides ? overrides->FindNumbers(alpha) : std::span<const float>();
+  return (given.empty() ? GetFloat(alpha) : given.front()) >= 1;
+}
+
 RenderState Material::StateOf(const ShaderSource::Pass& pass) const {
   const RenderState& state = pass.state;
   return {blend.value_or(state.blend), cull.value_or(state.cull), depthTest.value_or(state.depthTest),

@@ -32,6 +32,14 @@ class Material final : public Asset, public ShaderValues {
   /// A negative one unsets it.
   void SetRenderQueue(int queue) { renderQueue = queue; }
 
+  /// Whether every fragment that it blends is opaque, with `overrides` standing in for its values: its shader names the
+  /// property that is the alpha (`@opaqueAt`), that is 1 or more, and the material changes neither its queue nor how
+  /// its passes blend and keep the depth. It then writes what an opaque draw would.
+  bool WritesOpaque(const ShaderValues* overrides) const;
+  /// The queue that a draw goes in: the opaque one where the material `WritesOpaque`, so that it is drawn nearest
+  /// first with the opaque draws and hides what lies behind it from their shading; `RenderQueue()` otherwise.
+  int DrawnQueue(const ShaderValues* overrides) const { return WritesOpaque(overrides) ? kOpaqueQueue : RenderQueue(); }
+
   /// That pass's state with this material's changes.
   RenderState StateOf(const ShaderSource::Pass& pass) const;
 

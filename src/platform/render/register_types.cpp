@@ -24,7 +24,10 @@ void RegisterLoaders() {
   for (const char* extension : {".png", ".jpg", ".jpeg"}) {
     RegisterAssetDecoder<TexturePixels>(extension, decodePicture);
     RegisterAssetLoader(extension, [decodePicture](const AssetFile& file) {
-      return MakeAsset<Texture2D>(file.Decoded<TexturePixels>(decodePicture), true);
+      if (file.decoded) return MakeAsset<Texture2D>(file.Decoded<TexturePixels>(decodePicture), true);
+      // Many a picture that a scene refers to is never shown, or not soon: only its header is read now.
+      return MakeAsset<Texture2D>(
+          ReadImageExtent(file.bytes), [bytes = file.bytes] { return TexturePixels::Of(DecodeImage(bytes)); }, true);
     });
   }
   for (const char* extension : {".glb", ".gltf"}) {

@@ -102,6 +102,7 @@ class Parser final {
       code += pass.vertex + pass.fragment;
     }
     source_.discards = Contains(code, "discard");
+    if (!source_.opaqueAt.empty()) CheckOpaqueAt();
 
     // The common piece uses the main texture, whether or not the shader names it.
     std::string declarations = source_.Find("_MainTex") ? "" : "const highp vec4 _MainTex_ST = vec4(1, 1, 0, 0);\n";
@@ -118,6 +119,8 @@ class Parser final {
     if (directive == "queue") {
       const std::string word = NextWord(words);
       source_.queue = Required(ParseNumber<int>(word), word);
+    } else if (directive == "opaqueAt") {
+      source_.opaqueAt = NextWord(words);
     } else if (directive == "include") {
       const std::string name = NextWord(words);
       source_.lit |= name == "lighting";
@@ -131,6 +134,20 @@ class Parser final {
     } else {
       const bool global = directive == "global";
       Declare(ParseProperty(ParseType(global ? NextWord(words) : directive), words, global));
+    }
+  }
+
+  /// Drawn with the opaque calls, the passes must write the depth that hides what lies behind them, and blend by the
+  /// alpha that the property gives.
+  void CheckOpaqueAt() const {
+    const ShaderSource::Property* const property = source_.Find(source_.opaqueAt);
+    if (!property || property->type != Type::Float || property->global) {
+      Fail("@opaqueAt names no float property of the shader: \"{}\"", source_.opaqueAt);
+    }
+    for (const ShaderSource::Pass& pass : source_.passes) {
+      if (pass.state.blend != BlendMode::Alpha || !pass.state.depthWrite || !pass.state.colorWrite) {
+        Fail("@opaqueAt needs passes that blend by alpha and write the depth");
+      }
     }
   }
 

@@ -42,6 +42,9 @@ struct ShaderSource {
   std::vector<Property> properties;
   std::string shared;  ///< GLSL that precedes both stages of every pass, the properties' declarations included.
   std::vector<Pass> passes;
+  /// A float property that is the alpha of every fragment of its passes, clamped to 1 (`@opaqueAt`): at 1 or more a
+  /// pass that blends by alpha writes what an opaque one would.
+  std::string opaqueAt;
   bool lit = false;       ///< It includes the lighting piece.
   bool discards = false;  ///< It may leave out some of a triangle's pixels.
 };

@@ -104,6 +104,23 @@ Texture2D::Texture2D(TexturePixels pixels, bool mipmaps) : data_(std::move(pixel
   Reshape(pixels.width, pixels.height, TextureFormat::RGBA32);  // Already of that size: nothing is cleared.
 }
 
+Texture2D::Texture2D(ImageExtent size, std::function<TexturePixels()> decode, bool mipmaps)
+    : decode_(std::move(decode)), mipmaps_(mipmaps) {
+  SetSize(size.width, size.height);
+}
+
+void Texture2D::Decode() const {
+  const std::function<TexturePixels()> decode = std::exchange(decode_, nullptr);
+  const bool decoded = Guarded(fmt::format("Decoding the picture \"{}\"", Name()), [&] {
+    TexturePixels pixels = decode();
+    if (pixels.width != Width() || pixels.height != Height()) {
+      Fail("its pixels are {} x {}, its header said {} x {}", pixels.width, pixels.height, Width(), Height());
+    }
+    data_ = std::move(pixels.data);
+  });
+  if (!decoded) data_.assign(LayoutOf(format_).bytes * Width() * Height(), 0);
+}
+
 AssetRef<Texture2D> Texture2D::White() {
   static AssetRef<Texture2D> white;
   return Solid(white, {255, 255, 255, 255});
@@ -150,6 +167,7 @@ bool Texture2D::Stage(int width, int height, TextureFormat format, Bytes& data) 
 
 bool Texture2D::ShowStaged(Bytes& former) {
   if (!stream_ || !stream_->staged) return false;
+  DecodePending();
   SettleUpload();  // A picture swapped in before it, unless a draw has shown it already.
   Bytes pixels = *std::exchange(stream_->staged, std::nullopt);
   // Whatever `SetPixel` changed in the picture shown until now goes with it; where the upload failed, a draw uploads.
@@ -281,6 +299,7 @@ Image Texture2D::ToImage() const {
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
+  DecodePending();
   const uint8_t* const texel = &data_[OffsetOf(x, y)];
   Color color;
   if (format_ == TextureFormat::RFloat) {
@@ -297,6 +316,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 
 void Texture2D::SetPixel(int x, int y, Color color) {
   SettleUpload();
+  DecodePending();
   const Color32 bytes = Color32::From(color);
   const void* source = &bytes;
   if (format_ == TextureFormat::RFloat) source = &color.r;
@@ -313,6 +333,7 @@ void Texture2D::Bind() {
     changed_ = true;
   }
   glBindTexture(GL_TEXTURE_2D, texture_.Name());
+  DecodePending();
   if (std::exchange(changed_, false)) Upload();
   ApplySampling(GL_TEXTURE_2D, mipmaps_);
 }
@@ -327,6 +348,7 @@ AssetRef<Asset> Texture2D::FindPart(std::string_view name, AssetKind wanted) {
   if (!repeating_) {
     repeating_ = MakeAsset<Texture2D>(Width(), Height(), format_);
     repeating_->SetName(Name());
+    DecodePending();
     repeating_->data_ = data_;
     repeating_->mipmaps_ = mipmaps_;
     repeating_->wrapMode = WrapMode::Repeat;
@@ -343,6 +365,7 @@ void Texture2D::OnDestroy() {
     }
   }
   stream_.reset();
+  decode_ = nullptr;
   data_ = Bytes();
   texture_ = {};
   if (repeating_) repeating_->Destroy();
@@ -351,6 +374,7 @@ void Texture2D::OnDestroy() {
 void Texture2D::Reshape(int width, int height, TextureFormat format) {
   Unstage();
   SettleUpload();
+  decode_ = nullptr;  // Every caller gives the texture all its pixels.
   SetSize(width, height);
   if (format != format_) texture_ = {};
   format_ = format;

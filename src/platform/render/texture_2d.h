@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 #include "platform/base/bytes.h"
@@ -24,7 +25,9 @@ struct TexturePixels {
 
 /// A texture whose pixels live in memory. Changes reach the GPU by themselves, when it is next drawn.
 ///
-/// A PNG or JPEG file loads as one that clamps, or as a `Sprite` where one is wanted; "floor.png#Repeat" tiles.
+/// A PNG or JPEG file loads as one that clamps, or as a `Sprite` where one is wanted; "floor.png#Repeat" tiles. Unless
+/// it was decoded ahead, only its header is read then: its pixels are decoded the first time that it is drawn or that
+/// they are asked for.
 class Texture2D final : public Texture {
  public:
   /// All bytes start as zero.
@@ -32,6 +35,9 @@ class Texture2D final : public Texture {
   explicit Texture2D(const Image& image, bool mipmaps = false);
   /// Takes the pixels over, without a copy.
   explicit Texture2D(TexturePixels pixels, bool mipmaps = false);
+  /// A picture of that size whose pixels `decode` makes the first time that they are needed. A failure to decode them,
+  /// or pixels of another size, is logged then, and the picture stays transparent black.
+  Texture2D(ImageExtent size, std::function<TexturePixels()> decode, bool mipmaps = false);
   ~Texture2D() override;
 
   static AssetRef<Texture2D> White();
@@ -41,7 +47,10 @@ class Texture2D final : public Texture {
   TextureFormat Format() const { return format_; }
 
   /// The rows from the BOTTOM up, without padding.
-  ByteView Data() const { return data_; }
+  ByteView Data() const {
+    DecodePending();
+    return data_;
+  }
   /// Takes a new size and format with the pixels. Throws when their number does not fit.
   void SetData(int width, int height, TextureFormat format, ByteView data);
   /// The same without a copy: the pixels are taken over, and `data` is left with the texture's former ones. Pictures of
@@ -82,6 +91,11 @@ class Texture2D final : public Texture {
  private:
   void OnDestroy() override;
   void Reshape(int width, int height, TextureFormat format);
+  /// Decodes the pixels of a picture read but not yet decoded, if this is one.
+  void DecodePending() const {
+    if (decode_) Decode();
+  }
+  void Decode() const;
   size_t OffsetOf(int x, int y) const;
   /// Throws unless a block of `size` at `to` lies inside.
   void CheckFits(Vec2i size, Vec2i to) const;
@@ -98,7 +112,9 @@ class Texture2D final : public Texture {
   void ShowSpare(std::size_t from);
 
   TextureFormat format_ = TextureFormat::RGBA32;
-  Bytes data_;
+  /// Decoded on first use, which may be a const one.
+  mutable Bytes data_;
+  mutable std::function<TexturePixels()> decode_;  ///< Until the pixels are decoded.
   bool mipmaps_ = false;
   bool changed_ = true;
   gl::Handle texture_;

@@ -194,6 +194,8 @@ void View::DrawPass(const DrawCall& call, size_t pass, bool covers) {
   const ShaderSource::Pass& source = shader.Source().passes[pass];
   RenderState state = call.material->StateOf(source);
   if (covers) state = {state.blend, CullMode::Off, DepthTest::Always, false, state.colorWrite};
+  // Blending opaque fragments writes what they are.
+  if (call.material->WritesOpaque(call.overrides.get())) state.blend = BlendMode::Opaque;
   const Binder binder(call, values_, viewProjection_);
   const bool mirrored = (glm::determinant(Mat3(call.toWorld)) < 0) != call.insideOut;
   const bool flipFaces = mirrored != Graphics::InvertCulling();

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <condition_variable>
-#include <cstring>
 #include <mutex>
 
 #include "platform/media/media_decoder.h"
@@ -37,8 +36,9 @@ struct SoundHold {
 
 /// Starts opening the texture track with the platform's decoding core, on the decoder's own thread.
 std::unique_ptr<MediaDecoder> StartVideo(SharedBytes bytes) {
-  return std::make_unique<MediaDecoder>(MediaSource::FromSharedMemory(std::move(bytes)),
-                                        MediaDecoder::Options{.queueLength = kPicturesAhead, .sound = false});
+  return std::make_unique<MediaDecoder>(
+      MediaSource::FromSharedMemory(std::move(bytes)),
+      MediaDecoder::Options{.queueLength = kPicturesAhead, .sound = false, .texels = true});
 }
 
 /// Waits for the texture track that `StartVideo` gave to open, and checks it against the index.
@@ -131,6 +131,9 @@ bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals, Bytes spare) {
   // Half a frame late, so that a time stamp rounded down to 100 ns still finds its own picture.
   const double seconds = static_cast<double>(frame.entry.timeStamp - file_->FirstTimeStamp()) / kTicksPerSecond +
                          0.5 / meshes.header.frameRate;
+  // The decoder writes its pictures in a texture's row order, into memory given back to it: the memory that an earlier
+  // frame let go of goes back for a later picture, and the frame takes the picture over as it is.
+  video_->GiveBack(std::move(spare));
   std::optional<VideoFrame> picture = video_->TakeFrame(seconds, true);
   if (!video_->Error().empty()) BadVideo(fmt::format("A texture of the capture is damaged: {}", video_->Error()));
   frame.width = static_cast<int>(meshes.header.textureWidth);
@@ -142,16 +145,10 @@ bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals, Bytes spare) {
     lastTexels_ = frame.texels;
     return true;
   }
-  const Image& image = picture->image;
-  if (image.Width() != frame.width || image.Height() != frame.height) BadVideo("A texture of the capture changes size");
-  const std::size_t rowBytes = static_cast<std::size_t>(image.Width()) * sizeof(Pixel);
-  // Memory of the same size is taken as it is, every byte of it written below.
-  auto texels = std::make_shared<Bytes>(std::move(spare));
-  texels->resize(rowBytes * image.Height());
-  for (int y = 0; y < image.Height(); ++y) {
-    std::memcpy(texels->data() + rowBytes * (image.Height() - 1 - y), image.Row(y).data(), rowBytes);
+  if (picture->width != frame.width || picture->height != frame.height) {
+    BadVideo("A texture of the capture changes size");
   }
-  video_->GiveBack(std::move(picture->image));
+  auto texels = std::make_shared<Bytes>(std::move(picture->texels));
   lastTexels_ = texels;
   frame.texels = std::move(texels);
   return true;

@@ -82,8 +82,9 @@ class FrameDecoder final {
   explicit FrameDecoder(std::shared_ptr<const CaptureFile> file);
   ~FrameDecoder();
 
-  /// False after the last frame. Throws `FormatError` on damaged data. The texels go into `spare` when it is given:
-  /// the memory of texels that an earlier frame no longer needs, of any size.
+  /// False after the last frame. Throws `FormatError` on damaged data. `spare`, the memory of texels that an earlier
+  /// frame no longer needs, goes back to the texture track's decoder, which writes a later picture into it when it is
+  /// of that picture's size.
   bool Next(DecodedFrame& frame, bool computeNormals, Bytes spare = {});
   bool AtEnd() const { return next_ >= file_->Meshes().frames.size(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -12,6 +13,11 @@ struct Configs {
   /// The gateway: host, ":" and port. A deployment setting, with no host built in; the player points it at its own
   /// server.
   static inline std::string VPS_URL;
+  /// Set by a player that serves the gateway itself and starts its server only when a client first connects: starts it,
+  /// if it has not, and gives its address, which then stands for `VPS_URL`. Any thread may call it.
+  static inline std::function<std::string()> startGateway;
+  /// Where a client connects: `VPS_URL`, or the player's own server.
+  static std::string Gateway() { return startGateway ? startGateway() : VPS_URL; }
   static inline std::string USER_AGENT = "env/az";
   static inline int TIME_OUT = 3;                      ///< Seconds before the loop restarts after a token event.
   static inline float REQUEST_PERIOD_ON_LOST = 0.1f;   ///< Seconds between requests while lost or costing.

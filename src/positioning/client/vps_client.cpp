@@ -138,7 +138,7 @@ struct PoseManager::Call {
 
 PoseManager::PoseManager(const std::string& accessToken, BuildType,
                          std::function<void(int, std::string, std::string)> printGrpcChannelState)
-    : mVPSBaseUrl(Configs::VPS_URL), mUserAgent(Configs::USER_AGENT) {
+    : mVPSBaseUrl(Configs::Gateway()), mUserAgent(Configs::USER_AGENT) {
   LogInfo("[tessik_sample] [PoseManager]  vps url : {}", mVPSBaseUrl);
   const std::size_t colon = mVPSBaseUrl.find(':');
   if (colon == std::string::npos) {

@@ -44,7 +44,7 @@ class TokenManager final {
   void Release() {}
 };
 
-/// Sends requests over the gRPC channel to the gateway of `Configs::VPS_URL`: TLS on port "443", plain otherwise.
+/// Sends requests over the gRPC channel to the gateway of `Configs::Gateway()`: TLS on port "443", plain otherwise.
 /// One call at a time, with a 5 s deadline; its answer is taken on the main thread. Its client holds it from the first
 /// token on, and a call in flight holds it too, so that a late answer finds it alive.
 class PoseManager final : public std::enable_shared_from_this<PoseManager> {

@@ -258,6 +258,28 @@ TEST_F(Drawing, AVertexStageOnAFunctionThatAPieceDeclaresPlacingAsDrawnReportsIt
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("declares PlacedVertex, which it does not define")));
 }
 
+TEST_F(Drawing, ATargetThatEndsLeavesItsTexturesToTheNextOfItsKindClearedAsNew) {
+  const auto nearQuad = Quad({0, 0, 0}, kPureRed);
+  AssetRef<RenderTexture> first = MakeAsset<RenderTexture>(kSide, kSide);
+  camera->targetTexture = first;
+  Step();
+  EXPECT_THAT(Picture(first).Center(), Near(kRed));
+  const std::size_t sparesBefore = gl::Surface::SpareCount();
+  first->Destroy();
+  first = nullptr;
+  EXPECT_EQ(gl::Surface::SpareCount(), sparesBefore + 2);  // Its colour and its depth.
+
+  // Behind where the red quad stood: depth left over from the first target would hide it.
+  nearQuad->Owner()->SetActive(false);
+  Quad({0, 0, 1}, kPureGreen);
+  const AssetRef<RenderTexture> second = MakeAsset<RenderTexture>(kSide, kSide);
+  camera->targetTexture = second;
+  Step();
+  EXPECT_EQ(gl::Surface::SpareCount(), sparesBefore);
+  EXPECT_THAT(Picture(second).Center(), Near(kGreen));
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(Drawing, ASpareTargetThatNoSurfaceTakesIsLetGoAndMadeAgainWhenOneNeedsIt) {
   Quad({}, kPureRed, "Transparent");
   const Picture before = Draw();

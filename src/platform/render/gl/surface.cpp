@@ -35,41 +35,85 @@ Handle MakeTexture(Vec2i size, GLenum format) {
   return texture;
 }
 
-/// Colour textures let go of by a surface that took another's, kept for the next surface that needs one of their kind:
-/// a picture passed on every frame would otherwise make and free a texture of the screen's size each frame. One that
-/// no surface takes for a while goes (`Surface::TrimSpares`): each holds a screen's worth of memory.
+/// Textures let go of by a surface that took another's colour, or that ended, kept for the next surface that needs
+/// one of their kind: a picture passed on every frame would otherwise make and free a texture of the screen's size each
+/// frame, and a content's cameras would make their targets afresh where the last content's have just gone, each made
+/// and cleared by the driver in the frame that first draws on it. One that no surface takes for a while goes
+/// (`Surface::TrimSpares`): each holds a screen's worth of memory.
 struct Spare {
   Vec2i size;
   GLenum format;
-  std::shared_ptr<Handle> texture;
+  Handle texture;
   int idleFrames = 0;
 };
-constexpr std::size_t kSpareCount = 4;
-std::vector<Spare> spares;
+constexpr std::size_t kSparesOfAKind = 4;
 
+/// Never destroyed: a surface held until the process ends may give back its textures after every other static.
+std::vector<Spare>& Spares() {
+  static auto* const spares = new std::vector<Spare>();
+  return *spares;
+}
+
+void Recycle(Handle texture, Vec2i size, GLenum format) {
+  if (!texture) return;
+  std::vector<Spare>& spares = Spares();
+  const auto ofKind =
+      std::ranges::count_if(spares, [&](const Spare& spare) { return spare.size == size && spare.format == format; });
+  if (static_cast<std::size_t>(ofKind) < kSparesOfAKind) spares.push_back({size, format, std::move(texture)});
+}
+
+/// Gives the texture back unless another surface shares it.
 void Recycle(std::shared_ptr<Handle>& texture, Vec2i size, GLenum format) {
-  if (texture.use_count() == 1 && *texture && spares.size() < kSpareCount) spares.push_back({size, format, texture});
+  if (texture.use_count() == 1) Recycle(std::move(*texture), size, format);
   texture.reset();
 }
 
-std::shared_ptr<Handle> ColorTexture(Vec2i size, GLenum format) {
-  std::erase_if(spares, [](const Spare& spare) { return !*spare.texture; });  // Of a context that has gone.
+Handle SpareOrNew(Vec2i size, GLenum format) {
+  std::vector<Spare>& spares = Spares();
+  std::erase_if(spares, [](const Spare& spare) { return !spare.texture; });  // Of a context that has gone.
   const auto found =
       std::ranges::find_if(spares, [&](const Spare& spare) { return spare.size == size && spare.format == format; });
-  if (found == spares.end()) return std::make_shared<Handle>(MakeTexture(size, format));
-  std::shared_ptr<Handle> texture = std::move(found->texture);
+  if (found == spares.end()) return MakeTexture(size, format);
+  Handle texture = std::move(found->texture);
   spares.erase(found);
   return texture;
 }
 
-}  // namespace
-
-void Surface::TrimSpares(int idleFrames) {
-  for (Spare& spare : spares) ++spare.idleFrames;
-  std::erase_if(spares, [&](const Spare& spare) { return !*spare.texture || spare.idleFrames > idleFrames; });
+std::shared_ptr<Handle> ColorTexture(Vec2i size, GLenum format) {
+  return std::make_shared<Handle>(SpareOrNew(size, format));
 }
 
-std::size_t Surface::SpareCount() { return spares.size(); }
+}  // namespace
+
+Surface::~Surface() { GiveBackTextures(); }
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+  if (this == &other) return *this;
+  GiveBackTextures();
+  size_ = other.size_;
+  format_ = other.format_;
+  revision_ = other.revision_;
+  framebuffer_ = std::move(other.framebuffer_);
+  color_ = std::move(other.color_);
+  depth_ = std::move(other.depth_);
+  pendingColor_ = other.pendingColor_;
+  depthIsClear_ = other.depthIsClear_;
+  return *this;
+}
+
+void Surface::GiveBackTextures() {
+  if (color_) Recycle(color_, size_, InternalFormat(format_));
+  Recycle(std::move(depth_), size_, GL_DEPTH_COMPONENT24);
+  depth_ = {};
+}
+
+void Surface::TrimSpares(int idleFrames) {
+  std::vector<Spare>& spares = Spares();
+  for (Spare& spare : spares) ++spare.idleFrames;
+  std::erase_if(spares, [&](const Spare& spare) { return !spare.texture || spare.idleFrames > idleFrames; });
+}
+
+std::size_t Surface::SpareCount() { return Spares().size(); }
 
 namespace {
 
@@ -236,7 +280,7 @@ void Surface::SettleColor() {
 
 void Surface::SettleDepth() {
   if (!depth_) {
-    depth_ = MakeTexture(size_, GL_DEPTH_COMPONENT24);
+    depth_ = SpareOrNew(size_, GL_DEPTH_COMPONENT24);
     Attach(depth_, GL_DEPTH_ATTACHMENT);
   }
   if (!std::exchange(depthIsClear_, false)) return;

@@ -20,6 +20,10 @@ namespace quorva::gl {
 class Surface final {
  public:
   Surface(Vec2i size, RenderTextureFormat format) : size_(size), format_(format) {}
+  /// Its textures are kept for the next surface of their kind, as a copy's are (`TrimSpares`).
+  ~Surface();
+  Surface(Surface&& other) noexcept = default;
+  Surface& operator=(Surface&& other) noexcept;
 
   bool IsAllocated() const { return bool(framebuffer_); }
 
@@ -49,7 +53,7 @@ class Surface final {
   void CopyDepthFrom(Surface& other);
   void SwapColorWith(Surface& other);
 
-  /// Called once a frame: lets go of the colour textures kept spare that no surface has taken in `idleFrames` frames.
+  /// Called once a frame: lets go of the textures kept spare that no surface has taken in `idleFrames` frames.
   static void TrimSpares(int idleFrames);
   static std::size_t SpareCount();
 
@@ -62,6 +66,8 @@ class Surface final {
   bool SharesColor() const { return color_.use_count() > 1; }
   /// Gives the surface a colour texture that no other shares, with the shared one's texels if `keep`.
   void OwnColor(bool keep);
+  /// Keeps the textures that no other surface shares as spares.
+  void GiveBackTextures();
 
   Vec2i size_;
   RenderTextureFormat format_;
