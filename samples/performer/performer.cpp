@@ -4,6 +4,10 @@
 
 #include <array>
 #include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 
 #include "platform/math/rotation.h"
 #include "platform/math/scalar.h"
@@ -333,6 +337,27 @@ struct Dancer {
   std::vector<Surface> face;
 };
 
+/// The dancer of that many triangles, sculpted the first time that a take asks for it and kept for the process:
+/// sculpting and casting it is most of what baking a take costs, and every take of a count has the same dancer.
+const Dancer& DancerOf(std::size_t triangles) {
+  struct Sculpted {
+    std::once_flag once;
+    std::optional<Dancer> dancer;
+  };
+  static std::mutex mutex;
+  static std::map<std::size_t, std::unique_ptr<Sculpted>> sculpted;
+  Sculpted* entry = nullptr;
+  {
+    const std::scoped_lock lock(mutex);
+    std::unique_ptr<Sculpted>& found = sculpted[triangles];
+    if (!found) found = std::make_unique<Sculpted>();
+    entry = found.get();
+  }
+  // Takes of other counts are sculpted meanwhile on other threads; one of the same count waits for this.
+  std::call_once(entry->once, [&] { entry->dancer.emplace(triangles); });
+  return *entry->dancer;
+}
+
 std::chrono::nanoseconds TimeOf(const PerformerTake& take, int frame) {
   return std::chrono::nanoseconds(static_cast<std::int64_t>(frame) * 1'000'000'000 / take.frameRate);
 }
@@ -360,8 +385,8 @@ volumetric::WriterFormat FormatOf(const PerformerTake& take) {
 void BakePerformer(
     const PerformerTake& take,
     const std::function<void(const volumetric::FrameMesh& mesh, const Image& texture, int frame)>& frame) {
-  const Dancer plain(take.triangles);
-  const Dancer grown(take.grownTriangles);
+  const Dancer& plain = DancerOf(take.triangles);
+  const Dancer& grown = DancerOf(take.grownTriangles);
   for (int i = 0; i < take.frameCount; ++i) {
     const float t = static_cast<float>(i) / take.frameRate;
     const Dancer& dancer = 2 * i < take.frameCount ? plain : grown;
@@ -428,8 +453,8 @@ std::vector<double> PerformerClaps(const PerformerTake& take) {
 }
 
 std::vector<Vec3> PerformerRightHand(const PerformerTake& take) {
-  const Dancer plain(take.triangles);
-  const Dancer grown(take.grownTriangles);
+  const Dancer& plain = DancerOf(take.triangles);
+  const Dancer& grown = DancerOf(take.grownTriangles);
   const int hand = plain.skeleton.IndexOf("handRight");
   const Vec3 wrist = plain.skeleton.Bones()[hand].position;
   const Vec3 centre = Mirror({0.45f, 0.76f, 0.025f}, kSides[1]);  // The hand's egg, as sculpted.
