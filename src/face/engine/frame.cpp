@@ -29,14 +29,18 @@ EigenMatrix SightProjectors(std::span<const double> points) {
 // With N = I - V, the gradient vanishes where R' (sum N) R t = -R' ((sum N) tf + sum N R Rk P). The rotations are the
 // same for every point, so they stay outside the sums.
 Position ModelOffsetSolver::oi_T(const Frame& f, const Orientation& Rk) {
-  const EigenMatrix& R = f.Rf.emat();
-  const EigenMatrix turned = R * Rk.emat() * f.P().emat();
+  return oi_T(f.Rf.emat(), f.tf, f.V(), Rk.emat(), f.P().emat());
+}
+
+Position ModelOffsetSolver::oi_T(const EigenMatrix& R, const Position& tf, const EigenMatrix& sight,
+                                 const EigenMatrix& Rk, const EigenMatrix& P) {
+  const EigenMatrix turned = R * Rk * P;
   EigenMatrix offSight = EigenMatrix::Zero(3, 3), misses = EigenMatrix::Zero(3, 1);
-  if (!korvelin::AddOffSightTerms(offSight.Handle(), misses.Handle(), f.V().Handle(), turned.Handle())) {
-    Fail("{} lines of sight for {} points", f.V().cols() / 3, turned.cols());
+  if (!korvelin::AddOffSightTerms(offSight.Handle(), misses.Handle(), sight.Handle(), turned.Handle())) {
+    Fail("{} lines of sight for {} points", sight.cols() / 3, turned.cols());
   }
   const EigenMatrix Rt = R.Transpose();
-  const EigenMatrix A = Rt * offSight * R, b = Rt * (offSight * f.tf.ev() + misses);
+  const EigenMatrix A = Rt * offSight * R, b = Rt * (offSight * tf.ev() + misses);
   return Position(A.ldlt(b * -1));
 }
 

@@ -45,6 +45,10 @@ namespace ModelOffsetSolver {
 /// The t that brings the points Rf (Rk P + t) + tf nearest to their lines of sight, in the least-squares sense.
 /// Not finite if the lines do not decide it.
 Position oi_T(const Frame& f, const Orientation& Rk);
+/// The same from what a solve reads of a frame: its pose, the projectors that `SightProjectors` makes of the
+/// observed points, and the model's points as a 3 x n matrix.
+Position oi_T(const EigenMatrix& Rf, const Position& tf, const EigenMatrix& sight, const EigenMatrix& Rk,
+              const EigenMatrix& P);
 
 }  // namespace ModelOffsetSolver
 

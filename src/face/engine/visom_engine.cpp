@@ -21,9 +21,11 @@ EigenMatrix VisomEngine::ModelLandmarks(const ModelLandmarkSet& model, const Ble
 
 bool VisomEngine::Calibrate_PNP(const Surface_Mesh& inputSM, const Position& TGTpos_, const Orientation& TGTrot_,
                                 const EigenMatrix& reconLandmarks, EigenMatrix& Rk, EigenMatrix& tk) const {
-  const P3 observed(Mapper_ext::GetLandmarks_RT(InputLandmarkMapper, inputSM, TGTrot_, TGTpos_));
-  const P3 model(reconLandmarks);
-  const Position offset = ModelOffsetSolver::oi_T(Frame(TGTrot_, TGTpos_, model, observed), Orientation());
+  // The solve reads only the observed points' lines of sight and the model's points, so neither is regrouped.
+  const EigenMatrix observed = Mapper_ext::GetLandmarks_RT(InputLandmarkMapper, inputSM, TGTrot_, TGTpos_);
+  const EigenMatrix model = reconLandmarks.rows() == 3 ? reconLandmarks : P3(reconLandmarks).emat();
+  const Position offset = ModelOffsetSolver::oi_T(TGTrot_.emat(), TGTpos_, SightProjectors(observed.ToArray()),
+                                                  EigenMatrix::Identity(3), model);
   const Position placed = yTransform(TGTrot_, TGTpos_) * offset;
   if (!placed.ev().IsFinite()) return false;
   tk = placed.ev();
