@@ -1,8 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <functional>
-#include <vector>
+#include <span>
 
 #include "platform/base/error.h"
 
@@ -14,7 +15,8 @@ class DependObject;
 /// A node in a graph of lazily derived values: a change marks all that depend on it stale.
 ///
 /// Links are plain pointers, to be made only among the members of one owner. So they are never copied: assigning a
-/// node takes over its value and staleness alone.
+/// node takes over its value and staleness alone. A node has at most `kMaxDependants`, held in place, so that the
+/// many small values made in every frame allocate nothing for their links.
 template <>
 class DependObject<void> {
  public:
@@ -24,11 +26,15 @@ class DependObject<void> {
     return *this;
   }
 
+  static constexpr std::size_t kMaxDependants = 4;
+
   void Affects(DependObject& b) {
-    if (std::ranges::count(childs, &b) == 0) childs.push_back(&b);
+    if (std::ranges::count(dependants(), &b) != 0) return;
+    if (childCount == kMaxDependants) Fail("a value with more than {} dependants", kMaxDependants);
+    childs[childCount++] = &b;
   }
   void notifyChange() {
-    for (DependObject* child : childs) child->OnNotifiedChange();
+    for (DependObject* child : dependants()) child->OnNotifiedChange();
   }
   /// Stops at a node that is stale already, which also ends cycles.
   void OnNotifiedChange() {
@@ -45,8 +51,11 @@ class DependObject<void> {
   ~DependObject() = default;
 
  private:
+  std::span<DependObject* const> dependants() const { return {childs.data(), childCount}; }
+
   bool dirty = true;
-  std::vector<DependObject*> childs;
+  std::size_t childCount = 0;
+  std::array<DependObject*, kMaxDependants> childs{};
 };
 
 /// A cached value, which its updater makes anew when it is read stale.
