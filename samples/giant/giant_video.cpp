@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <span>
-#include <utility>
 
 #include "platform/animation/animator.h"
 #include "platform/animation/register_types.h"
@@ -35,18 +34,18 @@ constexpr float kDropSeconds = 0.3f;
 
 int FramesOf(float seconds) { return static_cast<int>(std::lround(seconds * GiantCatVideo::kFrameRate)); }
 
-/// Fills each transparent pixel near the outline with the mean colour of its filled neighbours, once for each pixel
-/// of the spread. Only the colour changes: the alpha stays the matte. A pass looks only at the columns that reach
-/// what the row or a row beside it has filled, which is all that a pass can fill.
-void SpreadColour(Image& image) {
-  const int width = image.Width(), height = image.Height();
+/// Fills each transparent pixel of the image's first `width` columns that lies near the outline with the mean colour
+/// of its filled neighbours, once for each pixel of the spread. Only the colour changes: the alpha stays the matte. A
+/// pass looks only at the columns that reach what the row or a row beside it has filled, which is all that it can fill.
+void SpreadColour(Image& image, int width) {
+  const int height = image.Height(), stride = image.Width();
   const std::span<Pixel> pixels = image.Pixels();
-  std::vector<std::uint8_t> filled(pixels.size());
+  std::vector<std::uint8_t> filled(static_cast<std::size_t>(width) * height);
   // The filled columns of each row lie within [first, last); a row with none has first >= last.
   std::vector<int> first(height, width), last(height, 0);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      if (pixels[y * width + x].a == 0) continue;
+      if (pixels[y * stride + x].a == 0) continue;
       filled[y * width + x] = 1;
       first[y] = std::min(first[y], x);
       last[y] = x + 1;
@@ -69,12 +68,12 @@ void SpreadColour(Image& image) {
         for (int ny = above; ny <= below; ++ny) {
           for (int nx = left; nx <= right; ++nx) {
             if (!filled[ny * width + nx]) continue;
-            const Pixel p = pixels[ny * width + nx];
+            const Pixel p = pixels[ny * stride + nx];
             r += p.r, g += p.g, b += p.b, ++count;
           }
         }
         if (count == 0) continue;
-        Pixel& pixel = pixels[index];
+        Pixel& pixel = pixels[static_cast<std::size_t>(y) * stride + x];
         pixel.r = static_cast<std::uint8_t>(r / count);
         pixel.g = static_cast<std::uint8_t>(g / count);
         pixel.b = static_cast<std::uint8_t>(b / count);
@@ -83,7 +82,7 @@ void SpreadColour(Image& image) {
         nextLast[y] = std::max(nextLast[y], x + 1);
       }
     }
-    std::swap(filled, next), std::swap(first, nextFirst), std::swap(last, nextLast);
+    filled.swap(next), first.swap(nextFirst), last.swap(nextLast);
   }
 }
 
@@ -186,20 +185,19 @@ std::vector<float> GiantCatVideo::Marks() {
 
 Image GiantCatVideo::Compose(const Image& picture) {
   const int width = picture.Width(), height = picture.Height();
-  Image colour = picture;
-  for (int y = 0; y < height; ++y) {
-    const std::span<Pixel> row = colour.Row(y);
-    for (int x = 0; x < std::min(kSeam, width); ++x) row[x].a = row[width - 1 - x].a = 0;
-  }
-  SpreadColour(colour);
   Image frame(2 * width, height);
   for (int y = 0; y < height; ++y) {
-    const std::span<const Pixel> from = std::as_const(colour).Row(y);
-    const std::span<Pixel> to = frame.Row(y);
+    const std::span<Pixel> row = frame.Row(y);
+    std::ranges::copy(picture.Row(y), row.begin());
+    for (int x = 0; x < std::min(kSeam, width); ++x) row[x].a = row[width - 1 - x].a = 0;
+  }
+  SpreadColour(frame, width);
+  for (int y = 0; y < height; ++y) {
+    const std::span<Pixel> row = frame.Row(y);
     for (int x = 0; x < width; ++x) {
-      const Pixel c = from[x];
-      to[x] = {c.r, c.g, c.b, 255};
-      to[width + x] = {c.a, c.a, c.a, 255};
+      const std::uint8_t a = row[x].a;
+      row[width + x] = {a, a, a, 255};
+      row[x].a = 255;
     }
   }
   return frame;
