@@ -35,7 +35,8 @@ void BufferSlot::Write(QueuedFrame& queued, bool primary, Bytes& spare) {
   // nothing else changed them: only the positions and normals are written then, and the GPU is sent only those.
   const bool separate = indices != vertices;
   const bool sameLayout = frame.layout != 0 && frame.layout == writtenLayout &&
-                          vertices->Revision() == verticesRevision && (!separate || indices->Revision() == indicesRevision);
+                          vertices->Revision() == verticesRevision &&
+                          (!separate || indices->Revision() == indicesRevision);
   const std::size_t count = frame.mesh.positions.size();
   MeshData& data = sameLayout ? vertices->EditPlaces() : vertices->Edit();
   std::copy(frame.mesh.positions.begin(), frame.mesh.positions.end(), data.vertices.begin());
