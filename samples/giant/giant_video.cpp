@@ -1,7 +1,9 @@
 #include "samples/giant/giant_video.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <span>
 
 #include "platform/animation/animator.h"
 #include "platform/animation/register_types.h"
@@ -32,37 +34,55 @@ constexpr float kDropSeconds = 0.3f;
 
 int FramesOf(float seconds) { return static_cast<int>(std::lround(seconds * GiantCatVideo::kFrameRate)); }
 
-/// Fills each transparent pixel near the outline with the mean colour of its filled neighbours.
-void SpreadColour(Image& image) {
-  std::vector<bool> filled(static_cast<size_t>(image.Width()) * image.Height());
-  for (int y = 0; y < image.Height(); ++y) {
-    for (int x = 0; x < image.Width(); ++x) filled[y * image.Width() + x] = image.At(x, y).a > 0;
+/// Fills each transparent pixel of the image's first `width` columns that lies near the outline with the mean colour
+/// of its filled neighbours, once for each pixel of the spread. Only the colour changes: the alpha stays the matte. A
+/// pass looks only at the columns that reach what the row or a row beside it has filled, which is all that it can fill.
+void SpreadColour(Image& image, int width) {
+  const int height = image.Height(), stride = image.Width();
+  const std::span<Pixel> pixels = image.Pixels();
+  std::vector<std::uint8_t> filled(static_cast<std::size_t>(width) * height);
+  // The filled columns of each row lie within [first, last); a row with none has first >= last.
+  std::vector<int> first(height, width), last(height, 0);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      if (pixels[y * stride + x].a == 0) continue;
+      filled[y * width + x] = 1;
+      first[y] = std::min(first[y], x);
+      last[y] = x + 1;
+    }
   }
+  std::vector<std::uint8_t> next;
+  std::vector<int> nextFirst, nextLast;
   for (int pass = 0; pass < kSpread; ++pass) {
-    std::vector<bool> next = filled;
-    for (int y = 0; y < image.Height(); ++y) {
-      for (int x = 0; x < image.Width(); ++x) {
-        if (filled[y * image.Width() + x]) continue;
+    next = filled, nextFirst = first, nextLast = last;
+    for (int y = 0; y < height; ++y) {
+      const int above = std::max(y - 1, 0), below = std::min(y + 1, height - 1);
+      int from = width, to = 0;
+      for (int ny = above; ny <= below; ++ny) from = std::min(from, first[ny] - 1), to = std::max(to, last[ny] + 1);
+      from = std::max(from, 0), to = std::min(to, width);
+      for (int x = from; x < to; ++x) {
+        const std::size_t index = static_cast<std::size_t>(y) * width + x;
+        if (filled[index]) continue;
+        const int left = std::max(x - 1, 0), right = std::min(x + 1, width - 1);
         int r = 0, g = 0, b = 0, count = 0;
-        for (int dy = -1; dy <= 1; ++dy) {
-          for (int dx = -1; dx <= 1; ++dx) {
-            const int nx = x + dx, ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= image.Width() || ny >= image.Height() || !filled[ny * image.Width() + nx]) {
-              continue;
-            }
-            const Pixel p = image.At(nx, ny);
+        for (int ny = above; ny <= below; ++ny) {
+          for (int nx = left; nx <= right; ++nx) {
+            if (!filled[ny * width + nx]) continue;
+            const Pixel p = pixels[ny * stride + nx];
             r += p.r, g += p.g, b += p.b, ++count;
           }
         }
         if (count == 0) continue;
-        Pixel& pixel = image.At(x, y);
+        Pixel& pixel = pixels[static_cast<std::size_t>(y) * stride + x];
         pixel.r = static_cast<std::uint8_t>(r / count);
         pixel.g = static_cast<std::uint8_t>(g / count);
         pixel.b = static_cast<std::uint8_t>(b / count);
-        next[y * image.Width() + x] = true;
+        next[index] = 1;
+        nextFirst[y] = std::min(nextFirst[y], x);
+        nextLast[y] = std::max(nextLast[y], x + 1);
       }
     }
-    filled = std::move(next);
+    filled.swap(next), first.swap(nextFirst), last.swap(nextLast);
   }
 }
 
@@ -164,21 +184,20 @@ std::vector<float> GiantCatVideo::Marks() {
 }
 
 Image GiantCatVideo::Compose(const Image& picture) {
-  Image colour = picture;
-  for (int y = 0; y < colour.Height(); ++y) {
-    for (int x = 0; x < colour.Width(); ++x) {
-      if (x < kSeam || x >= colour.Width() - kSeam) colour.At(x, y).a = 0;
-    }
+  const int width = picture.Width(), height = picture.Height();
+  Image frame(2 * width, height);
+  for (int y = 0; y < height; ++y) {
+    const std::span<Pixel> row = frame.Row(y);
+    std::ranges::copy(picture.Row(y), row.begin());
+    for (int x = 0; x < std::min(kSeam, width); ++x) row[x].a = row[width - 1 - x].a = 0;
   }
-  Image matte = colour;
-  SpreadColour(colour);
-  Image frame(2 * picture.Width(), picture.Height());
-  for (int y = 0; y < picture.Height(); ++y) {
-    for (int x = 0; x < picture.Width(); ++x) {
-      const Pixel c = colour.At(x, y);
-      const std::uint8_t a = matte.At(x, y).a;
-      frame.At(x, y) = {c.r, c.g, c.b, 255};
-      frame.At(picture.Width() + x, y) = {a, a, a, 255};
+  SpreadColour(frame, width);
+  for (int y = 0; y < height; ++y) {
+    const std::span<Pixel> row = frame.Row(y);
+    for (int x = 0; x < width; ++x) {
+      const std::uint8_t a = row[x].a;
+      row[width + x] = {a, a, a, 255};
+      row[x].a = 255;
     }
   }
   return frame;

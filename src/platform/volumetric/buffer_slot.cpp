@@ -26,21 +26,36 @@ bool BufferSlot::Fits(const DecodedFrame& frame, bool primary) const {
 
 void BufferSlot::Write(QueuedFrame& queued, bool primary, Bytes& spare) {
   DecodedFrame& frame = queued.frame;
+  if (!primary) {
+    MeshData& data = vertices->EditPlaces();
+    std::copy(frame.mesh.positions.begin(), frame.mesh.positions.end(), data.vertices.begin());
+    return;
+  }
+  // The frames after a key frame share its texture coordinates and triangles, which the meshes hold already while
+  // nothing else changed them: only the positions and normals are written then, and the GPU is sent only those.
+  const bool separate = indices != vertices;
+  const bool sameLayout = frame.layout != 0 && frame.layout == writtenLayout &&
+                          vertices->Revision() == verticesRevision &&
+                          (!separate || indices->Revision() == indicesRevision);
   const std::size_t count = frame.mesh.positions.size();
-  MeshData& data = vertices->Edit();
+  MeshData& data = sameLayout ? vertices->EditPlaces() : vertices->Edit();
   std::copy(frame.mesh.positions.begin(), frame.mesh.positions.end(), data.vertices.begin());
-  if (!primary) return;
-  if (data.uv.size() >= count) std::copy(frame.mesh.uvs.begin(), frame.mesh.uvs.end(), data.uv.begin());
   if (!frame.normals.empty() && data.normals.size() >= count) {
     std::copy(frame.normals.begin(), frame.normals.end(), data.normals.begin());
   }
-  MeshData& triangles = indices == vertices ? data : indices->Edit();
-  std::vector<std::uint32_t>& written = triangles.subMeshes.front();
-  std::copy(frame.mesh.indices.begin(), frame.mesh.indices.end(), written.begin());
-  // What the last frame wrote beyond this one's triangles becomes empty triangles.
-  const std::size_t now = frame.mesh.indices.size();
-  if (writtenIndices > now) std::fill(written.begin() + now, written.begin() + writtenIndices, 0);
-  writtenIndices = static_cast<std::uint32_t>(now);
+  if (!sameLayout) {
+    if (data.uv.size() >= count) std::copy(frame.mesh.uvs.begin(), frame.mesh.uvs.end(), data.uv.begin());
+    MeshData& triangles = separate ? indices->Edit() : data;
+    std::vector<std::uint32_t>& written = triangles.subMeshes.front();
+    std::copy(frame.mesh.indices.begin(), frame.mesh.indices.end(), written.begin());
+    // What the last frame wrote beyond this one's triangles becomes empty triangles.
+    const std::size_t now = frame.mesh.indices.size();
+    if (writtenIndices > now) std::fill(written.begin() + now, written.begin() + writtenIndices, 0);
+    writtenIndices = static_cast<std::uint32_t>(now);
+    writtenLayout = frame.layout;
+  }
+  verticesRevision = vertices->Revision();
+  indicesRevision = indices->Revision();
   // The texels of a frame that nothing else holds move into the texture, which saves a copy a frame, and the
   // texture's former ones go back to the decoder for a later frame. Should new buffers come while this frame is
   // shown, `TakeTexelsBack` returns them. Texels staged ahead are put in place with the mesh, in this same call.

@@ -32,6 +32,11 @@ struct BufferSlot {
   bool valid = false;
   std::uint64_t written = 0;  ///< The serial of the frame it holds.
   std::uint32_t writtenIndices = 0;
+  /// Of slot 0: the layout of the frame it holds, and the meshes' revisions just after it was written. While both
+  /// meshes are at those revisions, a frame of that layout writes its positions and normals alone.
+  std::uint64_t writtenLayout = 0;
+  std::uint64_t verticesRevision = 0;
+  std::uint64_t indicesRevision = 0;
   /// Of slot 0: the serial of the frame whose texels the texture holds staged, uploading ahead; 0 for none.
   std::uint64_t staged = 0;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 
@@ -124,6 +125,10 @@ bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals, Bytes spare) {
   if (AtEnd()) return false;
   frame.entry = meshes.frames[next_];
   frame.mesh = meshes.Decode(next_, lastMesh_ ? &*lastMesh_ : nullptr);
+  // Numbered across every decoder, so that a mesh written from one capture or segment is never taken for another's.
+  static std::atomic<std::uint64_t> layouts = 0;
+  if (!lastMesh_ || (frame.entry.IsKey() && !frame.entry.IsRepeat())) layout_ = ++layouts;
+  frame.layout = layout_;
   lastMesh_ = frame.mesh;
   frame.normals = computeNormals ? ComputeNormals(frame.mesh) : std::vector<Vec3>();
   ++next_;

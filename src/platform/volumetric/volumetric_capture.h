@@ -74,6 +74,9 @@ struct DecodedFrame {
   /// RGBA, red first, rows from the bottom up. Shared with the frames that repeat it; the render event may take
   /// them over when it holds the only reference.
   std::shared_ptr<Bytes> texels;
+  /// Names the texture coordinates and triangles, which a key frame sets and the frames after it share: frames of
+  /// the same number hold the same ones. Never 0 for a decoded frame.
+  std::uint64_t layout = 0;
 };
 
 /// Steps through the frames of one file, from the first.
@@ -94,6 +97,7 @@ class FrameDecoder final {
   std::size_t next_ = 0;
   std::optional<FrameMesh> lastMesh_;
   std::weak_ptr<Bytes> lastTexels_;  ///< For a texture track that ends before the index.
+  std::uint64_t layout_ = 0;         ///< Of the last frame.
 };
 
 }  // namespace quorva::volumetric

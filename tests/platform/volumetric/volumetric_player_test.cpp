@@ -185,12 +185,19 @@ TEST_F(VolumetricPlayer, RenderEventWritesTheDueMeshAndTexture) {
   ASSERT_TRUE(player->Play());
   for (const int frame : {0, 1, 3, 6, 7}) {
     while (Frame().frameId < static_cast<std::uint32_t>(frame)) Step();
+    if (frame == 3 || frame == 7) {
+      // Frames after a key frame write their positions alone, unless something else changed the mesh meanwhile.
+      MeshData& changed = mesh->Edit();
+      changed.uv[0] = Vec2(9);
+      changed.subMeshes[0][0] = 5;
+    }
     player->RenderEvent();
     const volumetric::FrameMesh expected = TestCapture::Mesh(frame);
     const MeshData& data = mesh->Data();
     for (std::size_t i = 0; i < expected.positions.size(); ++i) {
       EXPECT_NEAR(glm::distance(data.vertices[i], expected.positions[i]), 0, 0.01f) << frame;
       EXPECT_NEAR(glm::distance(data.normals[i], Vec3(0, 0, -1)), 0, 1e-4f) << frame;
+      EXPECT_NEAR(glm::distance(data.uv[i], expected.uvs[i]), 0, 0.01f) << frame;
     }
     EXPECT_TRUE(std::equal(expected.indices.begin(), expected.indices.end(), data.subMeshes[0].begin())) << frame;
     // Unused room holds empty triangles only.
