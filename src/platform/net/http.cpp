@@ -236,7 +236,7 @@ class HttpTransfer::Loop final {
       const std::lock_guard lock(mutex_);
       quit_ = true;
     }
-    Lib().curl_multi_wakeup(multi_.get());
+    Wake();
     thread_.join();
   }
 
@@ -245,21 +245,44 @@ class HttpTransfer::Loop final {
       const std::lock_guard lock(mutex_);
       arriving_.push_back(std::move(transfer));
     }
-    Lib().curl_multi_wakeup(multi_.get());
+    Wake();
   }
 
   /// Ends the transfer, unless it has ended, before it returns.
   void Abort(Worker& transfer) {
     if (transfer.done.load(std::memory_order_acquire)) return;
     transfer.stopRequested = true;
-    Lib().curl_multi_wakeup(multi_.get());
+    Wake();
     std::unique_lock lock(mutex_);
     ended_.wait(lock, [&] { return transfer.done.load(std::memory_order_acquire); });
   }
 
  private:
+  /// Wakes the loop from its poll, or from its wait when it has no library. Before it has a multi handle, the loop
+  /// reads what it is asked under the lock once it has one.
+  void Wake() {
+    CURLM* multi = nullptr;
+    {
+      const std::lock_guard lock(mutex_);
+      multi = multi_.get();
+    }
+    if (multi) {
+      Lib().curl_multi_wakeup(multi);
+    } else {
+      woken_.notify_all();
+    }
+  }
+
   void Run() {
     pthread_setname_np(pthread_self(), kThreadName);
+    // The library is opened here, the first time, so that the thread that asked for a transfer does not wait for it.
+    try {
+      Handle<CURLM, &curl::Library::curl_multi_cleanup> multi{NewMulti()};
+      const std::lock_guard lock(mutex_);
+      multi_ = std::move(multi);
+    } catch (const std::exception& error) {
+      return Refuse(error.what());
+    }
     for (;;) {
       std::vector<std::shared_ptr<Worker>> arrived;
       {
@@ -286,6 +309,23 @@ class HttpTransfer::Loop final {
       Lib().curl_multi_poll(multi_.get(), nullptr, 0, kPollMilliseconds, nullptr);
     }
     while (!running_.empty()) End(running_.begin(), std::nullopt, kAborted);
+  }
+
+  /// Without a library, ends every transfer that arrives with the reason, until the loop ends.
+  void Refuse(const std::string& reason) {
+    for (;;) {
+      std::vector<std::shared_ptr<Worker>> arrived;
+      {
+        std::unique_lock lock(mutex_);
+        woken_.wait(lock, [&] { return quit_ || !arriving_.empty(); });
+        if (quit_) return;
+        arrived.swap(arriving_);
+      }
+      for (const auto& transfer : arrived) {
+        transfer->Finish(std::nullopt, reason.c_str());
+        Ended();
+      }
+    }
   }
 
   void Start(std::shared_ptr<Worker> transfer) {
@@ -315,9 +355,10 @@ class HttpTransfer::Loop final {
     ended_.notify_all();
   }
 
-  Handle<CURLM, &curl::Library::curl_multi_cleanup> multi_{NewMulti()};
+  Handle<CURLM, &curl::Library::curl_multi_cleanup> multi_;  ///< Made by the loop's thread, under the lock.
   std::mutex mutex_;
   std::condition_variable ended_;
+  std::condition_variable woken_;  ///< Only while there is no multi handle.
   bool quit_ = false;
   std::vector<std::shared_ptr<Worker>> arriving_;
   Running running_;  ///< The loop's own.
@@ -325,18 +366,12 @@ class HttpTransfer::Loop final {
 };
 
 struct HttpTransfer::State {
-  std::shared_ptr<Loop> loop;  ///< None when the client could not start: the request has failed already.
+  std::shared_ptr<Loop> loop = Loop::Shared();
   std::shared_ptr<Worker> worker;
 };
 
 HttpTransfer::HttpTransfer(HttpRequest request)
     : state_(std::make_unique<State>(State{.worker = std::make_shared<Worker>(std::move(request))})) {
-  try {
-    state_->loop = Loop::Shared();
-  } catch (const std::exception& error) {  // Its library missing, say: the request fails with the reason.
-    state_->worker->Finish(std::nullopt, error.what());
-    return;
-  }
   state_->loop->Add(state_->worker);
 }
 
@@ -352,9 +387,7 @@ float HttpTransfer::DownloadProgress() const { return state_->worker->downloaded
 
 float HttpTransfer::UploadProgress() const { return state_->worker->uploaded; }
 
-void HttpTransfer::Abort() {
-  if (state_->loop) state_->loop->Abort(*state_->worker);
-}
+void HttpTransfer::Abort() { state_->loop->Abort(*state_->worker); }
 
 const HttpResponse& HttpTransfer::Response() const {
   if (!IsDone()) Fail("The request has no response yet");
