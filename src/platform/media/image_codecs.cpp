@@ -120,7 +120,7 @@ Bytes EncodeJpeg(const Image& image, int quality) {
   // The encoder writes into room for the worst case, several times what a photo takes: left uncleared, only the
   // pages that it writes are ever touched, and the file keeps only its own bytes.
   unsigned long size = tjBufSize(image.Width(), image.Height(), TJSAMP_420);
-  const std::unique_ptr<std::uint8_t[]> room(new std::uint8_t[size]);
+  const auto room = std::make_unique_for_overwrite<std::uint8_t[]>(size);
   std::uint8_t* buffer = room.get();
   jpeg.Check(tjCompress2(jpeg.Handle(), &image.Pixels().data()->r, image.Width(), 0, image.Height(), TJPF_RGBA, &buffer,
                          &size, TJSAMP_420, quality, TJFLAG_NOREALLOC));
