@@ -395,11 +395,23 @@ const HttpResponse& HttpTransfer::Response() const {
 }
 
 std::string UrlEncode(std::string_view text) {
-  if (text.empty()) return {};
-  const Handle<char, &curl::Library::curl_free> encoded(
-      Lib().curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
-  if (!encoded) Fail("The text is too long for a URL");
-  return encoded.get();
+  // Written here rather than asked of the HTTP library, so that a query built on the main thread does not open it.
+  static constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string encoded;
+  encoded.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                            c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 0xF];
+    }
+  }
+  return encoded;
 }
 
 std::string WithoutQuery(std::string_view url) { return std::string(url.substr(0, url.find('?'))); }
