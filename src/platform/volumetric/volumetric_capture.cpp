@@ -120,17 +120,51 @@ FrameDecoder::FrameDecoder(std::shared_ptr<const CaptureFile> file)
 
 FrameDecoder::~FrameDecoder() = default;
 
-bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals, Bytes spare) {
+void FrameMemory::Take(DecodedFrame& frame) {
+  KeepLarger(positions, frame.positions);
+  KeepLarger(normals, frame.normals);
+  if (frame.texels && frame.texels.use_count() == 1 && frame.texels->capacity() > texels.capacity()) {
+    texels = std::exchange(*frame.texels, {});
+  }
+}
+
+void FrameMemory::KeepLarger(std::vector<Vec3>& kept, std::vector<Vec3>& offered) {
+  if (offered.capacity() > kept.capacity()) kept.swap(offered);
+  offered = {};
+}
+
+bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals, FrameMemory spare) {
   const MeshTrack& meshes = file_->Meshes();
   if (AtEnd()) return false;
-  frame.entry = meshes.frames[next_];
-  frame.mesh = meshes.Decode(next_, lastMesh_ ? &*lastMesh_ : nullptr);
-  // Numbered across every decoder, so that a mesh written from one capture or segment is never taken for another's.
-  static std::atomic<std::uint64_t> layouts = 0;
-  if (!lastMesh_ || (frame.entry.IsKey() && !frame.entry.IsRepeat())) layout_ = ++layouts;
+  const FrameEntry& entry = meshes.frames[next_];
+  // A frame flagged both ways repeats the one before it.
+  const bool key = entry.IsKey() && !entry.IsRepeat();
+  if (!key && !lastMesh_)
+    throw FormatError(FormatError::Kind::NotOurs, "A frame was decoded without the one before it");
+  if (!key && layout_->uvs.size() != entry.vertexCount) {
+    throw FormatError(FormatError::Kind::NotOurs, "A frame follows the wrong key frame");
+  }
+  frame.entry = entry;
+  // Into the memory of a frame that was shown, which the mesh it was written into gave back: no frame allocates.
+  FrameMemory::KeepLarger(frame.positions, spare.positions);
+  FrameMemory::KeepLarger(frame.normals, spare.normals);
+  // A repeat decodes the positions of the frame that it repeats again, which is cheaper than keeping a copy of each.
+  if (!entry.IsRepeat()) lastMesh_ = next_;
+  meshes.DecodePositions(*lastMesh_, frame.positions, scratch_);
+  if (key) {
+    // Numbered across every decoder, so that a mesh written from one capture or segment is never taken for another's.
+    static std::atomic<std::uint64_t> layouts = 0;
+    // The last layout's memory is reused once no frame holds it.
+    if (!layout_ || layout_.use_count() > 1) layout_ = std::make_shared<FrameLayout>();
+    meshes.DecodeLayout(next_, layout_->uvs, layout_->indices);
+    layout_->number = ++layouts;
+  }
   frame.layout = layout_;
-  lastMesh_ = frame.mesh;
-  frame.normals = computeNormals ? ComputeNormals(frame.mesh) : std::vector<Vec3>();
+  if (computeNormals) {
+    ComputeNormals(frame.positions, layout_->indices, frame.normals);
+  } else {
+    frame.normals.clear();
+  }
   ++next_;
 
   // Half a frame late, so that a time stamp rounded down to 100 ns still finds its own picture.
@@ -138,7 +172,7 @@ bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals, Bytes spare) {
                          0.5 / meshes.header.frameRate;
   // The decoder writes its pictures in a texture's row order, into memory given back to it: the memory that an earlier
   // frame let go of goes back for a later picture, and the frame takes the picture over as it is.
-  video_->GiveBack(std::move(spare));
+  video_->GiveBack(std::move(spare.texels));
   std::optional<VideoFrame> picture = video_->TakeFrame(seconds, true);
   if (!video_->Error().empty()) BadVideo(fmt::format("A texture of the capture is damaged: {}", video_->Error()));
   frame.width = static_cast<int>(meshes.header.textureWidth);

@@ -64,19 +64,38 @@ class CaptureFile final {
 /// until it is let go, or for 30 s at most.
 void HoldSoundDecoding(bool hold);
 
+/// The texture coordinates and triangles that a key frame sets and the frames after it share.
+struct FrameLayout {
+  std::vector<Vec2> uvs;  ///< (0, 0) is the texture's bottom left.
+  std::vector<std::uint32_t> indices;
+  /// Frames of the same number hold the same ones, across every decoder. Never 0.
+  std::uint64_t number = 0;
+};
+
 /// A frame ready to be written into the buffers.
 struct DecodedFrame {
   FrameEntry entry;
-  FrameMesh mesh;
+  std::vector<Vec3> positions;
+  /// Shared with the other frames of its key frame, never null for a decoded frame.
+  std::shared_ptr<const FrameLayout> layout;
   std::vector<Vec3> normals;  ///< Empty unless asked for.
   int width = 0;
   int height = 0;
   /// RGBA, red first, rows from the bottom up. Shared with the frames that repeat it; the render event may take
   /// them over when it holds the only reference.
   std::shared_ptr<Bytes> texels;
-  /// Names the texture coordinates and triangles, which a key frame sets and the frames after it share: frames of
-  /// the same number hold the same ones. Never 0 for a decoded frame.
-  std::uint64_t layout = 0;
+};
+
+/// Memory that frames no longer need, which the decoder writes later frames into.
+struct FrameMemory {
+  Bytes texels;
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+
+  /// Takes over `frame`'s lists, and its texels while nothing else holds them, where they have more room than its own.
+  void Take(DecodedFrame& frame);
+  /// Keeps in `kept` whichever of the two lists has more room; `offered` is left empty.
+  static void KeepLarger(std::vector<Vec3>& kept, std::vector<Vec3>& offered);
 };
 
 /// Steps through the frames of one file, from the first.
@@ -85,19 +104,22 @@ class FrameDecoder final {
   explicit FrameDecoder(std::shared_ptr<const CaptureFile> file);
   ~FrameDecoder();
 
-  /// False after the last frame. Throws `FormatError` on damaged data. `spare`, the memory of texels that an earlier
-  /// frame no longer needs, goes back to the texture track's decoder, which writes a later picture into it when it is
-  /// of that picture's size.
-  bool Next(DecodedFrame& frame, bool computeNormals, Bytes spare = {});
+  /// False after the last frame. Throws `FormatError` on damaged data. `spare` holds memory that earlier frames no
+  /// longer need: the frame's positions and normals are written into it, and its texels go back to the texture
+  /// track's decoder, which writes a later picture into them when they are of that picture's size. Without it the
+  /// frame's own lists are written over.
+  bool Next(DecodedFrame& frame, bool computeNormals, FrameMemory spare = {});
   bool AtEnd() const { return next_ >= file_->Meshes().frames.size(); }
 
  private:
   std::shared_ptr<const CaptureFile> file_;
   std::unique_ptr<MediaDecoder> video_;
   std::size_t next_ = 0;
-  std::optional<FrameMesh> lastMesh_;
-  std::weak_ptr<Bytes> lastTexels_;  ///< For a texture track that ends before the index.
-  std::uint64_t layout_ = 0;         ///< Of the last frame.
+  /// The last frame that carries positions, which a repeat decodes again; none before the first.
+  std::optional<std::size_t> lastMesh_;
+  std::shared_ptr<FrameLayout> layout_;  ///< Of the last frame.
+  std::vector<std::uint16_t> scratch_;   ///< The codec's positions.
+  std::weak_ptr<Bytes> lastTexels_;      ///< For a texture track that ends before the index.
 };
 
 }  // namespace quorva::volumetric
