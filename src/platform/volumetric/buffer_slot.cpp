@@ -26,19 +26,26 @@ bool BufferSlot::Fits(const DecodedFrame& frame, bool primary) const {
 
 namespace {
 
-/// Puts `from`'s values in place of as many at the start of `into` by taking `from`'s memory over: `into`'s values
-/// beyond them are carried over, and `from` is left with `into`'s former memory. Only memory with too little room is
-/// grown, which the frames decoded before any was given back have; those decoded into it later have room.
-void TakeOver(std::vector<Vec3>& from, std::vector<Vec3>& into) {
+/// Puts `from`'s values in place of as many at the start of `into`. Where `into` holds no more beyond them than they
+/// are, this takes `from`'s memory over, `into`'s values beyond them carried over, and leaves `from` with `into`'s
+/// former memory; otherwise, as a copy of them costs less, they are copied and `from` keeps its own. Only memory with
+/// too little room is grown, which the frames decoded before any was given back have; those decoded into it later have
+/// room. True when it took the memory over.
+bool TakeOver(std::vector<Vec3>& from, std::vector<Vec3>& into) {
   const std::size_t count = from.size();
+  if (into.size() - count > count) {
+    std::copy(from.begin(), from.end(), into.begin());
+    return false;
+  }
   from.reserve(into.size());
   from.insert(from.end(), into.begin() + static_cast<std::ptrdiff_t>(count), into.end());
   from.swap(into);
+  return true;
 }
 
 }  // namespace
 
-void BufferSlot::Write(QueuedFrame& queued, FrameMemory& spare) {
+void BufferSlot::Write(QueuedFrame& queued, SpareMemory& spare) {
   DecodedFrame& frame = queued.frame;
   // The frames after a key frame share its texture coordinates and triangles, which the meshes hold already while
   // nothing else changed them: only the positions and normals are written then, and the GPU is sent only those.
@@ -48,17 +55,18 @@ void BufferSlot::Write(QueuedFrame& queued, FrameMemory& spare) {
                           (!separate || indices->Revision() == indicesRevision);
   const std::size_t count = frame.positions.size();
   MeshData& data = sameLayout ? vertices->EditPlaces() : vertices->Edit();
-  // The frame's positions and normals become the mesh's, which saves copying them each frame; the mesh's former
-  // memory goes back to the decoder for a later frame. Should new buffers come while this frame is shown, `TakeBack`
-  // returns them.
-  TakeOver(frame.positions, data.vertices);
-  FrameMemory::KeepLarger(spare.positions, frame.positions);
-  handedNormals = !frame.normals.empty() && data.normals.size() >= count;
-  if (handedNormals) {
-    TakeOver(frame.normals, data.normals);
-    FrameMemory::KeepLarger(spare.normals, frame.normals);
+  // The frame's positions and normals become the mesh's where that saves copying them; the mesh's former memory goes
+  // back to the decoder for a later frame. Should new buffers come while this frame is shown, `TakeBack` returns
+  // them. A frame that keeps its own gives them back when it is no longer shown.
+  const bool took = TakeOver(frame.positions, data.vertices);
+  if (took) spare.GivePositions(std::move(frame.positions));
+  handed = took ? queued.serial : 0;
+  handedNormals = false;
+  if (!frame.normals.empty() && data.normals.size() >= count) {
+    handedNormals = took && TakeOver(frame.normals, data.normals);
+    if (!took) std::copy(frame.normals.begin(), frame.normals.end(), data.normals.begin());
+    if (handedNormals) spare.GiveNormals(std::move(frame.normals));
   }
-  handed = queued.serial;
   if (!sameLayout) {
     if (data.uv.size() >= count) std::copy(layout.uvs.begin(), layout.uvs.end(), data.uv.begin());
     MeshData& triangles = separate ? indices->Edit() : data;
@@ -78,13 +86,13 @@ void BufferSlot::Write(QueuedFrame& queued, FrameMemory& spare) {
   if (staged == queued.serial) {
     staged = 0;
     Bytes former;
-    if (texture->ShowStaged(former)) spare.texels = std::move(former);
+    if (texture->ShowStaged(former)) spare.GiveTexels(std::move(former));
     return;
   }
   if (frame.texels->empty()) return;
   if (frame.texels.use_count() == 1) {
     texture->SwapData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
-    spare.texels = std::exchange(*frame.texels, {});
+    spare.GiveTexels(std::exchange(*frame.texels, {}));
   } else {
     texture->SetData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
   }
@@ -107,14 +115,14 @@ void BufferSlot::StageNext(QueuedFrame& next) {
   if (texture->Stage(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels)) staged = next.serial;
 }
 
-void BufferSlot::DropStaged(QueuedFrame* owner, Bytes& spare) {
+void BufferSlot::DropStaged(QueuedFrame* owner, SpareMemory& spare) {
   if (staged == 0) return;
   Bytes texels = texture ? texture->Unstage() : Bytes();
   staged = 0;
   if (owner && owner->frame.texels->empty()) {
     *owner->frame.texels = std::move(texels);
-  } else if (spare.empty()) {
-    spare = std::move(texels);
+  } else {
+    spare.GiveTexels(std::move(texels));
   }
 }
 

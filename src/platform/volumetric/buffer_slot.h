@@ -53,7 +53,7 @@ struct BufferSlot {
   /// Whether `frame` can be written here; `primary` for slot 0.
   bool Fits(const DecodedFrame& frame, bool primary) const;
   /// Of slot 0: writes the frame, which must fit. Texels staged for it are put in place with its mesh.
-  void Write(QueuedFrame& queued, FrameMemory& spare);
+  void Write(QueuedFrame& queued, SpareMemory& spare);
   /// Of a slot above 0: writes the positions of a frame that fits.
   void WritePlaces(std::span<const Vec3> positions);
   /// Of slot 0: where the positions of `queued` are, the mesh having taken them over or not.
@@ -63,7 +63,7 @@ struct BufferSlot {
   void StageNext(QueuedFrame& next);
   /// Of slot 0: drops the staged texels, and gives them back to `owner`, their frame, while it is still to be
   /// written (null when it is gone); otherwise to `spare`.
-  void DropStaged(QueuedFrame* owner, Bytes& spare);
+  void DropStaged(QueuedFrame* owner, SpareMemory& spare);
   /// Of slot 0, before it lets go of its mesh and texture: copies of what they took over of the shown frame, so that
   /// new buffers can be written with it.
   void TakeBack(QueuedFrame& shown) const;

@@ -120,12 +120,19 @@ FrameDecoder::FrameDecoder(std::shared_ptr<const CaptureFile> file)
 
 FrameDecoder::~FrameDecoder() = default;
 
-void FrameMemory::Take(DecodedFrame& frame) {
-  KeepLarger(positions, frame.positions);
-  KeepLarger(normals, frame.normals);
-  if (frame.texels && frame.texels.use_count() == 1 && frame.texels->capacity() > texels.capacity()) {
-    texels = std::exchange(*frame.texels, {});
-  }
+void SpareMemory::Take(DecodedFrame& frame) {
+  GivePositions(std::move(frame.positions));
+  GiveNormals(std::move(frame.normals));
+  if (!frame.texels || frame.texels.use_count() != 1) return;
+  GiveTexels(std::exchange(*frame.texels, {}));
+  if (holderCount_ < kKept) holders_[holderCount_++] = std::move(frame.texels);
+  frame.texels = {};
+}
+
+FrameMemory SpareMemory::One() {
+  FrameMemory one{.texels = texels_.Take(), .positions = positions_.Take(), .normals = normals_.Take()};
+  if (holderCount_ > 0) one.holder = std::move(holders_[--holderCount_]);
+  return one;
 }
 
 void FrameMemory::KeepLarger(std::vector<Vec3>& kept, std::vector<Vec3>& offered) {
@@ -187,7 +194,9 @@ bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals, FrameMemory sp
   if (picture->width != frame.width || picture->height != frame.height) {
     BadVideo("A texture of the capture changes size");
   }
-  auto texels = std::make_shared<Bytes>(std::move(picture->texels));
+  std::shared_ptr<Bytes> texels =
+      spare.holder && spare.holder.use_count() == 1 ? std::move(spare.holder) : std::make_shared<Bytes>();
+  *texels = std::move(picture->texels);
   lastTexels_ = texels;
   frame.texels = std::move(texels);
   return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -86,16 +87,49 @@ struct DecodedFrame {
   std::shared_ptr<Bytes> texels;
 };
 
-/// Memory that frames no longer need, which the decoder writes later frames into.
+/// One frame's worth of memory that frames no longer need, which the decoder writes a later frame into.
 struct FrameMemory {
   Bytes texels;
   std::vector<Vec3> positions;
   std::vector<Vec3> normals;
+  std::shared_ptr<Bytes> holder;  ///< A frame's own holder of its texels, empty, that nothing else holds.
 
-  /// Takes over `frame`'s lists, and its texels while nothing else holds them, where they have more room than its own.
-  void Take(DecodedFrame& frame);
   /// Keeps in `kept` whichever of the two lists has more room; `offered` is left empty.
   static void KeepLarger(std::vector<Vec3>& kept, std::vector<Vec3>& offered);
+};
+
+/// What frames, meshes and textures let go of, kept for the decoder: up to a few frames' worth of each kind, as many
+/// as are on their way between the decoder and the buffers, so that nothing is freed and made again while it plays.
+class SpareMemory final {
+ public:
+  static constexpr std::size_t kKept = 6;
+
+  void GiveTexels(Bytes&& texels) { texels_.Put(std::move(texels)); }
+  void GivePositions(std::vector<Vec3>&& positions) { positions_.Put(std::move(positions)); }
+  void GiveNormals(std::vector<Vec3>&& normals) { normals_.Put(std::move(normals)); }
+  /// Takes over `frame`'s lists, and its texels and their holder, emptied, while nothing else holds them.
+  void Take(DecodedFrame& frame);
+  /// One frame's worth of each kind, where there is any.
+  FrameMemory One();
+
+ private:
+  template <class T>
+  struct Kept {
+    std::array<T, kKept> items{};
+    std::size_t count = 0;
+
+    void Put(T&& item) {
+      if (count < kKept && item.capacity() > 0) items[count++] = std::move(item);
+      item = {};
+    }
+    T Take() { return count > 0 ? std::move(items[--count]) : T(); }
+  };
+
+  Kept<Bytes> texels_;
+  Kept<std::vector<Vec3>> positions_;
+  Kept<std::vector<Vec3>> normals_;
+  std::array<std::shared_ptr<Bytes>, kKept> holders_{};
+  std::size_t holderCount_ = 0;
 };
 
 /// Steps through the frames of one file, from the first.

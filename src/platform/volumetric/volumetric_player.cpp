@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -76,14 +75,15 @@ struct Player::Core {
   double realBase = 0;
   float clockScale = 1;
 
-  std::deque<QueuedFrame> queue;
+  /// Never longer than `kFramesAhead`, and so never grown once it has been that long.
+  std::vector<QueuedFrame> queue;
   std::optional<QueuedFrame> current;
   bool currentShown = false;
   bool decoderEnded = false;
   std::uint64_t nextSerial = 1;
   /// What the mesh and texture gave up when they took a frame's over, and what frames passed over held, for the
   /// decoder's next frame.
-  FrameMemory spare;
+  SpareMemory spare;
 
   std::map<int, BufferSlot> slots;
   float volume = 1;
@@ -203,7 +203,7 @@ struct Player::Core {
       if (stop.stop_requested() || !open) return false;
       queued.serial = nextSerial++;
       queue.push_back(std::move(queued));
-      spare = std::exchange(this->spare, {});
+      spare = this->spare.One();
       changed.notify_all();
       return true;
     });
@@ -252,7 +252,7 @@ struct Player::Core {
       while (!queue.empty() && static_cast<double>(queue.front().position) <= due) {
         if (current) spare.Take(current->frame);
         current = std::move(queue.front());
-        queue.pop_front();
+        queue.erase(queue.begin());
         currentShown = false;
         changed.notify_all();
       }
@@ -290,7 +290,7 @@ struct Player::Core {
   /// Drops slot 0's staged texels, and gives them back to their frame while it is still to be written; otherwise
   /// to the decoder. A seek, a close or a frame passed over leaves them so, as do new buffers.
   void DropStaged(BufferSlot& slot) {
-    if (slot.staged != 0) slot.DropStaged(FindQueued(slot.staged), spare.texels);
+    if (slot.staged != 0) slot.DropStaged(FindQueued(slot.staged), spare);
   }
 
   /// Drops slot 0's staged texels unless their frame is the one on show, still to be written, or the next.
@@ -372,7 +372,7 @@ struct Player::Core {
 
 std::shared_ptr<Player> Player::Make() { return std::shared_ptr<Player>(new Player()); }
 
-Player::Player() : core_(std::make_unique<Core>()) {}
+Player::Player() : core_(std::make_unique<Core>()) { core_->queue.reserve(kFramesAhead); }
 
 Player::~Player() {
   core_->generation++;

@@ -170,14 +170,14 @@ TEST(VolumetricFormat, ADecoderWritesEachFrameIntoMemoryThatEarlierFramesLetGo) 
       std::make_shared<const volumetric::CaptureFile>(ReadFile(TestCapture::WriteFile(folder / "take.mp4", 12)));
   volumetric::FrameDecoder decoder(file);
   volumetric::DecodedFrame frame;
-  volumetric::FrameMemory spare;
+  volumetric::SpareMemory spare;
   std::optional<FrameMesh> last;
   std::uint64_t layout = 0;
   for (std::size_t i = 0; i < 12; ++i) {
     // Given back larger than the frame and written over, as the mesh that took a frame over gives it back.
-    spare.positions.assign(20, Vec3(-5));
-    spare.normals.assign(20, Vec3(-5));
-    ASSERT_TRUE(decoder.Next(frame, true, std::exchange(spare, {}))) << i;
+    spare.GivePositions(std::vector<Vec3>(20, Vec3(-5)));
+    spare.GiveNormals(std::vector<Vec3>(20, Vec3(-5)));
+    ASSERT_TRUE(decoder.Next(frame, true, spare.One())) << i;
     last = file->Meshes().Decode(i, last ? &*last : nullptr);
     ExpectNear({frame.positions, frame.layout->uvs, frame.layout->indices}, *last);
     EXPECT_EQ(frame.normals, volumetric::ComputeNormals(*last)) << i;
