@@ -14,7 +14,8 @@ struct Configs {
   /// server.
   static inline std::string VPS_URL;
   /// Set by a player that serves the gateway itself and starts its server only when a client first connects: starts it,
-  /// if it has not, and gives its address, which then stands for `VPS_URL`. Any thread may call it.
+  /// if it has not, and gives its address, which then stands for `VPS_URL`. The client asks as it is made, on the main
+  /// thread.
   static inline std::function<std::string()> startGateway;
   /// Where a client connects: `VPS_URL`, or the player's own server.
   static std::string Gateway() { return startGateway ? startGateway() : VPS_URL; }
