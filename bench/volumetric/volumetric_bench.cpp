@@ -4,6 +4,7 @@
 #include <optional>
 #include <thread>
 
+#include "bench/support/allocations.h"
 #include "bench/support/ratio.h"
 #include "bench/support/screen_pass/screen_pass.h"
 #include "platform/base/clock.h"
@@ -106,11 +107,17 @@ void PerformerFrame(benchmark::State& state) {
   stage.player->Play();
   stage.Draw();
   double next = Time::Real();
+  std::int64_t allocations = 0;
   for (auto _ : state) {
     WaitForNextFrame(state, next);
+    const std::int64_t before = AllocationCount();
     stage.Update();
+    allocations += AllocationCount() - before;
     stage.Draw();
   }
+  // Of the player's work on the main thread, each frame.
+  state.counters["allocations"] =
+      benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
   state.counters["vertices"] = stage.info.maxVertexCount;
   state.counters["indices"] = stage.info.maxIndexCount;
 }

@@ -39,6 +39,12 @@ void SetUpPlatform(const Options& options) {
   // every large block a mapping of its own, given back whole when it is freed.
   constexpr int kLargeBlockBytes = 128 << 10;
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  // A fixed mapping threshold fixes the trim threshold too, at its first 128 KB: the software renderer frees what a
+  // frame drew with at its end, the heap's top went back to the system each time, and the next frame faulted the same
+  // pages in again (the performers' main thread 5.1 ms a frame against 2.8 ms). Each arena keeps up to this much at
+  // its top instead.
+  constexpr int kKeptTopBytes = 4 << 20;
+  mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
   SetConsoleLogLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
   if (!options.data.empty()) SetPersistentDataPath(options.data);
   // Packages, photos and settings all go there: better to say so now than to fail at each of them.

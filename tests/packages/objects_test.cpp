@@ -202,6 +202,54 @@ TEST_F(ObjectsTest, EachLoaderDeliversItsProperty) {
   EXPECT_THAT(VOPLoadController::LoadVOPNameList, IsEmpty());
 }
 
+TEST_F(ObjectsTest, ObjectsOpenedAheadLoadInTheFramesThatTheirLoadersAskFor) {
+  AddTexture();
+  AddJson(VOPType::ScriptableObject, "greeting.vop",
+          R"({"$type": "VOPStringProperty", "m_VOPTag": "Greeting", "m_VOPData": "woof"})");
+  AddJson(VOPType::Animator, "walk.vop", R"({"$type": "AnimatorController"})");
+  const Shared<IQEL> qel = Install(pet.Add(VOPType::Texture, "broken", "junk"));
+  // In lockstep a load waits for its worker within the frame that would see it done, so the frames can be counted.
+  Time::SetLockstep(true);
+  const ScopeExit free([] { Time::SetLockstep(false); });
+  const auto framesOf = [&](Task task) {
+    const TaskHandle handle = StartOwnerlessTask(std::move(task));
+    int frames = 0;
+    for (; handle.IsRunning() && frames < 10; ++frames) Step();
+    return frames;
+  };
+  const auto fur = [&] { return VOPLoadController::TextureVOPLoad(qel->GetVOP("fur.vop"), "", "", Collect()); };
+  const auto greeting = [&] {
+    return VOPLoadController::ScriptableObjectVOPLoad(qel->GetVOP("greeting.vop"), "", "", Collect(), {});
+  };
+
+  // Decoded ahead, each takes its asset at once: the texture ends there, the others wait the frames they ask for.
+  {
+    const auto ahead = VOPLoadController::OpenAhead(qel->VOPS());
+    EXPECT_EQ(framesOf(fur()), 0);
+    EXPECT_EQ(framesOf(greeting()), 1);
+    EXPECT_EQ(framesOf(VOPLoadController::AnimatorVOPLoad(qel->GetVOP("walk.vop"), "", "", Collect())), 2);
+    EXPECT_EQ(framesOf(VOPLoadController::TextureVOPLoad(qel->GetVOP("broken"), "", "", Collect())), 0);
+  }
+  ASSERT_THAT(loaded, SizeIs(4));
+  EXPECT_EQ(loaded[0]->VOPData().As<AssetRef<Texture2D>>()->Width(), 4);
+  EXPECT_EQ(loaded[1]->VOPData().As<std::string>(), "woof");
+  EXPECT_TRUE(loaded[2]->VOPData().As<AssetRef<AnimatorController>>());
+  EXPECT_FALSE(loaded[3]->VOPData().As<AssetRef<Texture>>());
+  EXPECT_FALSE(log.Contains("Failed to load"));
+
+  // What is not taken goes with the guard, or with an unload: the loads then open their bundles as they would have.
+  {
+    const auto ahead = VOPLoadController::OpenAhead(qel->VOPS());
+    qel->GetVOP("fur.vop")->Unload();
+  }
+  EXPECT_EQ(framesOf(fur()), 1);
+  EXPECT_EQ(framesOf(greeting()), 2);
+  ASSERT_THAT(loaded, SizeIs(6));
+  EXPECT_EQ(loaded[4]->VOPData().As<AssetRef<Texture2D>>()->Width(), 4);
+  EXPECT_EQ(loaded[5]->VOPData().As<std::string>(), "woof");
+  EXPECT_THAT(VOPLoadController::LoadVOPNameList, IsEmpty());
+}
+
 TEST_F(ObjectsTest, ALoaderThatFailsOrIsStoppedLeavesNoNameBehind) {
   AddTexture();
   AddJson(VOPType::ScriptableObject, "plain", R"({"$type": "BrowserSetting"})");

@@ -161,5 +161,24 @@ TEST_F(Driver, ANodeThatSupersedesAnotherWaitsForTheObjectThatTheyShare) {
   EXPECT_EQ(log.Count("VOP Load Force Stop"), 1);
 }
 
+TEST_F(Driver, EachDataObjectOfANodeTakesOneFrameItsBundlesDecodedTogether) {
+  StartBase();
+  const auto framesOfEvent = [&](const NativeNodeInfo& node) {
+    Download(node);
+    Enter(node);
+    // In lockstep the workers are waited for where a load first asks, so the frames can be counted.
+    Time::SetLockstep(true);
+    const ScopeExit free([] { Time::SetLockstep(false); });
+    const auto before = Time::Frame();
+    Call("ContentNodeEventSelect", node);
+    Await(fmt::format("OnNodeEventSuccess({})", node.id));
+    return Time::Frame() - before;
+  };
+  const auto one = framesOfEvent(Node("A", "1", {Publish("fox", {"Fur"})}));
+  const auto four = framesOfEvent(Node("A", "2", {Publish("wolf", {"Ears", "Nose", "Paws", "Tail"})}));
+  EXPECT_EQ(four - one, 3) << "a data object waits the frame after its asset, and no other";
+  EXPECT_EQ(std::exchange(story, ""), "ready:1 Fur start;destroy:2;ready:2 Ears Nose Paws Tail start;");
+}
+
 }  // namespace
 }  // namespace quorva::shell

@@ -8,10 +8,43 @@
 #include <memory>
 
 #include "platform/assets/resources.h"
+#include "platform/base/shared_library.h"
 
 namespace quorva::face {
 
 namespace {
+
+// The matrix reader is opened the first time that a face model is read, not linked: with HDF5 and its HTTP client it
+// brings some twenty-five shared libraries, which a start-up without a face never uses, and every library loaded at
+// start makes each later symbol lookup longer, the GL driver's included.
+#define QUORVA_MATIO_FUNCTIONS(X) \
+  X(Mat_Close)                    \
+  X(Mat_GetVersion)               \
+  X(Mat_Open)                     \
+  X(Mat_VarFree)                  \
+  X(Mat_VarReadNext)
+
+struct MatLibrary {
+#define QUORVA_MATIO_POINTER(function) decltype(&::function) function = nullptr;
+  QUORVA_MATIO_FUNCTIONS(QUORVA_MATIO_POINTER)
+#undef QUORVA_MATIO_POINTER
+};
+
+/// Opens the library on the first call. Throws when it or one of its functions cannot be found, and the next call
+/// tries again.
+const MatLibrary& Lib() {
+  static const MatLibrary library = [] {
+    // The name of matio's release 1.5, whose functions these are. The handle stays open for the process.
+    constexpr std::string_view kWhat = "matrix reader";
+    void* const handle = OpenLibrary("libmatio.so.11", kWhat);
+    MatLibrary loaded;
+#define QUORVA_MATIO_FIND(function) loaded.function = FindFunction<decltype(&::function)>(handle, #function, kWhat);
+    QUORVA_MATIO_FUNCTIONS(QUORVA_MATIO_FIND)
+#undef QUORVA_MATIO_FIND
+    return loaded;
+  }();
+  return library;
+}
 
 constexpr std::streamoff kHeaderSize = 128;
 
@@ -41,12 +74,14 @@ int CountElements(const std::filesystem::path& file) {
 
 NamedMatrices ReadMatFile(const std::filesystem::path& file) {
   const int count = CountElements(file);
-  const std::unique_ptr<mat_t, decltype(&Mat_Close)> mat(Mat_Open(file.c_str(), MAT_ACC_RDONLY), Mat_Close);
-  if (!mat || Mat_GetVersion(mat.get()) != MAT_FT_MAT5) Fail("{} is not a level-5 MAT file", file.string());
+  const MatLibrary& lib = Lib();
+  const std::unique_ptr<mat_t, decltype(lib.Mat_Close)> mat(lib.Mat_Open(file.c_str(), MAT_ACC_RDONLY), lib.Mat_Close);
+  if (!mat || lib.Mat_GetVersion(mat.get()) != MAT_FT_MAT5) Fail("{} is not a level-5 MAT file", file.string());
 
   NamedMatrices matrices;
   for (int i = 0; i < count; ++i) {
-    const std::unique_ptr<matvar_t, decltype(&Mat_VarFree)> variable(Mat_VarReadNext(mat.get()), Mat_VarFree);
+    const std::unique_ptr<matvar_t, decltype(lib.Mat_VarFree)> variable(lib.Mat_VarReadNext(mat.get()),
+                                                                        lib.Mat_VarFree);
     if (!variable || !variable->name) Fail("{} is damaged", file.string());
     if (variable->class_type != MAT_C_DOUBLE || variable->isComplex || variable->rank != 2 || !variable->data) continue;
     const std::span values(static_cast<const double*>(variable->data), variable->nbytes / sizeof(double));

@@ -46,6 +46,25 @@ Property WrapPath(const char* tag, const Shared<IVOP>& vop) {
 
 }  // namespace
 
+VOPLoadController::OpenedAhead::OpenedAhead(std::vector<Shared<BundleVOP>> objects) : objects_(std::move(objects)) {}
+
+VOPLoadController::OpenedAhead::~OpenedAhead() {
+  for (const Shared<BundleVOP>& object : objects_) object->ForgetAhead();
+}
+
+VOPLoadController::OpenedAhead VOPLoadController::OpenAhead(const std::vector<Shared<IVOP>>& vops) {
+  std::vector<Shared<BundleVOP>> objects;
+  for (const Shared<IVOP>& vop : vops) {
+    const VOPType type = vop->Type();
+    if (type != VOPType::ScriptableObject && type != VOPType::Texture && type != VOPType::Animator) continue;
+    if (IsContain(vop->Name())) continue;  // Its load has taken or opened its own.
+    const Shared<BundleVOP> object = CastVOP<BundleVOP>(vop);
+    object->OpenAhead();
+    objects.push_back(object);
+  }
+  return OpenedAhead(std::move(objects));
+}
+
 bool VOPLoadController::IsContain(std::string_view vopName) { return std::ranges::count(LoadVOPNameList, vopName) > 0; }
 
 Task VOPLoadController::ScriptableObjectVOPLoad(Shared<IVOP> vop, std::string qelData, std::string qelTag,

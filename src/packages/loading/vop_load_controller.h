@@ -9,6 +9,8 @@
 
 namespace quorva::packages {
 
+class BundleVOP;
+
 /// Turns package objects into the tagged properties that content takes. Every loader reports exactly once, and throws
 /// for an object of another class than its own. `qelData` is the package's id, `qelTag` its role in the node.
 class VOPLoadController final {
@@ -20,6 +22,22 @@ class VOPLoadController final {
   /// The names of the objects whose load over frames is under way.
   static inline std::vector<std::string> LoadVOPNameList;
   static bool IsContain(std::string_view vopName);
+
+  /// Bundles opened ahead by `OpenAhead`; what no load took is let go of with this.
+  class OpenedAhead final {
+   public:
+    explicit OpenedAhead(std::vector<Shared<BundleVOP>> objects);
+    OpenedAhead(const OpenedAhead&) = delete;
+    OpenedAhead& operator=(const OpenedAhead&) = delete;
+    ~OpenedAhead();
+
+   private:
+    std::vector<Shared<BundleVOP>> objects_;
+  };
+
+  /// Starts opening and decoding on workers the bundles of those objects that a loader here loads over frames, so that
+  /// they decode together though they are loaded one after another. Each load takes its own once it is done.
+  [[nodiscard]] static OpenedAhead OpenAhead(const std::vector<Shared<IVOP>>& vops);
 
   /// The authored asset is itself the property. If it is none, that is logged and `onFail` gets false.
   static Task ScriptableObjectVOPLoad(Shared<IVOP> vop, std::string qelData, std::string qelTag, OnSuccess onSuccess,

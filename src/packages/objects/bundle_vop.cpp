@@ -18,6 +18,7 @@ Shared<Bundle> OpenOrNone(const std::filesystem::path& path) {
 }  // namespace
 
 void BundleVOP::Load() {
+  ForgetAhead();
   const Rules rules = LoadRules();
   if (!MayLoad(rules)) return;
   if (OpenBundle()) {
@@ -34,7 +35,9 @@ Task BundleVOP::CoLoad() {
   if (rules.overFrames == LoadsAtOnce) co_return co_await VOPBase::CoLoad();
   if (!MayLoad(rules)) co_return;
 
-  if (rules.overFrames == OpensAtOnce) {
+  if (ahead_) {
+    co_await TakeBundleOpenedAhead();
+  } else if (rules.overFrames == OpensAtOnce) {
     co_await OpenBundleDecodingInBackground();
   } else {
     co_await OpenBundleInBackground();
@@ -52,12 +55,20 @@ Task BundleVOP::CoLoad() {
   if (rules.waitsAfterLoad) co_await NextFrame();
 }
 
+void BundleVOP::OpenAhead() {
+  const Rules rules = LoadRules();
+  if (ahead_ || rules.overFrames == Rules::OverFrames::LoadsAtOnce || rules.needsCodeModule) return;
+  if (rules.loadsOnce && isLoaded) return;
+  ahead_ = Bundle::OpenAhead(LoadPath());
+}
+
 void BundleVOP::TakeNamedAsset(AssetKind kind) {
   payload_ = assetBundle->LoadNamed(std::filesystem::path(Name()).stem().native(), kind);
 }
 
 void BundleVOP::Release(bool destroyAssets) {
   ++releases_;
+  ForgetAhead();
   if (assetBundle) assetBundle->Unload(destroyAssets);
   assetBundle = nullptr;
   payload_ = nullptr;
@@ -92,6 +103,17 @@ Task BundleVOP::OpenBundleInBackground() {
   Shared<Bundle> opened;
   try {
     opened = co_await opening;
+  } catch (const Error&) {
+  }
+  AdoptUnlessReleased(std::move(opened), releases);
+}
+
+Task BundleVOP::TakeBundleOpenedAhead() {
+  // A bundle opened at once by the load would have failed the same way, and ended it the same way.
+  const std::uint64_t releases = releases_;
+  Shared<Bundle> opened;
+  try {
+    opened = co_await BundleAhead::Take(std::exchange(ahead_, nullptr));
   } catch (const Error&) {
   }
   AdoptUnlessReleased(std::move(opened), releases);

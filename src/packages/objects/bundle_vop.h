@@ -15,6 +15,13 @@ class BundleVOP : public VOPBase {
   Task CoLoad() override;
   void Unload() override { Release(false); }
 
+  /// Starts opening the bundle and decoding its files on a worker, for the next load over frames to take, so that
+  /// objects loaded one after another find their files decoded. Nothing if that load would not open the bundle in the
+  /// background, or would load nothing.
+  void OpenAhead();
+  /// Lets go of what `OpenAhead` started if no load took it.
+  void ForgetAhead() { ahead_ = nullptr; }
+
  protected:
   /// How the classes differ.
   struct Rules {
@@ -56,12 +63,15 @@ class BundleVOP : public VOPBase {
   bool MayLoad(const Rules& rules);
   bool OpenBundle();
   Task OpenBundleInBackground();
+  /// Takes the bundle that `OpenAhead` started, once it is open and decoded.
+  Task TakeBundleOpenedAhead();
   /// Opens the bundle at once, and decodes its files on a worker; the bundle is `assetBundle` once they are decoded.
   Task OpenBundleDecodingInBackground();
   /// Makes `bundle` the open bundle unless `Release` ran since the count was `releasesBefore`; then it closes it.
   void AdoptUnlessReleased(Shared<Bundle> bundle, std::uint64_t releasesBefore);
 
   AssetRef<Asset> payload_;
+  Shared<BundleAhead> ahead_;
   std::uint64_t releases_ = 0;  ///< Calls of `Release`, so that a load over frames sees one made meanwhile.
   bool isLoaded = false;
 };

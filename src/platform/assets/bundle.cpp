@@ -1,8 +1,11 @@
 #include "platform/assets/bundle.h"
 
+#include <atomic>
+#include <exception>
 #include <mutex>
 
 #include "platform/assets/resources.h"
+#include "platform/base/clock.h"
 #include "platform/base/text.h"
 #include "platform/reflect/type_builder.h"
 #include "platform/scene/background.h"
@@ -53,6 +56,42 @@ TaskOf<Shared<Bundle>> Bundle::DecodeAsync(Shared<Bundle> bundle) {
     return bundle;
   };
   co_return co_await InBackground(decode);
+}
+
+/// Written by the worker until `done`, then read by the main thread.
+struct BundleAhead::State {
+  Shared<Bundle> bundle;
+  std::exception_ptr error;
+  std::atomic<bool> done = false;
+  bool taken = false;
+};
+
+Shared<BundleAhead> Bundle::OpenAhead(std::filesystem::path file) {
+  const auto state = std::make_shared<BundleAhead::State>();
+  // The worker shares the state, so what nobody takes goes when both are done with it.
+  RunInBackground([state, file = std::move(file)] {
+    try {
+      const Shared<Bundle> bundle = Open(file);
+      bundle->DecodeAhead(bundle->FileNames());
+      state->bundle = bundle;
+    } catch (...) {
+      state->error = std::current_exception();
+    }
+    state->done = true;
+    state->done.notify_all();
+  });
+  return MakeShared<BundleAhead>(state);
+}
+
+bool BundleAhead::IsDone() const { return state_->done; }
+
+TaskOf<Shared<Bundle>> BundleAhead::Take(Shared<BundleAhead> ahead) {
+  const std::shared_ptr<State> state = ahead->state_;
+  if (std::exchange(state->taken, true)) Fail("a bundle opened ahead is taken once");
+  if (Time::Lockstep()) state->done.wait(false);
+  while (!state->done) co_await NextFrame();
+  if (state->error) std::rethrow_exception(state->error);
+  co_return std::move(state->bundle);
 }
 
 void Bundle::Write(const std::filesystem::path& file, const BundleManifest& manifest, const Files& files) {

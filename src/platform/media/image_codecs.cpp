@@ -117,13 +117,14 @@ Bytes EncodeGreyPng(int width, int height, std::span<const std::uint8_t> luminan
 Bytes EncodeJpeg(const Image& image, int quality) {
   if (image.Empty()) Fail("An empty image cannot be encoded");
   const JpegCodec jpeg(tjInitCompress());
+  // The encoder writes into room for the worst case, several times what a photo takes: left uncleared, only the
+  // pages that it writes are ever touched, and the file keeps only its own bytes.
   unsigned long size = tjBufSize(image.Width(), image.Height(), TJSAMP_420);
-  Bytes file(size);
-  std::uint8_t* buffer = file.data();
+  const auto room = std::make_unique_for_overwrite<std::uint8_t[]>(size);
+  std::uint8_t* buffer = room.get();
   jpeg.Check(tjCompress2(jpeg.Handle(), &image.Pixels().data()->r, image.Width(), 0, image.Height(), TJPF_RGBA, &buffer,
                          &size, TJSAMP_420, quality, TJFLAG_NOREALLOC));
-  file.resize(size);
-  return file;
+  return Bytes(buffer, buffer + size);
 }
 
 }  // namespace quorva

@@ -1,6 +1,5 @@
 #include "platform/net/http.h"
 
-#include <curl/curl.h>
 #include <pthread.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/error.h"
 #include "platform/base/main_thread.h"
+#include "platform/net/curl_library.h"
 #include "platform/storage/files.h"
 
 namespace quorva {
@@ -30,16 +30,18 @@ constexpr char kThreadName[] = "quorva-http";  ///< The loop's, as the system li
 
 std::atomic<bool> networkReachable = true;
 
+using curl::Lib;
+
+/// Frees a handle with the library's function `Free`, a member of its table.
 template <auto Free>
 struct Deleter {
-  void operator()(auto* handle) const { Free(handle); }
+  void operator()(auto* handle) const { (Lib().*Free)(handle); }
 };
 template <class T, auto Free>
 using Handle = std::unique_ptr<T, Deleter<Free>>;
 
 CURLM* NewMulti() {
-  static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
-  CURLM* multi = started == CURLE_OK ? curl_multi_init() : nullptr;
+  CURLM* const multi = Lib().curl_multi_init();
   if (!multi) Fail("The HTTP client cannot start");
   return multi;
 }
@@ -69,8 +71,9 @@ class HttpTransfer::Worker final {
 
   CURL* Easy() const { return easy_.get(); }
 
-  /// Sets the request up; throws for one that cannot be sent.
+  /// Sets the request up, on the loop's thread; throws for one that cannot be sent.
   void Configure() {
+    easy_.reset(Lib().curl_easy_init());
     if (!easy_) Fail("The HTTP client cannot start");
     if (BreaksLine(request_.url)) Fail("Malformed URL");
     Set(CURLOPT_URL, request_.url.c_str());
@@ -133,13 +136,13 @@ class HttpTransfer::Worker final {
   HttpResponse response;
 
  private:
-  void Set(CURLoption option, auto value) { curl_easy_setopt(easy_.get(), option, value); }
+  void Set(CURLoption option, auto value) { Lib().curl_easy_setopt(easy_.get(), option, value); }
 
   void SetHeaders() {
     for (const auto& [name, value] : request_.headers) {
       if (BreaksLine(name) || BreaksLine(value)) Fail("Malformed header");
       const std::string line = value.empty() ? name + ";" : name + ": " + value;  // ";" is libcurl's empty value.
-      headers_.reset(curl_slist_append(headers_.release(), line.c_str()));
+      headers_.reset(Lib().curl_slist_append(headers_.release(), line.c_str()));
     }
     Set(CURLOPT_HTTPHEADER, headers_.get());
   }
@@ -148,13 +151,14 @@ class HttpTransfer::Worker final {
     if (std::ranges::none_of(request_.form, [](const HttpFormPart& part) { return part.fileName.has_value(); })) {
       return Set(CURLOPT_COPYPOSTFIELDS, UrlEncodedBody(request_.form).c_str());
     }
-    multipart_.reset(curl_mime_init(easy_.get()));
+    const curl::Library& lib = Lib();
+    multipart_.reset(lib.curl_mime_init(easy_.get()));
     for (const HttpFormPart& part : request_.form) {
-      curl_mimepart* encoded = curl_mime_addpart(multipart_.get());
-      curl_mime_name(encoded, part.name.c_str());
-      curl_mime_data(encoded, part.content.data(), part.content.size());
-      if (part.fileName) curl_mime_filename(encoded, part.fileName->c_str());
-      if (!part.contentType.empty()) curl_mime_type(encoded, part.contentType.c_str());
+      curl_mimepart* encoded = lib.curl_mime_addpart(multipart_.get());
+      lib.curl_mime_name(encoded, part.name.c_str());
+      lib.curl_mime_data(encoded, part.content.data(), part.content.size());
+      if (part.fileName) lib.curl_mime_filename(encoded, part.fileName->c_str());
+      if (!part.contentType.empty()) lib.curl_mime_type(encoded, part.contentType.c_str());
     }
     Set(CURLOPT_MIMEPOST, multipart_.get());
   }
@@ -163,7 +167,7 @@ class HttpTransfer::Worker final {
   void Judge(CURLcode result) {
     if (result == CURLE_OPERATION_TIMEDOUT) Fail(kTimedOut);
     if (result == CURLE_HTTP_RETURNED_ERROR) Fail("HTTP status {}", Info<long>(CURLINFO_RESPONSE_CODE));
-    if (result != CURLE_OK) Fail("{}", curl_easy_strerror(result));
+    if (result != CURLE_OK) Fail("{}", Lib().curl_easy_strerror(result));
     downloaded = 1;
   }
 
@@ -177,7 +181,7 @@ class HttpTransfer::Worker final {
   template <class T>
   T Info(CURLINFO info) const {
     T value{};
-    if (easy_) curl_easy_getinfo(easy_.get(), info, &value);
+    if (easy_) Lib().curl_easy_getinfo(easy_.get(), info, &value);
     return value;
   }
 
@@ -203,9 +207,9 @@ class HttpTransfer::Worker final {
   }
 
   const HttpRequest request_;
-  Handle<curl_slist, curl_slist_free_all> headers_;
-  Handle<curl_mime, curl_mime_free> multipart_;
-  Handle<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
+  Handle<curl_slist, &curl::Library::curl_slist_free_all> headers_;
+  Handle<curl_mime, &curl::Library::curl_mime_free> multipart_;
+  Handle<CURL, &curl::Library::curl_easy_cleanup> easy_;  ///< Made by `Configure`.
   std::optional<FileWriter> file_;
   std::exception_ptr receiveFailure_;
   Clock::time_point waitingSince_ = Clock::now();
@@ -232,7 +236,7 @@ class HttpTransfer::Loop final {
       const std::lock_guard lock(mutex_);
       quit_ = true;
     }
-    curl_multi_wakeup(multi_.get());
+    Wake();
     thread_.join();
   }
 
@@ -241,21 +245,44 @@ class HttpTransfer::Loop final {
       const std::lock_guard lock(mutex_);
       arriving_.push_back(std::move(transfer));
     }
-    curl_multi_wakeup(multi_.get());
+    Wake();
   }
 
   /// Ends the transfer, unless it has ended, before it returns.
   void Abort(Worker& transfer) {
     if (transfer.done.load(std::memory_order_acquire)) return;
     transfer.stopRequested = true;
-    curl_multi_wakeup(multi_.get());
+    Wake();
     std::unique_lock lock(mutex_);
     ended_.wait(lock, [&] { return transfer.done.load(std::memory_order_acquire); });
   }
 
  private:
+  /// Wakes the loop from its poll, or from its wait when it has no library. Before it has a multi handle, the loop
+  /// reads what it is asked under the lock once it has one.
+  void Wake() {
+    CURLM* multi = nullptr;
+    {
+      const std::lock_guard lock(mutex_);
+      multi = multi_.get();
+    }
+    if (multi) {
+      Lib().curl_multi_wakeup(multi);
+    } else {
+      woken_.notify_all();
+    }
+  }
+
   void Run() {
     pthread_setname_np(pthread_self(), kThreadName);
+    // The library is opened here, the first time, so that the thread that asked for a transfer does not wait for it.
+    try {
+      Handle<CURLM, &curl::Library::curl_multi_cleanup> multi{NewMulti()};
+      const std::lock_guard lock(mutex_);
+      multi_ = std::move(multi);
+    } catch (const std::exception& error) {
+      return Refuse(error.what());
+    }
     for (;;) {
       std::vector<std::shared_ptr<Worker>> arrived;
       {
@@ -269,19 +296,36 @@ class HttpTransfer::Loop final {
         it = overdue ? End(it, std::nullopt, overdue) : std::next(it);
       }
       int running = 0;
-      if (curl_multi_perform(multi_.get(), &running) != CURLM_OK) {
+      if (Lib().curl_multi_perform(multi_.get(), &running) != CURLM_OK) {
         while (!running_.empty()) End(running_.begin(), std::nullopt, "The HTTP client failed");
       }
       int queued = 0;
-      while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &queued)) {
+      while (const CURLMsg* message = Lib().curl_multi_info_read(multi_.get(), &queued)) {
         if (message->msg != CURLMSG_DONE) continue;
         if (const auto it = running_.find(message->easy_handle); it != running_.end()) {
           End(it, message->data.result);
         }
       }
-      curl_multi_poll(multi_.get(), nullptr, 0, kPollMilliseconds, nullptr);
+      Lib().curl_multi_poll(multi_.get(), nullptr, 0, kPollMilliseconds, nullptr);
     }
     while (!running_.empty()) End(running_.begin(), std::nullopt, kAborted);
+  }
+
+  /// Without a library, ends every transfer that arrives with the reason, until the loop ends.
+  void Refuse(const std::string& reason) {
+    for (;;) {
+      std::vector<std::shared_ptr<Worker>> arrived;
+      {
+        std::unique_lock lock(mutex_);
+        woken_.wait(lock, [&] { return quit_ || !arriving_.empty(); });
+        if (quit_) return;
+        arrived.swap(arriving_);
+      }
+      for (const auto& transfer : arrived) {
+        transfer->Finish(std::nullopt, reason.c_str());
+        Ended();
+      }
+    }
   }
 
   void Start(std::shared_ptr<Worker> transfer) {
@@ -291,14 +335,14 @@ class HttpTransfer::Loop final {
       transfer->Finish(std::nullopt, error.what());
       return Ended();
     }
-    curl_multi_add_handle(multi_.get(), transfer->Easy());
+    Lib().curl_multi_add_handle(multi_.get(), transfer->Easy());
     running_.emplace(transfer->Easy(), std::move(transfer));
   }
 
   using Running = std::map<CURL*, std::shared_ptr<Worker>>;
 
   Running::iterator End(Running::iterator it, std::optional<CURLcode> result, const char* failure = nullptr) {
-    curl_multi_remove_handle(multi_.get(), it->first);
+    Lib().curl_multi_remove_handle(multi_.get(), it->first);
     it->second->Finish(result, failure);
     const auto next = running_.erase(it);
     Ended();
@@ -311,9 +355,10 @@ class HttpTransfer::Loop final {
     ended_.notify_all();
   }
 
-  Handle<CURLM, curl_multi_cleanup> multi_{NewMulti()};
+  Handle<CURLM, &curl::Library::curl_multi_cleanup> multi_;  ///< Made by the loop's thread, under the lock.
   std::mutex mutex_;
   std::condition_variable ended_;
+  std::condition_variable woken_;  ///< Only while there is no multi handle.
   bool quit_ = false;
   std::vector<std::shared_ptr<Worker>> arriving_;
   Running running_;  ///< The loop's own.
@@ -350,10 +395,23 @@ const HttpResponse& HttpTransfer::Response() const {
 }
 
 std::string UrlEncode(std::string_view text) {
-  if (text.empty()) return {};
-  const Handle<char, curl_free> encoded(curl_easy_escape(nullptr, text.data(), static_cast<int>(text.size())));
-  if (!encoded) Fail("The text is too long for a URL");
-  return encoded.get();
+  // Written here rather than asked of the HTTP library, so that a query built on the main thread does not open it.
+  static constexpr std::string_view kHex = "0123456789ABCDEF";
+  std::string encoded;
+  encoded.reserve(text.size());
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool unreserved = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                            c == '.' || c == '_' || c == '~';
+    if (unreserved) {
+      encoded += c;
+    } else {
+      encoded += '%';
+      encoded += kHex[byte >> 4];
+      encoded += kHex[byte & 0xF];
+    }
+  }
+  return encoded;
 }
 
 std::string WithoutQuery(std::string_view url) { return std::string(url.substr(0, url.find('?'))); }

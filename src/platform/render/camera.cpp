@@ -1,5 +1,8 @@
 #include "platform/render/camera.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include "platform/render/drawable.h"
 #include "platform/render/gl_worker.h"
 #include "platform/render/graphics.h"
@@ -11,18 +14,35 @@
 namespace quorva {
 namespace {
 
-int QueueOf(const DrawCall& call) { return call.material->DrawnQueue(call.overrides.get()); }
+/// Where a call goes in the drawing order, worked out once for each call: its material's queue can take a look-up of a
+/// property by name.
+struct SortKey {
+  bool opaque;
+  std::tuple<int, int, float> order;  ///< Sorting order, queue and depth: opaque calls nearest first, others farthest.
+};
 
-bool IsOpaque(const DrawCall& call) { return QueueOf(call) <= kLastOpaqueQueue; }
+SortKey KeyOf(const DrawCall& call, const Mat4& worldToCamera) {
+  const float z = TransformPoint(worldToCamera, call.center).z;
+  const float away = std::isfinite(z) ? -z : 0;
+  const int queue = call.material->DrawnQueue(call.overrides.get());
+  if (queue <= kLastOpaqueQueue) return {true, {0, queue, away}};
+  return {false, {call.sortingOrder, queue, -away}};
+}
 
-/// Opaque calls go nearest first, so that hidden fragments are never shaded.
-void Sort(DrawList& calls, const Mat4& worldToCamera) {
-  std::ranges::stable_sort(calls, {}, [&](const DrawCall& call) {
-    const float z = TransformPoint(worldToCamera, call.center).z;
-    const float away = std::isfinite(z) ? -z : 0;
-    const int queue = QueueOf(call);
-    return IsOpaque(call) ? std::tuple(0, 0, queue, away) : std::tuple(1, call.sortingOrder, queue, -away);
+/// Opaque calls go nearest first, so that hidden fragments are never shaded. Calls equal in all keep their order.
+size_t Sort(DrawList& calls, const Mat4& worldToCamera) {
+  std::vector<std::pair<SortKey, size_t>> keys;
+  keys.reserve(calls.size());
+  for (size_t i = 0; i < calls.size(); ++i) keys.emplace_back(KeyOf(calls[i], worldToCamera), i);
+  std::ranges::stable_sort(keys, [](const auto& a, const auto& b) {
+    if (a.first.opaque != b.first.opaque) return a.first.opaque;
+    return a.first.order < b.first.order;
   });
+  DrawList sorted;
+  sorted.reserve(calls.size());
+  for (const auto& key : keys) sorted.push_back(std::move(calls[key.second]));
+  calls = std::move(sorted);
+  return static_cast<size_t>(std::ranges::count_if(keys, [](const auto& key) { return key.first.opaque; }));
 }
 
 }  // namespace
@@ -50,10 +70,10 @@ void Camera::Render() {
   });
 
   CallEnabled<CameraListener>(*this, [](CameraListener& listener) { listener.OnPreRender(); });
-  const DrawList calls = Collect();
+  const Queue queue = Collect();
   if (!IsAlive()) return;
   const AssetRef<RenderTexture> target = targetTexture ? targetTexture : Graphics::ScreenTarget();
-  Draw(calls, target);
+  Draw(queue, target);
   CallEnabled<CameraListener>(*this, [](CameraListener& listener) { listener.OnPostRender(); });
   ApplyImageEffects(target);
   RenderSystem::Get().cameraRendered.Emit(Ref<Camera>(this));
@@ -72,18 +92,19 @@ void Camera::OnEnable() { RenderSystem::Get().cameras.Add(this); }
 
 void Camera::OnDisable() { RenderSystem::Get().cameras.Remove(this); }
 
-DrawList Camera::Collect() {
+Camera::Queue Camera::Collect() {
   const auto forEachInMask = [this](const auto& action) {
     RenderSystem::Get().drawables.ForEach([&](Drawable& drawable) {
       if (IsAlive() && cullingMask.Contains(drawable.Owner()->Layer())) action(drawable);
     });
   };
-  DrawList calls;
+  Queue queue;
+  DrawList& calls = queue.calls;
   forEachInMask([&](Drawable& drawable) { drawable.Prepare(*this); });
   forEachInMask([&](Drawable& drawable) { drawable.Submit(*this, calls); });
   std::erase_if(calls, [](const DrawCall& call) { return !call.mesh || !call.material; });
-  if (IsAlive()) Sort(calls, WorldToCameraMatrix());
-  return calls;
+  if (IsAlive()) queue.opaqueCount = Sort(calls, WorldToCameraMatrix());
+  return queue;
 }
 
 void Camera::Clear(View& view, RenderTexture& target) {
@@ -95,17 +116,17 @@ void Camera::Clear(View& view, RenderTexture& target) {
   if (clearFlags == ClearFlags::Skybox && skybox && skybox->Enabled()) view.Cover(skybox->Backdrop(*this));
 }
 
-void Camera::Draw(const DrawList& calls, const AssetRef<RenderTexture>& target) {
+void Camera::Draw(const Queue& queue, const AssetRef<RenderTexture>& target) {
   View view(target, WorldToCameraMatrix(), ProjectionMatrix());
   Lighting::Get().Apply(view, GetTransform()->Position());
   Clear(view, *target);
 
-  auto call = calls.begin();
+  const std::span<const DrawCall> calls = queue.calls;
   RunCommandBuffers(CameraEvent::BeforeOpaque, target);
-  while (call != calls.end() && IsOpaque(*call)) view.Draw(*call++);
+  for (const DrawCall& call : calls.first(queue.opaqueCount)) view.Draw(call);
   if (rendersDepthTexture) PublishDepth(*target);
   RunCommandBuffers(CameraEvent::AfterOpaque, target);
-  while (call != calls.end()) view.Draw(*call++);
+  for (const DrawCall& call : calls.subspan(queue.opaqueCount)) view.Draw(call);
   RunCommandBuffers(CameraEvent::AfterTransparent, target);
 }
 

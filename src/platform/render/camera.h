@@ -94,9 +94,15 @@ class Camera final : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  DrawList Collect();
+  /// The calls of one render in the order in which they are drawn: the opaque ones first.
+  struct Queue {
+    DrawList calls;
+    size_t opaqueCount = 0;
+  };
+
+  Queue Collect();
   void Clear(View& view, RenderTexture& target);
-  void Draw(const DrawList& calls, const AssetRef<RenderTexture>& target);
+  void Draw(const Queue& queue, const AssetRef<RenderTexture>& target);
   void RunCommandBuffers(CameraEvent event, const AssetRef<RenderTexture>& target) const;
   void PublishDepth(RenderTexture& target);
   void ApplyImageEffects(const AssetRef<RenderTexture>& target);

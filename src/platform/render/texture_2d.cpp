@@ -195,24 +195,26 @@ bool Texture2D::StreamUpload(const uint8_t* pixels, std::size_t into, bool until
   Stream& stream = *stream_;
   stream.generation = gl::Generation();
   Stream::Spare& spare = stream.spares[into];
-  if (!spare.texture || spare.size != size) {
+  // A storage is made by the worker, with its first picture: made here, the driver would allocate and clear it on the
+  // main thread, in the frame that first shows the stream.
+  const bool fresh = !spare.texture || spare.size != size;
+  if (fresh) {
     const GlWorker::Drawing drawing;
     spare.texture = gl::Handle(gl::Kind::Texture);
-    GLint bound = 0;
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    glBindTexture(GL_TEXTURE_2D, spare.texture.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glBindTexture(GL_TEXTURE_2D, bound);
     spare.size = size;
   }
   // The pixels stay as they are until the upload is settled: every change of them settles it first.
   spare.ticket = worker->Run(
-      [&spare, size, pixels] {
+      [&spare, size, pixels, fresh] {
         // A software renderer writes on this thread at once, so the draws that read the storage must be done.
         if (spare.free && !GlWorker::AwaitFence(spare.free)) return;
         glBindTexture(GL_TEXTURE_2D, spare.texture.Name());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        if (fresh) {
+          glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        } else {
+          glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        }
         glBindTexture(GL_TEXTURE_2D, 0);
         spare.uploaded = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
         glFlush();
@@ -244,7 +246,10 @@ bool Texture2D::AwaitUpload(std::size_t from) {
   Stream::Spare& spare = stream.spares[from];
   worker->Finish(std::exchange(spare.ticket, 0));
   if (spare.free) AwaitAndDelete(std::exchange(spare.free, nullptr));
-  if (!spare.uploaded) return false;
+  if (!spare.uploaded) {
+    spare.texture = {};  // It may have been left without a storage: the next picture into it makes one.
+    return false;
+  }
   // Waited for on this thread, not only ordered before the draws: a fence is deleted only once it has been signalled.
   AwaitAndDelete(std::exchange(spare.uploaded, nullptr));
   return true;

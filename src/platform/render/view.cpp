@@ -176,26 +176,29 @@ View::View(AssetRef<RenderTexture> target, const Mat4& worldToCamera, const Mat4
 void View::Define(std::string_view name, int value) { defines_ += fmt::format("#define {} {}\n", name, value); }
 
 void View::Draw(const DrawCall& call) {
-  for (size_t pass = 0; pass < PassCount(call); ++pass) DrawPass(call, pass, false);
+  const size_t count = PassCount(call);
+  const bool opaque = count > 0 && call.material->WritesOpaque(call.overrides.get());
+  for (size_t pass = 0; pass < count; ++pass) DrawPass(call, pass, false, opaque);
 }
 
 void View::Cover(const DrawCall& call, std::optional<size_t> pass) {
   const size_t count = PassCount(call);
   if (count > 0 && pass >= count) Fail("the shader \"{}\" has no pass {}", call.material->shader->Name(), *pass);
+  const bool opaque = count > 0 && call.material->WritesOpaque(call.overrides.get());
   for (size_t index = 0; index < count; ++index) {
-    if (index == pass.value_or(index)) DrawPass(call, index, true);
+    if (index == pass.value_or(index)) DrawPass(call, index, true, opaque);
   }
 }
 
 int64_t View::DrawCount() { return drawCount; }
 
-void View::DrawPass(const DrawCall& call, size_t pass, bool covers) {
+void View::DrawPass(const DrawCall& call, size_t pass, bool covers, bool writesOpaque) {
   Shader& shader = *call.material->shader;
   const ShaderSource::Pass& source = shader.Source().passes[pass];
   RenderState state = call.material->StateOf(source);
   if (covers) state = {state.blend, CullMode::Off, DepthTest::Always, false, state.colorWrite};
   // Blending opaque fragments writes what they are.
-  if (call.material->WritesOpaque(call.overrides.get())) state.blend = BlendMode::Opaque;
+  if (writesOpaque) state.blend = BlendMode::Opaque;
   const Binder binder(call, values_, viewProjection_);
   const bool mirrored = (glm::determinant(Mat3(call.toWorld)) < 0) != call.insideOut;
   const bool flipFaces = mirrored != Graphics::InvertCulling();

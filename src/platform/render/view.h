@@ -29,7 +29,8 @@ class View final {
   static int64_t DrawCount();
 
  private:
-  void DrawPass(const DrawCall& call, size_t pass, bool covers);
+  /// `writesOpaque`: the call's material `WritesOpaque`, asked once for all its passes.
+  void DrawPass(const DrawCall& call, size_t pass, bool covers, bool writesOpaque);
 
   GlWorker::Drawing drawing_;  ///< First made and last gone: all that the view hands to the renderer lies inside.
   AssetRef<RenderTexture> target_;

@@ -24,54 +24,88 @@ bool BufferSlot::Fits(const DecodedFrame& frame, bool primary) const {
          frame.width == width && frame.height == height && texture->Width() == width && texture->Height() == height;
 }
 
-void BufferSlot::Write(QueuedFrame& queued, bool primary, Bytes& spare) {
-  DecodedFrame& frame = queued.frame;
-  if (!primary) {
-    MeshData& data = vertices->EditPlaces();
-    std::copy(frame.mesh.positions.begin(), frame.mesh.positions.end(), data.vertices.begin());
-    return;
+namespace {
+
+/// Puts `from`'s values in place of as many at the start of `into`. Where `into` holds no more beyond them than they
+/// are, this takes `from`'s memory over, `into`'s values beyond them carried over, and leaves `from` with `into`'s
+/// former memory; otherwise, as a copy of them costs less, they are copied and `from` keeps its own. Only memory with
+/// too little room is grown, which the frames decoded before any was given back have; those decoded into it later have
+/// room. True when it took the memory over.
+bool TakeOver(std::vector<Vec3>& from, std::vector<Vec3>& into) {
+  const std::size_t count = from.size();
+  if (into.size() - count > count) {
+    std::copy(from.begin(), from.end(), into.begin());
+    return false;
   }
+  from.reserve(into.size());
+  from.insert(from.end(), into.begin() + static_cast<std::ptrdiff_t>(count), into.end());
+  from.swap(into);
+  return true;
+}
+
+}  // namespace
+
+void BufferSlot::Write(QueuedFrame& queued, SpareMemory& spare) {
+  DecodedFrame& frame = queued.frame;
   // The frames after a key frame share its texture coordinates and triangles, which the meshes hold already while
   // nothing else changed them: only the positions and normals are written then, and the GPU is sent only those.
+  const FrameLayout& layout = *frame.layout;
   const bool separate = indices != vertices;
-  const bool sameLayout = frame.layout != 0 && frame.layout == writtenLayout &&
-                          vertices->Revision() == verticesRevision &&
+  const bool sameLayout = layout.number == writtenLayout && vertices->Revision() == verticesRevision &&
                           (!separate || indices->Revision() == indicesRevision);
-  const std::size_t count = frame.mesh.positions.size();
+  const std::size_t count = frame.positions.size();
   MeshData& data = sameLayout ? vertices->EditPlaces() : vertices->Edit();
-  std::copy(frame.mesh.positions.begin(), frame.mesh.positions.end(), data.vertices.begin());
+  // The frame's positions and normals become the mesh's where that saves copying them; the mesh's former memory goes
+  // back to the decoder for a later frame. Should new buffers come while this frame is shown, `TakeBack` returns
+  // them. A frame that keeps its own gives them back when it is no longer shown.
+  const bool took = TakeOver(frame.positions, data.vertices);
+  if (took) spare.GivePositions(std::move(frame.positions));
+  handed = took ? queued.serial : 0;
+  handedNormals = false;
   if (!frame.normals.empty() && data.normals.size() >= count) {
-    std::copy(frame.normals.begin(), frame.normals.end(), data.normals.begin());
+    handedNormals = took && TakeOver(frame.normals, data.normals);
+    if (!took) std::copy(frame.normals.begin(), frame.normals.end(), data.normals.begin());
+    if (handedNormals) spare.GiveNormals(std::move(frame.normals));
   }
   if (!sameLayout) {
-    if (data.uv.size() >= count) std::copy(frame.mesh.uvs.begin(), frame.mesh.uvs.end(), data.uv.begin());
+    if (data.uv.size() >= count) std::copy(layout.uvs.begin(), layout.uvs.end(), data.uv.begin());
     MeshData& triangles = separate ? indices->Edit() : data;
     std::vector<std::uint32_t>& written = triangles.subMeshes.front();
-    std::copy(frame.mesh.indices.begin(), frame.mesh.indices.end(), written.begin());
+    std::copy(layout.indices.begin(), layout.indices.end(), written.begin());
     // What the last frame wrote beyond this one's triangles becomes empty triangles.
-    const std::size_t now = frame.mesh.indices.size();
+    const std::size_t now = layout.indices.size();
     if (writtenIndices > now) std::fill(written.begin() + now, written.begin() + writtenIndices, 0);
     writtenIndices = static_cast<std::uint32_t>(now);
-    writtenLayout = frame.layout;
+    writtenLayout = layout.number;
   }
   verticesRevision = vertices->Revision();
   indicesRevision = indices->Revision();
   // The texels of a frame that nothing else holds move into the texture, which saves a copy a frame, and the
-  // texture's former ones go back to the decoder for a later frame. Should new buffers come while this frame is
-  // shown, `TakeTexelsBack` returns them. Texels staged ahead are put in place with the mesh, in this same call.
+  // texture's former ones go back to the decoder for a later frame. Texels staged ahead are put in place with the
+  // mesh, in this same call.
   if (staged == queued.serial) {
     staged = 0;
     Bytes former;
-    if (texture->ShowStaged(former)) spare = std::move(former);
+    if (texture->ShowStaged(former)) spare.GiveTexels(std::move(former));
     return;
   }
   if (frame.texels->empty()) return;
   if (frame.texels.use_count() == 1) {
     texture->SwapData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
-    spare = std::exchange(*frame.texels, {});
+    spare.GiveTexels(std::exchange(*frame.texels, {}));
   } else {
     texture->SetData(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels);
   }
+}
+
+void BufferSlot::WritePlaces(std::span<const Vec3> positions) {
+  MeshData& data = vertices->EditPlaces();
+  std::copy(positions.begin(), positions.end(), data.vertices.begin());
+}
+
+std::span<const Vec3> BufferSlot::PlacesOf(const QueuedFrame& queued) const {
+  if (handed != queued.serial || !vertices) return queued.frame.positions;
+  return std::span(vertices->Data().vertices).first(queued.frame.entry.vertexCount);
 }
 
 void BufferSlot::StageNext(QueuedFrame& next) {
@@ -81,23 +115,28 @@ void BufferSlot::StageNext(QueuedFrame& next) {
   if (texture->Stage(frame.width, frame.height, TextureFormat::RGBA32, *frame.texels)) staged = next.serial;
 }
 
-void BufferSlot::DropStaged(QueuedFrame* owner, Bytes& spare) {
+void BufferSlot::DropStaged(QueuedFrame* owner, SpareMemory& spare) {
   if (staged == 0) return;
   Bytes texels = texture ? texture->Unstage() : Bytes();
   staged = 0;
   if (owner && owner->frame.texels->empty()) {
     *owner->frame.texels = std::move(texels);
-  } else if (spare.empty()) {
-    spare = std::move(texels);
+  } else {
+    spare.GiveTexels(std::move(texels));
   }
 }
 
-void BufferSlot::TakeTexelsBack(QueuedFrame& shown) const {
-  if (!shown.frame.texels->empty() || !texture) return;
-  const ByteView held = texture->Data();
-  if (held.size() == std::size_t{4} * shown.frame.width * shown.frame.height) {
-    shown.frame.texels->assign(held.begin(), held.end());
+void BufferSlot::TakeBack(QueuedFrame& shown) const {
+  DecodedFrame& frame = shown.frame;
+  if (handed == shown.serial && vertices) {
+    const MeshData& data = vertices->Data();
+    const auto count = static_cast<std::ptrdiff_t>(frame.entry.vertexCount);
+    frame.positions.assign(data.vertices.begin(), data.vertices.begin() + count);
+    if (handedNormals) frame.normals.assign(data.normals.begin(), data.normals.begin() + count);
   }
+  if (!frame.texels->empty() || !texture) return;
+  const ByteView held = texture->Data();
+  if (held.size() == std::size_t{4} * frame.width * frame.height) frame.texels->assign(held.begin(), held.end());
 }
 
 }  // namespace quorva::volumetric

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/assets/asset.h"
 #include "platform/base/bytes.h"
+#include "platform/math/vector.h"
 #include "platform/volumetric/segment_decoding.h"
 
 namespace quorva {
@@ -19,8 +21,9 @@ namespace quorva::volumetric {
 /// stages the next frame's texels with `StageNext`, so that the texture upload runs on the GL worker ahead of the
 /// frame that shows them.
 ///
-/// Texels move rather than copy where they can: a frame that nothing else holds gives its texels to the texture, and
-/// the texture's former ones go to `spare`, which the decoder takes for a later frame.
+/// Slot 0 takes a frame's memory over rather than copying it where it can: the frame's positions and normals become
+/// the mesh's, and the texels of a frame that nothing else holds become the texture's. What the mesh and texture held
+/// goes to `spare`, which the decoder writes a later frame into.
 struct BufferSlot {
   AssetRef<Texture2D> texture;
   int width = 0;
@@ -39,6 +42,9 @@ struct BufferSlot {
   std::uint64_t indicesRevision = 0;
   /// Of slot 0: the serial of the frame whose texels the texture holds staged, uploading ahead; 0 for none.
   std::uint64_t staged = 0;
+  /// Of slot 0: the serial of the frame whose positions, and normals if `handedNormals`, the mesh took over.
+  std::uint64_t handed = 0;
+  bool handedNormals = false;
 
   /// Whether `mesh` has room for that many vertices and, `withIndices`, indices in its first sub-mesh.
   static bool MeshHolds(const AssetRef<Mesh>& mesh, std::uint32_t vertexCount, std::uint32_t indexCount,
@@ -46,16 +52,21 @@ struct BufferSlot {
 
   /// Whether `frame` can be written here; `primary` for slot 0.
   bool Fits(const DecodedFrame& frame, bool primary) const;
-  /// Writes the frame, which must fit. Texels staged for it are put in place with its mesh.
-  void Write(QueuedFrame& queued, bool primary, Bytes& spare);
+  /// Of slot 0: writes the frame, which must fit. Texels staged for it are put in place with its mesh.
+  void Write(QueuedFrame& queued, SpareMemory& spare);
+  /// Of a slot above 0: writes the positions of a frame that fits.
+  void WritePlaces(std::span<const Vec3> positions);
+  /// Of slot 0: where the positions of `queued` are, the mesh having taken them over or not.
+  std::span<const Vec3> PlacesOf(const QueuedFrame& queued) const;
   /// Of slot 0: starts uploading `next`'s texels into the texture, to be put in place when `next` is written. Texels
   /// that a repeated frame shares stay where they are, and are copied when due.
   void StageNext(QueuedFrame& next);
   /// Of slot 0: drops the staged texels, and gives them back to `owner`, their frame, while it is still to be
   /// written (null when it is gone); otherwise to `spare`.
-  void DropStaged(QueuedFrame* owner, Bytes& spare);
-  /// Of slot 0, before it lets go of its texture: the shown frame's texels, if the texture took them over.
-  void TakeTexelsBack(QueuedFrame& shown) const;
+  void DropStaged(QueuedFrame* owner, SpareMemory& spare);
+  /// Of slot 0, before it lets go of its mesh and texture: copies of what they took over of the shown frame, so that
+  /// new buffers can be written with it.
+  void TakeBack(QueuedFrame& shown) const;
 };
 
 }  // namespace quorva::volumetric

@@ -10,7 +10,7 @@ void DecodeSegment(const std::stop_token& stop, const std::shared_ptr<const Capt
   FrameDecoder frames(file);
   const std::uint64_t origin = file->FirstTimeStamp();
   QueuedFrame queued;
-  Bytes spare;
+  FrameMemory spare;
   while (!stop.stop_requested() && frames.Next(queued.frame, placing.normals, std::exchange(spare, {}))) {
     queued.position = placing.start + (queued.frame.entry.timeStamp - origin);
     queued.captureTime = queued.position % std::max<std::uint64_t>(placing.duration, 1);

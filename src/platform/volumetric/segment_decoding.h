@@ -12,7 +12,8 @@ namespace quorva::volumetric {
 
 // The player's second step: the frames of one read file decoded in order and placed on the player's time line, on the
 // player's decoder thread. `DecodeSegment` hands each frame to the player's queue, which the third step takes the due
-// frame from; the queue hands back the texels of a frame that was shown, for the next frame to decode into.
+// frame from; the queue hands back the memory of frames that were shown (texels, positions, normals), for the next
+// frames to decode into.
 
 /// A decoded frame, placed on the time line, which runs on over the laps of a looping capture.
 struct QueuedFrame {
@@ -33,8 +34,8 @@ struct Placing {
   bool normals = false;
 };
 
-/// Takes a decoded frame; false once the player wants no more. `spare` may receive texels to decode the next into.
-using HandFrame = std::function<bool(QueuedFrame&& frame, Bytes& spare)>;
+/// Takes a decoded frame; false once the player wants no more. `spare` may receive memory to decode the next into.
+using HandFrame = std::function<bool(QueuedFrame&& frame, FrameMemory& spare)>;
 
 /// Decodes `file`'s frames from the first, leaving out those before `placing.from`, and hands each to `hand`, until
 /// the file ends, `stop` is asked, or `hand` says no. Throws `FormatError` on damaged data.

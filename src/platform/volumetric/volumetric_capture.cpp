@@ -120,17 +120,58 @@ FrameDecoder::FrameDecoder(std::shared_ptr<const CaptureFile> file)
 
 FrameDecoder::~FrameDecoder() = default;
 
-bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals, Bytes spare) {
+void SpareMemory::Take(DecodedFrame& frame) {
+  GivePositions(std::move(frame.positions));
+  GiveNormals(std::move(frame.normals));
+  if (!frame.texels || frame.texels.use_count() != 1) return;
+  GiveTexels(std::exchange(*frame.texels, {}));
+  if (holderCount_ < kKept) holders_[holderCount_++] = std::move(frame.texels);
+  frame.texels = {};
+}
+
+FrameMemory SpareMemory::One() {
+  FrameMemory one{.texels = texels_.Take(), .positions = positions_.Take(), .normals = normals_.Take()};
+  if (holderCount_ > 0) one.holder = std::move(holders_[--holderCount_]);
+  return one;
+}
+
+void FrameMemory::KeepLarger(std::vector<Vec3>& kept, std::vector<Vec3>& offered) {
+  if (offered.capacity() > kept.capacity()) kept.swap(offered);
+  offered = {};
+}
+
+bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals, FrameMemory spare) {
   const MeshTrack& meshes = file_->Meshes();
   if (AtEnd()) return false;
-  frame.entry = meshes.frames[next_];
-  frame.mesh = meshes.Decode(next_, lastMesh_ ? &*lastMesh_ : nullptr);
-  // Numbered across every decoder, so that a mesh written from one capture or segment is never taken for another's.
-  static std::atomic<std::uint64_t> layouts = 0;
-  if (!lastMesh_ || (frame.entry.IsKey() && !frame.entry.IsRepeat())) layout_ = ++layouts;
+  const FrameEntry& entry = meshes.frames[next_];
+  // A frame flagged both ways repeats the one before it.
+  const bool key = entry.IsKey() && !entry.IsRepeat();
+  if (!key && !lastMesh_)
+    throw FormatError(FormatError::Kind::NotOurs, "A frame was decoded without the one before it");
+  if (!key && layout_->uvs.size() != entry.vertexCount) {
+    throw FormatError(FormatError::Kind::NotOurs, "A frame follows the wrong key frame");
+  }
+  frame.entry = entry;
+  // Into the memory of a frame that was shown, which the mesh it was written into gave back: no frame allocates.
+  FrameMemory::KeepLarger(frame.positions, spare.positions);
+  FrameMemory::KeepLarger(frame.normals, spare.normals);
+  // A repeat decodes the positions of the frame that it repeats again, which is cheaper than keeping a copy of each.
+  if (!entry.IsRepeat()) lastMesh_ = next_;
+  meshes.DecodePositions(*lastMesh_, frame.positions, scratch_);
+  if (key) {
+    // Numbered across every decoder, so that a mesh written from one capture or segment is never taken for another's.
+    static std::atomic<std::uint64_t> layouts = 0;
+    // The last layout's memory is reused once no frame holds it.
+    if (!layout_ || layout_.use_count() > 1) layout_ = std::make_shared<FrameLayout>();
+    meshes.DecodeLayout(next_, layout_->uvs, layout_->indices);
+    layout_->number = ++layouts;
+  }
   frame.layout = layout_;
-  lastMesh_ = frame.mesh;
-  frame.normals = computeNormals ? ComputeNormals(frame.mesh) : std::vector<Vec3>();
+  if (computeNormals) {
+    ComputeNormals(frame.positions, layout_->indices, frame.normals);
+  } else {
+    frame.normals.clear();
+  }
   ++next_;
 
   // Half a frame late, so that a time stamp rounded down to 100 ns still finds its own picture.
@@ -138,7 +179,7 @@ bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals, Bytes spare) {
                          0.5 / meshes.header.frameRate;
   // The decoder writes its pictures in a texture's row order, into memory given back to it: the memory that an earlier
   // frame let go of goes back for a later picture, and the frame takes the picture over as it is.
-  video_->GiveBack(std::move(spare));
+  video_->GiveBack(std::move(spare.texels));
   std::optional<VideoFrame> picture = video_->TakeFrame(seconds, true);
   if (!video_->Error().empty()) BadVideo(fmt::format("A texture of the capture is damaged: {}", video_->Error()));
   frame.width = static_cast<int>(meshes.header.textureWidth);
@@ -153,7 +194,9 @@ bool FrameDecoder::Next(DecodedFrame& frame, bool computeNormals, Bytes spare) {
   if (picture->width != frame.width || picture->height != frame.height) {
     BadVideo("A texture of the capture changes size");
   }
-  auto texels = std::make_shared<Bytes>(std::move(picture->texels));
+  std::shared_ptr<Bytes> texels =
+      spare.holder && spare.holder.use_count() == 1 ? std::move(spare.holder) : std::make_shared<Bytes>();
+  *texels = std::move(picture->texels);
   lastTexels_ = texels;
   frame.texels = std::move(texels);
   return true;

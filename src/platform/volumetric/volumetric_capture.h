@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -64,19 +65,71 @@ class CaptureFile final {
 /// until it is let go, or for 30 s at most.
 void HoldSoundDecoding(bool hold);
 
+/// The texture coordinates and triangles that a key frame sets and the frames after it share.
+struct FrameLayout {
+  std::vector<Vec2> uvs;  ///< (0, 0) is the texture's bottom left.
+  std::vector<std::uint32_t> indices;
+  /// Frames of the same number hold the same ones, across every decoder. Never 0.
+  std::uint64_t number = 0;
+};
+
 /// A frame ready to be written into the buffers.
 struct DecodedFrame {
   FrameEntry entry;
-  FrameMesh mesh;
+  std::vector<Vec3> positions;
+  /// Shared with the other frames of its key frame, never null for a decoded frame.
+  std::shared_ptr<const FrameLayout> layout;
   std::vector<Vec3> normals;  ///< Empty unless asked for.
   int width = 0;
   int height = 0;
   /// RGBA, red first, rows from the bottom up. Shared with the frames that repeat it; the render event may take
   /// them over when it holds the only reference.
   std::shared_ptr<Bytes> texels;
-  /// Names the texture coordinates and triangles, which a key frame sets and the frames after it share: frames of
-  /// the same number hold the same ones. Never 0 for a decoded frame.
-  std::uint64_t layout = 0;
+};
+
+/// One frame's worth of memory that frames no longer need, which the decoder writes a later frame into.
+struct FrameMemory {
+  Bytes texels;
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+  std::shared_ptr<Bytes> holder;  ///< A frame's own holder of its texels, empty, that nothing else holds.
+
+  /// Keeps in `kept` whichever of the two lists has more room; `offered` is left empty.
+  static void KeepLarger(std::vector<Vec3>& kept, std::vector<Vec3>& offered);
+};
+
+/// What frames, meshes and textures let go of, kept for the decoder: up to a few frames' worth of each kind, as many
+/// as are on their way between the decoder and the buffers, so that nothing is freed and made again while it plays.
+class SpareMemory final {
+ public:
+  static constexpr std::size_t kKept = 6;
+
+  void GiveTexels(Bytes&& texels) { texels_.Put(std::move(texels)); }
+  void GivePositions(std::vector<Vec3>&& positions) { positions_.Put(std::move(positions)); }
+  void GiveNormals(std::vector<Vec3>&& normals) { normals_.Put(std::move(normals)); }
+  /// Takes over `frame`'s lists, and its texels and their holder, emptied, while nothing else holds them.
+  void Take(DecodedFrame& frame);
+  /// One frame's worth of each kind, where there is any.
+  FrameMemory One();
+
+ private:
+  template <class T>
+  struct Kept {
+    std::array<T, kKept> items{};
+    std::size_t count = 0;
+
+    void Put(T&& item) {
+      if (count < kKept && item.capacity() > 0) items[count++] = std::move(item);
+      item = {};
+    }
+    T Take() { return count > 0 ? std::move(items[--count]) : T(); }
+  };
+
+  Kept<Bytes> texels_;
+  Kept<std::vector<Vec3>> positions_;
+  Kept<std::vector<Vec3>> normals_;
+  std::array<std::shared_ptr<Bytes>, kKept> holders_{};
+  std::size_t holderCount_ = 0;
 };
 
 /// Steps through the frames of one file, from the first.
@@ -85,19 +138,22 @@ class FrameDecoder final {
   explicit FrameDecoder(std::shared_ptr<const CaptureFile> file);
   ~FrameDecoder();
 
-  /// False after the last frame. Throws `FormatError` on damaged data. `spare`, the memory of texels that an earlier
-  /// frame no longer needs, goes back to the texture track's decoder, which writes a later picture into it when it is
-  /// of that picture's size.
-  bool Next(DecodedFrame& frame, bool computeNormals, Bytes spare = {});
+  /// False after the last frame. Throws `FormatError` on damaged data. `spare` holds memory that earlier frames no
+  /// longer need: the frame's positions and normals are written into it, and its texels go back to the texture
+  /// track's decoder, which writes a later picture into them when they are of that picture's size. Without it the
+  /// frame's own lists are written over.
+  bool Next(DecodedFrame& frame, bool computeNormals, FrameMemory spare = {});
   bool AtEnd() const { return next_ >= file_->Meshes().frames.size(); }
 
  private:
   std::shared_ptr<const CaptureFile> file_;
   std::unique_ptr<MediaDecoder> video_;
   std::size_t next_ = 0;
-  std::optional<FrameMesh> lastMesh_;
-  std::weak_ptr<Bytes> lastTexels_;  ///< For a texture track that ends before the index.
-  std::uint64_t layout_ = 0;         ///< Of the last frame.
+  /// The last frame that carries positions, which a repeat decodes again; none before the first.
+  std::optional<std::size_t> lastMesh_;
+  std::shared_ptr<FrameLayout> layout_;  ///< Of the last frame.
+  std::vector<std::uint16_t> scratch_;   ///< The codec's positions.
+  std::weak_ptr<Bytes> lastTexels_;      ///< For a texture track that ends before the index.
 };
 
 }  // namespace quorva::volumetric

@@ -118,13 +118,11 @@ Bytes EncodeVertices(const std::vector<T>& vertices) {
   return encoded;
 }
 
-template <class T>
-std::vector<T> DecodeVertices(ByteView encoded, std::size_t count) {
-  std::vector<T> vertices(count);
-  if (count > 0 && meshopt_decodeVertexBuffer(vertices.data(), count, sizeof(T), encoded.data(), encoded.size()) != 0) {
+/// Decodes `count` vertices of `size` bytes each into `vertices`.
+void DecodeVertices(ByteView encoded, std::size_t count, std::size_t size, void* vertices) {
+  if (count > 0 && meshopt_decodeVertexBuffer(vertices, count, size, encoded.data(), encoded.size()) != 0) {
     Refuse("A frame's vertices are damaged");
   }
-  return vertices;
 }
 
 using QuantisedPosition = glm::u16vec4;  // The codec wants a multiple of four bytes.
@@ -138,13 +136,16 @@ Bytes EncodePositions(const std::vector<Vec3>& positions, const Grid& grid) {
   return EncodeVertices(quantised);
 }
 
-std::vector<Vec3> DecodePositions(ByteView encoded, std::size_t count, const Grid& grid) {
-  const auto quantised = DecodeVertices<QuantisedPosition>(encoded, count);
-  std::vector<Vec3> positions(count);
+/// `scratch` holds the quantised positions, four values each.
+void DecodePositions(ByteView encoded, std::size_t count, const Grid& grid, std::vector<Vec3>& positions,
+                     std::vector<std::uint16_t>& scratch) {
+  static_assert(sizeof(QuantisedPosition) == 4 * sizeof(std::uint16_t));
+  scratch.resize(count * 4);
+  DecodeVertices(encoded, count, sizeof(QuantisedPosition), scratch.data());
+  positions.resize(count);
   for (std::size_t i = 0; i < count; ++i) {
-    for (int axis = 0; axis < 3; ++axis) positions[i][axis] = grid.Restore(quantised[i][axis], axis);
+    for (int axis = 0; axis < 3; ++axis) positions[i][axis] = grid.Restore(scratch[i * 4 + axis], axis);
   }
-  return positions;
 }
 
 Bytes EncodeUvs(const std::vector<Vec2>& uvs) {
@@ -157,11 +158,11 @@ Bytes EncodeUvs(const std::vector<Vec2>& uvs) {
   return EncodeVertices(quantised);
 }
 
-std::vector<Vec2> DecodeUvs(ByteView encoded, std::size_t count) {
-  const auto quantised = DecodeVertices<QuantisedUv>(encoded, count);
-  std::vector<Vec2> uvs(count);
+void DecodeUvs(ByteView encoded, std::size_t count, std::vector<Vec2>& uvs) {
+  std::vector<QuantisedUv> quantised(count);
+  DecodeVertices(encoded, count, sizeof(QuantisedUv), quantised.data());
+  uvs.resize(count);
   for (std::size_t i = 0; i < count; ++i) uvs[i] = Vec2(quantised[i]) / kQuantum;
-  return uvs;
 }
 
 Bytes EncodeIndices(const std::vector<std::uint32_t>& indices, std::size_t vertexCount) {
@@ -170,8 +171,8 @@ Bytes EncodeIndices(const std::vector<std::uint32_t>& indices, std::size_t verte
   return encoded;
 }
 
-std::vector<std::uint32_t> DecodeIndices(ByteView encoded, std::size_t count, std::size_t vertexCount) {
-  std::vector<std::uint32_t> indices(count);
+void DecodeIndices(ByteView encoded, std::size_t count, std::size_t vertexCount, std::vector<std::uint32_t>& indices) {
+  indices.resize(count);
   if (count > 0 &&
       meshopt_decodeIndexBuffer(indices.data(), count, sizeof(std::uint32_t), encoded.data(), encoded.size()) != 0) {
     Refuse("A frame's triangles are damaged");
@@ -179,7 +180,6 @@ std::vector<std::uint32_t> DecodeIndices(ByteView encoded, std::size_t count, st
   if (std::any_of(indices.begin(), indices.end(), [&](std::uint32_t index) { return index >= vertexCount; })) {
     Refuse("A frame's triangle names a vertex that it lacks");
   }
-  return indices;
 }
 
 /// The payload of our box, if the file has one; every box on the way must lie inside the file.
@@ -334,16 +334,15 @@ MeshTrack ReadMeshTrack(ByteView file) {
 FrameMesh MeshTrack::Decode(std::size_t index, const FrameMesh* last) const {
   if (index >= frames.size()) Refuse("No such frame");
   const FrameEntry& entry = frames[index];
-  if (!entry.IsKey() && !last) Refuse("A frame was decoded without the one before it");
+  if ((!entry.IsKey() || entry.IsRepeat()) && !last) Refuse("A frame was decoded without the one before it");
   if (entry.IsRepeat()) return *last;
   if (!entry.IsKey() && last->positions.size() != entry.vertexCount) Refuse("A frame follows the wrong key frame");
 
-  Reader in(data.subspan(entry.offset, entry.size));
   FrameMesh mesh;
-  mesh.positions = DecodePositions(in.GetBlock(), entry.vertexCount, Grid(entry.bounds));
+  std::vector<std::uint16_t> scratch;
+  DecodePositions(index, mesh.positions, scratch);
   if (entry.IsKey()) {
-    mesh.uvs = DecodeUvs(in.GetBlock(), entry.vertexCount);
-    mesh.indices = DecodeIndices(in.GetBlock(), entry.indexCount, entry.vertexCount);
+    DecodeLayout(index, mesh.uvs, mesh.indices);
   } else {
     mesh.uvs = last->uvs;
     mesh.indices = last->indices;
@@ -351,12 +350,36 @@ FrameMesh MeshTrack::Decode(std::size_t index, const FrameMesh* last) const {
   return mesh;
 }
 
+void MeshTrack::DecodePositions(std::size_t index, std::vector<Vec3>& positions,
+                                std::vector<std::uint16_t>& scratch) const {
+  if (index >= frames.size() || frames[index].IsRepeat()) Refuse("No such frame");
+  const FrameEntry& entry = frames[index];
+  Reader in(data.subspan(entry.offset, entry.size));
+  volumetric::DecodePositions(in.GetBlock(), entry.vertexCount, Grid(entry.bounds), positions, scratch);
+}
+
+void MeshTrack::DecodeLayout(std::size_t index, std::vector<Vec2>& uvs, std::vector<std::uint32_t>& indices) const {
+  if (index >= frames.size() || !frames[index].IsKey()) Refuse("No such key frame");
+  const FrameEntry& entry = frames[index];
+  Reader in(data.subspan(entry.offset, entry.size));
+  in.GetBlock();  // The positions.
+  DecodeUvs(in.GetBlock(), entry.vertexCount, uvs);
+  DecodeIndices(in.GetBlock(), entry.indexCount, entry.vertexCount, indices);
+}
+
 std::vector<Vec3> ComputeNormals(const FrameMesh& mesh) {
-  std::vector<Vec3> normals(mesh.positions.size(), Vec3(0));
-  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-    const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+  std::vector<Vec3> normals;
+  ComputeNormals(mesh.positions, mesh.indices, normals);
+  return normals;
+}
+
+void ComputeNormals(std::span<const Vec3> positions, std::span<const std::uint32_t> indices,
+                    std::vector<Vec3>& normals) {
+  normals.assign(positions.size(), Vec3(0));
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const std::uint32_t a = indices[i], b = indices[i + 1], c = indices[i + 2];
     // Clockwise from the front, in a left-handed space: this cross product points out.
-    const Vec3 face = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+    const Vec3 face = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
     normals[a] += face;
     normals[b] += face;
     normals[c] += face;
@@ -365,7 +388,6 @@ std::vector<Vec3> ComputeNormals(const FrameMesh& mesh) {
     const float length = glm::length(normal);
     normal = length > 0 ? normal / length : Vec3(0, 1, 0);
   }
-  return normals;
 }
 
 }  // namespace quorva::volumetric

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -83,6 +84,12 @@ struct MeshTrack {
   /// The mesh of frame `index`. `last` must hold the mesh of the frame before it, unless this one is a key frame.
   /// Throws `FormatError` on damaged data.
   FrameMesh Decode(std::size_t index, const FrameMesh* last) const;
+  /// The positions of frame `index`, which is no repeat, into `positions`, whose memory is reused as `scratch`'s is
+  /// for the codec's values. Throws `FormatError` on damaged data.
+  void DecodePositions(std::size_t index, std::vector<Vec3>& positions, std::vector<std::uint16_t>& scratch) const;
+  /// The texture coordinates and triangles of key frame `index`, into the lists given. Throws `FormatError` on damaged
+  /// data.
+  void DecodeLayout(std::size_t index, std::vector<Vec2>& uvs, std::vector<std::uint32_t>& indices) const;
 };
 
 /// Packs frames as they come; `Finish` gives the box.
@@ -108,5 +115,8 @@ MeshTrack ReadMeshTrack(ByteView file);
 
 /// Smooth normals, weighted by the triangles' areas.
 std::vector<Vec3> ComputeNormals(const FrameMesh& mesh);
+/// The same into `normals`, whose memory is reused.
+void ComputeNormals(std::span<const Vec3> positions, std::span<const std::uint32_t> indices,
+                    std::vector<Vec3>& normals);
 
 }  // namespace quorva::volumetric

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -76,13 +75,15 @@ struct Player::Core {
   double realBase = 0;
   float clockScale = 1;
 
-  std::deque<QueuedFrame> queue;
+  /// Never longer than `kFramesAhead`, and so never grown once it has been that long.
+  std::vector<QueuedFrame> queue;
   std::optional<QueuedFrame> current;
   bool currentShown = false;
   bool decoderEnded = false;
   std::uint64_t nextSerial = 1;
-  /// The texels that the texture gave up when it took a frame's over, for the decoder's next frame.
-  Bytes spareTexels;
+  /// What the mesh and texture gave up when they took a frame's over, and what frames passed over held, for the
+  /// decoder's next frame.
+  SpareMemory spare;
 
   std::map<int, BufferSlot> slots;
   float volume = 1;
@@ -196,13 +197,13 @@ struct Player::Core {
   /// Runs without `mutex`, but for handing frames over.
   void DecodeSegment(const std::stop_token& stop, const std::shared_ptr<const CaptureFile>& file,
                      const Placing& placing) {
-    volumetric::DecodeSegment(stop, file, placing, [&](QueuedFrame&& queued, Bytes& spare) {
+    volumetric::DecodeSegment(stop, file, placing, [&](QueuedFrame&& queued, FrameMemory& spare) {
       std::unique_lock lock(mutex);
       changed.wait(lock, stop, [&] { return !open || queue.size() < kFramesAhead; });
       if (stop.stop_requested() || !open) return false;
       queued.serial = nextSerial++;
       queue.push_back(std::move(queued));
-      spare = std::exchange(spareTexels, {});
+      spare = this->spare.One();
       changed.notify_all();
       return true;
     });
@@ -249,8 +250,9 @@ struct Player::Core {
     while (true) {
       const double due = Clock();
       while (!queue.empty() && static_cast<double>(queue.front().position) <= due) {
+        if (current) spare.Take(current->frame);
         current = std::move(queue.front());
-        queue.pop_front();
+        queue.erase(queue.begin());
         currentShown = false;
         changed.notify_all();
       }
@@ -288,7 +290,7 @@ struct Player::Core {
   /// Drops slot 0's staged texels, and gives them back to their frame while it is still to be written; otherwise
   /// to the decoder. A seek, a close or a frame passed over leaves them so, as do new buffers.
   void DropStaged(BufferSlot& slot) {
-    if (slot.staged != 0) slot.DropStaged(FindQueued(slot.staged), spareTexels);
+    if (slot.staged != 0) slot.DropStaged(FindQueued(slot.staged), spare);
   }
 
   /// Drops slot 0's staged texels unless their frame is the one on show, still to be written, or the next.
@@ -299,9 +301,16 @@ struct Player::Core {
     if (!shown && !next) DropStaged(slot);
   }
 
-  /// Before slot 0 lets go of its texture: the shown frame's texels, if that texture took them over.
-  void TakeTexelsBack(const BufferSlot& slot) {
-    if (current) slot.TakeTexelsBack(*current);
+  /// Before slot 0 lets go of its mesh and texture: what they took over of the shown frame.
+  void TakeBack(const BufferSlot& slot) {
+    if (current) slot.TakeBack(*current);
+  }
+
+  /// Where the positions of the frame on show are.
+  std::span<const Vec3> ShownPlaces() const {
+    const auto primary = slots.find(0);
+    return primary != slots.end() ? primary->second.PlacesOf(*current)
+                                  : std::span<const Vec3>(current->frame.positions);
   }
 
   /// Runs on the thread that made the player, which is the main thread: at once when that is this one.
@@ -352,7 +361,7 @@ struct Player::Core {
     segments.clear();
     queue.clear();
     current.reset();
-    spareTexels = {};
+    spare = {};
     fileInfo = {};
     clockBase = 0;
     duration = 0;
@@ -363,7 +372,7 @@ struct Player::Core {
 
 std::shared_ptr<Player> Player::Make() { return std::shared_ptr<Player>(new Player()); }
 
-Player::Player() : core_(std::make_unique<Core>()) {}
+Player::Player() : core_(std::make_unique<Core>()) { core_->queue.reserve(kFramesAhead); }
 
 Player::~Player() {
   core_->generation++;
@@ -618,7 +627,7 @@ bool Player::SetBuffers(int slot, AssetRef<Texture2D> texture, int width, int he
   BufferSlot& held = core_->slots[slot];
   if (slot == 0) {
     core_->DropStaged(held);
-    core_->TakeTexelsBack(held);
+    core_->TakeBack(held);
   }
   held = {.texture = std::move(texture),
           .width = width,
@@ -641,7 +650,7 @@ bool Player::ReleaseBuffers(int slot) {
     if (core_->disposed || found == core_->slots.end()) return false;
     if (slot == 0) {
       core_->DropStaged(found->second);
-      core_->TakeTexelsBack(found->second);
+      core_->TakeBack(found->second);
     }
     released.insert(core_->slots.extract(found));
   }
@@ -669,7 +678,11 @@ void Player::RenderEvent() {
       if (primary) core_->DropStaged(slot);
       continue;
     }
-    slot.Write(*core_->current, primary, core_->spareTexels);
+    if (primary) {
+      slot.Write(*core_->current, core_->spare);
+    } else {
+      slot.WritePlaces(core_->ShownPlaces());
+    }
     slot.written = core_->current->serial;
   }
   if (const auto primary = core_->slots.find(0); primary != core_->slots.end()) core_->StageNext(primary->second);

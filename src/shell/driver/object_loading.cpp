@@ -30,6 +30,8 @@ void Unload(core::IVOPDataProperty& property) {
 
 TaskOf<VOPLoadResult> OrvantBrowserManager::LoadContentVOP(std::vector<QELDataset> qelList,
                                                            Callback<bool()> isForceStop) {
+  // The objects are loaded one after another, each in its frames; their files are decoded together from here.
+  const auto openedAhead = VOPLoadController::OpenAhead(ObjectsToLoad(qelList));
   VOPLoadResult result;
   for (const QELDataset& entry : qelList) {
     const Shared<packages::IQEL> package = OpenedPackage(entry.qelId);
@@ -49,6 +51,18 @@ TaskOf<VOPLoadResult> OrvantBrowserManager::LoadContentVOP(std::vector<QELDatase
     }
   }
   co_return result;
+}
+
+std::vector<Shared<packages::IVOP>> OrvantBrowserManager::ObjectsToLoad(const std::vector<QELDataset>& qelList) const {
+  std::vector<Shared<packages::IVOP>> objects;
+  for (const QELDataset& entry : qelList) {
+    const Record* const record = d_ContentQELs.Find(entry.qelId);
+    if (!record || !(*record)->localQel) continue;
+    for (const Shared<packages::IVOP>& vop : (*record)->localQel->VOPS()) {
+      if (!IsExcludedVOP(entry, vop->Name()) && !IsLoaded(vop->Name())) objects.push_back(vop);
+    }
+  }
+  return objects;
 }
 
 Shared<packages::IQEL> OrvantBrowserManager::OpenedPackage(const std::string& pid) const {

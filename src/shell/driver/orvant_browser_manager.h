@@ -72,6 +72,8 @@ class OrvantBrowserManager final : public Behaviour {
   Task DeleteAll(std::vector<QELDataset> entries, Callback<void(const TargetQELListResult&)> onResult);
 
   Shared<packages::IQEL> OpenedPackage(const std::string& pid) const;
+  /// Those that `LoadContentVOP` will load, as far as is known before it starts.
+  std::vector<Shared<packages::IVOP>> ObjectsToLoad(const std::vector<QELDataset>& qelList) const;
   TaskOf<bool> LoadVOP(Shared<packages::IVOP> vop, std::string qelId, std::string qelTag);
   bool IsLoaded(const std::string& name) const;
 

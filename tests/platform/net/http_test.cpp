@@ -71,6 +71,13 @@ class HttpTest : public Test {
   std::jthread serving;
 };
 
+TEST(UrlEncodeTest, KeepsOnlyTheUnreservedBytesAndEncodesTheRestInCapitals) {
+  EXPECT_EQ(UrlEncode(""), "");
+  EXPECT_EQ(UrlEncode("azAZ09-._~"), "azAZ09-._~");
+  EXPECT_EQ(UrlEncode("a b&c=d/e?f+g%"), "a%20b%26c%3Dd%2Fe%3Ff%2Bg%25");
+  EXPECT_EQ(UrlEncode("\xC3\xA9\n"s + '\0'), "%C3%A9%0A%00");
+}
+
 TEST_F(HttpTest, FollowsARedirectAndReportsTheAnswerAsSent) {
   const HttpResponse response =
       Fetch({.url = base + "/to?url=" + UrlEncode("/echo?a=1"), .headers = {{"x-name", "v"}}});

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "platform/media/media_decoder.h"
 #include "platform/media/mp4_writer.h"
@@ -160,6 +162,44 @@ TEST(VolumetricFormat, TheFirstDecoderStartsFromTheTrackThatTheCheckOpened) {
   }
   EXPECT_EQ(count, 30);
   EXPECT_FALSE(first.Next(a, false));
+}
+
+TEST(VolumetricFormat, ADecoderWritesEachFrameIntoMemoryThatEarlierFramesLetGo) {
+  TempFolder folder;
+  const auto file =
+      std::make_shared<const volumetric::CaptureFile>(ReadFile(TestCapture::WriteFile(folder / "take.mp4", 12)));
+  volumetric::FrameDecoder decoder(file);
+  volumetric::DecodedFrame frame;
+  volumetric::SpareMemory spare;
+  std::optional<FrameMesh> last;
+  std::uint64_t layout = 0;
+  for (std::size_t i = 0; i < 12; ++i) {
+    // Given back larger than the frame and written over, as the mesh that took a frame over gives it back.
+    spare.GivePositions(std::vector<Vec3>(20, Vec3(-5)));
+    spare.GiveNormals(std::vector<Vec3>(20, Vec3(-5)));
+    ASSERT_TRUE(decoder.Next(frame, true, spare.One())) << i;
+    last = file->Meshes().Decode(i, last ? &*last : nullptr);
+    ExpectNear({frame.positions, frame.layout->uvs, frame.layout->indices}, *last);
+    EXPECT_EQ(frame.normals, volumetric::ComputeNormals(*last)) << i;
+    // Key frames 0 and 6 begin a layout; the frames after them share its memory.
+    EXPECT_EQ(frame.layout->number != layout, i == 0 || i == 6) << i;
+    layout = frame.layout->number;
+    spare.Take(frame);
+    EXPECT_TRUE(frame.positions.empty());
+  }
+}
+
+TEST(VolumetricFormat, AFrameFlaggedBothKeyAndRepeatNeedsTheFrameBefore) {
+  TempFolder folder;
+  File file = MakeFile(folder);
+  // The first frame so, and the second a key frame, so that the index holds together.
+  file.Put32(124 + 68, FrameEntry::kKey | FrameEntry::kRepeat);
+  file.Put32(124 + 84 + 68, FrameEntry::kKey);
+  const auto capture = std::make_shared<const volumetric::CaptureFile>(file.bytes);
+  EXPECT_THROW(capture->Meshes().Decode(0, nullptr), FormatError);
+  volumetric::FrameDecoder decoder(capture);
+  volumetric::DecodedFrame frame;
+  EXPECT_THROW(decoder.Next(frame, false), FormatError);
 }
 
 TEST(VolumetricFormat, AFileWithoutOurBoxIsNotOurs) {

@@ -182,6 +182,9 @@ TEST_F(VolumetricPlayer, RenderEventWritesTheDueMeshAndTexture) {
   extra->Edit().vertices.assign(10, Vec3(-1));
   ASSERT_TRUE(player->SetBuffers(1, nullptr, 0, 0, extra, 10, nullptr, 0));
   EXPECT_FALSE(player->SetBuffers(0, nullptr, 64, 64, extra, 10, extra, 0));
+  // Room that no frame uses keeps what it holds, though the frames' memory becomes the mesh's.
+  mesh->Edit().vertices[9] = Vec3(7);
+  mesh->Edit().normals[9] = Vec3(0, 7, 0);
   ASSERT_TRUE(player->Play());
   for (const int frame : {0, 1, 3, 6, 7}) {
     while (Frame().frameId < static_cast<std::uint32_t>(frame)) Step();
@@ -210,16 +213,29 @@ TEST_F(VolumetricPlayer, RenderEventWritesTheDueMeshAndTexture) {
     EXPECT_NEAR(texel.b * 255, color.b, 12) << frame;
     EXPECT_TRUE(player->AreBuffersValid(0));
     EXPECT_NEAR(glm::distance(extra->Data().vertices[0], expected.positions[0]), 0, 0.01f) << frame;
+    EXPECT_EQ(data.vertices[9], Vec3(7)) << frame;
+    EXPECT_EQ(data.normals[9], Vec3(0, 7, 0)) << frame;
   }
   EXPECT_TRUE(player->ReleaseBuffers(1));
   EXPECT_FALSE(player->ReleaseBuffers(1));
 
-  // New buffers for the frame on show get its texture too, although the old ones took its pixels over.
+  // New buffers for the frame on show get its mesh and texture too, although the old ones took them over; so does
+  // an extra vertex buffer that comes after them.
   ASSERT_TRUE(player->Pause());
-  const std::uint32_t shown = Frame().frameId;
-  HandOver(10, 18);
+  const auto shown = static_cast<int>(Frame().frameId);
   player->RenderEvent();
-  EXPECT_NEAR(texture->GetPixel(32, 32).g * 255, TestCapture::Color(static_cast<int>(shown)).g, 12);
+  const volumetric::FrameMesh expected = TestCapture::Mesh(shown);
+  const AssetRef<Mesh> former = mesh;
+  HandOver(10, 18);
+  ASSERT_TRUE(player->SetBuffers(1, nullptr, 0, 0, extra, 10, nullptr, 0));
+  player->RenderEvent();
+  EXPECT_NEAR(texture->GetPixel(32, 32).g * 255, TestCapture::Color(shown).g, 12);
+  for (const AssetRef<Mesh>& written : {former, mesh, extra}) {
+    for (std::size_t i = 0; i < expected.positions.size(); ++i) {
+      EXPECT_NEAR(glm::distance(written->Data().vertices[i], expected.positions[i]), 0, 0.01f) << shown;
+    }
+  }
+  EXPECT_NEAR(glm::distance(mesh->Data().normals[0], Vec3(0, 0, -1)), 0, 1e-4f);
 }
 
 TEST_F(VolumetricPlayer, TheNextFramesTexelsGoAheadButAreDrawnOnlyWithItsMesh) {

@@ -1,0 +1,29 @@
+#include "platform/net/curl_library.h"
+
+#include "platform/base/error.h"
+#include "platform/base/shared_library.h"
+
+namespace quorva::curl {
+namespace {
+
+Library Load() {
+  // The name that every release of libcurl 7 and 8 keeps. The handle stays open for the process.
+  constexpr std::string_view kWhat = "HTTP library";
+  void* const handle = OpenLibrary("libcurl.so.4", kWhat);
+  Library library;
+#define QUORVA_CURL_FIND(function) library.function = FindFunction<decltype(&::function)>(handle, #function, kWhat);
+  QUORVA_CURL_FUNCTIONS(QUORVA_CURL_FIND)
+#undef QUORVA_CURL_FIND
+  // Once, before any other call and before any thread of ours calls into it.
+  if (library.curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) Fail("The HTTP client cannot start");
+  return library;
+}
+
+}  // namespace
+
+const Library& Lib() {
+  static const Library library = Load();
+  return library;
+}
+
+}  // namespace quorva::curl
