@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <typeinfo>
 
 #include "platform/base/error.h"
 
@@ -34,6 +35,9 @@ extern constinit ObjectSlot* objectSlots;
 /// Ends the process with a clear message unless it runs on the main thread (the one that made the first object).
 void RequireMainThread(const char* action);
 #endif
+
+template <class U>
+U* CastObject(Object* object);
 
 }  // namespace detail
 
@@ -96,14 +100,14 @@ class Ref final {
     if constexpr (std::is_base_of_v<Object, T>) {
       return static_cast<T*>(Object::Lookup(id_));
     } else {
-      return dynamic_cast<T*>(Object::Lookup(id_));
+      return detail::CastObject<T>(Object::Lookup(id_));
     }
   }
 
   /// The same target as a `U`; false if it is none.
   template <class U>
   Ref<U> As() const {
-    return dynamic_cast<U*>(Object::Lookup(id_));
+    return detail::CastObject<U>(Object::Lookup(id_));
   }
 
   ObjectId Id() const { return id_; }
@@ -132,6 +136,46 @@ class Ref final {
 
   ObjectId id_;
 };
+
+namespace detail {
+
+/// What `dynamic_cast<U*>(object)` gives, remembered for each of the last few kinds of object cast to a `U`. An object
+/// holds one `Object`, so the answer for a given kind of object is always the same: none, or the `U` at the same
+/// distance from its `Object`. Component searches ask this of every component they pass in every frame, and a
+/// `dynamic_cast` that fails compares the names of every class on the way. Like the slots that it looks up, it
+/// belongs to the main thread.
+template <class U>
+U* CastObject(Object* object) {
+  if constexpr (std::is_base_of_v<U, Object>) {
+    return object;
+  } else {
+    if (!object) return nullptr;
+    constexpr std::ptrdiff_t kNotOne = PTRDIFF_MIN;
+    struct Answer {
+      const std::type_info* kind = nullptr;
+      std::ptrdiff_t offset = kNotOne;
+    };
+    constexpr int kBits = 4;
+    static Answer answers[1 << kBits];
+
+    const std::type_info* const kind = &typeid(*object);
+    const auto key = reinterpret_cast<std::uintptr_t>(kind);
+    Answer& answer = answers[(key * 0x9E3779B97F4A7C15u) >> (64 - kBits)];
+    char* const bytes = reinterpret_cast<char*>(object);
+    if (answer.kind != kind) {
+      U* const cast = dynamic_cast<U*>(object);
+      answer = {kind, cast ? reinterpret_cast<char*>(cast) - bytes : kNotOne};
+      return cast;
+    }
+    U* const cast = answer.offset == kNotOne ? nullptr : reinterpret_cast<U*>(bytes + answer.offset);
+#ifndef NDEBUG
+    if (cast != dynamic_cast<U*>(object)) Fail("a remembered cast differs from dynamic_cast");
+#endif
+    return cast;
+  }
+}
+
+}  // namespace detail
 
 static_assert(sizeof(Ref<Object>) == 8, "a Ref is passed and stored by value everywhere");
 static_assert(std::is_trivially_copyable_v<Ref<Object>>, "a Ref is copied as plain bytes into containers and tasks");
