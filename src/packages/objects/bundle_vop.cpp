@@ -111,9 +111,10 @@ Task BundleVOP::OpenBundleInBackground() {
 Task BundleVOP::TakeBundleOpenedAhead() {
   // A bundle opened at once by the load would have failed the same way, and ended it the same way.
   const std::uint64_t releases = releases_;
+  BackgroundJob<Shared<Bundle>> ahead = std::exchange(ahead_, {});
   Shared<Bundle> opened;
   try {
-    opened = co_await BundleAhead::Take(std::exchange(ahead_, nullptr));
+    opened = co_await BackgroundJob<Shared<Bundle>>::Take(std::move(ahead));
   } catch (const Error&) {
   }
   AdoptUnlessReleased(std::move(opened), releases);

@@ -20,7 +20,7 @@ class BundleVOP : public VOPBase {
   /// background, or would load nothing.
   void OpenAhead();
   /// Lets go of what `OpenAhead` started if no load took it.
-  void ForgetAhead() { ahead_ = nullptr; }
+  void ForgetAhead() { ahead_ = {}; }
 
  protected:
   /// How the classes differ.
@@ -71,7 +71,7 @@ class BundleVOP : public VOPBase {
   void AdoptUnlessReleased(Shared<Bundle> bundle, std::uint64_t releasesBefore);
 
   AssetRef<Asset> payload_;
-  Shared<BundleAhead> ahead_;
+  BackgroundJob<Shared<Bundle>> ahead_;
   std::uint64_t releases_ = 0;  ///< Calls of `Release`, so that a load over frames sees one made meanwhile.
   bool isLoaded = false;
 };

@@ -1,7 +1,5 @@
 #include "platform/assets/bundle.h"
 
-#include <atomic>
-#include <exception>
 #include <mutex>
 
 #include "platform/assets/resources.h"
@@ -40,13 +38,15 @@ Shared<Bundle> Bundle::Open(const std::filesystem::path& file) {
   return bundle;
 }
 
-TaskOf<Shared<Bundle>> Bundle::OpenAsync(std::filesystem::path file) {
+Shared<Bundle> Bundle::OpenDecoded(const std::filesystem::path& file) {
   // A bundle that has loaded nothing yet holds no asset, so it may be made on any thread.
-  const auto open = [file] {
-    const Shared<Bundle> bundle = Open(file);
-    bundle->DecodeAhead(bundle->FileNames());
-    return bundle;
-  };
+  const Shared<Bundle> bundle = Open(file);
+  bundle->DecodeAhead(bundle->FileNames());
+  return bundle;
+}
+
+TaskOf<Shared<Bundle>> Bundle::OpenAsync(std::filesystem::path file) {
+  const auto open = [file] { return OpenDecoded(file); };
   co_return co_await InBackground(open);
 }
 
@@ -58,40 +58,8 @@ TaskOf<Shared<Bundle>> Bundle::DecodeAsync(Shared<Bundle> bundle) {
   co_return co_await InBackground(decode);
 }
 
-/// Written by the worker until `done`, then read by the main thread.
-struct BundleAhead::State {
-  Shared<Bundle> bundle;
-  std::exception_ptr error;
-  std::atomic<bool> done = false;
-  bool taken = false;
-};
-
-Shared<BundleAhead> Bundle::OpenAhead(std::filesystem::path file) {
-  const auto state = std::make_shared<BundleAhead::State>();
-  // The worker shares the state, so what nobody takes goes when both are done with it.
-  RunInBackground([state, file = std::move(file)] {
-    try {
-      const Shared<Bundle> bundle = Open(file);
-      bundle->DecodeAhead(bundle->FileNames());
-      state->bundle = bundle;
-    } catch (...) {
-      state->error = std::current_exception();
-    }
-    state->done = true;
-    state->done.notify_all();
-  });
-  return MakeShared<BundleAhead>(state);
-}
-
-bool BundleAhead::IsDone() const { return state_->done; }
-
-TaskOf<Shared<Bundle>> BundleAhead::Take(Shared<BundleAhead> ahead) {
-  const std::shared_ptr<State> state = ahead->state_;
-  if (std::exchange(state->taken, true)) Fail("a bundle opened ahead is taken once");
-  if (Time::Lockstep()) state->done.wait(false);
-  while (!state->done) co_await NextFrame();
-  if (state->error) std::rethrow_exception(state->error);
-  co_return std::move(state->bundle);
+BackgroundJob<Shared<Bundle>> Bundle::OpenAhead(std::filesystem::path file) {
+  return StartInBackground([file = std::move(file)] { return OpenDecoded(file); });
 }
 
 void Bundle::Write(const std::filesystem::path& file, const BundleManifest& manifest, const Files& files) {

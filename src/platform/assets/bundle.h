@@ -6,6 +6,7 @@
 
 #include "platform/assets/asset_source.h"
 #include "platform/base/shared.h"
+#include "platform/scene/background.h"
 #include "platform/scene/task.h"
 
 namespace quorva {
@@ -24,8 +25,6 @@ struct BundleManifest {
 
   QUORVA_DESCRIBE(BundleManifest, void, Fields(assets, scenes));
 };
-
-class BundleAhead;
 
 /// A ZIP of asset files with a manifest. Its files refer to each other by path, and failing that to `Resources`.
 /// Assets taken from it outlive it.
@@ -46,9 +45,9 @@ class Bundle final : public AssetSource {
   /// Decodes the files of a bundle that `Open` opened ahead on a worker thread, as `OpenAsync` does, while the frames
   /// go on. Until it is done, nobody may load from the bundle or unload it: the task holds it.
   static TaskOf<Shared<Bundle>> DecodeAsync(Shared<Bundle> bundle);
-  /// Starts what `OpenAsync` does on a worker now, for a load to take later (`BundleAhead::Take`), so that bundles
-  /// loaded one after another decode together. The main thread.
-  static Shared<BundleAhead> OpenAhead(std::filesystem::path file);
+  /// Starts what `OpenAsync` does on a worker now, for a load to take later, so that bundles loaded one after another
+  /// decode together. Let go of untaken, the bundle closes once the worker is done with it. The main thread.
+  static BackgroundJob<Shared<Bundle>> OpenAhead(std::filesystem::path file);
 
   static void Write(const std::filesystem::path& file, const BundleManifest& manifest, const Files& files);
 
@@ -81,6 +80,9 @@ class Bundle final : public AssetSource {
 
   explicit Bundle(std::unique_ptr<Archive> archive);
 
+  /// What `OpenAsync` does on its worker.
+  static Shared<Bundle> OpenDecoded(const std::filesystem::path& file);
+
   bool HasFile(const std::string& path) override;
   std::vector<std::string> FileNames() const;
   AssetSource* Fallback() override;
@@ -90,26 +92,6 @@ class Bundle final : public AssetSource {
   Files files_;                       ///< Those of a bundle made in memory.
   std::unique_ptr<Archive> archive_;  ///< That of a bundle opened from a file.
   BundleManifest manifest_;
-};
-
-/// A bundle being opened, and its files decoded, on a worker since `Bundle::OpenAhead`. Let go of untaken, it closes
-/// once the worker is done with it.
-class BundleAhead final {
- public:
-  struct State;
-
-  explicit BundleAhead(std::shared_ptr<State> state) : state_(std::move(state)) {}
-
-  /// Whether the worker is done, so that taking it would not wait.
-  bool IsDone() const;
-
-  /// The bundle as `OpenAsync` gives it, or what the open threw, once the worker is done: at once if it is, else
-  /// waited for frame by frame (in lockstep, within the call, so that a seeded run takes it in the same frame each
-  /// time). Once.
-  static TaskOf<Shared<Bundle>> Take(Shared<BundleAhead> ahead);
-
- private:
-  std::shared_ptr<State> state_;
 };
 
 }  // namespace quorva

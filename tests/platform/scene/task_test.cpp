@@ -1,3 +1,4 @@
+#include <chrono>
 #include <thread>
 
 #include "platform/scene/background.h"
@@ -136,6 +137,57 @@ TEST_F(Tasks, BackgroundWorkComesBackToTheMainThread) {
   ASSERT_TRUE(StepUntil([&] { return !task.IsRunning(); }));
   EXPECT_THAT(threads, ElementsAre(testing::Ne(std::this_thread::get_id()), std::this_thread::get_id()));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A task failed: eee")));
+}
+
+Task TakeJob(BackgroundJob<std::string> job, std::vector<int>& frames) {
+  frames.push_back(static_cast<int>(Time::Frame()));
+  const std::string taken = co_await BackgroundJob<std::string>::Take(std::move(job));
+  frames.push_back(static_cast<int>(Time::Frame()));
+  if (taken != "bread") Fail("took {}", taken);
+}
+
+bool WaitFor(const std::function<bool()>& condition) {
+  for (int i = 0; i < 10'000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return condition();
+}
+
+TEST_F(Tasks, AJobStartedNowIsTakenLaterOnceItIsDone) {
+  // Done before it is taken, it is taken within the call, in no frame of its own.
+  BackgroundJob<std::string> baked = StartInBackground([] { return std::string("bread"); });
+  ASSERT_TRUE(WaitFor([&] { return baked.IsDone(); }));
+  std::vector<int> frames;
+  const TaskHandle atOnce = StartOwnerlessTask(TakeJob(std::move(baked), frames));
+  EXPECT_FALSE(baked);
+  EXPECT_FALSE(atOnce.IsRunning());
+  EXPECT_EQ(frames.size(), 2);
+
+  // Not done, it is waited for frame by frame, and what the work threw comes out of the take.
+  std::atomic<bool> gate = false;
+  BackgroundJob<std::string> held = StartInBackground([&gate] {
+    gate.wait(false);
+    Fail("burnt");
+    return std::string();
+  });
+  frames.clear();
+  const TaskHandle waiting = StartOwnerlessTask(TakeJob(std::move(held), frames));
+  Step(3);
+  EXPECT_TRUE(waiting.IsRunning());
+  gate = true;
+  gate.notify_all();
+  ASSERT_TRUE(StepUntil([&] { return !waiting.IsRunning(); }));
+  EXPECT_THAT(frames, testing::SizeIs(1));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("A task failed: burnt")));
+
+  // Let go of untaken, the work and its result go once the worker is done with them.
+  auto loaf = std::make_shared<int>(1);
+  const std::weak_ptr<int> watched = loaf;
+  StartInBackground([loaf = std::move(loaf)] { return loaf; });
+  EXPECT_TRUE(WaitFor([&] { return watched.expired(); }));
+
+  // An empty job is never taken.
+  frames.clear();
+  StartOwnerlessTask(TakeJob({}, frames));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("taken once")));
 }
 
 }  // namespace
