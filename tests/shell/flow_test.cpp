@@ -36,6 +36,16 @@ TEST_F(Flow, ANodeGoesFromDownloadToUnload) {
   EXPECT_FALSE(SceneObject::Find("Content A"));
 }
 
+TEST_F(Flow, TheTemplateIsMadeInTheRestartsFrameAndTheHostHearsOfItThreeFramesLater) {
+  Call("ContentNodeSelect", Node("A", "1"));
+  EXPECT_FALSE(SceneObject::Find("Content A")) << "the session's restart waits for the end of the frame";
+  Step();
+  EXPECT_TRUE(SceneObject::Find("Content A"));
+  // Its first frame, in which it becomes ready; then the answer waits on the bus for two frames.
+  EXPECT_THAT(Settle(2), Not(HasSubstr("OnContentEnterStreamComplete")));
+  EXPECT_THAT(Settle(1), HasSubstr("OnContentEnterStreamComplete(1)"));
+}
+
 TEST_F(Flow, OfRequestsMadeWhileAStreamRunsOnlyTheNewestWaits) {
   Call("ContentNodeSelect", Node("A", "1"));
   Call("ContentUnload", "n");

@@ -25,8 +25,9 @@ Task ContentLoadManager::ContentOutAsync() {
   malloc_trim(0);
 }
 
+// The record is read at once, so there is no frame to wait for it: the template is made in the step that asks for it
+// and has its first frame in the next one, where the enter stream looks for it to be ready.
 Task ContentLoadManager::Load_Content(std::string key, Ref<Transform> parent, OnFail onFail) {
-  co_await NextFrame();
   std::string failure = "asset null";
   if (const auto record = Resources::Load<AppContentAssetBundle>(fmt::format("content/{0}_{1}", key, "android"))) {
     m_CurrentAssetBundle = record;

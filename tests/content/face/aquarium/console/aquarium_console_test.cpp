@@ -61,7 +61,8 @@ class Aquarium : public Test {
     host.Wait("OnBaseStreamComplete");
   }
 
-  /// Enters the aquarium and returns the view just before it starts.
+  /// Enters the aquarium and returns the view just before it starts, once the rig has uncovered it: the first camera
+  /// of the run fades in from black over its first frames.
   Image Enter() {
     const Json menu = Json::Parse(ReadTextFile(InstallationPath() / "samples/nodes.json"));
     const Json node =
@@ -71,8 +72,13 @@ class Aquarium : public Test {
       host.Call(call, node.Dump());
       host.Wait(answer);
     }
-    host.Step(3);
-    const Image dry = host.Screenshot();
+    Image dry = host.Screenshot();
+    for (int frame = 0; frame < 30; ++frame) {
+      host.Step(1);
+      Image next = host.Screenshot();
+      if (next == dry) break;
+      dry = std::move(next);
+    }
     host.Call("ContentNodeEventSelect", node.Dump());
     host.Wait("OnNodeEventSuccess");
     return dry;
