@@ -365,8 +365,8 @@ std::chrono::nanoseconds TimeOf(const PerformerTake& take, int frame) {
 template <class Writer>
 void WriteTake(Writer& writer, const PerformerTake& take) {
   const std::vector<float> tune = PerformerTune(take);
-  BakePerformer(take, [&](const volumetric::FrameMesh& mesh, const Image& texture, int frame) {
-    writer.AddFrame(mesh, texture, static_cast<std::uint32_t>(frame), TimeOf(take, frame));
+  BakePerformer(take, [&](const volumetric::FrameMesh& mesh, Image texture, int frame) {
+    writer.AddFrame(mesh, std::move(texture), static_cast<std::uint32_t>(frame), TimeOf(take, frame));
     const std::size_t from = static_cast<std::size_t>(frame) * kSampleRate / take.frameRate * 2;
     const std::size_t to = static_cast<std::size_t>(frame + 1) * kSampleRate / take.frameRate * 2;
     writer.AddSound(std::vector<float>(tune.begin() + from, tune.begin() + to), TimeOf(take, frame));
@@ -382,9 +382,8 @@ volumetric::WriterFormat FormatOf(const PerformerTake& take) {
 
 }  // namespace
 
-void BakePerformer(
-    const PerformerTake& take,
-    const std::function<void(const volumetric::FrameMesh& mesh, const Image& texture, int frame)>& frame) {
+void BakePerformer(const PerformerTake& take,
+                   const std::function<void(const volumetric::FrameMesh& mesh, Image texture, int frame)>& frame) {
   const Dancer& plain = DancerOf(take.triangles);
   const Dancer& grown = DancerOf(take.grownTriangles);
   for (int i = 0; i < take.frameCount; ++i) {

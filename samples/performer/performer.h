@@ -47,10 +47,9 @@ std::vector<double> PerformerClaps(const PerformerTake& take);
 /// millimetres.
 std::vector<Vec3> PerformerRightHand(const PerformerTake& take);
 
-/// Calls `frame` for each frame of the take, in order.
-void BakePerformer(
-    const PerformerTake& take,
-    const std::function<void(const volumetric::FrameMesh& mesh, const Image& texture, int frame)>& frame);
+/// Calls `frame` for each frame of the take, in order; the texture is the callee's to keep.
+void BakePerformer(const PerformerTake& take,
+                   const std::function<void(const volumetric::FrameMesh& mesh, Image texture, int frame)>& frame);
 
 /// The tune, interleaved stereo at 48 kHz, as long as the take.
 std::vector<float> PerformerTune(const PerformerTake& take);

@@ -47,14 +47,13 @@ Writer::Writer(std::filesystem::path path, const WriterFormat& format) {
 
 Writer::~Writer() = default;
 
-void Writer::AddFrame(const FrameMesh& mesh, const Image& texture, std::uint32_t frameId,
-                      std::chrono::nanoseconds time) {
+void Writer::AddFrame(const FrameMesh& mesh, Image texture, std::uint32_t frameId, std::chrono::nanoseconds time) {
   if (mesh.positions.size() > kMaxVertices || mesh.indices.size() > kMaxIndices) {
     Fail("A frame of {} vertices and {} indices is too large", mesh.positions.size(), mesh.indices.size());
   }
   if (state_->firstTime.count() < 0) state_->firstTime = time;
   // The picture track starts at zero in every file, the index keeps the capture's own time.
-  state_->video.CommitFrame(texture, time - state_->firstTime);
+  state_->video.CommitFrame(std::move(texture), time - state_->firstTime);
   state_->box.Add(mesh, frameId, Ticks(time));
 }
 
@@ -90,7 +89,7 @@ StreamWriter::StreamWriter(std::filesystem::path folder, std::string stem, const
 
 StreamWriter::~StreamWriter() = default;
 
-void StreamWriter::AddFrame(const FrameMesh& mesh, const Image& texture, std::uint32_t frameId,
+void StreamWriter::AddFrame(const FrameMesh& mesh, Image texture, std::uint32_t frameId,
                             std::chrono::nanoseconds time) {
   if (writer_ && time - segmentStart_ >= segmentLength_) EndSegment(time);
   if (!writer_) {
@@ -99,7 +98,7 @@ void StreamWriter::AddFrame(const FrameMesh& mesh, const Image& texture, std::ui
     writer_ = std::make_unique<Writer>(folder_ / name, format_);
     segments_.emplace_back(name, 0);
   }
-  writer_->AddFrame(mesh, texture, frameId, time);
+  writer_->AddFrame(mesh, std::move(texture), frameId, time);
   if (!pendingSound_.empty()) {
     writer_->AddSound(std::move(pendingSound_), pendingSoundTime_);
     pendingSound_.clear();

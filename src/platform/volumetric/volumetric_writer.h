@@ -29,8 +29,9 @@ class Writer final {
   Writer(std::filesystem::path path, const WriterFormat& format);
   ~Writer();
 
-  /// Frames come in order, `time` from the capture's start; `frameId` counts the capture's frames.
-  void AddFrame(const FrameMesh& mesh, const Image& texture, std::uint32_t frameId, std::chrono::nanoseconds time);
+  /// Frames come in order, `time` from the capture's start; `frameId` counts the capture's frames. The texture goes to
+  /// the video's encoder as it is: move it in where the caller is done with it, and nothing is copied.
+  void AddFrame(const FrameMesh& mesh, Image texture, std::uint32_t frameId, std::chrono::nanoseconds time);
   /// Interleaved stereo at the format's rate, following the earlier samples.
   void AddSound(std::vector<float> samples, std::chrono::nanoseconds time);
   /// Completes the file; `duration` runs from the first frame's time to the end of the last frame.
@@ -54,7 +55,7 @@ class StreamWriter final {
   StreamWriter(std::filesystem::path folder, std::string stem, const WriterFormat& format, double segmentSeconds = 2);
   ~StreamWriter();
 
-  void AddFrame(const FrameMesh& mesh, const Image& texture, std::uint32_t frameId, std::chrono::nanoseconds time);
+  void AddFrame(const FrameMesh& mesh, Image texture, std::uint32_t frameId, std::chrono::nanoseconds time);
   /// Samples are cut at the segments' boundaries.
   void AddSound(std::vector<float> samples, std::chrono::nanoseconds time);
   /// Returns the playlist's path.

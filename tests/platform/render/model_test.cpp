@@ -171,6 +171,60 @@ TEST_F(Models, BonesAndBlendShapesMoveTheDrawnVertices) {
   EXPECT_THAT(renderer->WorldBounds().Max(), Near(Vec3(0.7f, 0.5f, 0)));
 }
 
+TEST_F(Models, TheBoxFromTheBonesHoldsEveryPoseAndCullsWhereTheMeshIsNot) {
+  const auto renderer = SpawnFlag();
+  const Ref<Transform> hip = renderer->bones[0];
+  const Ref<Transform> head = renderer->bones[1];
+  const auto holdsTheMesh = [&] {
+    const Bounds box = renderer->WorldBounds();
+    const Bounds margin{box.center, box.size + Vec3(1e-4f)};
+    return std::ranges::all_of(renderer->DeformedMesh()->Data().vertices,
+                               [&](Vec3 vertex) { return margin.Contains(vertex); });
+  };
+
+  // The bones place the mesh, not its own object.
+  renderer->GetTransform()->SetPosition({30, 0, 0});
+  EXPECT_THAT(At(Draw(), {-0.25f, 0.25f, 0}), Near(kRed));
+
+  const struct {
+    Vec3 hip, head, hipTurn;
+    float hipScale, wide;
+  } poses[] = {
+      {{0, 0, 0}, {0, 0.5f, 0}, {0, 0, 0}, 1, 0},       {{0.2f, -0.1f, 0.3f}, {0.4f, 0.9f, 0}, {0, 0, 30}, 1, 50},
+      {{0, 0, 0}, {-1, 2, 1}, {40, 70, 10}, 2.5f, 100}, {{0, 0, 0}, {0, 0.5f, 0}, {0, 90, 0}, 0.5f, -60},
+      {{1, 1, 1}, {0, -0.3f, 0}, {180, 0, 0}, 1, 230},
+  };
+  for (const auto& pose : poses) {
+    hip->SetLocalPosition(pose.hip);
+    hip->SetLocalRotation(Euler(pose.hipTurn));
+    hip->SetLocalScale(Vec3(pose.hipScale));
+    head->SetLocalPosition(pose.head);
+    renderer->SetBlendShapeWeight(0, pose.wide);
+    EXPECT_TRUE(holdsTheMesh()) << pose.head.x << " " << pose.wide;
+  }
+
+  // Half of it carried far away: the half left in view is drawn.
+  hip->SetLocalPosition({0, 0, 0});
+  hip->SetLocalRotation({});
+  hip->SetLocalScale(Vec3(1));
+  renderer->SetBlendShapeWeight(0, 0);
+  head->SetPosition({30, 0.5f, 0});
+  EXPECT_LT(Draw().Count(kBlack), kSide * kSide);
+  EXPECT_TRUE(holdsTheMesh());
+  // All of it: nothing is drawn, and the box lies there.
+  hip->SetPosition({30, 0, 0});
+  head->SetPosition({30, 0.5f, 0});
+  EXPECT_EQ(Draw().Count(kBlack), kSide * kSide);
+  EXPECT_FALSE(camera->MaySee(renderer->WorldBounds()));
+  EXPECT_TRUE(holdsTheMesh());
+
+  // Weights that are no mix of the bones' places are measured in the pose.
+  renderer->sharedMesh = renderer->sharedMesh->Clone();
+  renderer->sharedMesh->Edit().boneWeights[2].weights = Vec4(3, 0, 0, 0);
+  EXPECT_TRUE(holdsTheMesh());
+  EXPECT_THAT(renderer->WorldBounds().Max(), Near(renderer->DeformedMesh()->LocalBounds().Max()));
+}
+
 TEST_F(Models, ACopyOfTheMeshCanLoseTrianglesAndAMirroredSkinKeepsItsFront) {
   const auto renderer = SpawnFlag();
   renderer->GetTransform()->Root()->SetLocalScale({-1, 1, 1});
