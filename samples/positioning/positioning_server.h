@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/reflect/describe.h"
+#include "positioning/protocol/module.h"
 #include "samples/positioning/site.h"
 
 namespace quorva::samples {
@@ -31,22 +32,16 @@ std::vector<PositioningAnswer> ReadAnswers(const std::filesystem::path& file);
 std::vector<PositioningAnswer> SampleAnswers();
 
 /// A certificate and its key, as PEM text, for serving TLS on port 443 besides the plain port.
-struct ServerTls {
-  std::string certificate;
-  std::string key;
-};
+using ServerTls = positioning::wire::ServerTls;
 
 /// What the server saw of the last request that it took.
-struct SeenRequest {
-  bool secure = false;    ///< It came over TLS.
-  std::string userAgent;  ///< As the client named itself.
-  std::string image;      ///< The PNG bytes of its camera image.
-};
+using SeenRequest = positioning::wire::SeenRequest;
 
 /// The positioning service for the simulated room, served over plain gRPC on a free loopback port for as long as it
 /// lives. It answers each request from the pose of its frame, the last of the newest history entry's poses in the
 /// positioning convention, which for the simulated phone is the room with y mirrored: the correcting transform places
-/// the room where the site says, the device's pose follows from it, and the three filters describe both.
+/// the room where the site says, the device's pose follows from it, and the three filters describe both. It is served
+/// by the protocol's library, which the first server opens.
 class PositioningServer final {
  public:
   /// With `tls`, it also serves TLS on 127.0.0.1:443, which needs the right to bind that port; throws without it.
@@ -68,9 +63,7 @@ class PositioningServer final {
   SeenRequest LastRequest() const;
 
  private:
-  class Service;
-
-  std::unique_ptr<Service> service_;
+  std::unique_ptr<positioning::wire::Server> server_;
 };
 
 }  // namespace quorva::samples

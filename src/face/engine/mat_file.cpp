@@ -25,9 +25,7 @@ namespace {
   X(Mat_VarReadNext)
 
 struct MatLibrary {
-#define QUORVA_MATIO_POINTER(function) decltype(&::function) function = nullptr;
-  QUORVA_MATIO_FUNCTIONS(QUORVA_MATIO_POINTER)
-#undef QUORVA_MATIO_POINTER
+  QUORVA_MATIO_FUNCTIONS(QUORVA_LIBRARY_POINTER)
 };
 
 /// Opens the library on the first call. Throws when it or one of its functions cannot be found, and the next call
@@ -35,10 +33,9 @@ struct MatLibrary {
 const MatLibrary& Lib() {
   static const MatLibrary library = [] {
     // The name of matio's release 1.5, whose functions these are. The handle stays open for the process.
-    constexpr std::string_view kWhat = "matrix reader";
-    void* const handle = OpenLibrary("libmatio.so.11", kWhat);
+    const SharedLibrary matio("libmatio.so.11", "matrix reader");
     MatLibrary loaded;
-#define QUORVA_MATIO_FIND(function) loaded.function = FindFunction<decltype(&::function)>(handle, #function, kWhat);
+#define QUORVA_MATIO_FIND(function) matio.Find(loaded.function, #function);
     QUORVA_MATIO_FUNCTIONS(QUORVA_MATIO_FIND)
 #undef QUORVA_MATIO_FIND
     return loaded;

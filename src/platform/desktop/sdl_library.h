@@ -8,6 +8,8 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/base/shared_library.h"
+
 namespace quorva::sdl {
 
 // The functions that the player calls.
@@ -43,9 +45,7 @@ namespace quorva::sdl {
 
 /// The functions, under the library's own names and with their own types.
 struct Library {
-#define QUORVA_SDL_POINTER(function) decltype(&::function) function = nullptr;
-  QUORVA_SDL_FUNCTIONS(QUORVA_SDL_POINTER)
-#undef QUORVA_SDL_POINTER
+  QUORVA_SDL_FUNCTIONS(QUORVA_LIBRARY_POINTER)
 };
 
 /// Opens the library on the first call, from whichever thread makes it. Throws when it or one of its functions cannot

@@ -4,24 +4,22 @@
 
 #include <string>
 
-#include "platform/base/shared_library.h"
-
 namespace quorva::ffmpeg {
 namespace {
 
 /// Each library by the name of the version that the player was built against. Handles stay open for the process.
 struct Handles {
-  void* avutil;
-  void* swresample;
-  void* swscale;
-  void* avcodec;
-  void* avformat;
+  SharedLibrary avutil;
+  SharedLibrary swresample;
+  SharedLibrary swscale;
+  SharedLibrary avcodec;
+  SharedLibrary avformat;
 };
 
 constexpr std::string_view kWhat = "video library";
 
-void* Open(const char* library, int major) {
-  return OpenLibrary(fmt::format("lib{}.so.{}", library, major).c_str(), kWhat);
+SharedLibrary Open(const char* library, int major) {
+  return {fmt::format("lib{}.so.{}", library, major).c_str(), kWhat};
 }
 
 Library Load() {
@@ -34,8 +32,7 @@ Library Load() {
       .avformat = Open("avformat", LIBAVFORMAT_VERSION_MAJOR),
   };
   Library library;
-#define QUORVA_FFMPEG_FIND(from, function) \
-  library.function = FindFunction<decltype(&::function)>(handles.from, #function, kWhat);
+#define QUORVA_FFMPEG_FIND(from, function) handles.from.Find(library.function, #function);
   QUORVA_FFMPEG_FUNCTIONS(QUORVA_FFMPEG_FIND)
 #undef QUORVA_FFMPEG_FIND
   library.av_log_set_level(AV_LOG_QUIET);

@@ -15,6 +15,8 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include "platform/base/shared_library.h"
+
 namespace quorva::ffmpeg {
 
 // The functions that the player calls, each after the library that holds it.
@@ -92,7 +94,7 @@ namespace quorva::ffmpeg {
 
 /// The functions, under the libraries' own names and with their own types.
 struct Library {
-#define QUORVA_FFMPEG_POINTER(library, function) decltype(&::function) function = nullptr;
+#define QUORVA_FFMPEG_POINTER(library, function) QUORVA_LIBRARY_POINTER(function)
   QUORVA_FFMPEG_FUNCTIONS(QUORVA_FFMPEG_POINTER)
 #undef QUORVA_FFMPEG_POINTER
 };

@@ -1,17 +1,15 @@
 #include "platform/net/curl_library.h"
 
 #include "platform/base/error.h"
-#include "platform/base/shared_library.h"
 
 namespace quorva::curl {
 namespace {
 
 Library Load() {
   // The name that every release of libcurl 7 and 8 keeps. The handle stays open for the process.
-  constexpr std::string_view kWhat = "HTTP library";
-  void* const handle = OpenLibrary("libcurl.so.4", kWhat);
+  const SharedLibrary curl("libcurl.so.4", "HTTP library");
   Library library;
-#define QUORVA_CURL_FIND(function) library.function = FindFunction<decltype(&::function)>(handle, #function, kWhat);
+#define QUORVA_CURL_FIND(function) curl.Find(library.function, #function);
   QUORVA_CURL_FUNCTIONS(QUORVA_CURL_FIND)
 #undef QUORVA_CURL_FIND
   // Once, before any other call and before any thread of ours calls into it.

@@ -1,6 +1,6 @@
 #pragma once
 
-// libcurl, the HTTP client's transport, opened the first time that anything is sent or a text is encoded for a URL.
+// libcurl, the HTTP client's transport, opened by the HTTP loop's thread when it starts.
 // The player links none of it: with its protocols' and TLS's libraries it brings some twenty further shared libraries,
 // which a start-up that downloads nothing never uses, and every library loaded at start makes each later symbol lookup
 // longer, the GL driver's included. Every call goes through `Lib()`, so a call that bypasses it fails to link.
@@ -8,17 +8,17 @@
 
 #include <curl/curl.h>
 
+#include "platform/base/shared_library.h"
+
 namespace quorva::curl {
 
 // The functions that the player calls.
 #define QUORVA_CURL_FUNCTIONS(X) \
   X(curl_easy_cleanup)           \
-  X(curl_easy_escape)            \
   X(curl_easy_getinfo)           \
   X(curl_easy_init)              \
   X(curl_easy_setopt)            \
   X(curl_easy_strerror)          \
-  X(curl_free)                   \
   X(curl_global_init)            \
   X(curl_mime_addpart)           \
   X(curl_mime_data)              \
@@ -40,9 +40,7 @@ namespace quorva::curl {
 
 /// The functions, under the library's own names and with their own types.
 struct Library {
-#define QUORVA_CURL_POINTER(function) decltype(&::function) function = nullptr;
-  QUORVA_CURL_FUNCTIONS(QUORVA_CURL_POINTER)
-#undef QUORVA_CURL_POINTER
+  QUORVA_CURL_FUNCTIONS(QUORVA_LIBRARY_POINTER)
 };
 
 /// Opens the library and starts it (`curl_global_init`) on the first call, from whichever thread makes it. Throws when

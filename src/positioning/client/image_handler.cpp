@@ -22,12 +22,12 @@ struct ImageHandler::Library {
     static std::weak_ptr<Library> loaded;
     if (std::shared_ptr<Library> library = loaded.lock()) return library;
     const std::filesystem::path file = LibraryPath();
-    void* const handle = OpenLibrary(file.c_str(), kWhat, Binding::kNow);
+    const SharedLibrary handler(file.c_str(), kWhat, Binding::kNow);
     auto library = std::make_shared<Library>();
-    library->initialize = FindFunction<VpsInitializeFunction>(handle, "Initialize", kWhat);
-    library->setCameraParams = FindFunction<VpsSetCameraParamsFunction>(handle, "SetCameraParams", kWhat);
-    library->rectify = FindFunction<VpsRectifyFunction>(handle, "Rectify", kWhat);
-    library->release = FindFunction<VpsReleaseFunction>(handle, "Release", kWhat);
+    handler.Find(library->initialize, "Initialize");
+    handler.Find(library->setCameraParams, "SetCameraParams");
+    handler.Find(library->rectify, "Rectify");
+    handler.Find(library->release, "Release");
     loaded = library;
     static std::shared_ptr<Library> kept = library;  // Never unloaded: its code may still be on a stack.
     return library;

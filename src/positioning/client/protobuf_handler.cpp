@@ -1,5 +1,6 @@
 #include "positioning/client/protobuf_handler.h"
 
+#include <atomic>
 #include <deque>
 #include <mutex>
 
@@ -7,28 +8,17 @@
 #include "platform/host/application.h"
 #include "platform/scene/task.h"
 #include "positioning/client/sensor_manager.h"
-#include "positioning/protocol/vpresult.pb.h"
-#include "positioning/protocol/wire.h"
+#include "positioning/protocol/loader/positioning_library.h"
 
 namespace quorva::positioning {
 namespace {
 
-namespace tracking = vp::tracking;
-
-tracking::PoseInfo_t PoseEntry(const Pose& pose, bool flag, std::uint64_t time) {
+wire::PoseSample PoseEntry(const Pose& pose, bool flag, std::uint64_t time) {
   const Pose mirrored = CoordinateUtils::ConvertToOpenGL(pose);
-  tracking::PoseInfo_t entry;
-  entry.set_u64timestamp(time);
-  entry.set_bposeflag(flag);
-  tracking::Pose_t& out = *entry.mutable_stpose();
-  out.set_f64x(double(mirrored.position.x));
-  out.set_f64y(double(mirrored.position.y));
-  out.set_f64z(double(mirrored.position.z));
-  out.set_f32qx(mirrored.rotation.x);
-  out.set_f32qy(mirrored.rotation.y);
-  out.set_f32qz(mirrored.rotation.z);
-  out.set_f32qw(mirrored.rotation.w);
-  return entry;
+  return {.time = time,
+          .flag = flag,
+          .pose = {double(mirrored.position.x), double(mirrored.position.y), double(mirrored.position.z),
+                   mirrored.rotation.x, mirrored.rotation.y, mirrored.rotation.z, mirrored.rotation.w}};
 }
 
 template <class T>
@@ -53,47 +43,38 @@ std::string Ascii(const std::string& text) {
 /// The three sample buffers, each under its own lock, shared with the recorders' callbacks.
 struct ProtobufHandler::Buffers {
   std::mutex _mutex;
-  std::deque<tracking::PoseInfo_t> mTemporalDrFrameArray;
+  std::deque<wire::PoseSample> mTemporalDrFrameArray;
   std::mutex _GPSmutex;
-  std::deque<vpdata::sensors::GPSLocationInfo_t> mTemporalGPSArray;
+  std::deque<wire::GpsSample> mTemporalGPSArray;
   std::mutex _Gyromutex;
-  std::deque<vpdata::sensors::RotationVectorInfo_t> mTemporalRotVecArray;
+  std::deque<wire::RotationSample> mTemporalRotVecArray;
   /// This handler's recorders stop; another handler's have flags of their own.
   std::atomic<bool> mStopRecording = false;
 
   void InsertDrPose(const Pose& pose, bool status) {
-    tracking::PoseInfo_t entry = PoseEntry(pose, status, TimeUtils::GetUnixNanoseconds());
+    const wire::PoseSample entry = PoseEntry(pose, status, TimeUtils::GetUnixNanoseconds());
     const std::lock_guard lock(_mutex);
-    AppendBounded(mTemporalDrFrameArray, std::move(entry));
+    AppendBounded(mTemporalDrFrameArray, entry);
   }
 
   void InsertGPSData(const GpsData& fix) {
-    vpdata::sensors::GPSLocationInfo_t entry;
-    entry.set_u64tscapture(TimeUtils::GetUnixNanoseconds());
-    entry.set_f64latitude(fix.latitude);
-    entry.set_f64longitude(fix.longitude);
-    entry.set_f64altitude(fix.altitude);
-    entry.set_f32verticalaccuracy(fix.vertAccuracy);
-    entry.set_f32horizontalaccuracy(fix.horizAccurazy);
+    const wire::GpsSample entry{.time = TimeUtils::GetUnixNanoseconds(),
+                                .latitude = fix.latitude,
+                                .longitude = fix.longitude,
+                                .altitude = fix.altitude,
+                                .verticalAccuracy = fix.vertAccuracy,
+                                .horizontalAccuracy = fix.horizAccurazy};
     const std::lock_guard lock(_GPSmutex);
-    AppendBounded(mTemporalGPSArray, std::move(entry));
+    AppendBounded(mTemporalGPSArray, entry);
   }
 
   void InsertGyroData(Quat q) {
     // Turned half about x: (x, y, z, w) of q * (1, 0, 0, 0).
-    vpdata::sensors::RotationVectorInfo_t entry;
-    entry.set_u64tscapture(TimeUtils::GetUnixNanoseconds());
-    entry.set_f32qx(q.w);
-    entry.set_f32qy(q.z);
-    entry.set_f32qz(-q.y);
-    entry.set_f32qw(-q.x);
+    const wire::RotationSample entry{
+        .time = TimeUtils::GetUnixNanoseconds(), .qx = q.w, .qy = q.z, .qz = -q.y, .qw = -q.x};
     const std::lock_guard lock(_Gyromutex);
-    AppendBounded(mTemporalRotVecArray, std::move(entry));
+    AppendBounded(mTemporalRotVecArray, entry);
   }
-};
-
-struct ProtobufHandler::Base {
-  vpdata::VPData message;
 };
 
 namespace {
@@ -113,17 +94,11 @@ Task RecordDeadReckoning(std::shared_ptr<ProtobufHandler::Buffers> buffers) {
 
 }  // namespace
 
-ProtobufHandler::ProtobufHandler(bool useUuid)
-    : buffers_(std::make_shared<Buffers>()), base_(std::make_unique<Base>()) {
-  vpdata::VPHeader& header = *base_->message.mutable_stvpheader();
-  vpdata::VPBody& body = *base_->message.mutable_stvpbody();
-  body.mutable_stcamera();
-  vpdata::state::VPState_t& state = *body.mutable_ststate();
-  header.set_strosinfo(Application::Current().operatingSystem);
-  state.add_stframeposeinfoset();
+ProtobufHandler::ProtobufHandler(bool useUuid) : buffers_(std::make_shared<Buffers>()) {
   const Application& application = Application::Current();
-  header.set_strdevicename(useUuid ? application.identifier + "/" + application.deviceModel
-                                   : Ascii(application.deviceName));
+  messages_ =
+      Wire().messages(application.operatingSystem,
+                      useUuid ? application.identifier + "/" + application.deviceModel : Ascii(application.deviceName));
 
   _sensorManager = std::make_unique<SensorManager>();
   RecordingDrPoseAsync();
@@ -170,107 +145,51 @@ void ProtobufHandler::InsertDrPose(const Pose& pose, bool status) { buffers_->In
 void ProtobufHandler::InsertGyroData(Quat rotation) { buffers_->InsertGyroData(rotation); }
 void ProtobufHandler::InsertGPSData(const GpsData& fix) { buffers_->InsertGPSData(fix); }
 
-const vpdata::VPData* ProtobufHandler::BaseMessage() const { return base_ ? &base_->message : nullptr; }
-
-void ProtobufHandler::GenerateVpsProtobufMessage(const ar::CameraDataContainer& data, const Bytes* outputImageBytes,
-                                                 vpdata::VPData& message) {
-  if (!base_) return;
-  tracking::PoseInfo_t frame = PoseEntry(data.pose, true, 0);
-  vpdata::VPBody& body = *base_->message.mutable_stvpbody();
-
-  std::deque<tracking::PoseInfo_t> drPoses;
-  std::uint64_t sendTime = 0;
+std::string ProtobufHandler::GenerateVpsProtobufMessage(const ar::CameraDataContainer& data,
+                                                        const Bytes* outputImageBytes) {
+  if (!messages_) return {};
+  wire::RequestParts parts{
+      .schema = mVpsSchemaVersion, .width = int(mVpsCameraSetting.mWidth), .height = int(mVpsCameraSetting.mHeight)};
   {
     const std::lock_guard lock(buffers_->_mutex);
-    drPoses.swap(buffers_->mTemporalDrFrameArray);
-    sendTime = TimeUtils::GetUnixNanoseconds();
+    parts.poses.assign(buffers_->mTemporalDrFrameArray.begin(), buffers_->mTemporalDrFrameArray.end());
+    buffers_->mTemporalDrFrameArray.clear();
+    parts.sendTime = TimeUtils::GetUnixNanoseconds();
   }
-  std::deque<vpdata::sensors::GPSLocationInfo_t> fixes;
+  parts.poses.push_back(PoseEntry(data.pose, true, parts.sendTime));  // The frame's own, stamped with the send time.
   {
     const std::lock_guard lock(buffers_->_GPSmutex);
-    fixes.swap(buffers_->mTemporalGPSArray);
+    parts.fixes.assign(buffers_->mTemporalGPSArray.begin(), buffers_->mTemporalGPSArray.end());
+    buffers_->mTemporalGPSArray.clear();
   }
-  body.clear_stgpslocationinfo();
-  for (auto& fix : fixes) *body.add_stgpslocationinfo() = std::move(fix);
-
-  frame.set_u64timestamp(sendTime);
-  frame.set_bposeflag(true);
-
-  std::deque<vpdata::sensors::RotationVectorInfo_t> rotations;
   {
     const std::lock_guard lock(buffers_->_Gyromutex);
-    rotations.swap(buffers_->mTemporalRotVecArray);
+    parts.rotations.assign(buffers_->mTemporalRotVecArray.begin(), buffers_->mTemporalRotVecArray.end());
+    buffers_->mTemporalRotVecArray.clear();
   }
-  body.clear_strotationvectorinfo();
-  for (auto& rotation : rotations) *body.add_strotationvectorinfo() = std::move(rotation);
-
-  auto& history = *body.mutable_ststate()->mutable_stframeposeinfoset();
-  if (history.empty()) history.Add();
-  auto& last = *history.rbegin()->mutable_stlastdrposeinfoarray();
-  if (last.size() > 200) last.Clear();
-  for (auto& pose : drPoses) *last.Add() = std::move(pose);
-  *last.Add() = std::move(frame);
-
-  message = base_->message;
-  vpdata::camera::Camera_t& camera = *message.mutable_stvpbody()->mutable_stcamera();
-  if (outputImageBytes) camera.set_imgdata(outputImageBytes->data(), outputImageBytes->size());
-  camera.set_ecodec(vpdata::camera::Camera_t::ePNG);
-  camera.set_u16width(mVpsCameraSetting.mWidth);
-  camera.set_u16height(mVpsCameraSetting.mHeight);
-  camera.set_epixelformat(vpdata::camera::Camera_t::eGRAY8);
-  camera.set_ecameratype(vpdata::camera::Camera_t::eBack_1);
-  message.mutable_stvpheader()->set_strschemaver(mVpsSchemaVersion);
-  message.mutable_stvpheader()->set_u64tssend(sendTime);
-  DropNegativeZeros(message);  // Mirrored zeros among them, and whatever the sensors and the last answer held.
+  if (outputImageBytes) parts.image = AsText(*outputImageBytes);
+  return messages_->Request(parts);
 }
 
-bool ProtobufHandler::TryParsingVpsProtobufMessage(const std::variant<ByteView, const vpresult::VPService_t*>& data,
-                                                   std::optional<VpsPoseResult>& result) {
+bool ProtobufHandler::TryParsingVpsProtobufMessage(ByteView data, std::optional<VpsPoseResult>& result) {
   result.reset();
   const auto fail = [](std::string_view why) {
     LogWarning("[tessik_sample] Parsin VPS Message error : {}", why);
     return false;
   };
-  if (!base_) return fail("the handler is released");
+  if (!messages_) return fail("the handler is released");
+  wire::AnswerFields answer;
+  std::string why;
+  if (!messages_->Answer(AsText(data), answer, why)) return fail(why);
 
-  vpresult::VPService_t parsed;
-  const vpresult::VPService_t* answer = nullptr;
-  if (const ByteView* bytes = std::get_if<ByteView>(&data)) {
-    if (!parsed.ParseFromArray(bytes->data(), static_cast<int>(bytes->size()))) return fail("the bytes do not parse");
-    answer = &parsed;
-  } else {
-    answer = std::get<const vpresult::VPService_t*>(data);
-  }
-  if (!answer) return fail("try to parse an unknown data type");
-
-  if (!answer->has_stvpresulttrackingmode()) return fail("the answer has no stVPResultTrackingMode");
-  const tracking::MetaTrackingMode_t& mode = answer->stvpresulttrackingmode();
-  if (!mode.has_stcorrectingtr()) return fail("the answer has no stCorrectingTr");
-  const tracking::Pose_t& corrected = mode.stcorrectingtr();
-  const Vector3d position(corrected.f64x(), corrected.f64y(), corrected.f64z());
-  const Quat rotation = QuatXYZW(corrected.f32qx(), corrected.f32qy(), corrected.f32qz(), corrected.f32qw());
-
-  if (!mode.has_stvpsposeinfo()) return fail("the answer has no stVPSPoseInfo");
-  vpdata::state::VPState_t& state = *base_->message.mutable_stvpbody()->mutable_ststate();
-  auto& history = *state.mutable_stframeposeinfoset();
-  if (history.size() >= static_cast<int>(kMaxBuffer)) history.erase(history.begin());
-  *history.Add()->mutable_stvpsposeinfo() = mode.stvpsposeinfo();
-
-  if (!mode.has_stvpsposekf()) return fail("the answer has no stVPSPoseKF");
-  *state.mutable_stvpsposekf() = mode.stvpsposekf();
-  if (!mode.has_stlinearvelocitykf()) return fail("the answer has no stLinearVelocityKF");
-  *state.mutable_stlinearvelocitykf() = mode.stlinearvelocitykf();
-  if (!mode.has_stgpsrotdrkf()) return fail("the answer has no stGPSRotDrKF");
-  *state.mutable_stgpsrotdrkf() = mode.stgpsrotdrkf();
-
-  state.set_evpstatustrackingmode(mode.evpstatustrackingmode());
-  state.set_u64tslastloc(mode.stvpsposeinfo().u64timestamp());
-
+  const wire::Pose& corrected = answer.correcting;
+  const Vector3d position(corrected.x, corrected.y, corrected.z);
+  const Quat rotation = QuatXYZW(corrected.qx, corrected.qy, corrected.qz, corrected.qw);
   VpsPoseResult pose{.rotation = rotation,
-                     .trackingStatus = mode.evpstatustrackingmode(),
-                     .posePrecision = mode.evpsposeprecision(),
-                     .estimatedPoseType = mode.eestimatedposetype(),
-                     .poseEstimationErrorStatus = mode.eposeestimationerrorstatus()};
+                     .trackingStatus = answer.trackingMode,
+                     .posePrecision = answer.posePrecision,
+                     .estimatedPoseType = answer.estimatedPoseType,
+                     .poseEstimationErrorStatus = answer.poseEstimationErrorStatus};
   const bool identity = rotation.x == 0 && rotation.y == 0 && rotation.z == 0 && rotation.w == 1;
   // A position that is not a number or a rotation of no length would carry NaN into the anchor and the minimap.
   const bool usable = std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z) &&
@@ -285,9 +204,9 @@ bool ProtobufHandler::TryParsingVpsProtobufMessage(const std::variant<ByteView, 
 }
 
 void ProtobufHandler::Release() {
-  if (!base_) return;
+  if (!messages_) return;
   buffers_->mStopRecording = true;
-  base_.reset();
+  messages_.reset();
   if (_sensorManager) _sensorManager->Release();
   _sensorManager.reset();
   {

@@ -9,13 +9,7 @@
 #include "platform/base/bytes.h"
 #include "positioning/client/coordinates.h"
 #include "positioning/image_handler/vps_camera_data.h"
-
-namespace vpdata {
-class VPData;
-}
-namespace vpresult {
-class VPService_t;
-}
+#include "positioning/protocol/module.h"
 
 namespace quorva::positioning {
 
@@ -40,7 +34,8 @@ struct VpsPoseResult {
 };
 
 /// Builds each request from a camera frame, the pose history and the sensor buffers, and reads each answer into a
-/// `VpsPoseResult` and the state that the next request echoes. While it lives, it records the AR camera's pose every
+/// `VpsPoseResult` and the state that the next request echoes, which the protocol's library keeps (`wire::Messages`);
+/// making one opens that library, and throws when it cannot. While it lives, it records the AR camera's pose every
 /// 40 ms on the main thread, and GPS fixes and rotation samples on the sensor plug-in's threads; those touch only the
 /// buffers, which outlive the handler as long as a late callback holds them. The pose manager makes and owns it, and it
 /// owns the sensor manager that feeds it.
@@ -56,14 +51,12 @@ class ProtobufHandler final {
   /// The image that rectification is to make.
   VpsCameraData GetCameraSetting() const { return mVpsCameraSetting; }
 
-  /// The request for one frame, with a copy of the PNG bytes when there are any.
-  void GenerateVpsProtobufMessage(const ar::CameraDataContainer& data, const Bytes* outputImageBytes,
-                                  vpdata::VPData& message);
+  /// The request for one frame, encoded, with a copy of the PNG bytes when there are any; none once released.
+  std::string GenerateVpsProtobufMessage(const ar::CameraDataContainer& data, const Bytes* outputImageBytes);
 
-  /// The answer as bytes or as a message. False, with no result, when it does not parse or lacks a part; what the
-  /// steps before the failure took into the state stays.
-  bool TryParsingVpsProtobufMessage(const std::variant<ByteView, const vpresult::VPService_t*>& data,
-                                    std::optional<VpsPoseResult>& result);
+  /// The answer's bytes. False, with no result, when they do not parse or lack a part; what the steps before the
+  /// failure took into the state stays.
+  bool TryParsingVpsProtobufMessage(ByteView data, std::optional<VpsPoseResult>& result);
 
   /// Stops the recorders and drops the state.
   void Release();
@@ -73,15 +66,10 @@ class ProtobufHandler final {
   void InsertGyroData(Quat rotation);
   void InsertGPSData(const GpsData& fix);
 
-  /// The base message, for inspection.
-  const vpdata::VPData* BaseMessage() const;
-
   /// The sample buffers, which the recorders share.
   struct Buffers;
 
  private:
-  struct Base;
-
   void RecordingDrPoseAsync();
   void RecordingGPSAsync();
   void RecordingGyroAsync();
@@ -89,7 +77,7 @@ class ProtobufHandler final {
   std::string mVpsSchemaVersion = "2.0.0";
   VpsCameraData mVpsCameraSetting;
   std::shared_ptr<Buffers> buffers_;
-  std::unique_ptr<Base> base_;
+  std::unique_ptr<wire::Messages> messages_;  ///< The header and the state that the answers leave.
   std::unique_ptr<SensorManager> _sensorManager;
 };
 

@@ -1,10 +1,5 @@
 #include "positioning/client/vps_client.h"
 
-#include <fmt/format.h>
-#include <grpcpp/generic/generic_stub.h>
-#include <grpcpp/grpcpp.h>
-
-#include <atomic>
 #include <thread>
 
 #include "platform/base/clock.h"
@@ -15,15 +10,15 @@
 #include "positioning/client/configs.h"
 #include "positioning/client/file_log_utils.h"
 #include "positioning/client/image_handler.h"
-#include "positioning/protocol/vpresult.grpc.pb.h"
+#include "positioning/protocol/loader/positioning_library.h"
 
 namespace quorva::positioning {
 namespace {
 
 constexpr const char* kRootCertificates = "ca/tessik.license";
-constexpr int kDeadlineSeconds = 5;
+constexpr std::chrono::seconds kDeadline(5);
 
-std::string StatusCodeName(grpc::StatusCode code) {
+std::string StatusCodeName(int code) {
   static constexpr const char* kNames[] = {
       "OK",       "Cancelled",      "Unknown",          "InvalidArgument",   "DeadlineExceeded",
       "NotFound", "AlreadyExists",  "PermissionDenied", "ResourceExhausted", "FailedPrecondition",
@@ -61,81 +56,6 @@ Task TokenManager::GetAuthTokenAsync(std::function<void(int, std::string, std::s
 
 // ---- Pose manager ----
 
-/// The call takes its answer as the bytes that came, so that the parser sees them: the generated stub hands over a
-/// message, and gives bytes that do not parse as an empty one, which an answer of no bytes also is.
-using AnswerStub = grpc::TemplatedGenericStub<vpdata::VPData, grpc::ByteBuffer>;
-
-/// The library moves a connection on only while something waits on it. A call does, but nothing waits for a channel
-/// that connects before its first call: its connection would stand half made until the library's backup poll, once
-/// every 5 s. So while the channel connects, a thread of its own waits on its state, until it is ready.
-struct PoseManager::Channel {
-  /// Starts connecting, without waiting.
-  void Connect() {
-    channel->GetState(true);
-    if (waiting) return;
-    if (connecting.joinable()) connecting.join();  // Its wait has ended.
-    waiting = true;
-    connecting = std::jthread([this](const std::stop_token& stop) {
-      constexpr auto kSlice = std::chrono::milliseconds(50);  // How long the channel's end may wait for this thread.
-      for (grpc_connectivity_state state = channel->GetState(true);
-           state != GRPC_CHANNEL_READY && state != GRPC_CHANNEL_SHUTDOWN && !stop.stop_requested();
-           state = channel->GetState(true)) {
-        channel->WaitForStateChange(state, std::chrono::system_clock::now() + kSlice);
-      }
-      waiting = false;
-    });
-  }
-
-  std::shared_ptr<grpc::Channel> channel;
-  std::atomic<bool> waiting = false;  ///< While the thread waits for the connection.
-  std::jthread connecting;            ///< Last, so that it stops before the rest goes.
-};
-
-namespace {
-
-const std::string& LocationPoseMethod() {
-  static const std::string method = fmt::format("/{}/getLocationPose", vpresult::LocationService::service_full_name());
-  return method;
-}
-
-}  // namespace
-
-/// One call. The main thread fills it in; a thread of its own then makes the call and waits for its end, so that the
-/// library's threads never run our code nor hand our memory between them; the main thread reads the answer once
-/// `done` is set. Going, it cancels the call and waits for that thread.
-struct PoseManager::Call {
-  Call() = default;
-  Call(const Call&) = delete;
-  ~Call() { context.TryCancel(); }
-
-  /// Starts the call on `channel`, which its thread holds until the call has ended.
-  void Start(std::shared_ptr<grpc::Channel> channel) {
-    waiter = std::jthread([this, channel = std::move(channel)] {
-      AnswerStub stub(channel);
-      grpc::CompletionQueue queue;
-      const auto reader = stub.PrepareUnaryCall(&context, LocationPoseMethod(), request, &queue);
-      reader->StartCall();
-      reader->Finish(&response, &status, this);
-      void* tag = nullptr;
-      bool ok = false;
-      (void)queue.Next(&tag, &ok);  // The one event: the call's end, whatever it was.
-      queue.Shutdown();
-      while (queue.Next(&tag, &ok)) {
-      }
-      done.store(true, std::memory_order_release);
-      done.notify_all();
-    });
-  }
-
-  grpc::ClientContext context;
-  vpdata::VPData request;
-  grpc::ByteBuffer response;
-  grpc::Status status;
-  std::atomic<bool> done = false;
-  std::atomic<bool> discarded = false;
-  std::jthread waiter;  ///< Last, so that it has ended before the rest goes.
-};
-
 PoseManager::PoseManager(const std::string& accessToken, BuildType,
                          std::function<void(int, std::string, std::string)> printGrpcChannelState)
     : mVPSBaseUrl(Configs::Gateway()), mUserAgent(Configs::USER_AGENT) {
@@ -152,38 +72,30 @@ PoseManager::PoseManager(const std::string& accessToken, BuildType,
   UpdateAccessToken(accessToken);
   LogInfo("[tessik_sample] [PoseManager] UserAgent : {}", mUserAgent);
 
-  channel_ = std::make_unique<Channel>();
-  if (mVPSPort == "443") {
-    // The root certificates that the gateway's must chain to, as PEM text.
-    const std::string roots = ReadTextFile(StreamingAssetsPath() / kRootCertificates);
-    grpc::SslCredentialsOptions options;
-    options.pem_root_certs = roots;
-    grpc::ChannelArguments arguments;
-    arguments.SetString(GRPC_ARG_PRIMARY_USER_AGENT_STRING, mUserAgent);
-    channel_->channel = grpc::CreateCustomChannel(mVPSBaseUrl, grpc::SslCredentials(options), arguments);
-    secure_ = true;
-  } else {
-    channel_->channel = grpc::CreateChannel(mVPSBaseUrl, grpc::InsecureChannelCredentials());
-  }
+  wire::ChannelOptions options{.address = mVPSBaseUrl, .userAgent = mUserAgent};
+  // The root certificates that the gateway's must chain to, as PEM text.
+  if (mVPSPort == "443") options.roots = ReadTextFile(StreamingAssetsPath() / kRootCertificates);
+  channel_ = Wire().channel(options);
+  secure_ = options.roots.has_value();
 
-  const grpc_connectivity_state state = channel_->channel->GetState(false);
+  const wire::ChannelState state = channel_->State();
   LogInfo(">> nCode : 0/{}", static_cast<int>(state));
   m_printGrpcChannelState = std::move(printGrpcChannelState);
   if (m_printGrpcChannelState) {
     switch (state) {
-      case GRPC_CHANNEL_IDLE:
+      case wire::ChannelState::kIdle:
         m_printGrpcChannelState(-40102, "grpcInfo", "Channel is idle");
         break;
-      case GRPC_CHANNEL_CONNECTING:
+      case wire::ChannelState::kConnecting:
         m_printGrpcChannelState(-40103, "grpcInfo", "Channe is connecting");
         break;
-      case GRPC_CHANNEL_TRANSIENT_FAILURE:
+      case wire::ChannelState::kTransientFailure:
         m_printGrpcChannelState(-40104, "grpcInfo", "TransientFailure");
         break;
-      case GRPC_CHANNEL_SHUTDOWN:
+      case wire::ChannelState::kShutdown:
         m_printGrpcChannelState(-40104, "grpcInfo", "Shutdown");
         break;
-      case GRPC_CHANNEL_READY:
+      case wire::ChannelState::kReady:
         m_printGrpcChannelState(0, "grpcInfo", "");
         break;
     }
@@ -191,16 +103,14 @@ PoseManager::PoseManager(const std::string& accessToken, BuildType,
   // The channel connects while the loop waits for its first cycle, so that its first request finds it ready. In
   // lockstep the connection is made now, so that a run repeats.
   channel_->Connect();
-  if (Time::Lockstep()) {
-    channel_->channel->WaitForConnected(std::chrono::system_clock::now() + std::chrono::seconds(kDeadlineSeconds));
-  }
+  if (Time::Lockstep()) channel_->WaitForConnected(kDeadline);
   ImageHandler::Instance();
   mProtobufHandler = std::make_unique<ProtobufHandler>(false);
 }
 
 PoseManager::~PoseManager() { Release(); }
 
-bool PoseManager::IsConnected() const { return channel_ && channel_->channel->GetState(false) == GRPC_CHANNEL_READY; }
+bool PoseManager::IsConnected() const { return channel_ && channel_->State() == wire::ChannelState::kReady; }
 
 void PoseManager::UpdateAccessToken(const std::string& token) {
   LogInfo("[tessik_sample] [PoseManager] Update Access Token");
@@ -228,13 +138,11 @@ Task PoseManager::ProcessAsync(ar::CameraDataContainer data, Completion completi
     LogWarning("[tessik_sample] Image Rectification exception");
     co_return;
   }
-  vpdata::VPData request;
-  mProtobufHandler->GenerateVpsProtobufMessage(data, &png, request);
-  Task call = RequestUsingGrpc(std::move(request), std::move(completion));
+  Task call = RequestUsingGrpc(mProtobufHandler->GenerateVpsProtobufMessage(data, &png), std::move(completion));
   co_await std::move(call);
 }
 
-Task PoseManager::RequestUsingGrpc(vpdata::VPData message, Completion completion) {
+Task PoseManager::RequestUsingGrpc(std::string message, Completion completion) {
   const std::shared_ptr<PoseManager> self = shared_from_this();
   headersLocked_ = true;
   struct Unlock {
@@ -246,25 +154,23 @@ Task PoseManager::RequestUsingGrpc(vpdata::VPData message, Completion completion
   } unlock{*this};
   LogInfo("[tessik_sample] [RequestUsingGrpc] Thread id : {}", ThreadId());
 
-  const auto failed = [&](grpc::StatusCode code, const std::string& text) {
+  const auto failed = [&](int code, const std::string& text) {
     LogWarning("[tessik_sample] Grpc Request exception : {} - {}", text, StatusCodeName(code));
-    if (code == grpc::StatusCode::CANCELLED) {
+    if (code == wire::kCancelled) {
       completion(-40104, std::nullopt, "grpcInfo", text);
     } else {
-      completion(-50100 - static_cast<int>(code), std::nullopt, "peInfo", text);
+      completion(-50100 - code, std::nullopt, "peInfo", text);
     }
   };
 
-  if (!channel_ || channel_->channel->GetState(false) != GRPC_CHANNEL_READY) {
+  if (!IsConnected()) {
     if (channel_) {
       channel_->Connect();
       // A live run finds the connection on whichever later request comes after it; in lockstep the connection is
       // made before the next frame, so that a run repeats.
-      if (Time::Lockstep()) {
-        channel_->channel->WaitForConnected(std::chrono::system_clock::now() + std::chrono::seconds(kDeadlineSeconds));
-      }
+      if (Time::Lockstep()) channel_->WaitForConnected(kDeadline);
     }
-    failed(grpc::StatusCode::CANCELLED, "gRPC connection is not ready");
+    failed(wire::kCancelled, "gRPC connection is not ready");
     co_return;
   }
   if (m_printGrpcChannelState) m_printGrpcChannelState(0, "grpcInfo", "");
@@ -274,32 +180,24 @@ Task PoseManager::RequestUsingGrpc(vpdata::VPData message, Completion completion
     co_return;
   }
 
-  const auto call = std::make_shared<Call>();
-  call->request = std::move(message);
-  call->context.set_deadline(std::chrono::system_clock::now() + std::chrono::seconds(kDeadlineSeconds));
+  const std::string logged = enable_logging ? message : std::string();
+  const std::shared_ptr<wire::Call> call = channel_->Start(std::move(message), kDeadline);
   inFlight_ = call;
-  call->Start(channel_->channel);
   co_await Until([&] {
-    if (Time::Lockstep()) call->done.wait(false, std::memory_order_acquire);
-    return call->done.load(std::memory_order_acquire);
+    if (Time::Lockstep()) call->Wait();
+    return call->Done();
   });
   if (inFlight_ == call) inFlight_.reset();
-  if (call->discarded) co_return;  // Released meanwhile: the answer has no one to go to.
+  if (!channel_) co_return;  // Released meanwhile: the answer has no one to go to.
 
-  // A unary call that ends well carries its one answer; the library would let one without any pass as success.
-  if (call->status.ok() && !call->response.Valid()) {
-    call->status = grpc::Status(grpc::StatusCode::INTERNAL, "No message returned for unary request");
-  }
-  if (!call->status.ok()) {
-    failed(call->status.error_code(), call->status.error_message());
+  const wire::CallEnd& end = call->End();
+  if (end.code != 0) {
+    failed(end.code, end.text);
     co_return;
   }
-  grpc::Slice answer;
-  (void)call->response.DumpToSingleSlice(&answer);
-  const ByteView bytes(answer.begin(), answer.size());
+  const ByteView bytes = AsBytes(end.answer);
   if (enable_logging) {
-    const std::string in = call->request.SerializeAsString();
-    FileLogUtils::SaveBinaryFile(AsBytes(in), "_INPUT.PROTOIN");
+    FileLogUtils::SaveBinaryFile(AsBytes(logged), "_INPUT.PROTOIN");
     FileLogUtils::SaveBinaryFile(bytes, "_INPUT.PROTOOUT");
     LogInfo("[tessik_sample] Saving Binary logging files..");
   }
@@ -315,8 +213,7 @@ Task PoseManager::RequestUsingGrpc(vpdata::VPData message, Completion completion
 
 void PoseManager::Release() {
   if (inFlight_) {
-    inFlight_->discarded = true;
-    inFlight_->context.TryCancel();
+    inFlight_->Cancel();
     inFlight_.reset();
   }
   if (mProtobufHandler) {

@@ -46,10 +46,11 @@ class TokenManager final {
 
 /// Sends requests over the gRPC channel to the gateway of `Configs::Gateway()`: TLS on port "443", plain otherwise.
 /// One call at a time, with a 5 s deadline; its answer is taken on the main thread. Its client holds it from the first
-/// token on, and a call in flight holds it too, so that a late answer finds it alive.
+/// token on, and a call in flight holds it too, so that a late answer finds it alive. The channel, its calls and the
+/// messages are the protocol library's, which making the first pose manager opens.
 class PoseManager final : public std::enable_shared_from_this<PoseManager> {
  public:
-  /// Throws, leaving nothing behind, when the TLS root certificates cannot be read.
+  /// Throws, leaving nothing behind, when the TLS root certificates or the protocol's library cannot be read.
   PoseManager(const std::string& accessToken, BuildType buildType,
               std::function<void(int, std::string, std::string)> printGrpcChannelState);
   PoseManager(const PoseManager&) = delete;
@@ -71,10 +72,7 @@ class PoseManager final : public std::enable_shared_from_this<PoseManager> {
   bool IsConnected() const;
 
  private:
-  struct Call;
-  struct Channel;
-
-  Task RequestUsingGrpc(vpdata::VPData message, Completion completion);
+  Task RequestUsingGrpc(std::string message, Completion completion);
   void ApplyToken();
 
   std::string mVPSBaseUrl;
@@ -85,8 +83,8 @@ class PoseManager final : public std::enable_shared_from_this<PoseManager> {
   bool headersLocked_ = false;  ///< From before the channel test until the answer is taken.
   std::optional<std::string> pendingToken_;
   std::function<void(int, std::string, std::string)> m_printGrpcChannelState;
-  std::unique_ptr<Channel> channel_;
-  std::shared_ptr<Call> inFlight_;
+  std::unique_ptr<wire::Channel> channel_;
+  std::shared_ptr<wire::Call> inFlight_;
   std::unique_ptr<ProtobufHandler> mProtobufHandler;
 };
 

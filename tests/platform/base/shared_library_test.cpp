@@ -15,6 +15,12 @@ TEST(SharedLibrary, FindsAFunctionAndNamesWhatIsMissing) {
   void* const c = OpenLibrary("libc.so.6", "C library", Binding::kNow);
   const auto length = FindFunction<decltype(&std::strlen)>(c, "strlen", "C library");
   EXPECT_EQ(length("quorva"), 6u);
+  const SharedLibrary table("libc.so.6", "C library");
+  decltype(&std::strlen) strlen = nullptr;
+  table.Find(strlen, "strlen");
+  EXPECT_EQ(strlen("quorva"), 6u);
+  EXPECT_THAT([&] { table.Find(strlen, "no_such_function"); },
+              ThrowsMessage<std::exception>(HasSubstr("The C library has no no_such_function")));
 
   EXPECT_THAT([&] { FindInLibrary(c, "no_such_function", "C library"); },
               ThrowsMessage<std::exception>(HasSubstr("The C library has no no_such_function")));

@@ -7,6 +7,7 @@
 #include "positioning/client/configs.h"
 #include "positioning/client/file_log_utils.h"
 #include "positioning/client/image_handler.h"
+#include "positioning/protocol/loader/positioning_library.h"
 #include "tests/positioning/client/positioning_test.h"
 #include "tests/support/console/process.h"
 
@@ -213,6 +214,34 @@ TEST_F(ClientTest, LoggingWritesTheRequestAndTheAnswerOfEachCall) {
                             R"([0-9]{2}-[0-9]{2}-[0-9]{2}\([0-9]{2}-[0-9]{2}-[0-9]{2}\.[0-9]{3}\)_INPUT\.PROTOIN)"));
   positioning::FileLogUtils::logFolderName.reset();
   client->Release();
+}
+
+// The protocol's library opens on the first connect; one that cannot be opened fails that connect with one line that
+// names the library and the loader's reason, and the next connect tries again.
+TEST_F(ClientTest, AProtocolLibraryThatCannotBeOpenedFailsTheConnectInOneLine) {
+  Serve();
+  const std::filesystem::path absent = dataFolder.Path() / "absent" / "libquorva_positioning.so";
+  positioning::SetWireLibraryPath(absent);
+  const std::shared_ptr<VPSClient> client = Ready();
+  positioning::SetWireLibraryPath(std::nullopt);
+  EXPECT_EQ(client->poseManager(), nullptr);
+  EXPECT_FALSE(client->isProcessReady);
+  EXPECT_EQ(events->initCompleted, std::vector<std::string>{"tokenInfo"});
+  const std::vector<std::string> errors = log.Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_THAT(errors[0], testing::HasSubstr("PoseManager cannot be made: The positioning library " + absent.string() +
+                                            " cannot be loaded: "));
+  EXPECT_THAT(errors[0], testing::HasSubstr("No such file"));
+  EXPECT_EQ(errors[0].find('\n'), std::string::npos);
+  client->Release();
+  log.Clear();
+
+  const std::shared_ptr<VPSClient> again = Ready();
+  ASSERT_NE(again->poseManager(), nullptr);
+  Connect(*again);
+  Send(*again);
+  EXPECT_EQ(events->results.size(), 1u);
+  again->Release();
 }
 
 TEST_F(ClientTest, OnPort443TheCallGoesOverTlsWithTheBuildsRootAndUserAgent) {

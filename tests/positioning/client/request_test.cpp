@@ -11,6 +11,13 @@ using positioning::ProtobufHandler;
 using positioning::VpsPoseResult;
 namespace tracking = vp::tracking;
 
+/// A request as the server reads it.
+vpdata::VPData Sent(const std::string& bytes) {
+  vpdata::VPData request;
+  EXPECT_TRUE(request.ParseFromString(bytes));
+  return request;
+}
+
 vpresult::VPService_t Answer(tracking::VPStatusTrackingMode status, std::uint64_t time) {
   vpresult::VPService_t answer;
   tracking::MetaTrackingMode_t& mode = *answer.mutable_stvpresulttrackingmode();
@@ -43,8 +50,7 @@ TEST_F(RequestTest, EachRequestCarriesWhatHappenedSinceTheOneBefore) {
   StepSeconds(2.5f);  // Fixes come once a second, from a second after the start.
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // The plug-in's threads deliver the last frames.
   const Bytes png{1, 2, 3};
-  vpdata::VPData first;
-  handler.GenerateVpsProtobufMessage(Frame(), &png, first);
+  const vpdata::VPData first = Sent(handler.GenerateVpsProtobufMessage(Frame(), &png));
 
   EXPECT_EQ(first.stvpheader().strschemaver(), "2.0.0");
   const vpdata::camera::Camera_t& camera = first.stvpbody().stcamera();
@@ -68,17 +74,15 @@ TEST_F(RequestTest, EachRequestCarriesWhatHappenedSinceTheOneBefore) {
   // The phone's plug-in gave fixes and rotation samples meanwhile.
   EXPECT_GT(first.stvpbody().stgpslocationinfo_size(), 0);
   EXPECT_GT(first.stvpbody().strotationvectorinfo_size(), 0);
-  EXPECT_TRUE(handler.BaseMessage()->stvpbody().stcamera().imgdata().empty());
 
   // Answers grow the history to six entries and no more, and their filters and mode are echoed.
   std::optional<VpsPoseResult> result;
   for (int i = 1; i <= 7; ++i) {
-    const vpresult::VPService_t answer = Answer(tracking::eTRACKED, i);
-    ASSERT_TRUE(handler.TryParsingVpsProtobufMessage(&answer, result));
+    ASSERT_TRUE(
+        handler.TryParsingVpsProtobufMessage(AsBytes(Answer(tracking::eTRACKED, i).SerializeAsString()), result));
   }
   StepSeconds(0.2f);
-  vpdata::VPData later;
-  handler.GenerateVpsProtobufMessage(Frame(), nullptr, later);
+  const vpdata::VPData later = Sent(handler.GenerateVpsProtobufMessage(Frame(), nullptr));
   const vpdata::state::VPState_t& state = later.stvpbody().ststate();
   ASSERT_EQ(state.stframeposeinfoset_size(), 6);
   EXPECT_EQ(state.stframeposeinfoset(0).stvpsposeinfo().u64timestamp(), 2u);
@@ -86,7 +90,7 @@ TEST_F(RequestTest, EachRequestCarriesWhatHappenedSinceTheOneBefore) {
   EXPECT_EQ(state.u64tslastloc(), 7u);
   EXPECT_EQ(state.stvpsposekf().f64state(0), 7);
   EXPECT_EQ(state.stgpsrotdrkf().f64state(0), 2);
-  EXPECT_TRUE(later.stvpbody().stcamera().imgdata().empty());
+  EXPECT_TRUE(later.stvpbody().stcamera().imgdata().empty()) << "the image is the one request's own";
   // The newest entry holds only what came after the last answer, the frame last.
   const auto& newest = state.stframeposeinfoset(5).stlastdrposeinfoarray();
   ASSERT_GE(newest.size(), 2);
@@ -98,17 +102,15 @@ TEST_F(RequestTest, AnswersAreReadOrRefusedPartByPart) {
   ProtobufHandler handler(false);
   std::optional<VpsPoseResult> result;
 
-  vpresult::VPService_t answer = Answer(tracking::eLOCALIZED, 5);
-  ASSERT_TRUE(handler.TryParsingVpsProtobufMessage(&answer, result));
+  const auto read = [&](const vpresult::VPService_t& answer) {
+    return handler.TryParsingVpsProtobufMessage(AsBytes(answer.SerializeAsString()), result);
+  };
+
+  ASSERT_TRUE(read(Answer(tracking::eLOCALIZED, 5)));
   ASSERT_TRUE(result && result->position);
   EXPECT_EQ(result->position->x, 953515.32);
   EXPECT_EQ(result->trackingStatus, tracking::eLOCALIZED);
   EXPECT_EQ(result->posePrecision, tracking::eHIGH);
-
-  // As bytes, too.
-  const std::string bytes = answer.SerializeAsString();
-  ASSERT_TRUE(handler.TryParsingVpsProtobufMessage(AsBytes(bytes), result));
-  EXPECT_TRUE(result->position);
   EXPECT_FALSE(handler.TryParsingVpsProtobufMessage(AsBytes(std::string_view("\xff\xff\xff")), result));
   EXPECT_FALSE(result);
 
@@ -116,31 +118,32 @@ TEST_F(RequestTest, AnswersAreReadOrRefusedPartByPart) {
   vpresult::VPService_t none = Answer(tracking::eLOST, 6);
   *none.mutable_stvpresulttrackingmode()->mutable_stcorrectingtr() = {};
   none.mutable_stvpresulttrackingmode()->mutable_stcorrectingtr()->set_f32qw(1);
-  ASSERT_TRUE(handler.TryParsingVpsProtobufMessage(&none, result));
+  ASSERT_TRUE(read(none));
   EXPECT_FALSE(result->position);
   EXPECT_EQ(result->rotation, Quat());
 
   // A position that is not a number, or a rotation of no length, would put NaN into the anchor: no position.
   vpresult::VPService_t broken = Answer(tracking::eTRACKED, 7);
   broken.mutable_stvpresulttrackingmode()->mutable_stcorrectingtr()->set_f64x(std::nan(""));
-  ASSERT_TRUE(handler.TryParsingVpsProtobufMessage(&broken, result));
+  ASSERT_TRUE(read(broken));
   EXPECT_FALSE(result->position);
   vpresult::VPService_t flat = Answer(tracking::eTRACKED, 8);
   tracking::Pose_t& zero = *flat.mutable_stvpresulttrackingmode()->mutable_stcorrectingtr();
   zero.set_f32qz(0);
   zero.set_f32qw(0);
-  ASSERT_TRUE(handler.TryParsingVpsProtobufMessage(&flat, result));
+  ASSERT_TRUE(read(flat));
   EXPECT_FALSE(result->position);
   EXPECT_EQ(result->rotation, Quat());
 
   // Without a filter it fails, after the history took the answer's pose.
   vpresult::VPService_t partial = Answer(tracking::eTRACKED, 9);
   partial.mutable_stvpresulttrackingmode()->clear_stgpsrotdrkf();
-  EXPECT_FALSE(handler.TryParsingVpsProtobufMessage(&partial, result));
+  EXPECT_FALSE(read(partial));
   EXPECT_FALSE(result);
-  const auto& history = handler.BaseMessage()->stvpbody().ststate().stframeposeinfoset();
+  const vpdata::VPData next = Sent(handler.GenerateVpsProtobufMessage({}, nullptr));
+  const auto& history = next.stvpbody().ststate().stframeposeinfoset();
   EXPECT_EQ(history.rbegin()->stvpsposeinfo().u64timestamp(), 9u);
-  EXPECT_EQ(handler.BaseMessage()->stvpbody().ststate().u64tslastloc(), 8u);
+  EXPECT_EQ(next.stvpbody().ststate().u64tslastloc(), 8u);
   EXPECT_EQ(log.Count("[tessik_sample] Parsin VPS Message error"), 2);
 }
 
@@ -152,11 +155,7 @@ TEST_F(RequestTest, ZerosOfEitherSignAreLeftOutOfTheRequest) {
       {.latitude = 37.5, .longitude = -0.0, .altitude = 30, .vertAccuracy = -0.0f, .horizAccurazy = 4});
   ar::CameraDataContainer frame;
   frame.pose = {{1, 0, 3}, QuatXYZW(0, 0.6f, 0, 0.8f)};  // Mirrored: y, and x and z of the turn, are -0.
-  vpdata::VPData request;
-  handler.GenerateVpsProtobufMessage(frame, nullptr, request);
-
-  vpdata::VPData sent;
-  ASSERT_TRUE(sent.ParseFromString(request.SerializeAsString()));
+  const vpdata::VPData sent = Sent(handler.GenerateVpsProtobufMessage(frame, nullptr));
   const auto& fixes = sent.stvpbody().stgpslocationinfo();
   const auto fix = std::ranges::find_if(fixes, [](const auto& one) { return one.f64latitude() == 37.5; });
   ASSERT_NE(fix, fixes.end());
@@ -182,8 +181,7 @@ TEST_F(RequestTest, LateSamplesAfterAReleaseTouchNothingFreed) {
   ProtobufHandler last(false);
   StepSeconds(0.5f);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // The plug-in's threads deliver the last frames.
-  vpdata::VPData request;
-  last.GenerateVpsProtobufMessage({}, nullptr, request);
+  const vpdata::VPData request = Sent(last.GenerateVpsProtobufMessage({}, nullptr));
   EXPECT_GT(request.stvpbody().strotationvectorinfo_size(), 0);  // A new handler records again.
   const int poses = request.stvpbody().ststate().stframeposeinfoset(0).stlastdrposeinfoarray_size();
   // One loop: at most a pose a frame, not one for each of the handlers before.
