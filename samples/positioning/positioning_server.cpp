@@ -40,11 +40,12 @@ auto Failing(Action&& action) {
 }  // namespace
 
 std::vector<PositioningAnswer> ReadAnswers(const std::filesystem::path& file) {
+  const positioning::wire::Module& wire = positioning::Wire();  // Its failure is its own, not the file's.
   std::vector<PositioningAnswer> script;
   ReadContext context;
   try {
     context.Reporting(file.string(), [&] { ReadValue(script, Json::Parse(ReadTextFile(file)), context); });
-    positioning::Wire().checkScript(Plain(script));
+    wire.checkScript(Plain(script));
   } catch (const std::exception& error) {
     Fail("{}: {}", file.string(), error.what());
   }

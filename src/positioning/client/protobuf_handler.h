@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "ar/session/ar_session_wrapper.h"
 #include "platform/base/bytes.h"
