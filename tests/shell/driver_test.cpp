@@ -1,3 +1,7 @@
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "packages/orvant_browser.h"
 #include "platform/reflect/type_builder.h"
 #include "tests/shell/shell_fixture.h"
@@ -27,6 +31,20 @@ class Driver : public ShellTest {
   std::string Download(const NativeNodeInfo& node) {
     Call("ContentQELDownload", node);
     return Await("OnQELDownload");
+  }
+
+  /// Whether, within a few seconds, exactly `count` of the packages' object files are open in this process.
+  static bool OpenObjectFilesBecome(int count) {
+    const auto open = [] {
+      int files = 0;
+      for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        files += std::filesystem::read_symlink(entry.path(), error).extension() == ".vop";
+      }
+      return files;
+    };
+    for (int i = 0; i < 5000 && open() != count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return open() == count;
   }
 };
 
@@ -159,6 +177,24 @@ TEST_F(Driver, ANodeThatSupersedesAnotherWaitsForTheObjectThatTheyShare) {
   Await("OnNodeEventSuccess(2)");
   EXPECT_EQ(story, "destroy:2;ready:2 Fur start;");
   EXPECT_EQ(log.Count("VOP Load Force Stop"), 1);
+}
+
+TEST_F(Driver, ANodesBundlesDecodeFromItsSelectionAndWhatNoEventTakesGoesWithAnUnload) {
+  StartBase();
+  const NativeNodeInfo node = Node("A", "1", {Publish("fox", {"Fur", "Tail"})});
+  Download(node);
+  ASSERT_TRUE(OpenObjectFilesBecome(0));
+  Enter(node);
+  EXPECT_TRUE(OpenObjectFilesBecome(2)) << "opened and decoded on the workers while the content entered";
+  Call("ContentUnload", "y");
+  Await("OnContentOutStreamComplete");
+  EXPECT_TRUE(OpenObjectFilesBecome(0)) << "let go of with the content, though no event took them";
+
+  // Selected again, its event takes what the selection opened, and loads as it would have.
+  Enter(node);
+  Call("ContentNodeEventSelect", node);
+  Await("OnNodeEventSuccess(1)");
+  EXPECT_EQ(std::exchange(story, ""), "ready:1 Fur Tail start;");
 }
 
 TEST_F(Driver, EachDataObjectOfANodeTakesOneFrameItsBundlesDecodedTogether) {

@@ -27,8 +27,8 @@ class VOPLoadController final {
   class OpenedAhead final {
    public:
     explicit OpenedAhead(std::vector<Shared<BundleVOP>> objects);
-    OpenedAhead(const OpenedAhead&) = delete;
-    OpenedAhead& operator=(const OpenedAhead&) = delete;
+    OpenedAhead(OpenedAhead&&) noexcept = default;
+    OpenedAhead& operator=(OpenedAhead&&) = delete;
     ~OpenedAhead();
 
    private:

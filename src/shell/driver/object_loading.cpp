@@ -30,7 +30,9 @@ void Unload(core::IVOPDataProperty& property) {
 
 TaskOf<VOPLoadResult> OrvantBrowserManager::LoadContentVOP(std::vector<QELDataset> qelList,
                                                            Callback<bool()> isForceStop) {
-  // The objects are loaded one after another, each in its frames; their files are decoded together from here.
+  // The objects are loaded one after another, each in its frames; their files are decoded together from here, or
+  // from `OpenContentVOPAhead`. What no load takes goes with the walk.
+  const std::optional<VOPLoadController::OpenedAhead> openedBefore = std::exchange(openedAhead_, std::nullopt);
   const auto openedAhead = VOPLoadController::OpenAhead(ObjectsToLoad(qelList));
   VOPLoadResult result;
   for (const QELDataset& entry : qelList) {
@@ -51,6 +53,11 @@ TaskOf<VOPLoadResult> OrvantBrowserManager::LoadContentVOP(std::vector<QELDatase
     }
   }
   co_return result;
+}
+
+void OrvantBrowserManager::OpenContentVOPAhead(const std::vector<QELDataset>& qelList) {
+  openedAhead_.reset();  // First, so that what both would open is opened again rather than let go of.
+  openedAhead_.emplace(VOPLoadController::OpenAhead(ObjectsToLoad(qelList)));
 }
 
 std::vector<Shared<packages::IVOP>> OrvantBrowserManager::ObjectsToLoad(const std::vector<QELDataset>& qelList) const {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/behaviour/vop_data_property.h"
+#include "packages/loading/vop_load_controller.h"
 #include "packages/model/content_qel_info.h"
 #include "packages/model/vop.h"
 #include "platform/scene/behaviour.h"
@@ -50,6 +51,11 @@ class OrvantBrowserManager final : public Behaviour {
   /// Loads the wanted objects of those packages that a download has opened in this run. An object is known by its
   /// name alone, and is loaded once. `isForceStop` is asked before each.
   TaskOf<VOPLoadResult> LoadContentVOP(std::vector<QELDataset> qelList, Callback<bool()> isForceStop);
+  /// Starts opening and decoding on workers the bundles that `LoadContentVOP` of these packages would load, for it to
+  /// take, so that a node's files decode while its content enters. What no load takes goes with the next call, with
+  /// `ForgetContentVOPAhead`, or after the next `LoadContentVOP`.
+  void OpenContentVOPAhead(const std::vector<QELDataset>& qelList);
+  void ForgetContentVOPAhead() { openedAhead_.reset(); }
   VOPList GetNeedVOPList(const std::vector<std::string>& names) const;
 
   /// Destroys every loaded object that is not named.
@@ -80,6 +86,7 @@ class OrvantBrowserManager final : public Behaviour {
   OrderedMap<std::string, Record> d_ContentQELs;  ///< By product id: all that were sized or downloaded in this run.
   std::set<std::string> QELDownloadStreamList;    ///< The ids of the nodes that are downloading.
   VOPList LoadedVOPList;
+  std::optional<packages::VOPLoadController::OpenedAhead> openedAhead_;  ///< By `OpenContentVOPAhead`.
 
   QUORVA_DESCRIBE(OrvantBrowserManager, Behaviour);
 };

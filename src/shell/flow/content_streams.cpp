@@ -50,6 +50,10 @@ bool QuorvaARManager::SelectMainNode(const NativeNodeInfo& node, AssetRef<AppCon
     return false;
   }
   EventLog({"Method", "NodeSelect", "NodeID", node.id, "NodeType", node.type, "ContentLoad"});
+  // The node's event loads its objects once the content has entered; their files decode meanwhile.
+  if (!node.qelList.empty() && OrvantBrowserManager::Instance) {
+    OrvantBrowserManager::Instance->OpenContentVOPAhead(node.qelList);
+  }
   Add_ContentStream(node.type, ARContent_EnterStream(content, node), EContentStreamType::_ContentLoad);
   return true;
 }
@@ -66,6 +70,7 @@ void QuorvaARManager::ARContent_ContentUnload(std::string isFront) {
   EventLog({"Method", "ARContent_ContentUnload", "isFront", isFront, "ContentUnLoad"});
   CurrentNodeId.clear();
   CurrentParentNodeId.clear();
+  if (OrvantBrowserManager::Instance) OrvantBrowserManager::Instance->ForgetContentVOPAhead();
   Add_ContentStream("NoContent", ARContent_OutStream(std::move(isFront)), EContentStreamType::_ContentUnLoad);
 }
 
