@@ -43,7 +43,8 @@ void AudioSystem::MixBuffer(std::span<float> samples) {
     if (source && source->IsActiveAndEnabled()) source->Mix(block, ears);
   }
   mixing.Emit(block);
-  for (float& sample : samples) sample = Clamp(sample * volume, -1.0f, 1.0f);
+  const float gain = volume;
+  for (float& sample : samples) sample = Clamp(sample * gain, -1.0f, 1.0f);
   heard.Push(samples);
 }
 

@@ -19,30 +19,47 @@ bool Voice::Mix(const MixBlock& block, Vec2 gain, bool loop) {
 void Voice::AddTo(std::span<float> samples, Vec2 gain, bool loop) const {
   const Sound& sound = clip_->Data();
   const float* const data = sound.samples.data();
-  const auto channels = static_cast<std::size_t>(sound.channelCount);
-  const std::size_t count = sound.FrameCount();
-  // A mono frame sounds on both sides. Past the end there is silence, or, looping, the beginning again.
-  const auto frameAt = [&](std::size_t index) {
+  const auto channels = static_cast<std::ptrdiff_t>(sound.channelCount);
+  const std::ptrdiff_t right = channels - 1;  // A mono frame sounds on both sides.
+  const auto count = static_cast<std::ptrdiff_t>(sound.FrameCount());
+  // Past the end there is silence, or, looping, the beginning again.
+  const auto frameAt = [&](std::ptrdiff_t index) {
     if (index >= count) {
       if (!loop) return Vec2(0);
       index %= count;
     }
     const float* const frame = data + index * channels;
-    return Vec2(frame[0], frame[channels - 1]);
+    return Vec2(frame[0], frame[right]);
   };
-  const std::size_t frameCount = samples.size() / AudioOutput::kChannelCount;
+  // Signed counts throughout: an unsigned one converts to and from floating point by a branch and several steps,
+  // and every value here is far below the sign bit, so each conversion gives the same number.
+  const auto frameCount = static_cast<std::ptrdiff_t>(samples.size() / AudioOutput::kChannelCount);
+  const auto frames = static_cast<float>(frameCount);
   const double start = position_ * sound.sampleRate;
   const double step = static_cast<double>(sound.sampleRate) / AudioOutput::kSampleRate;
-  const Vec2 from = lastGain_.value_or(gain);
-  for (std::size_t i = 0; i < frameCount; ++i) {
+  // A gain that jumped from block to block would crackle during a fade. Held here, not read through the block's
+  // memory, which the loop writes.
+  const Vec2 from = lastGain_.value_or(gain), rise = gain - from;
+  float* const out = samples.data();
+  const auto add = [from, rise, frames, out](std::ptrdiff_t i, Vec2 frame) {
+    const Vec2 ramp = from + rise * (static_cast<float>(i + 1) / frames);
+    out[2 * i] += frame.x * ramp.x;
+    out[2 * i + 1] += frame.y * ramp.y;
+  };
+  std::ptrdiff_t i = 0;
+  // While both frames between which a sample falls are the clip's own, they are read without a test for each.
+  for (; i < frameCount; ++i) {
     const double place = start + static_cast<double>(i) * step;
-    const auto index = static_cast<std::size_t>(place);
-    const Vec2 frame =
-        LerpUnclamped(frameAt(index), frameAt(index + 1), static_cast<float>(place - static_cast<double>(index)));
-    // A gain that jumped from block to block would crackle during a fade.
-    const Vec2 ramp = LerpUnclamped(from, gain, static_cast<float>(i + 1) / frameCount);
-    samples[2 * i] += frame.x * ramp.x;
-    samples[2 * i + 1] += frame.y * ramp.y;
+    const auto index = static_cast<std::ptrdiff_t>(place);
+    if (index + 1 >= count) break;
+    const float* const frame = data + index * channels;
+    const Vec2 at(frame[0], frame[right]), next(frame[channels], frame[channels + right]);
+    add(i, LerpUnclamped(at, next, static_cast<float>(place - static_cast<double>(index))));
+  }
+  for (; i < frameCount; ++i) {
+    const double place = start + static_cast<double>(i) * step;
+    const auto index = static_cast<std::ptrdiff_t>(place);
+    add(i, LerpUnclamped(frameAt(index), frameAt(index + 1), static_cast<float>(place - static_cast<double>(index))));
   }
 }
 

@@ -185,10 +185,12 @@ void Dynamics::SyncJoints(const PhysicsSystem& scene, float seconds) {
 }
 
 void Dynamics::WriteBack(const PhysicsSystem& scene) {
-  // Parents go first, since moving one drags its children along.
-  std::vector<Ref<Rigidbody>> ordered = scene.bodies;
-  std::ranges::stable_sort(ordered, {}, [](Ref<Rigidbody> body) { return DepthOf(body->GetTransform()); });
-  for (const Ref<Rigidbody> settings : ordered) {
+  // Parents go first, since moving one drags its children along. Each depth is a walk up the parents, taken once.
+  std::vector<std::pair<int, Ref<Rigidbody>>> ordered;
+  ordered.reserve(scene.bodies.size());
+  for (const Ref<Rigidbody> body : scene.bodies) ordered.emplace_back(DepthOf(body->GetTransform()), body);
+  std::ranges::stable_sort(ordered, {}, &std::pair<int, Ref<Rigidbody>>::first);
+  for (const auto& [depth, settings] : ordered) {
     Body& body = *bodies_.at(settings.Id());
     const btRigidBody& rigid = body.Rigid();
     settings->velocity = body.IsDynamic() ? FromBullet(rigid.getLinearVelocity()) : Vec3();

@@ -84,10 +84,16 @@ void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
 }
 
 Mat4 Transform::WorldToLocal() const {
-  const Vec3 shrink(Reciprocal(localScale_.x), Reciprocal(localScale_.y), Reciprocal(localScale_.z));
-  const Mat4 fromParent = ComposeMatrix({}, {}, shrink) * Pose{localPosition_, localRotation_}.Inverse().ToMatrix();
-  const Transform* const parent = ParentOrNull();
-  return parent ? fromParent * parent->WorldToLocal() : fromParent;
+  // Kept like the forward matrix: setting a position under a parent asks for the parent's inverse, and without it
+  // each such call composed and multiplied one matrix for every ancestor.
+  if (World().inverseStale) {
+    const Vec3 shrink(Reciprocal(localScale_.x), Reciprocal(localScale_.y), Reciprocal(localScale_.z));
+    const Mat4 fromParent = ComposeMatrix({}, {}, shrink) * Pose{localPosition_, localRotation_}.Inverse().ToMatrix();
+    const Transform* const parent = ParentOrNull();
+    world_.inverse = parent ? fromParent * parent->WorldToLocal() : fromParent;
+    world_.inverseStale = false;
+  }
+  return world_.inverse;
 }
 
 void Transform::UpdateWorld() const {
@@ -103,6 +109,7 @@ void Transform::UpdateWorld() const {
 
 void Transform::Invalidate() {
   // Nothing under a stale transform can be fresh.
+  world_.inverseStale = true;
   if (std::exchange(world_.stale, true)) return;
   for (const auto& child : OwnObject().children_) child->transform_->Invalidate();
 }

@@ -120,8 +120,10 @@ class Transform : public Component {
   struct WorldState {
     Mat4 matrix;
     Quat rotation;
+    Mat4 inverse;  ///< `WorldToLocal`'s, made when first asked for; only ever fresh while the rest is.
     std::uint32_t version = 0;
     bool stale = true;
+    bool inverseStale = true;
   };
 
   const WorldState& World() const {

@@ -178,6 +178,47 @@ TEST_F(Lifetime, ReparentingKeepsTheWorldPoseAndRefusesNonsense) {
   EXPECT_EQ(SceneObject::Find("b/c")->Path(), "a/b/c");
 }
 
+TEST_F(Lifetime, TheWorldToLocalMatrixFollowsEveryChangeAboveOnceRead) {
+  Spawn(R"({"name": "a", "position": [1, 0, 0], "children": [{"name": "b", "children": [{"name": "c"}]}]})");
+  Spawn(R"({"name": "d", "rotation": [0, 45, 0], "scale": [3, 3, 3]})");
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"nothing", [] {}},
+      {"the grandparent's position",
+       [&] {
+         Get("a")->Translate({0, 1, 0});
+       }},
+      {"the parent's rotation",
+       [&] {
+         Get("b")->Rotate({0, 0, 30});
+       }},
+      {"the grandparent's scale",
+       [&] {
+         Get("a")->SetLocalScale({2, 1, 0.5f});
+       }},
+      {"its own position",
+       [&] {
+         Get("c")->SetLocalPosition({0, 2, 0});
+       }},
+      {"the parent's parent", [&] { Get("b")->SetParent(Get("d")); }},
+      {"its parent, keeping its local pose", [&] { Get("c")->SetParent(Get("a"), Keep::LocalPose); }},
+      {"the new parent's rotation",
+       [&] {
+         Get("a")->SetRotation(Euler({10, 20, 30}));
+       }},
+  };
+  for (const auto& [change, make] : changes) {
+    make();
+    const Ref<Transform> c = Get("c");
+    const Mat4 inverse = glm::inverse(c->LocalToWorld());
+    for (int column = 0; column < 4; ++column) EXPECT_THAT(c->WorldToLocal()[column], Near(inverse[column])) << change;
+    // Placing a child reads its parent's inverse.
+    const Ref<Transform> child = Spawn(R"({"name": "e"})", c)->GetTransform();
+    child->SetPosition({4, 5, 6});
+    EXPECT_THAT(child->Position(), Near(Vec3(4, 5, 6))) << change;
+    DestroyImmediate(child->Owner());
+  }
+}
+
 TEST_F(Lifetime, TheChangedFlagFollowsEveryPoseChangeAboveAndOnlyTheUserClearsIt) {
   Spawn(R"({"name": "a", "children": [{"name": "b", "children": [{"name": "c"}]}]})");
   Spawn(R"({"name": "d"})");
