@@ -12,6 +12,7 @@ AssetRef<Mesh> Mesh::Clone() const {
 
 MeshData& Mesh::Edit() {
   ++layoutRevision_;
+  validLengths_.reset();
   return EditPlaces();
 }
 
@@ -48,8 +49,18 @@ int Mesh::BlendShapeIndex(std::string_view name) const {
 }
 
 bool Mesh::IsValid() const {
-  if (!valid_) valid_ = Guarded(fmt::format("The mesh \"{}\"", Name()), [&] { data_.Validate(); });
+  if (valid_) return *valid_;
+  // Places moved in a valid mesh leave its triangles naming the same vertices: nothing to walk again.
+  const Lengths lengths = LengthsOf(data_);
+  if (validLengths_ == lengths) return *(valid_ = true);
+  valid_ = Guarded(fmt::format("The mesh \"{}\"", Name()), [&] { data_.Validate(); });
+  if (*valid_) validLengths_ = lengths;
   return *valid_;
+}
+
+Mesh::Lengths Mesh::LengthsOf(const MeshData& data) {
+  return {data.vertices.size(), data.normals.size(),     data.colors.size(),    data.uv.size(),
+          data.uv2.size(),      data.boneWeights.size(), data.subMeshes.size(), data.blendShapes.size()};
 }
 
 void Mesh::OnDestroy() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -15,7 +16,8 @@ class Mesh final : public Asset {
   Mesh() = default;
   explicit Mesh(MeshData data) : data_(std::move(data)) {}
   /// Data already checked and measured where it was made, on a worker as well: `bounds` is its `ComputeBounds`.
-  Mesh(MeshData data, const Bounds& bounds) : data_(std::move(data)), bounds_(bounds), valid_(true) {}
+  Mesh(MeshData data, const Bounds& bounds)
+      : data_(std::move(data)), bounds_(bounds), valid_(true), validLengths_(LengthsOf(data_)) {}
 
   AssetRef<Mesh> Clone() const;
 
@@ -23,7 +25,8 @@ class Mesh final : public Asset {
   /// For changing the mesh; bounds and GPU buffers follow by themselves. Do not keep the reference.
   MeshData& Edit();
   /// As `Edit`, for moving the vertices and turning the normals alone, their counts kept (a skinned mesh's pose): the
-  /// rest of what the GPU holds of the mesh is not sent again.
+  /// rest of what the GPU holds of the mesh is not sent again, and a mesh that was valid is not checked again while
+  /// the lists keep their lengths.
   MeshData& EditPlaces();
   /// Counts the calls of `Edit` and `EditPlaces`, so that what is derived from the mesh can tell when it is stale.
   uint64_t Revision() const { return revision_; }
@@ -46,6 +49,10 @@ class Mesh final : public Asset {
   void Draw(size_t subMesh);
 
  private:
+  /// The lengths of the lists, and the number of sub-meshes and blend shapes.
+  using Lengths = std::array<size_t, 8>;
+  static Lengths LengthsOf(const MeshData& data);
+
   void OnDestroy() override;
 
   MeshData data_;
@@ -57,6 +64,8 @@ class Mesh final : public Asset {
   std::int64_t boxedFrame_ = 0;
   std::optional<Bounds> setBounds_;
   mutable std::optional<bool> valid_;
+  /// Those of the data last found valid, until `Edit`: only the places have changed since.
+  mutable std::optional<Lengths> validLengths_;
   bool uploaded_ = false;
   gl::Geometry geometry_;
 };

@@ -247,6 +247,15 @@ TEST_F(Drawing, AnEditedMeshIsDrawnAnewAndABrokenOneIsRefusedOnce) {
   Step();
   EXPECT_THAT(Draw().Center(), Near(kBlack));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("missing vertex")));
+
+  // Places moved keep a valid mesh valid; a length changed with them has it checked again.
+  mesh->Edit().subMeshes[0][0] = PrimitiveMesh(Primitive::Quad)->Data().subMeshes[0][0];
+  EXPECT_THAT(Draw().Center(), Near(kGreen));
+  for (Vec3& vertex : mesh->EditPlaces().vertices) vertex *= 2;
+  EXPECT_THAT(Draw().Center(), Near(kGreen));
+  mesh->EditPlaces().vertices.pop_back();
+  EXPECT_FALSE(mesh->IsValid());
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("for 3 vertices")));
 }
 
 TEST_F(Drawing, BrokenShadersAndImagesAreLoggedAndDrawNothing) {
