@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
 #include <iostream>
 #include <string_view>
 
@@ -10,7 +12,9 @@
 #include "platform/media/image.h"
 #include "platform/media/video_reader.h"
 #include "platform/reflect/json.h"
+#include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/renderer.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "tests/support/bus/bus_recorder.h"
@@ -51,6 +55,37 @@ constexpr std::string_view kMapOverAPausedCamera = "trail";
 
 /// Where the screen lies between the host's bar at its top and the menu's levels, in fractions of its height.
 constexpr float kUnderTheBar = 0.1f, kAboveTheLevels = 0.6f;
+
+/// What a user places and moves in the room, as an animal is, carries this tag.
+constexpr std::string_view kPlacedSubject = "ManipulatorTarget";
+
+/// The share of an animal's box in its photo that must differ from the room: what it draws, not the room around it.
+constexpr float kAnimalInItsBox = 0.1f;
+
+/// The box around what the placed subjects draw, as the AR camera sees them, in fractions of the picture from its top
+/// left and clipped to it; empty if none is drawn there.
+std::array<float, 4> PlacedSubjectsInView() {
+  std::array<float, 4> box{1, 1, 0, 0};
+  const Ref<Camera> camera = ar::ARCameraManager::ARCamera();
+  if (!camera) return box;
+  for (const Ref<Renderer> renderer : Scene::Current().FindAll<Renderer>()) {
+    bool placed = false;
+    for (Ref<Transform> up = renderer->GetTransform(); up && !placed; up = up->Parent()) {
+      placed = up->Owner()->Tag() == kPlacedSubject;
+    }
+    if (!placed) continue;
+    const Bounds bounds = renderer->WorldBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 sign{corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1};
+      const Vec3 seen = camera->WorldToViewportPoint(bounds.center + sign * bounds.Extents());
+      if (seen.z <= 0) continue;
+      box = {std::min(box[0], seen.x), std::min(box[1], 1 - seen.y), std::max(box[2], seen.x),
+             std::max(box[3], 1 - seen.y)};
+    }
+  }
+  for (float& side : box) side = std::clamp(side, 0.0f, 1.0f);
+  return box;
+}
 
 /// The trail's frame shows nothing over the room until one of its stickers is chosen, as the walk does next. Photo,
 /// record, flip and back still work.
@@ -220,6 +255,7 @@ class MenuWalk : public test::InAppMenu, public testing::WithParamInterface<cons
     if (!node.broken && std::ranges::find(kShowNothingYet, node.id) == std::end(kShowNothingYet)) {
       EXPECT_GT(onHostScreen ? screenShare : share, 0.01f) << node.id << " shows nothing over the room";
     }
+    if (std::string_view(GetParam()) == "Animals") ExpectAnAnimal(photo, node);
     Film(node.id);
     if (Flip()) {
       EXPECT_TRUE(Flip()) << "the camera does not turn back";
@@ -228,6 +264,17 @@ class MenuWalk : public test::InAppMenu, public testing::WithParamInterface<cons
     Press(SceneObject::Find("MainUI/Back"));
     Run(10);
     return true;
+  }
+
+  /// An animal's node shows the animal: a good part of the box around what it draws differs from the room in its photo
+  /// (a fifth to a third, as measured). The share of the whole photo would count the sparkles and the shadows that come
+  /// with a content, or the animal of a parent that has gone.
+  void ExpectAnAnimal(const Image& photo, const Node& node) {
+    const auto [left, top, right, bottom] = PlacedSubjectsInView();
+    ASSERT_TRUE(left < right && top < bottom) << node.id << " shows no animal";
+    const float share = DifferingShare(photo, node.front ? frontRoom : backRoom, left, top, right, bottom);
+    std::cout << node.id << ": " << share << " of the animal's box differs from the room\n";
+    EXPECT_GT(share, kAnimalInItsBox) << node.id << " does not show its animal";
   }
 
   void LeaveByItsOwnBackButton(const Node& node) {
