@@ -138,10 +138,13 @@ void SoundHistory::Measure(std::span<float> bins, int channel, FftWindow window)
   in.resize(length);
   out.resize(length + 2);
   const std::size_t total = samples_.size();
-  std::size_t at = (oldest_ + (kFrames - length) * kChannels + static_cast<std::size_t>(channel)) % total;
-  for (std::size_t n = 0; n < length; ++n, at = at + kChannels < total ? at + kChannels : at + kChannels - total) {
-    in[n] = samples_[at] * weights.values[n];
-  }
+  const std::size_t first = (oldest_ + (kFrames - length) * kChannels + static_cast<std::size_t>(channel)) % total;
+  // The stretch lies in at most two runs of the ring, each read in one loop without a test for its end.
+  const std::size_t before = std::min(length, (total - first + kChannels - 1) / kChannels);
+  for (std::size_t n = 0; n < before; ++n) in[n] = samples_[first + n * kChannels] * weights.values[n];
+  const std::size_t wrapped = first + before * kChannels - total;  // Used only where the stretch wraps.
+  for (std::size_t n = before; n < length; ++n)
+    in[n] = samples_[wrapped + (n - before) * kChannels] * weights.values[n];
   TransformOf(static_cast<int>(length)).Run(in, out);
 
   const auto scale = static_cast<float>(2 / weights.sum);
