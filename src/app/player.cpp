@@ -45,6 +45,11 @@ void SetUpPlatform(const Options& options) {
   // its top instead.
   constexpr int kKeptTopBytes = 4 << 20;
   mallopt(M_TRIM_THRESHOLD, kKeptTopBytes);
+  // Each thread that allocates while the others' arenas are busy gets one of its own, up to eight for each processor:
+  // the player's decoders, workers and the renderer's threads made 57, whose free pages and kept tops stay resident.
+  // Four hold the same blocks in 5 MB less at the tour's peak; the threads that allocate often are few.
+  constexpr int kArenas = 4;
+  mallopt(M_ARENA_MAX, kArenas);
   SetConsoleLogLevel(options.verbose ? LogLevel::Info : LogLevel::Warning);
   if (!options.data.empty()) SetPersistentDataPath(options.data);
   // Packages, photos and settings all go there: better to say so now than to fail at each of them.

@@ -1,12 +1,11 @@
 #include "shell/flow/content_load_manager.h"
 
-#include <malloc.h>
-
 #include "ar/session/ar_camera_manager.h"
 #include "core/bus/native_channel.h"
 #include "core/logging/dev_tool.h"
 #include "core/ui/native_popup.h"
 #include "platform/assets/resources.h"
+#include "platform/base/memory.h"
 
 namespace quorva::shell {
 
@@ -20,9 +19,9 @@ Task ContentLoadManager::ContentOutAsync() {
   co_await EndOfFrame();
   Resources::UnloadUnused();
   // What the content freed lies in the allocator's arenas among blocks still in use, and stays resident until a later
-  // content happens to reuse it, so the next content's peak sits on this one's. The free pages go back to the system
-  // (1 to 2 ms).
-  malloc_trim(0);
+  // content happens to reuse it, so the next content's peak sits on this one's; so do the pages of code and
+  // constants that it ran and read, the shader compiler's above all. Both go back to the system.
+  ReleaseUnusedMemory();
 }
 
 // The record is read at once, so there is no frame to wait for it: the template is made in the step that asks for it
