@@ -151,11 +151,14 @@ U* CastObject(Object* object) {
   } else {
     if (!object) return nullptr;
     constexpr std::ptrdiff_t kNotOne = PTRDIFF_MIN;
+    // All zero until a kind is met, so that the slots take no room in the program's file and no memory until used.
     struct Answer {
       const std::type_info* kind = nullptr;
-      std::ptrdiff_t offset = kNotOne;
+      std::ptrdiff_t offset = 0;
     };
-    constexpr int kBits = 4;
+    // A search up a canvas's parents meets dozens of kinds of component in a content; with sixteen slots one cast in
+    // ten missed and went to `dynamic_cast`. A slot is 16 bytes, and only the types cast to have any.
+    constexpr int kBits = 6;
     static Answer answers[1 << kBits];
 
     const std::type_info* const kind = &typeid(*object);
