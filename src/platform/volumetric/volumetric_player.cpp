@@ -59,6 +59,7 @@ struct Player::Core {
   std::optional<LocalFile> lastLocal;
   bool captureMade = false;
   bool computeNormals = false;
+  bool waitForFirst = true;  ///< See `SetWaitsForFirstFrame`.
   PlaybackState state = PlaybackState::Empty;
   StartTimeCallback startTimeCallback;
 
@@ -244,8 +245,13 @@ struct Player::Core {
     return segment.file || segment.failed;
   }
 
+  /// Whether the clock stands until the first frame after an open or a seek is decoded (`SetWaitsForFirstFrame`).
+  bool HoldsForFirst() const { return !current && !waitForFirst && !Time::Lockstep(); }
+
   void Advance(std::unique_lock<std::mutex>& lock) {
     if (!open) return;
+    // The capture plays from its first frame once that is shown, whenever it is decoded.
+    if (HoldsForFirst()) realBase = Time::Real();
     const auto deadline = std::chrono::steady_clock::now() + kMaxDecodeWait;
     while (true) {
       const double due = Clock();
@@ -258,6 +264,9 @@ struct Player::Core {
       }
       const bool nextIsDue = !current || static_cast<double>(current->position + frameTicks) <= due;
       if (!queue.empty() || decoderEnded || !nextIsDue) return;
+      // Nothing is behind before the first picture after an open or a seek: a caller that asked not to wait for it
+      // finds no frame until it is decoded. In lockstep it is waited for, so that every run shows it in the same frame.
+      if (HoldsForFirst()) return;
       if (current && current->last && !settings.autoLooping) return;
       if (stream && !SegmentReadyAt(current ? current->position + frameTicks : static_cast<std::uint64_t>(due))) {
         // Buffering: the clock waits with the picture.
@@ -421,6 +430,11 @@ bool Player::CreateCapture(std::uint32_t /*maxVertexCount*/, std::uint32_t /*max
   core_->captureMade = true;
   if (core_->state == PlaybackState::Empty) core_->state = PlaybackState::Initialised;
   return true;
+}
+
+void Player::SetWaitsForFirstFrame(bool wait) {
+  const std::lock_guard lock(core_->mutex);
+  core_->waitForFirst = wait;
 }
 
 void Player::SetComputeNormals(bool compute) {
@@ -705,6 +719,7 @@ bool Player::CopyAudioBuffer(std::uint32_t size, float* samples) {
 bool Player::Core::CopySound(std::span<float> samples, float gain) {
   std::fill(samples.begin(), samples.end(), 0.0f);
   if (disposed || !open || !playing || settings.audioDisabled || duration == 0) return false;
+  if (HoldsForFirst()) return true;  // Silence while the clock stands for the first frame.
   const auto due = static_cast<std::int64_t>(Clock() * kSampleRate / kTicksPerSecond);
   if (audioCursor < 0 || std::abs(audioCursor - due) > kAudioSlack) audioCursor = due;
   const auto lapFrames = static_cast<std::int64_t>(duration * kSampleRate / kTicksPerSecond);

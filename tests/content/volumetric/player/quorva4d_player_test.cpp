@@ -180,6 +180,10 @@ TEST_F(PlayerStage, BackgroundAndBackReopensTheLocalCaptureAndPlaysOn) {
   Step(5);
   scene->SetPaused(false);
   EXPECT_TRUE(player->IsPlaying());
+  // Reopened in the frame after, the performer is drawn again once its first frame is decoded, which frames this quick
+  // may outrun.
+  Step();
+  ASSERT_TRUE(StepUntil([&] { return ShirtPixels() > 2000; }));
   Step(5);
   const std::uint32_t frame = player->GetFrame();
   StepSeconds(0.5f);
@@ -374,6 +378,8 @@ TEST_F(PlayerStage, HooksReachAComponentBesideThePlayerOrASubclassAdapter) {
     played->OnEndOfStreamNotify.Connect([&](Ref<Quorva4D_Player>) { ++ends; });
     ASSERT_EQ(played->Open(Take(30).string()), 0);
     ASSERT_TRUE(played->Play());
+    // The take's clock stands until its first frame is decoded, which frames this quick may outrun.
+    ASSERT_TRUE(StepUntil([&] { return counts.frames > 0; }));
     StepSeconds(1.5f);  // Once round the looping take, and on.
     EXPECT_TRUE(played->Stop());
     EXPECT_TRUE(played->Close());
