@@ -101,7 +101,32 @@ struct Player::Core {
   /// Replaced only with `threadLock` held, and joined outside `mutex`.
   std::mutex threadLock;
   std::jthread decoder;
+  std::shared_ptr<std::atomic<bool>> decoderDone;  ///< Set by `decoder` as it ends.
   std::jthread downloader;
+  /// Decoders stopped and still winding down (their tracks' teardown), each with its flag; under `threadLock`.
+  std::vector<std::pair<std::jthread, std::shared_ptr<std::atomic<bool>>>> retired;
+
+  // --- The decoder's thread ---
+
+  /// Stops the decoder without waiting for it: a close or a seek need not wait for a picture in flight and the
+  /// track's teardown. Those that have ended are joined here, the rest by a later call or `JoinRetired`. Under
+  /// `threadLock`.
+  void RetireDecoder() {
+    std::erase_if(retired, [](auto& old) {
+      if (!*old.second) return false;
+      old.first.join();
+      return true;
+    });
+    if (!decoder.joinable()) return;
+    decoder.request_stop();
+    retired.emplace_back(std::move(decoder), std::move(decoderDone));
+    decoder = {};
+  }
+
+  void JoinRetired() {
+    const std::lock_guard threads(threadLock);
+    retired.clear();
+  }
 
   // --- Clock ---
 
@@ -122,7 +147,7 @@ struct Player::Core {
   /// and joined first, outside `mutex`. Nothing starts once the capture of `expected` is closed or replaced.
   void RestartWorkers(std::uint64_t expected, std::uint64_t from) {
     const std::lock_guard threads(threadLock);
-    decoder = {};
+    RetireDecoder();
     bool download = false;
     {
       const std::lock_guard lock(mutex);
@@ -134,13 +159,17 @@ struct Player::Core {
       audioCursor = -1;
       download = stream;
     }
-    decoder = std::jthread([this, from](std::stop_token stop) { Decode(stop, from); });
+    decoderDone = std::make_shared<std::atomic<bool>>(false);
+    decoder = std::jthread([this, from, done = decoderDone](std::stop_token stop) {
+      Decode(stop, from);
+      *done = true;
+    });
     if (download && !downloader.joinable()) downloader = std::jthread([this](std::stop_token stop) { Download(stop); });
   }
 
   void StopWorkers() {
     const std::lock_guard threads(threadLock);
-    decoder = {};
+    RetireDecoder();
     downloader = {};
   }
 
@@ -151,15 +180,18 @@ struct Player::Core {
     return segments.size() - 1;
   }
 
+  /// A decoder that was stopped writes nothing more: it may still be winding down beside the next one.
   void Decode(std::stop_token stop, std::uint64_t from) {
     std::unique_lock lock(mutex);
-    if (!open || segments.empty()) return;
+    if (stop.stop_requested() || !open || segments.empty()) return;
     std::size_t index = SegmentAt(from);
     std::uint64_t lap = 0;
     try {
       while (!stop.stop_requested()) {
         // A close empties the segments before it stops this thread.
-        changed.wait(lock, stop, [&] { return !open || segments[index].file || segments[index].failed; });
+        changed.wait(lock, stop, [&] {
+          return !open || index >= segments.size() || segments[index].file || segments[index].failed;
+        });
         if (stop.stop_requested() || !open) break;
         if (segments[index].failed) {
           state = PlaybackState::Broken;
@@ -177,7 +209,7 @@ struct Player::Core {
         lock.unlock();
         DecodeSegment(stop, file, placing);
         lock.lock();
-        if (!open) break;
+        if (stop.stop_requested() || !open) break;
         from = 0;
         if (++index == segments.size()) {
           if (!settings.autoLooping) break;
@@ -187,10 +219,12 @@ struct Player::Core {
       }
     } catch (const std::exception& error) {
       if (!lock.owns_lock()) lock.lock();
+      if (stop.stop_requested()) return;
       LogError("A volumetric capture cannot be decoded: {}", error.what());
       state = PlaybackState::Broken;
     }
     if (!lock.owns_lock()) lock.lock();
+    if (stop.stop_requested()) return;
     decoderEnded = true;
     changed.notify_all();
   }
@@ -386,6 +420,7 @@ Player::Player() : core_(std::make_unique<Core>()) { core_->queue.reserve(kFrame
 Player::~Player() {
   core_->generation++;
   core_->StopWorkers();
+  core_->JoinRetired();
   // The last holder may be a worker: the buffers and the speaker go on the main thread all the same.
   std::map<int, BufferSlot> released;
   {
