@@ -85,6 +85,15 @@ class PlayerStage : public PhoneTest {
 
   int ShirtPixels() { return Picture(Graphics::Screenshot()).Count(kShirt, 40); }
 
+  /// Steps until the capture's first frame after an open or a seek is decoded: its clock stands until then, and
+  /// frames this quick may outrun it.
+  void StepUntilFirstFrame() {
+    ASSERT_TRUE(StepUntil([&] {
+      volumetric::FrameInfo info;
+      return player->PluginInterop()->GetFrameInfo(info) && info.textureWidth > 0;
+    }));
+  }
+
   Ref<Quorva4D_Player> player;
 };
 
@@ -106,6 +115,7 @@ TEST_F(PlayerStage, OpensPlaysAndDrawsThePerformerWithItsBoxes) {
   EXPECT_GT(colliderBox.size.y, 1500);
 
   ASSERT_TRUE(player->Play());
+  StepUntilFirstFrame();
   Step(10);
   const Image first = Graphics::Screenshot();
   Graphics::SaveScreenshot(std::filesystem::path(PICTURE_FOLDER) / "volumetric_player_playing.png");
@@ -174,6 +184,7 @@ TEST_F(PlayerStage, ClosingBeforeAnyOpenHidesAndSaysFalse) {
 TEST_F(PlayerStage, BackgroundAndBackReopensTheLocalCaptureAndPlaysOn) {
   ASSERT_EQ(player->Open(Take(60).string()), 0);
   ASSERT_TRUE(player->Play());
+  StepUntilFirstFrame();
   Step(10);
   scene->SetPaused(true);
   EXPECT_FALSE(player->IsPlaying());
@@ -199,6 +210,7 @@ class StallCheck : public PlayerStage {
 TEST_F(StallCheck, AMovingPerformerIsLeftAloneAndAStalledOneRebuiltOnce) {
   ASSERT_EQ(player->Open(Take(90).string()), 0);
   ASSERT_TRUE(player->Play());
+  StepUntilFirstFrame();
   Step(5);
   player->OnPause(true);
   Step(5);
@@ -221,6 +233,7 @@ TEST_F(StallCheck, AMovingPerformerIsLeftAloneAndAStalledOneRebuiltOnce) {
 TEST_F(StallCheck, APerformerPausedDuringTheCheckIsNotStalled) {
   ASSERT_EQ(player->Open(Take(90).string()), 0);
   ASSERT_TRUE(player->Play());
+  StepUntilFirstFrame();
   Step(5);
   player->OnPause(true);
   player->OnPause(false);
@@ -271,6 +284,7 @@ TEST_F(PlayerStage, AnOpenOnAnInactiveObjectDrawsOnceItIsActive) {
   ASSERT_TRUE(StepUntil([&] { return completed; }));
   Named("Performer")->SetActive(true);
   ASSERT_TRUE(player->Play());
+  StepUntilFirstFrame();
   Step(10);
   EXPECT_GT(ShirtPixels(), 2000);
 }
@@ -279,6 +293,7 @@ TEST_F(PlayerStage, EachMaterialModeGivesItsOwnPicture) {
   samples::WriteVolumetricPictures(resourceFolder / "VolumetricAssets");
   ASSERT_EQ(player->Open(Take(30).string()), 0);
   ASSERT_TRUE(player->Play());
+  StepUntilFirstFrame();
   Step(8);
   ASSERT_TRUE(player->Pause());
   const std::vector<std::pair<std::string, std::function<void()>>> modes = {
@@ -310,6 +325,7 @@ TEST_F(PlayerStage, EachMaterialModeGivesItsOwnPicture) {
 TEST_F(PlayerStage, TheFilterPlaysTheDecodedSoundAndAllocatesNothing) {
   ASSERT_EQ(player->Open(Take(60).string()), 0);
   ASSERT_TRUE(player->Play());
+  StepUntilFirstFrame();
   Step(5);
   const Ref<AudioSource> source = Get<AudioSource>("Performer");
   ASSERT_TRUE(source->Clip());
@@ -401,6 +417,7 @@ TEST_F(PlayerStage, HooksReachAComponentBesideThePlayerOrASubclassAdapter) {
 TEST_F(PlayerStage, DisplayFramePausesOnTheFirstFrameAtOrPastTheOneAsked) {
   ASSERT_EQ(player->Open(Take(60).string()), 0);
   player->DisplayFrame(20);
+  StepUntilFirstFrame();
   StepSeconds(1.5f);
   EXPECT_FALSE(player->IsPlaying());
   EXPECT_GE(player->GetFrame(), 20u);
