@@ -37,12 +37,19 @@ std::string Holdings() {
 }
 
 const double kPageMegabytes = static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+/// What the process's own memory may differ by between two rounds of the same content once settled. The allocator's
+/// spread moves it by several MB either way from round to round (over 144 rounds of every content, one content's rounds
+/// lay within 8 MB of each other, with no trend); the rounds compared are 24 apart, so a leak of even 1 MB a round,
+/// less than one of a content's pictures, shows as more than this.
+constexpr double kAllowedGrowthMegabytes = 16;
 
+/// The process's own resident pages: what a content leaves behind is memory of its own, while the pages of the code and
+/// constants that it ran come from their files and go at its leave.
 double ResidentPages() {
   malloc_trim(0);
-  double size = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> size >> resident;
-  return resident;
+  double size = 0, resident = 0, files = 0;
+  std::ifstream("/proc/self/statm") >> size >> resident >> files;
+  return resident - files;
 }
 
 class Endurance : public testing::Test {
@@ -79,10 +86,10 @@ TEST_F(Endurance, RoundsOfContentLeaveNothingBehind) {
     if (round == std::min(20, rounds / 2)) settledMemory = ResidentPages();
   }
   EXPECT_EQ(Holdings(), afterFirstPair);
-  const double growth = ResidentPages() / settledMemory - 1;
-  fmt::print("After {} rounds: {}; memory {:+.1f}%\n", rounds, Holdings(), growth * 100);
+  const double grown = (ResidentPages() - settledMemory) * kPageMegabytes;
+  fmt::print("After {} rounds: {}; memory {:+.1f} MB\n", rounds, Holdings(), grown);
 #ifndef QUORVA_SANITIZE  // The sanitizer holds on to freed memory.
-  EXPECT_LT(growth, 0.05);
+  EXPECT_LT(grown, kAllowedGrowthMegabytes);
 #endif
 }
 
@@ -176,11 +183,11 @@ TEST_F(Endurance, RoundsOfEveryContentLeaveNothingBehind) {
     }
   }
   const int last = (rounds - 1) % cycle;
-  const double growth = ResidentPages() / settledMemory[last] - 1;
-  fmt::print("After {} rounds: {}; memory {:.1f} MB, {:+.1f}% against round {}, of the same content\n", rounds,
-             Holdings(), ResidentPages() * kPageMegabytes, growth * 100, settledRound[last]);
+  const double grown = (ResidentPages() - settledMemory[last]) * kPageMegabytes;
+  fmt::print("After {} rounds: {}; memory {:.1f} MB, {:+.1f} MB against round {}, of the same content\n", rounds,
+             Holdings(), ResidentPages() * kPageMegabytes, grown, settledRound[last]);
 #ifndef QUORVA_SANITIZE  // The sanitizer holds on to freed memory.
-  EXPECT_LT(growth, 0.05);
+  EXPECT_LT(grown, kAllowedGrowthMegabytes);
 #endif
 }
 
