@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ar/session/ar_camera_manager.h"
+#include "platform/base/error.h"
 #include "platform/base/screen.h"
 #include "platform/base/text.h"
 #include "platform/host/host_calls.h"
@@ -113,11 +114,11 @@ class MenuWalk : public test::InAppMenu, public testing::WithParamInterface<cons
       Start(180, 320, Screen::kDefaultDpi / 2);
     }
     bus.emplace(std::initializer_list<core::EventAddress>{
-        C_Native::Cb_NodeEventSuccess, C_Native::Cb_NodeEventFail, C_Native::Cb_CameraDirectionChanged,
-        C_Native::Cb_ContentBackButtonComplete, C_Native::Cb_ContentOutStreamComplete,
-        C_Photography::Cb_EndPhotoCapture, C_Photography::Cb_EndStartRecording, C_Photography::Cb_SuccessStopRecording,
-        C_Photography::Cb_FailStopRecording, C_Photography::Cb_SuccessCancelRecording, C_ARPlaneSpawn::Cb_ARSpawn,
-        C_ARPlaneSpawn::Cb_ARPlaneSpawn});
+        C_Native::Cb_NodeEventSuccess, C_Native::Cb_NodeEventFail, C_Native::Cb_QELDownloadFail,
+        C_Native::Cb_CameraDirectionChanged, C_Native::Cb_ContentBackButtonComplete,
+        C_Native::Cb_ContentOutStreamComplete, C_Photography::Cb_EndPhotoCapture, C_Photography::Cb_EndStartRecording,
+        C_Photography::Cb_SuccessStopRecording, C_Photography::Cb_FailStopRecording,
+        C_Photography::Cb_SuccessCancelRecording, C_ARPlaneSpawn::Cb_ARSpawn, C_ARPlaneSpawn::Cb_ARPlaneSpawn});
     std::filesystem::create_directories(pictures);
     // The bare room from both cameras, which the host turns to before any content has come.
     Spawn(true);
@@ -209,12 +210,15 @@ class MenuWalk : public test::InAppMenu, public testing::WithParamInterface<cons
     }
     Mark();
     Press(ButtonOf(level, node.title));
+    // A package that fails to download gets the host's popup and no answer to the node: the walk stops there, saying
+    // so, rather than wait for an answer that cannot come.
     RunUntil(
         [&] {
-          return bus->Count(C_Native::Cb_NodeEventSuccess) > marks["Cb_NodeEventSuccess"] ||
-                 bus->Count(C_Native::Cb_NodeEventFail) > marks["Cb_NodeEventFail"];
+          return Since(C_Native::Cb_NodeEventSuccess) > 0 || Since(C_Native::Cb_NodeEventFail) > 0 ||
+                 Since(C_Native::Cb_QELDownloadFail) > 0;
         },
         "playing " + node.id, 120);
+    if (Since(C_Native::Cb_QELDownloadFail) > 0) Fail("the package of {} does not download", node.id);
     const bool played = bus->Count(C_Native::Cb_NodeEventSuccess) > marks["Cb_NodeEventSuccess"];
     if (played) {
       EXPECT_EQ(bus->Last(C_Native::Cb_NodeEventSuccess)[0].As<std::string>(), node.id);

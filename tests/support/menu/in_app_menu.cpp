@@ -1,5 +1,6 @@
 #include "tests/support/menu/in_app_menu.h"
 
+#include "platform/base/clock.h"
 #include "platform/base/error.h"
 #include "platform/media/image.h"
 #include "platform/render/graphics.h"
@@ -17,10 +18,17 @@ void InAppMenu::Start(int width, int height, float dpi) {
                               .dpi = dpi,
                               .frameTime = 1.0f / 30,
                               .seed = 3});
+  // The frames run as fast as they can, far faster than the player's clock, while downloads, installs and decoding run
+  // on other threads in real time: without lockstep a stall of a few seconds on a busy machine was worth minutes of
+  // the player's time, and a wait for a node to play ran out before the node's package had come. In lockstep each
+  // frame waits for the work that it asks after, so a node takes the same frames on any machine.
+  Time::SetLockstep(true);
   RunUntil([] { return shell::OrvantBrowserManager::Instance->QelSizeNodeTree && !SceneObject::Find("LoadingScreen"); },
            "the menu");
   Run(10);
 }
+
+InAppMenu::~InAppMenu() { Time::SetLockstep(false); }
 
 void InAppMenu::Run(int frames) {
   while (frames-- > 0) player->RunFrame();

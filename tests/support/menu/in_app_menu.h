@@ -19,7 +19,10 @@ namespace quorva::test {
 /// The menu's levels are "Kinds", "OneDepth", "TwoDepth" and "ThreeDepth"; each holds its buttons under "Buttons".
 class InAppMenu : public testing::Test {
  protected:
+  ~InAppMenu() override;
+
   /// Returns when the menu is listed and the loading screen has gone. The dots per inch are the phone's by default.
+  /// The player runs in lockstep with its background work until the fixture goes.
   void Start(int width, int height, float dpi = Screen::kDefaultDpi);
 
   void Run(int frames);
