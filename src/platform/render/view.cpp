@@ -197,7 +197,8 @@ void View::Prepare(const DrawCall& call) {
   if (!call.material || !call.material->shader || !GlWorker::Running()) return;
   Shader& shader = *call.material->shader;
   const ShaderValues none;
-  const Binder binder(call, none, Mat4(1));
+  const Mat4 unplaced(1);
+  const Binder binder(call, none, unplaced);
   const bool opaque = call.material->WritesOpaque(call.overrides.get());
   for (size_t pass = 0; pass < shader.Source().passes.size(); ++pass) {
     RenderState state = call.material->StateOf(shader.Source().passes[pass]);
