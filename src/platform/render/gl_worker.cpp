@@ -198,6 +198,8 @@ GlWorker* GlWorker::Get() {
   return worker;
 }
 
+GlWorker* GlWorker::Running() { return worker; }
+
 void GlWorker::Stop() {
   refusedGeneration = 0;
   if (!worker) return;

@@ -25,6 +25,9 @@ class GlWorker final {
  public:
   /// The current context's worker. Null where no context can be shared with the main one.
   static GlWorker* Get();
+  /// The worker if one has been made for the current context, without making one: for work that the main thread would
+  /// rather do itself than pay for a shared context.
+  static GlWorker* Running();
   /// Ends the worker after the work queued so far, and runs their completions. The next `Get` starts another, and tries
   /// again to share a context where the driver refused.
   static void Stop();

@@ -2,6 +2,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/render/render_system.h"
+#include "platform/render/view.h"
 
 namespace quorva {
 namespace {
@@ -25,6 +26,16 @@ const std::vector<AssetRef<Material>>& Renderer::OwnMaterials() {
 AssetRef<Material> Renderer::OwnMaterial() {
   if (!materials.empty()) MakeOwn(materials.front());
   return SharedMaterial();
+}
+
+void Renderer::OnEnable() {
+  Drawable::OnEnable();
+  DrawCall call;
+  call.overrides = propertyBlock_;
+  for (const AssetRef<Material>& material : materials) {
+    call.material = material;
+    View::Prepare(call);
+  }
 }
 
 void Renderer::Prepare(Camera& camera) {

@@ -30,6 +30,8 @@ class Renderer : public Drawable {
   virtual Bounds WorldBounds() = 0;
 
   void Prepare(Camera& camera) final;
+  /// Also has the programs of its materials compiled ahead, on the GL worker, while the rest of the scene comes in.
+  void OnEnable() override;
   void Submit(Camera& camera, DrawList& calls) final;
 
   int sortingOrder = 0;

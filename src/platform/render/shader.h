@@ -13,7 +13,8 @@
 namespace quorva {
 
 /// The passes of a ".shader" file (see docs/rendering.md). Each is compiled when first drawn with, once for every
-/// combination of keywords and textures in use. One that does not compile is logged once, and draws nothing.
+/// combination of keywords and textures in use, or ahead of that on the GL worker (`Prepare`). One that does not
+/// compile is logged once, and draws nothing.
 class Shader final : public Asset {
  public:
   /// Throws when the text is no shader.
@@ -29,13 +30,27 @@ class Shader final : public Asset {
 
   /// For the drawing code: a pass compiled with these `#define` lines, or null.
   const gl::Program* Variant(size_t pass, const std::string& defines);
+  /// Has the GL worker compile the pass with these `#define` lines, where there is a worker and the pass is neither
+  /// compiled nor being compiled with them: the first draw with it then waits for no more than what is left of that.
+  void Prepare(size_t pass, const std::string& defines);
 
  private:
-  void OnDestroy() override { variants_.clear(); }
+  struct Linking;
+  struct Compiled {
+    std::optional<gl::Program> program;  ///< None when the pass does not compile.
+    std::shared_ptr<Linking> linking;    ///< While the GL worker compiles it.
+    uint64_t ticket = 0;                 ///< That work's.
+  };
+
+  void OnDestroy() override;
+  /// The stages' texts for the driver.
+  std::pair<std::string, std::string> Stages(size_t pass, const std::string& defines) const;
   std::optional<gl::Program> Compile(size_t pass, const std::string& defines) const;
+  /// Takes the worker's program, waiting for it if need be.
+  void Take(size_t pass, Compiled& compiled) const;
 
   ShaderSource source_;
-  std::map<std::pair<size_t, std::string>, std::optional<gl::Program>> variants_;
+  std::map<std::pair<size_t, std::string>, Compiled> variants_;
 };
 
 }  // namespace quorva

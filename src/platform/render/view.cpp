@@ -12,6 +12,7 @@ namespace quorva {
 namespace {
 
 int64_t drawCount = 0;
+std::string lastLitDefines;  ///< The `#define` lines of the last view that drew a lit pass.
 
 /// Finds the values of one draw's uniforms. The call's own come first; then, for a property, the material's, and for
 /// any other name the view's and the global ones before it; last, the shader's default. The placing matrices are the
@@ -192,6 +193,20 @@ void View::Cover(const DrawCall& call, std::optional<size_t> pass) {
 
 int64_t View::DrawCount() { return drawCount; }
 
+void View::Prepare(const DrawCall& call) {
+  if (!call.material || !call.material->shader || !GlWorker::Running()) return;
+  Shader& shader = *call.material->shader;
+  const ShaderValues none;
+  const Mat4 unplaced(1);
+  const Binder binder(call, none, unplaced);
+  const bool opaque = call.material->WritesOpaque(call.overrides.get());
+  for (size_t pass = 0; pass < shader.Source().passes.size(); ++pass) {
+    RenderState state = call.material->StateOf(shader.Source().passes[pass]);
+    if (opaque) state.blend = BlendMode::Opaque;
+    shader.Prepare(pass, binder.Defines(state) + (shader.Source().lit ? lastLitDefines : std::string()));
+  }
+}
+
 void View::DrawPass(const DrawCall& call, size_t pass, bool covers, bool writesOpaque) {
   Shader& shader = *call.material->shader;
   const ShaderSource::Pass& source = shader.Source().passes[pass];
@@ -223,6 +238,7 @@ void View::DrawPass(const DrawCall& call, size_t pass, bool covers, bool writesO
       footprint.covers && !shader.Source().discards && (covers || PassesAnyDepth(state.depthTest, target_->Surface()));
   if (reachesAll && CopiesInPlace(*target_, shader, state, footprint, binder)) return;
 
+  if (shader.Source().lit && lastLitDefines != defines_) lastLitDefines = defines_;
   const gl::Program* const program =
       shader.Variant(pass, binder.Defines(state) + (shader.Source().lit ? defines_ : std::string()));
   if (!program) return;

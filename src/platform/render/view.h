@@ -25,6 +25,11 @@ class View final {
   /// Draws one pass, or all, of a call whose mesh spans the target, whichever way it faces.
   void Cover(const DrawCall& call, std::optional<size_t> pass = {});
 
+  /// Has the GL worker compile ahead the programs that `call`'s passes would be drawn with, as a view lit as the last
+  /// one that drew a lit pass would ask for them. A call whose draw differs (another main texture, other lights) is
+  /// compiled when drawn, as without this.
+  static void Prepare(const DrawCall& call);
+
   /// Meshes drawn since the process started.
   static int64_t DrawCount();
 

@@ -17,6 +17,9 @@
 namespace quorva::test {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
+
 /// Runs `during` while its camera draws.
 class DuringRender final : public Behaviour, public CameraListener {
  public:
@@ -371,6 +374,38 @@ TEST_F(GlWorkerTest, AnyDrawingOfTheMainThreadKeepsWorkApartAsAFramesDoesSuchAsA
   EXPECT_EQ(duringRender, 1) << "not while the camera draws";
   waitFor(2);
   EXPECT_EQ(ran, 2);
+}
+
+TEST_F(GlWorkerTest, ARendererEnabledWhileThereIsAWorkerHasItsProgramsCompiledThereAndDrawsAsWithoutIt) {
+  const std::string halved =
+      "@color _Color 1 1 1 1\n@pass\n@fragment\nvoid main() { oColor = vec4(_Color.rgb * 0.5, 1.0); }\n";
+  AddResource("shaders/Halved.shader", halved);
+  AddResource("shaders/HalvedAhead.shader", halved);
+  AddResource("shaders/Typo.shader", "@pass\n@fragment\nvoid main() { oColor = nonsense; }\n");
+  const auto drawn = [&](Vec3 position, Color color, std::string_view shader) {
+    Quad(position, color, shader);
+    return Draw().Center();
+  };
+  GlWorker::RefuseSharedContexts(true);
+  const Pixel compiledWhenDrawn = drawn({}, kPureGreen, "Halved");
+  ASSERT_EQ(GlWorker::Get(), nullptr);
+  GlWorker::RefuseSharedContexts(false);
+  GlWorker::Stop();
+
+  GlWorker* const worker = GlWorker::Get();
+  ASSERT_NE(worker, nullptr);
+  const uint64_t before = worker->Run([] {}, nullptr);
+  // Nearer than the first, with a colour of its own, so that its uniforms are seen to be the program's.
+  Quad({0, 0, -1}, kPureBlue, "HalvedAhead");
+  const uint64_t after = worker->Run([] {}, nullptr);
+  EXPECT_EQ(after, before + 2) << "the quad's pass is compiled on the worker";
+  EXPECT_THAT(Draw().Center(), Near(Pixel{0, 0, compiledWhenDrawn.g, 255}, 1));
+
+  // One that does not compile there is logged once, and draws nothing.
+  Quad({0, 0, -2}, kPureRed, "Typo");
+  Step();
+  EXPECT_THAT(Draw().Center(), Near(Pixel{0, 0, compiledWhenDrawn.g, 255}, 1));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("0:3(")));
 }
 
 TEST_F(GlWorkerTest, WithoutASharedContextThereIsNoWorker) {

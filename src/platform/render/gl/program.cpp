@@ -47,7 +47,11 @@ std::vector<Program::Uniform> ListUniforms(GLuint program) {
 
 Program Program::Link(const std::string& vertex, const std::string& fragment) {
   Handle handle(Kind::Program);
-  const GLuint name = handle.Name();
+  std::vector<Uniform> uniforms = LinkInto(handle.Name(), vertex, fragment);
+  return {std::move(handle), std::move(uniforms)};
+}
+
+std::vector<Program::Uniform> Program::LinkInto(unsigned name, const std::string& vertex, const std::string& fragment) {
   AttachStage(name, GL_VERTEX_SHADER, vertex);
   AttachStage(name, GL_FRAGMENT_SHADER, fragment);
   glLinkProgram(name);
@@ -55,7 +59,7 @@ Program Program::Link(const std::string& vertex, const std::string& fragment) {
   GLint linked = GL_FALSE;
   glGetProgramiv(name, GL_LINK_STATUS, &linked);
   if (!linked) Fail("{}", InfoLog(name, glGetProgramInfoLog));
-  return {std::move(handle), ListUniforms(name)};
+  return ListUniforms(name);
 }
 
 }  // namespace quorva::gl
