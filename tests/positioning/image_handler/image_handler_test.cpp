@@ -90,6 +90,8 @@ const Case kCases[] = {
     {"odd sides", Camera(641, 479, ImageType::RAW, 487.3f, 491.9f, 318.4f, 241.6f), kSmall, 5, 0x62d5a296410794a3},
     {"a small sensor, magnified", Camera(320, 240, ImageType::RAW, 250, 250, 160, 120), kLarge, 6, 0x11fd512e0f76d7b9},
     {"a view past the border", Camera(640, 480, ImageType::RAW, 300, 300, 80, 420), kSmall, 7, 0xd37fd747b322c404},
+    {"a target whose rows are no multiple of four", Camera(640, 480, ImageType::RAW, 500, 500, 320, 240),
+     Camera(238, 317, ImageType::PNG, 250.1f, 251.7f, 118.6f, 159.3f), 8, 0xd0926f6daa6f9dd5},
 };
 
 TEST(VpsImageHandlerTest, SendsTheSameGreyLevelsForEachFrameAndCamera) {
