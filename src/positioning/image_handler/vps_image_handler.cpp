@@ -2,17 +2,13 @@
 // fixed pinhole camera, and hands that back as a grey PNG. Its state lives from "Initialize" to "Release"; the PNG
 // that "Rectify" returns stays valid until the next call.
 
+#include <png.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <mutex>
-#include <queue>
-#include <span>
-#include <utility>
 #include <vector>
 
 #include "positioning/image_handler/vps_camera_data.h"
@@ -49,7 +45,6 @@ struct State {
   std::vector<Tap> sensorRows;
   std::vector<Tap> sensorColumns;
   std::vector<std::uint8_t> portrait;  ///< The resampled image, rows from the top.
-  std::vector<std::uint8_t> filtered;  ///< The image as the PNG codes it: each row led by its filter.
   std::vector<std::uint8_t> png;
 };
 
@@ -109,203 +104,37 @@ void Resample(State& state) {
   }
 }
 
-/// The lengths of a prefix code for symbols seen `counts` times, none longer than `limit` bits, zero for a symbol
-/// never seen. Where the best code would be longer, the counts are halved (a seen symbol keeping one) until it is not.
-/// At least two symbols get a code: a decoder takes no code of one.
-void CodeLengths(std::span<const std::uint32_t> counts, int limit, std::span<std::uint8_t> lengths) {
-  std::vector<std::uint64_t> weights(counts.begin(), counts.end());
-  auto seen = std::count_if(weights.begin(), weights.end(), [](std::uint64_t weight) { return weight != 0; });
-  for (std::uint64_t& weight : weights) {
-    if (seen >= 2) break;
-    if (weight == 0) {
-      weight = 1;
-      ++seen;
-    }
-  }
-  struct Node {
-    int parent = -1;
-  };
-  for (;;) {
-    std::vector<Node> nodes(weights.size());
-    using Entry = std::pair<std::uint64_t, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
-    for (std::size_t s = 0; s < weights.size(); ++s) {
-      if (weights[s] != 0) queue.emplace(weights[s], int(s));
-    }
-    while (queue.size() > 1) {
-      const Entry a = queue.top();
-      queue.pop();
-      const Entry b = queue.top();
-      queue.pop();
-      const int parent = int(nodes.size());
-      nodes.push_back({});
-      nodes[std::size_t(a.second)].parent = nodes[std::size_t(b.second)].parent = parent;
-      queue.emplace(a.first + b.first, parent);
-    }
-    // Parents come after their children, so each node's depth follows from its parent's, walking back.
-    std::vector<int> depth(nodes.size(), 0);
-    for (std::size_t n = nodes.size(); n-- > 0;) {
-      if (nodes[n].parent >= 0) depth[n] = depth[std::size_t(nodes[n].parent)] + 1;
-    }
-    int longest = 0;
-    for (std::size_t s = 0; s < weights.size(); ++s) {
-      lengths[s] = weights[s] != 0 ? std::uint8_t(depth[s]) : 0;
-      longest = std::max(longest, int(lengths[s]));
-    }
-    if (longest <= limit) return;
-    for (std::uint64_t& weight : weights) {
-      if (weight != 0) weight = (weight >> 1) | 1;
-    }
-  }
+void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto& bytes = *static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(png));
+  bytes.insert(bytes.end(), data, data + length);
 }
 
-/// The canonical codes of those lengths, their bits reversed, as a stream that takes the lowest bit first sends them.
-void Codes(std::span<const std::uint8_t> lengths, std::span<std::uint16_t> codes) {
-  std::array<std::uint16_t, 16> perLength{}, next{};
-  for (const std::uint8_t length : lengths) ++perLength[length];
-  perLength[0] = 0;
-  for (int bits = 1, code = 0; bits < 16; ++bits) {
-    code = (code + perLength[std::size_t(bits) - 1]) << 1;
-    next[std::size_t(bits)] = std::uint16_t(code);
+[[noreturn]] void Abort(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+
+bool Encode(State& state) {
+  state.png.clear();
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, Abort, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    state.png.clear();
+    return false;
   }
-  for (std::size_t s = 0; s < lengths.size(); ++s) {
-    if (lengths[s] == 0) continue;
-    const unsigned code = next[lengths[s]]++;
-    unsigned reversed = 0;
-    for (int bit = 0; bit < lengths[s]; ++bit) reversed |= ((code >> bit) & 1u) << (lengths[s] - 1 - bit);
-    codes[s] = std::uint16_t(reversed);
+  png_set_write_fn(png, &state.png, AppendBytes, nullptr);
+  // A camera's picture is noise over smooth shades: after each row is taken from the one above, what is left codes
+  // as well with Huffman codes alone as with the search for repeats, which costs the main thread ten times as long.
+  png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  png_set_compression_strategy(png, Z_HUFFMAN_ONLY);
+  png_set_IHDR(png, info, state.output.mWidth, state.output.mHeight, 8, PNG_COLOR_TYPE_GRAY, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (std::uint32_t row = 0; row < state.output.mHeight; ++row) {
+    png_write_row(png, state.portrait.data() + std::size_t(row) * state.output.mWidth);
   }
-}
-
-/// Bits into bytes, lowest first, at the end of `bytes`, which has room for `room` more bytes than it holds.
-class BitWriter {
- public:
-  BitWriter(std::vector<std::uint8_t>& bytes, std::size_t room) : bytes_(bytes), start_(bytes.size()) {
-    bytes_.resize(start_ + room + sizeof bits_);
-    at_ = bytes_.data() + start_;
-  }
-
-  void Put(std::uint32_t value, int count) {  // Up to 16 bits.
-    bits_ |= std::uint64_t(value) << count_;
-    count_ += count;
-    if (count_ >= 32) {
-      const auto low = std::uint32_t(bits_);  // In the order of the stream: lowest byte first.
-      for (int i = 0; i < 4; ++i) at_[i] = std::uint8_t(low >> (8 * i));
-      at_ += 4;
-      bits_ >>= 32;
-      count_ -= 32;
-    }
-  }
-
-  void Finish() {
-    for (; count_ > 0; count_ -= 8, bits_ >>= 8) *at_++ = std::uint8_t(bits_);
-    bytes_.resize(std::size_t(at_ - bytes_.data()));
-  }
-
- private:
-  std::vector<std::uint8_t>& bytes_;
-  std::size_t start_;
-  std::uint8_t* at_;
-  std::uint64_t bits_ = 0;
-  int count_ = 0;
-};
-
-/// The filtered image as a zlib stream of one deflate block with codes made for it and no search for repeats: a
-/// camera's picture is noise over smooth shades, and after each row is taken from the one above, what is left codes
-/// about as well with codes alone as with the search, which costs many times as long.
-void Deflate(std::span<const std::uint8_t> data, std::vector<std::uint8_t>& out) {
-  constexpr std::size_t kLiterals = 257;  // The bytes and the end of the block.
-  constexpr std::size_t kDistances = 2;   // None used; a decoder wants a code of two.
-  std::array<std::uint32_t, kLiterals> counts{};
-  for (const std::uint8_t byte : data) ++counts[byte];
-  counts[256] = 1;
-  std::array<std::uint8_t, kLiterals + kDistances> lengths{};
-  CodeLengths(counts, 15, std::span(lengths).first(kLiterals));
-  lengths[kLiterals] = lengths[kLiterals + 1] = 1;
-  std::array<std::uint16_t, kLiterals> codes{};
-  Codes(std::span(lengths).first(kLiterals), codes);
-
-  // The lengths themselves go as symbols of a code of their own, each length a symbol.
-  std::array<std::uint32_t, 19> lengthCounts{};
-  for (const std::uint8_t length : lengths) ++lengthCounts[length];
-  std::array<std::uint8_t, 19> lengthLengths{};
-  CodeLengths(lengthCounts, 7, lengthLengths);
-  std::array<std::uint16_t, 19> lengthCodes{};
-  Codes(lengthLengths, lengthCodes);
-  constexpr std::array<std::uint8_t, 19> kOrder = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
-  std::size_t sent = kOrder.size();
-  while (sent > 4 && lengthLengths[kOrder[sent - 1]] == 0) --sent;
-
-  out.push_back(0x78);  // Deflate, a 32 KB window.
-  out.push_back(0x01);  // The fastest level; the check bits.
-  // Room for the header's codes, and for every byte's code at its longest.
-  BitWriter bits(out, 512 + (data.size() + 1) * 2);
-  bits.Put(1, 1);  // The last block,
-  bits.Put(2, 2);  // with codes of its own.
-  bits.Put(kLiterals - 257, 5);
-  bits.Put(kDistances - 1, 5);
-  bits.Put(std::uint32_t(sent - 4), 4);
-  for (std::size_t i = 0; i < sent; ++i) bits.Put(lengthLengths[kOrder[i]], 3);
-  for (const std::uint8_t length : lengths) bits.Put(lengthCodes[length], lengthLengths[length]);
-  std::array<std::uint32_t, kLiterals> symbols{};  // Each byte's code, and its length above.
-  for (std::size_t s = 0; s < kLiterals; ++s) symbols[s] = codes[s] | std::uint32_t(lengths[s]) << 16;
-  for (const std::uint8_t byte : data) bits.Put(symbols[byte] & 0xffff, int(symbols[byte] >> 16));
-  bits.Put(codes[256], lengths[256]);
-  bits.Finish();
-  const auto check = std::uint32_t(adler32(adler32(0, nullptr, 0), data.data(), static_cast<uInt>(data.size())));
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(std::uint8_t(check >> shift));
-}
-
-void PutBigEndian(std::vector<std::uint8_t>& bytes, std::uint32_t value) {
-  for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(std::uint8_t(value >> shift));
-}
-
-/// Closes the chunk whose length field starts at `start`: its length and its check.
-void EndChunk(std::vector<std::uint8_t>& bytes, std::size_t start) {
-  const auto length = std::uint32_t(bytes.size() - start - 8);
-  for (int i = 0; i < 4; ++i) bytes[start + std::size_t(i)] = std::uint8_t(length >> (24 - 8 * i));
-  const auto check = std::uint32_t(crc32(crc32(0, nullptr, 0), bytes.data() + start + 4, length + 4));
-  PutBigEndian(bytes, check);
-}
-
-std::size_t StartChunk(std::vector<std::uint8_t>& bytes, const char (&type)[5]) {
-  const std::size_t start = bytes.size();
-  PutBigEndian(bytes, 0);
-  bytes.insert(bytes.end(), type, type + 4);
-  return start;
-}
-
-/// The grey PNG of the resampled image, every row filtered by the one above.
-void Encode(State& state) {
-  const std::uint32_t width = state.output.mWidth, height = state.output.mHeight;
-  state.filtered.resize((std::size_t(width) + 1) * height);
-  std::uint8_t* filtered = state.filtered.data();
-  const std::uint8_t* row = state.portrait.data();
-  for (std::uint32_t y = 0; y < height; ++y, row += width) {
-    *filtered++ = 2;  // Up.
-    if (y == 0) {
-      std::memcpy(filtered, row, width);
-    } else {
-      const std::uint8_t* const above = row - width;
-      for (std::uint32_t x = 0; x < width; ++x) filtered[x] = std::uint8_t(row[x] - above[x]);
-    }
-    filtered += width;
-  }
-
-  std::vector<std::uint8_t>& png = state.png;
-  png.clear();
-  png.reserve(state.filtered.size() + 1024);
-  constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  png.insert(png.end(), std::begin(kSignature), std::end(kSignature));
-  std::size_t chunk = StartChunk(png, "IHDR");
-  PutBigEndian(png, width);
-  PutBigEndian(png, height);
-  png.insert(png.end(), {8, 0, 0, 0, 0});  // Eight bits of grey, deflated, filtered by rows, not interlaced.
-  EndChunk(png, chunk);
-  chunk = StartChunk(png, "IDAT");
-  Deflate(state.filtered, png);
-  EndChunk(png, chunk);
-  EndChunk(png, StartChunk(png, "IEND"));
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
 }
 
 }  // namespace
@@ -342,7 +171,7 @@ __attribute__((visibility("default"))) int Rectify(VpsCameraData input, VpsCamer
   state.input.mImageData = input.mImageData;
   Resample(state);
   state.input.mImageData = nullptr;
-  Encode(state);
+  if (!Encode(state)) return 0;
   output->mImageData = state.png.data();
   output->mImageDataSize = static_cast<std::uint32_t>(state.png.size());
   return 1;
@@ -356,7 +185,6 @@ __attribute__((visibility("default"))) void Release() {
   state.sensorRows = {};
   state.sensorColumns = {};
   state.portrait = {};
-  state.filtered = {};
   state.png = {};
 }
 
