@@ -27,11 +27,10 @@ bool EndsWith(std::string_view text, std::string_view end) {
   return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
-/// `keepVideo` for a file that plays as soon as it is read, `checkVideoLater` for one whose texture track its decoder
-/// checks (see `CaptureFile`).
-std::shared_ptr<const CaptureFile> ReadCapture(SharedBytes bytes, bool keepVideo, bool checkVideoLater = false) {
+/// `keepVideo` for a file that plays as soon as it is read (see `CaptureFile`).
+std::shared_ptr<const CaptureFile> ReadCapture(SharedBytes bytes, bool keepVideo) {
   try {
-    return std::make_shared<const CaptureFile>(std::move(bytes), keepVideo, checkVideoLater);
+    return std::make_shared<const CaptureFile>(std::move(bytes), keepVideo);
   } catch (const FormatError& error) {
     FailOpen(static_cast<Result>(error.kind), error.what());
   }
@@ -93,10 +92,7 @@ LocalFile ReadLocal(const std::filesystem::path& path, const std::optional<Local
     local.file = reusable->file;
     return local;
   }
-  // A local capture opens within the caller's frame, so its texture track opens and is checked on the decoder's thread:
-  // a track that cannot be read breaks the playback there (`PlaybackState::Broken`) instead of failing the open. A
-  // stream's first segment and a remote file, whose opens wait for the network anyway, are checked at once.
-  local.file = ReadCapture(ReadWholeFile(path), true, true);
+  local.file = ReadCapture(ReadWholeFile(path), true);
   return local;
 }
 

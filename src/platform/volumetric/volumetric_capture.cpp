@@ -55,10 +55,9 @@ std::unique_ptr<MediaDecoder> CheckVideo(std::unique_ptr<MediaDecoder> video, co
 
 }  // namespace
 
-CaptureFile::CaptureFile(SharedBytes bytes, bool keepVideo, bool checkVideoLater)
+CaptureFile::CaptureFile(SharedBytes bytes, bool keepVideo)
     : bytes_(std::move(bytes)), meshes_(ReadMeshTrack(bytes_.view)) {
-  // The texture track opens on its own thread while the sound opens on this one; a damaged track is reported before the
-  // sound's faults.
+  // The texture track opens on its own thread while the sound opens on this one; a damaged track is reported first.
   std::unique_ptr<MediaDecoder> video = StartVideo(bytes_);
   std::optional<SoundDecoding> sound;
   try {
@@ -66,8 +65,7 @@ CaptureFile::CaptureFile(SharedBytes bytes, bool keepVideo, bool checkVideoLater
   } catch (const std::exception&) {
     sound.reset();  // A capture may be silent.
   }
-  // Checked later, the track goes on opening for its first decoder, which checks it on the decoder's thread.
-  if (!keepVideo || !checkVideoLater) video = CheckVideo(std::move(video), meshes_.header);
+  video = CheckVideo(std::move(video), meshes_.header);
   if (keepVideo) openedVideo_ = std::move(video);
   if (!sound) return;
   if (sound->SampleRate() != kCaptureSampleRate || sound->ChannelCount() != 2) {
@@ -117,8 +115,7 @@ void HoldSoundDecoding(bool hold) {
 
 FrameDecoder::FrameDecoder(std::shared_ptr<const CaptureFile> file)
     : file_(std::move(file)), video_(file_->TakeOpenedVideo()) {
-  if (!video_) video_ = StartVideo(file_->SharedFileBytes());
-  video_ = CheckVideo(std::move(video_), file_->Meshes().header);
+  if (!video_) video_ = CheckVideo(StartVideo(file_->SharedFileBytes()), file_->Meshes().header);
 }
 
 FrameDecoder::~FrameDecoder() = default;

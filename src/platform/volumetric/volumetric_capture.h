@@ -21,19 +21,17 @@ namespace quorva::volumetric {
 /// One volumetric file in memory, checked: the mesh track read, the texture track and the sound opened. The sound
 /// is decoded on a thread of its own from there, so that an open does not wait for it; `SoundTrack` does.
 ///
-/// The texture track opens on its decoder's own thread while the sound is opened. A file made to be played at once
-/// keeps that opened track for its first `FrameDecoder`, which then starts from pictures already decoded instead of
-/// opening the track a second time; made to have it checked there too, on the thread that decodes, making the file
-/// waits for neither the track nor its first picture.
+/// The texture track opens on its decoder's own thread while the sound is opened. A file made
+/// to be played at once keeps that opened track for its first `FrameDecoder`, which then starts from pictures already
+/// decoded instead of opening the track a second time.
 class CaptureFile final {
  public:
   /// Throws `FormatError` for anything but a whole file of ours within the fixed limits. `keepVideo` keeps the texture
-  /// track for the first `FrameDecoder`; a file that waits its turn (a stream's later segments) does not, for the
-  /// pictures that an opened track decodes ahead would wait with it. A kept track is checked here unless
-  /// `checkVideoLater`, which leaves its faults for that decoder to throw.
-  explicit CaptureFile(SharedBytes bytes, bool keepVideo = false, bool checkVideoLater = false);
-  explicit CaptureFile(Bytes bytes, bool keepVideo = false, bool checkVideoLater = false)
-      : CaptureFile(SharedBytes::Of(std::move(bytes)), keepVideo, checkVideoLater) {}
+  /// track opened for the first `FrameDecoder`; a file that waits its turn (a stream's later segments) does not, for
+  /// the pictures that an opened track decodes ahead would wait with it.
+  explicit CaptureFile(SharedBytes bytes, bool keepVideo = false);
+  explicit CaptureFile(Bytes bytes, bool keepVideo = false)
+      : CaptureFile(SharedBytes::Of(std::move(bytes)), keepVideo) {}
   ~CaptureFile();
   CaptureFile(const CaptureFile&) = delete;
   CaptureFile& operator=(const CaptureFile&) = delete;
@@ -50,8 +48,7 @@ class CaptureFile final {
   const SharedBytes& SharedFileBytes() const { return bytes_; }
   /// The capture time of its first frame, in 100 ns.
   std::uint64_t FirstTimeStamp() const { return meshes_.frames.front().timeStamp; }
-  /// The texture track as it was started, once, for a file made with `keepVideo`; null after. It may still be
-  /// opening, and is checked unless the file was made with `checkVideoLater`. Safe on any thread.
+  /// The texture track as the check opened it, once, for a file made with `keepVideo`; null after. Safe on any thread.
   std::unique_ptr<MediaDecoder> TakeOpenedVideo() const;
 
  private:
@@ -138,8 +135,6 @@ class SpareMemory final {
 /// Steps through the frames of one file, from the first.
 class FrameDecoder final {
  public:
-  /// Waits for the texture track to open, and throws `FormatError` when it cannot be read or is not of the index's
-  /// size.
   explicit FrameDecoder(std::shared_ptr<const CaptureFile> file);
   ~FrameDecoder();
 

@@ -59,7 +59,6 @@ struct Player::Core {
   std::optional<LocalFile> lastLocal;
   bool captureMade = false;
   bool computeNormals = false;
-  bool waitForFirst = true;  ///< See `SetWaitsForFirstFrame`.
   PlaybackState state = PlaybackState::Empty;
   StartTimeCallback startTimeCallback;
 
@@ -101,32 +100,7 @@ struct Player::Core {
   /// Replaced only with `threadLock` held, and joined outside `mutex`.
   std::mutex threadLock;
   std::jthread decoder;
-  std::shared_ptr<std::atomic<bool>> decoderDone;  ///< Set by `decoder` as it ends.
   std::jthread downloader;
-  /// Decoders stopped and still winding down (their tracks' teardown), each with its flag; under `threadLock`.
-  std::vector<std::pair<std::jthread, std::shared_ptr<std::atomic<bool>>>> retired;
-
-  // --- The decoder's thread ---
-
-  /// Stops the decoder without waiting for it: a close or a seek need not wait for a picture in flight and the
-  /// track's teardown. Those that have ended are joined here, the rest by a later call or `JoinRetired`. Under
-  /// `threadLock`.
-  void RetireDecoder() {
-    std::erase_if(retired, [](auto& old) {
-      if (!*old.second) return false;
-      old.first.join();
-      return true;
-    });
-    if (!decoder.joinable()) return;
-    decoder.request_stop();
-    retired.emplace_back(std::move(decoder), std::move(decoderDone));
-    decoder = {};
-  }
-
-  void JoinRetired() {
-    const std::lock_guard threads(threadLock);
-    retired.clear();
-  }
 
   // --- Clock ---
 
@@ -147,7 +121,7 @@ struct Player::Core {
   /// and joined first, outside `mutex`. Nothing starts once the capture of `expected` is closed or replaced.
   void RestartWorkers(std::uint64_t expected, std::uint64_t from) {
     const std::lock_guard threads(threadLock);
-    RetireDecoder();
+    decoder = {};
     bool download = false;
     {
       const std::lock_guard lock(mutex);
@@ -159,17 +133,13 @@ struct Player::Core {
       audioCursor = -1;
       download = stream;
     }
-    decoderDone = std::make_shared<std::atomic<bool>>(false);
-    decoder = std::jthread([this, from, done = decoderDone](std::stop_token stop) {
-      Decode(stop, from);
-      *done = true;
-    });
+    decoder = std::jthread([this, from](std::stop_token stop) { Decode(stop, from); });
     if (download && !downloader.joinable()) downloader = std::jthread([this](std::stop_token stop) { Download(stop); });
   }
 
   void StopWorkers() {
     const std::lock_guard threads(threadLock);
-    RetireDecoder();
+    decoder = {};
     downloader = {};
   }
 
@@ -180,18 +150,15 @@ struct Player::Core {
     return segments.size() - 1;
   }
 
-  /// A decoder that was stopped writes nothing more: it may still be winding down beside the next one.
   void Decode(std::stop_token stop, std::uint64_t from) {
     std::unique_lock lock(mutex);
-    if (stop.stop_requested() || !open || segments.empty()) return;
+    if (!open || segments.empty()) return;
     std::size_t index = SegmentAt(from);
     std::uint64_t lap = 0;
     try {
       while (!stop.stop_requested()) {
         // A close empties the segments before it stops this thread.
-        changed.wait(lock, stop, [&] {
-          return !open || index >= segments.size() || segments[index].file || segments[index].failed;
-        });
+        changed.wait(lock, stop, [&] { return !open || segments[index].file || segments[index].failed; });
         if (stop.stop_requested() || !open) break;
         if (segments[index].failed) {
           state = PlaybackState::Broken;
@@ -209,7 +176,7 @@ struct Player::Core {
         lock.unlock();
         DecodeSegment(stop, file, placing);
         lock.lock();
-        if (stop.stop_requested() || !open) break;
+        if (!open) break;
         from = 0;
         if (++index == segments.size()) {
           if (!settings.autoLooping) break;
@@ -219,12 +186,10 @@ struct Player::Core {
       }
     } catch (const std::exception& error) {
       if (!lock.owns_lock()) lock.lock();
-      if (stop.stop_requested()) return;
       LogError("A volumetric capture cannot be decoded: {}", error.what());
       state = PlaybackState::Broken;
     }
     if (!lock.owns_lock()) lock.lock();
-    if (stop.stop_requested()) return;
     decoderEnded = true;
     changed.notify_all();
   }
@@ -279,13 +244,8 @@ struct Player::Core {
     return segment.file || segment.failed;
   }
 
-  /// Whether the clock stands until the first frame after an open or a seek is decoded (`SetWaitsForFirstFrame`).
-  bool HoldsForFirst() const { return !current && !waitForFirst && !Time::Lockstep(); }
-
   void Advance(std::unique_lock<std::mutex>& lock) {
     if (!open) return;
-    // The capture plays from its first frame once that is shown, whenever it is decoded.
-    if (HoldsForFirst()) realBase = Time::Real();
     const auto deadline = std::chrono::steady_clock::now() + kMaxDecodeWait;
     while (true) {
       const double due = Clock();
@@ -298,9 +258,6 @@ struct Player::Core {
       }
       const bool nextIsDue = !current || static_cast<double>(current->position + frameTicks) <= due;
       if (!queue.empty() || decoderEnded || !nextIsDue) return;
-      // Nothing is behind before the first picture after an open or a seek: a caller that asked not to wait for it
-      // finds no frame until it is decoded. In lockstep it is waited for, so that every run shows it in the same frame.
-      if (HoldsForFirst()) return;
       if (current && current->last && !settings.autoLooping) return;
       if (stream && !SegmentReadyAt(current ? current->position + frameTicks : static_cast<std::uint64_t>(due))) {
         // Buffering: the clock waits with the picture.
@@ -420,7 +377,6 @@ Player::Player() : core_(std::make_unique<Core>()) { core_->queue.reserve(kFrame
 Player::~Player() {
   core_->generation++;
   core_->StopWorkers();
-  core_->JoinRetired();
   // The last holder may be a worker: the buffers and the speaker go on the main thread all the same.
   std::map<int, BufferSlot> released;
   {
@@ -465,11 +421,6 @@ bool Player::CreateCapture(std::uint32_t /*maxVertexCount*/, std::uint32_t /*max
   core_->captureMade = true;
   if (core_->state == PlaybackState::Empty) core_->state = PlaybackState::Initialised;
   return true;
-}
-
-void Player::SetWaitsForFirstFrame(bool wait) {
-  const std::lock_guard lock(core_->mutex);
-  core_->waitForFirst = wait;
 }
 
 void Player::SetComputeNormals(bool compute) {
@@ -754,7 +705,6 @@ bool Player::CopyAudioBuffer(std::uint32_t size, float* samples) {
 bool Player::Core::CopySound(std::span<float> samples, float gain) {
   std::fill(samples.begin(), samples.end(), 0.0f);
   if (disposed || !open || !playing || settings.audioDisabled || duration == 0) return false;
-  if (HoldsForFirst()) return true;  // Silence while the clock stands for the first frame.
   const auto due = static_cast<std::int64_t>(Clock() * kSampleRate / kTicksPerSecond);
   if (audioCursor < 0 || std::abs(audioCursor - due) > kAudioSlack) audioCursor = due;
   const auto lapFrames = static_cast<std::int64_t>(duration * kSampleRate / kTicksPerSecond);

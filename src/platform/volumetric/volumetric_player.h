@@ -111,7 +111,7 @@ struct AudioDevice {
 /// or disposed it answers every call harmlessly. The buffer calls and `RenderEvent` belong to the main thread.
 ///
 /// The clock is the platform's real clock, scaled; with a fixed frame time a local capture therefore shows the same
-/// frame in every run, for the frame query waits for the decoder when it is behind (but see `SetWaitsForFirstFrame`).
+/// frame in every run, for the frame query waits for the decoder when it is behind.
 class Player final : public std::enable_shared_from_this<Player> {
  public:
   /// Called while a capture opens, with its duration; the start time may be changed. Runs on the opening thread.
@@ -130,11 +130,6 @@ class Player final : public std::enable_shared_from_this<Player> {
   /// The capture object that opens take. The counts are the caller's expectations, not limits.
   bool CreateCapture(std::uint32_t maxVertexCount, std::uint32_t maxIndexCount);
   void SetComputeNormals(bool compute);
-  /// Whether the frame query and the render event wait for the first frame after an open or a seek: yes unless set.
-  /// A caller whose frames must not wait for the texture track to open and decode turns it off, and then finds no
-  /// frame (texture sizes of 0) until that one is decoded; meanwhile the clock stands and the sound is silent, so that
-  /// the capture plays from that frame on. Lockstep waits for it all the same.
-  void SetWaitsForFirstFrame(bool wait);
 
   /// Blocks until the capture is open or has failed; `Close`, `Dispose` or another open from any thread cancel it.
   /// A path (a relative one lies in the shipped data's streaming assets), or an http or https URL of a file or of a

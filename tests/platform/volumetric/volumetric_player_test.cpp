@@ -146,55 +146,6 @@ TEST_F(VolumetricPlayer, OpensALocalFileWithATrueFileRecord) {
   EXPECT_TRUE(first.keyFrame);
 }
 
-TEST_F(VolumetricPlayer, ACallerThatWaitsNotForTheFirstFrameFindsItOnceDecodedAndLockstepWaitsForIt) {
-  player->SetWaitsForFirstFrame(false);
-  for (const bool lockstep : {false, true}) {
-    Time::SetLockstep(lockstep);
-    ASSERT_EQ(OpenFile(), Result::Success);
-    HandOver(10, 18);
-    // Until the first picture is decoded the render event writes nothing and the query finds no frame; the clock
-    // stands, so the frame that comes is the first.
-    FrameInfo first;
-    for (int tries = 0; tries < 2000; ++tries) {
-      player->RenderEvent();
-      first = Frame();
-      if (first.textureWidth > 0 || lockstep) break;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    EXPECT_EQ(first.textureWidth, 64) << lockstep;
-    EXPECT_EQ(first.frameId, 0u) << lockstep;
-    player->RenderEvent();
-    EXPECT_EQ(mesh->Data().vertices[2], TestCapture::Mesh(0).positions[2]) << lockstep;
-    ASSERT_TRUE(player->Close());
-  }
-}
-
-TEST_F(VolumetricPlayer, ALocalTextureTrackThatCannotBeShownBreaksThePlaybackAndARemoteOneTheOpen) {
-  TempFolder source;
-  // The index claims textures of 32 x 32 where the track's are 64 x 64.
-  Bytes wrong = ReadFile(TestCapture::WriteFile(source / "good.mp4", 4));
-  constexpr std::uint8_t kOurBox[] = {0x51, 0x56, 0x34, 0x44, 0x6d, 0x65, 0x73, 0x68};
-  const auto box = std::search(wrong.begin(), wrong.end(), std::begin(kOurBox), std::end(kOurBox));
-  ASSERT_NE(box, wrong.end());
-  const std::uint32_t side[] = {32, 32};
-  std::memcpy(&*(box + 16 + 28), side, sizeof side);
-  source.Write("wrong.mp4", AsText(wrong));
-  Serve(source.Path());
-
-  // Opened locally, within the caller's frame, the track is checked where it is decoded.
-  ASSERT_EQ(player->Open((source / "wrong.mp4").string(), settings), Result::Success);
-  FileInfo info;
-  ASSERT_TRUE(player->GetFileInfo(info));
-  EXPECT_EQ(info.width, 32u);
-  ASSERT_TRUE(player->Play());
-  EXPECT_EQ(Frame().textureWidth, 0);
-  EXPECT_EQ(player->State(), PlaybackState::Broken);
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("not of the size that its index gives")));
-
-  EXPECT_EQ(player->Open(server.Url() + "/s/wrong.mp4", settings), Result::BadVideoFormat);
-  TakeErrors();
-}
-
 TEST_F(VolumetricPlayer, ReopeningAFileReadsItAgainOnlyWhenItChanged) {
   FileInfo info;
   for (const int frames : {kFrames, kFrames, 30}) {

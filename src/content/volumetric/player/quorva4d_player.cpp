@@ -186,8 +186,6 @@ bool Quorva4D_Player::Initialize(PluginType kind) {
     if (meshRenderer) meshRenderer->SetSharedMaterial(material);
     if (meshFilter) SetMeshBounds(localSpaceBounds);
     pluginInterop->SetComputeNormals(computeNormals);
-    // The performer shows from its first decoded frame; no frame of the scene waits for the capture's texture track.
-    pluginInterop->SetWaitsForFirstFrame(false);
     isInitialized = meshRenderer && meshFilter && boundsCollider;
     return true;
   } catch (const std::exception& error) {

@@ -85,15 +85,6 @@ class PlayerStage : public PhoneTest {
 
   int ShirtPixels() { return Picture(Graphics::Screenshot()).Count(kShirt, 40); }
 
-  /// Steps until the capture's first frame after an open or a seek is decoded: its clock stands until then, and
-  /// frames this quick may outrun it.
-  void StepUntilFirstFrame() {
-    ASSERT_TRUE(StepUntil([&] {
-      volumetric::FrameInfo info;
-      return player->PluginInterop()->GetFrameInfo(info) && info.textureWidth > 0;
-    }));
-  }
-
   Ref<Quorva4D_Player> player;
 };
 
@@ -115,7 +106,6 @@ TEST_F(PlayerStage, OpensPlaysAndDrawsThePerformerWithItsBoxes) {
   EXPECT_GT(colliderBox.size.y, 1500);
 
   ASSERT_TRUE(player->Play());
-  StepUntilFirstFrame();
   Step(10);
   const Image first = Graphics::Screenshot();
   Graphics::SaveScreenshot(std::filesystem::path(PICTURE_FOLDER) / "volumetric_player_playing.png");
@@ -184,17 +174,12 @@ TEST_F(PlayerStage, ClosingBeforeAnyOpenHidesAndSaysFalse) {
 TEST_F(PlayerStage, BackgroundAndBackReopensTheLocalCaptureAndPlaysOn) {
   ASSERT_EQ(player->Open(Take(60).string()), 0);
   ASSERT_TRUE(player->Play());
-  StepUntilFirstFrame();
   Step(10);
   scene->SetPaused(true);
   EXPECT_FALSE(player->IsPlaying());
   Step(5);
   scene->SetPaused(false);
   EXPECT_TRUE(player->IsPlaying());
-  // Reopened in the frame after, the performer is drawn again once its first frame is decoded, which frames this quick
-  // may outrun.
-  Step();
-  ASSERT_TRUE(StepUntil([&] { return ShirtPixels() > 2000; }));
   Step(5);
   const std::uint32_t frame = player->GetFrame();
   StepSeconds(0.5f);
@@ -210,7 +195,6 @@ class StallCheck : public PlayerStage {
 TEST_F(StallCheck, AMovingPerformerIsLeftAloneAndAStalledOneRebuiltOnce) {
   ASSERT_EQ(player->Open(Take(90).string()), 0);
   ASSERT_TRUE(player->Play());
-  StepUntilFirstFrame();
   Step(5);
   player->OnPause(true);
   Step(5);
@@ -233,7 +217,6 @@ TEST_F(StallCheck, AMovingPerformerIsLeftAloneAndAStalledOneRebuiltOnce) {
 TEST_F(StallCheck, APerformerPausedDuringTheCheckIsNotStalled) {
   ASSERT_EQ(player->Open(Take(90).string()), 0);
   ASSERT_TRUE(player->Play());
-  StepUntilFirstFrame();
   Step(5);
   player->OnPause(true);
   player->OnPause(false);
@@ -284,7 +267,6 @@ TEST_F(PlayerStage, AnOpenOnAnInactiveObjectDrawsOnceItIsActive) {
   ASSERT_TRUE(StepUntil([&] { return completed; }));
   Named("Performer")->SetActive(true);
   ASSERT_TRUE(player->Play());
-  StepUntilFirstFrame();
   Step(10);
   EXPECT_GT(ShirtPixels(), 2000);
 }
@@ -293,7 +275,6 @@ TEST_F(PlayerStage, EachMaterialModeGivesItsOwnPicture) {
   samples::WriteVolumetricPictures(resourceFolder / "VolumetricAssets");
   ASSERT_EQ(player->Open(Take(30).string()), 0);
   ASSERT_TRUE(player->Play());
-  StepUntilFirstFrame();
   Step(8);
   ASSERT_TRUE(player->Pause());
   const std::vector<std::pair<std::string, std::function<void()>>> modes = {
@@ -325,7 +306,6 @@ TEST_F(PlayerStage, EachMaterialModeGivesItsOwnPicture) {
 TEST_F(PlayerStage, TheFilterPlaysTheDecodedSoundAndAllocatesNothing) {
   ASSERT_EQ(player->Open(Take(60).string()), 0);
   ASSERT_TRUE(player->Play());
-  StepUntilFirstFrame();
   Step(5);
   const Ref<AudioSource> source = Get<AudioSource>("Performer");
   ASSERT_TRUE(source->Clip());
@@ -394,8 +374,6 @@ TEST_F(PlayerStage, HooksReachAComponentBesideThePlayerOrASubclassAdapter) {
     played->OnEndOfStreamNotify.Connect([&](Ref<Quorva4D_Player>) { ++ends; });
     ASSERT_EQ(played->Open(Take(30).string()), 0);
     ASSERT_TRUE(played->Play());
-    // The take's clock stands until its first frame is decoded, which frames this quick may outrun.
-    ASSERT_TRUE(StepUntil([&] { return counts.frames > 0; }));
     StepSeconds(1.5f);  // Once round the looping take, and on.
     EXPECT_TRUE(played->Stop());
     EXPECT_TRUE(played->Close());
@@ -417,7 +395,6 @@ TEST_F(PlayerStage, HooksReachAComponentBesideThePlayerOrASubclassAdapter) {
 TEST_F(PlayerStage, DisplayFramePausesOnTheFirstFrameAtOrPastTheOneAsked) {
   ASSERT_EQ(player->Open(Take(60).string()), 0);
   player->DisplayFrame(20);
-  StepUntilFirstFrame();
   StepSeconds(1.5f);
   EXPECT_FALSE(player->IsPlaying());
   EXPECT_GE(player->GetFrame(), 20u);
