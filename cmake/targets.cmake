@@ -92,7 +92,8 @@ endfunction()
 # The sanitized builds compile each target's files in batches, one file including several (a unity build): there
 # most of a file's time goes into the headers that its neighbours parse too. quorva_compile_apart(a.cpp) leaves out
 # a file of the folder that calls it whose private names (in an anonymous namespace) another file of its target also
-# defines, as each file may.
+# defines, as each file may. tools/tidy reads each target's other files as one batch, so a clash between two files
+# shows there, whichever batches of eight they fall in here.
 function(quorva_compile_apart)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
