@@ -90,6 +90,7 @@ struct GlWorker::Shared : std::enable_shared_from_this<Shared> {
   bool drawing = false;             ///< The main thread hands its draws to the renderer.
   uint64_t letThrough = 0;          ///< Work kept apart up to this ticket runs even then: the main thread waits for it.
   bool writing = false;             ///< The worker runs work kept apart.
+  bool awaitsDrawing = false;       ///< The worker holds work kept apart until the main thread's drawing ends.
   std::condition_variable written;  ///< The main thread waits here for that work to end before it draws.
 
   // The main thread's.
@@ -133,7 +134,9 @@ struct GlWorker::Shared : std::enable_shared_from_this<Shared> {
         request = std::move(queue.front());
         queue.pop_front();
         if (request->apart) {
+          awaitsDrawing = true;
           wake.wait(lock, [&] { return stopping || !drawing || request->ticket <= letThrough; });
+          awaitsDrawing = false;
           writing = true;
         }
       }
@@ -248,11 +251,14 @@ void GlWorker::EndDrawing() {
   if (drawingDepth == 0) Fail("the main thread's drawing ends where it never began");
   if (--drawingDepth > 0 || !worker) return;
   Shared& shared = *worker->shared_;
+  bool awaited = false;
   {
     const std::scoped_lock lock(shared.mutex);
     shared.drawing = false;
+    awaited = shared.awaitsDrawing;
   }
-  shared.wake.notify_all();
+  // An idle worker is not woken for nothing: twice a frame, it took the main thread off its processor.
+  if (awaited) shared.wake.notify_all();
 }
 
 void GlWorker::StartHeld() {

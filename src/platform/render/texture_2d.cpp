@@ -6,6 +6,7 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/base/clock.h"
 #include "platform/render/gl/batches.h"
 #include "platform/render/gl/context.h"
 #include "platform/render/gl_worker.h"
@@ -189,6 +190,10 @@ Bytes Texture2D::Unstage() {
 bool Texture2D::StreamUpload(const uint8_t* pixels, std::size_t into, bool untilDrawn) {
   const Vec2i size(Width(), Height());
   if (format_ != TextureFormat::RGBA32 || mipmaps_ || !texture_ || uploadedSize_ != size) return false;
+  // Where neither this frame nor the last one drew the texture, its next picture is likely to be replaced unseen too,
+  // as a performer's is out of every camera's view or in frames that are not drawn: it waits in memory, and only the
+  // draw that shows one uploads it.
+  if (Time::Frame() - drawnFrame_ > 1) return false;
   GlWorker* const worker = GlWorker::Get();
   if (!worker) return false;
   if (!stream_ || stream_->generation != gl::Generation()) stream_ = std::make_unique<Stream>();
@@ -331,6 +336,7 @@ void Texture2D::SetPixel(int x, int y, Color color) {
 }
 
 void Texture2D::Bind() {
+  drawnFrame_ = Time::Frame();
   SettleUpload();
   if (!texture_) {
     texture_ = gl::Handle(gl::Kind::Texture);

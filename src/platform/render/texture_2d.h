@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -55,15 +56,17 @@ class Texture2D final : public Texture {
   void SetData(int width, int height, TextureFormat format, ByteView data);
   /// The same without a copy: the pixels are taken over, and `data` is left with the texture's former ones. Pictures of
   /// the size and format that the texture has on the GPU, such as a video's, are uploaded on the GL worker into a
-  /// second storage, which takes the first one's place when the texture is next drawn or changed.
+  /// second storage, which takes the first one's place when the texture is next drawn or changed; those of a texture
+  /// that neither this frame nor the last one drew wait for the draw that shows them, which uploads them itself.
   void SwapData(int width, int height, TextureFormat format, Bytes& data);
 
   /// Starts uploading a picture that a later frame shows, such as a video's next one, into the spare storage on the GL
   /// worker, which starts on it once this frame is drawn, so that neither this frame's draws nor showing it then wait
   /// for the upload. The pixels are taken over, and `data` is left empty. False, with `data` as it was, where the
-  /// picture cannot go ahead: without a worker, for another size or format than the texture has on the GPU, or while
-  /// another is staged. Any change of size or pixels but `SetPixel` drops it. A picture swapped in just before, whose
-  /// upload is still on its way, is not waited for: it is shown first.
+  /// picture cannot go ahead: without a worker, for another size or format than the texture has on the GPU, while
+  /// another is staged, or where neither this frame nor the last one drew the texture. Any change of size or pixels but
+  /// `SetPixel` drops it. A picture swapped in just before, whose upload is still on its way, is not waited for: it is
+  /// shown first.
   bool Stage(int width, int height, TextureFormat format, Bytes& data);
   /// Shows the staged picture as `SwapData` would show its pixels: `former` takes the texture's former ones. False,
   /// with nothing changed, when none is staged.
@@ -118,7 +121,8 @@ class Texture2D final : public Texture {
   bool mipmaps_ = false;
   bool changed_ = true;
   gl::Handle texture_;
-  Vec2i uploadedSize_{0};  ///< Of the storage that `texture_` has.
+  Vec2i uploadedSize_{0};         ///< Of the storage that `texture_` has.
+  std::int64_t drawnFrame_ = -1;  ///< The frame that last drew with it.
   AssetRef<Texture2D> repeating_;
   struct Stream;
   std::unique_ptr<Stream> stream_;  ///< The spare storage and its upload, once a picture went to the GL worker.

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -23,14 +24,21 @@ class Database final {
   using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
   explicit Database(const std::filesystem::path& file) : file_(file) {
+    std::error_code unknown;
+    const bool made = std::filesystem::file_size(file, unknown) == 0 || unknown;
     sqlite3* connection = nullptr;
     const int status = sqlite3_open(file.c_str(), &connection);
     connection_.reset(connection);
     Check(status);
     sqlite3_busy_timeout(connection, 2000);
+    // A new file is made without waiting for the disk: its switch to the log, in a journalled transaction, and the
+    // log's first header waited for it six times, in the frame that first saved. Should the machine fail before the
+    // first checkpoint, this run's settings are lost, as the log may lose a commit anyway (below), or the file comes
+    // back damaged and is set aside; there is nothing older in it.
+    if (made) Run("PRAGMA synchronous = OFF");
     // With a write-ahead log a commit survives a killed process without making the frame wait for the disk.
-    Run("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-        "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value NOT NULL)");
+    Run("PRAGMA journal_mode = WAL; CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value NOT NULL);"
+        "PRAGMA synchronous = NORMAL");
   }
 
   void Run(const char* sql) { Check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr)); }

@@ -254,6 +254,42 @@ TEST_F(GlWorkerTest, APictureStagedWhileASwappedOneIsOnItsWayIsShownAfterIt) {
   for (const auto& [target, number] : drawn) EXPECT_EQ(target->ReadPixels(), Numbered(number)) << number;
 }
 
+TEST_F(GlWorkerTest, PicturesOfATextureThatNoRecentFrameDrewWaitForTheDrawThatShowsThem) {
+  const auto texture = MakeAsset<Texture2D>(Numbered(0));
+  texture->filterMode = FilterMode::Point;
+  const auto drawnNow = [&] {
+    const auto target = MakeAsset<RenderTexture>(13, 7);
+    Graphics::Blit(texture, target);
+    return target;
+  };
+  const auto numbered = [](int number) { return TexturePixels::Of(Numbered(number)).data; };
+  ASSERT_NE(GlWorker::Get(), nullptr);
+  drawnNow();
+  Time::BeginFrame();
+  Bytes pixels = numbered(1), former;
+  ASSERT_TRUE(texture->Stage(13, 7, TextureFormat::RGBA32, pixels)) << "drawn in the frame before";
+  ASSERT_TRUE(texture->ShowStaged(former));
+
+  Time::BeginFrame();
+  for (int number = 2; number <= 4; ++number) {
+    Time::BeginFrame();
+    pixels = numbered(number);
+    EXPECT_FALSE(texture->Stage(13, 7, TextureFormat::RGBA32, pixels)) << number;
+    texture->SwapData(13, 7, TextureFormat::RGBA32, pixels);
+    EXPECT_EQ(pixels, numbered(number - 1)) << "the former pixels come back";
+  }
+  EXPECT_EQ(drawnNow()->ReadPixels(), Numbered(4)) << "the draw uploads the last picture itself";
+
+  Time::BeginFrame();
+  pixels = numbered(5);
+  ASSERT_TRUE(texture->Stage(13, 7, TextureFormat::RGBA32, pixels)) << "drawn again, its pictures go ahead again";
+  const auto beforeShown = drawnNow();
+  ASSERT_TRUE(texture->ShowStaged(former));
+  EXPECT_EQ(former, numbered(4));
+  EXPECT_EQ(beforeShown->ReadPixels(), Numbered(4));
+  EXPECT_EQ(drawnNow()->ReadPixels(), Numbered(5));
+}
+
 TEST_F(GlWorkerTest, WorkHeldUntilDrawnStartsWhenTheFrameIsDrawnOrSomethingAfterItNeedsItAndKeepsItsOrder) {
   GlWorker* const worker = GlWorker::Get();
   ASSERT_NE(worker, nullptr);
