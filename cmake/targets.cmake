@@ -87,13 +87,18 @@ function(quorva_module name)
   if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/samples/")
     set_target_properties(quorva_${name} PROPERTIES UNITY_BUILD OFF)
   endif()
+  # The sanitized trees compile the modules of src/ in batches of sixteen: no two files of a module left in its batches
+  # define the same private name, as tools/tidy, which reads each module's files as one batch, makes sure.
+  if((QUORVA_SANITIZE OR QUORVA_THREAD_SANITIZE) AND CMAKE_CURRENT_SOURCE_DIR MATCHES "^${PROJECT_SOURCE_DIR}/src/")
+    set_target_properties(quorva_${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 16)
+  endif()
 endfunction()
 
 # The sanitized builds compile each target's files in batches, one file including several (a unity build): there
 # most of a file's time goes into the headers that its neighbours parse too. quorva_compile_apart(a.cpp) leaves out
 # a file of the folder that calls it whose private names (in an anonymous namespace) another file of its target also
 # defines, as each file may. tools/tidy reads each target's other files as one batch, so a clash between two files
-# shows there, whichever batches of eight they fall in here.
+# shows there, whichever batches they fall in here.
 function(quorva_compile_apart)
   set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
