@@ -23,6 +23,10 @@ class Behaviour : public Component {
   /// True from `OnEnable` to `OnDisable`.
   bool IsActiveAndEnabled() const { return running_; }
 
+  /// True once `Destroy` has reached it, from the call on: its `OnDestroy` and the end of its `Ref`s follow at the
+  /// frame's end. Work that finishes in between (a background task's result) can tell that it is no longer wanted.
+  bool IsDestroying() const { return doomed_; }
+
   /// Runs the task's first step now. It stops when the object is deactivated or this component is destroyed, but
   /// not when it is disabled. On an inactive object nothing starts, and an error is logged.
   TaskHandle StartTask(Task task);

@@ -97,10 +97,49 @@ struct Player::Core {
   bool opening = false;  ///< An open runs.
   std::thread::id owner = std::this_thread::get_id();
 
+  /// The decoder whose frames, end and faults count; under `mutex`. Each decoder is given the number current when it
+  /// starts, and everything it hands over is checked against it under `mutex`. Retiring a decoder moves it on, so
+  /// that from then on that decoder reaches nothing, whenever its thread ends.
+  std::uint64_t decoderRun = 0;
+
   /// Replaced only with `threadLock` held, and joined outside `mutex`.
   std::mutex threadLock;
   std::jthread decoder;
+  std::shared_ptr<std::atomic<bool>> decoderDone;  ///< Set by `decoder` as it ends.
   std::jthread downloader;
+  /// Decoders retired and still winding down (a picture in flight, their track's teardown), each with its flag; under
+  /// `threadLock`.
+  std::vector<std::pair<std::jthread, std::shared_ptr<std::atomic<bool>>>> retired;
+
+  // --- The decoder's thread ---
+
+  /// Cuts the decoder off and stops it without waiting for its thread: a close, an open or a seek need not wait for a
+  /// picture in flight and the track's teardown. Once this returns, that decoder hands nothing over. Threads that have
+  /// ended are joined here, the rest by a later call or `JoinRetired`. Under `threadLock`, outside `mutex`.
+  void RetireDecoder() {
+    std::erase_if(retired, [](auto& old) {
+      if (!*old.second) return false;
+      old.first.join();
+      return true;
+    });
+    {
+      const std::lock_guard lock(mutex);
+      ++decoderRun;
+      changed.notify_all();
+    }
+    if (!decoder.joinable()) return;
+    decoder.request_stop();
+    retired.emplace_back(std::move(decoder), std::move(decoderDone));
+    decoder = {};
+  }
+
+  /// Whether the decoder of `run` may still hand over. Under `mutex`.
+  bool Counts(std::uint64_t run) const { return open && run == decoderRun; }
+
+  void JoinRetired() {
+    const std::lock_guard threads(threadLock);
+    retired.clear();
+  }
 
   // --- Clock ---
 
@@ -117,15 +156,17 @@ struct Player::Core {
 
   // --- Decoding ahead (the decoder and downloader threads) ---
 
-  /// Replaces the decoder, and starts the downloader if it is asked for and not running; the old decoder is stopped
-  /// and joined first, outside `mutex`. Nothing starts once the capture of `expected` is closed or replaced.
+  /// Replaces the decoder, and starts the downloader if it is asked for and not running; the old decoder is retired
+  /// first, outside `mutex`. Nothing starts once the capture of `expected` is closed or replaced.
   void RestartWorkers(std::uint64_t expected, std::uint64_t from) {
     const std::lock_guard threads(threadLock);
-    decoder = {};
+    RetireDecoder();
     bool download = false;
+    std::uint64_t run = 0;
     {
       const std::lock_guard lock(mutex);
       if (generation != expected || !open) return;
+      run = decoderRun;
       queue.clear();
       current.reset();
       currentShown = false;
@@ -133,13 +174,17 @@ struct Player::Core {
       audioCursor = -1;
       download = stream;
     }
-    decoder = std::jthread([this, from](std::stop_token stop) { Decode(stop, from); });
+    decoderDone = std::make_shared<std::atomic<bool>>(false);
+    decoder = std::jthread([this, from, run, done = decoderDone](std::stop_token stop) {
+      Decode(stop, run, from);
+      *done = true;
+    });
     if (download && !downloader.joinable()) downloader = std::jthread([this](std::stop_token stop) { Download(stop); });
   }
 
   void StopWorkers() {
     const std::lock_guard threads(threadLock);
-    decoder = {};
+    RetireDecoder();
     downloader = {};
   }
 
@@ -150,16 +195,18 @@ struct Player::Core {
     return segments.size() - 1;
   }
 
-  void Decode(std::stop_token stop, std::uint64_t from) {
+  /// The decoder of `run`: once retired it hands nothing more over, though it may still be winding down beside the
+  /// next one.
+  void Decode(std::stop_token stop, std::uint64_t run, std::uint64_t from) {
     std::unique_lock lock(mutex);
-    if (!open || segments.empty()) return;
+    if (!Counts(run) || segments.empty()) return;
     std::size_t index = SegmentAt(from);
     std::uint64_t lap = 0;
     try {
       while (!stop.stop_requested()) {
-        // A close empties the segments before it stops this thread.
-        changed.wait(lock, stop, [&] { return !open || segments[index].file || segments[index].failed; });
-        if (stop.stop_requested() || !open) break;
+        // A close empties the segments and retires this decoder.
+        changed.wait(lock, stop, [&] { return !Counts(run) || segments[index].file || segments[index].failed; });
+        if (!Counts(run)) return;
         if (segments[index].failed) {
           state = PlaybackState::Broken;
           break;
@@ -174,9 +221,9 @@ struct Player::Core {
                               .lastSegment = lastSegment,
                               .normals = computeNormals};
         lock.unlock();
-        DecodeSegment(stop, file, placing);
+        DecodeSegment(stop, run, file, placing);
         lock.lock();
-        if (!open) break;
+        if (!Counts(run)) return;
         from = 0;
         if (++index == segments.size()) {
           if (!settings.autoLooping) break;
@@ -186,21 +233,23 @@ struct Player::Core {
       }
     } catch (const std::exception& error) {
       if (!lock.owns_lock()) lock.lock();
+      if (!Counts(run)) return;
       LogError("A volumetric capture cannot be decoded: {}", error.what());
       state = PlaybackState::Broken;
     }
     if (!lock.owns_lock()) lock.lock();
+    if (!Counts(run)) return;
     decoderEnded = true;
     changed.notify_all();
   }
 
   /// Runs without `mutex`, but for handing frames over.
-  void DecodeSegment(const std::stop_token& stop, const std::shared_ptr<const CaptureFile>& file,
+  void DecodeSegment(const std::stop_token& stop, std::uint64_t run, const std::shared_ptr<const CaptureFile>& file,
                      const Placing& placing) {
     volumetric::DecodeSegment(stop, file, placing, [&](QueuedFrame&& queued, FrameMemory& spare) {
       std::unique_lock lock(mutex);
-      changed.wait(lock, stop, [&] { return !open || queue.size() < kFramesAhead; });
-      if (stop.stop_requested() || !open) return false;
+      changed.wait(lock, stop, [&] { return !Counts(run) || queue.size() < kFramesAhead; });
+      if (!Counts(run)) return false;
       queued.serial = nextSerial++;
       queue.push_back(std::move(queued));
       spare = this->spare.One();
@@ -377,6 +426,7 @@ Player::Player() : core_(std::make_unique<Core>()) { core_->queue.reserve(kFrame
 Player::~Player() {
   core_->generation++;
   core_->StopWorkers();
+  core_->JoinRetired();
   // The last holder may be a worker: the buffers and the speaker go on the main thread all the same.
   std::map<int, BufferSlot> released;
   {

@@ -376,6 +376,40 @@ TEST_F(VolumetricPlayer, GoesThroughItsStatesAndSeeksAndRewinds) {
   EXPECT_FALSE(player->Close());
 }
 
+TEST_F(VolumetricPlayer, AReplacedDecoderHandsNothingOverOnceTheSeekCloseOrOpenReturns) {
+  // A close, an open or a seek does not wait for the decoder it replaces to end; what that decoder still decodes, its
+  // end and its faults must reach nothing. Each round seeks near the end of a capture that does not loop, where the
+  // decoder ends soon, and seeks again while it decodes its first frame there.
+  const std::string longer = TestCapture::WriteFile(dataFolder / "longer.mp4", 90).string();
+  const std::string shorter = TestCapture::WriteFile(dataFolder / "shorter.mp4", kFrames).string();
+  settings.autoLooping = false;
+  HandOver(8, 12);
+  for (int round = 0; round < 30; ++round) {
+    ASSERT_EQ(player->Open(longer, settings), Result::Success);
+    ASSERT_TRUE(player->Seek(2950));
+    const auto target = static_cast<std::uint32_t>(round * 3);
+    ASSERT_TRUE(player->Seek(static_cast<std::int32_t>(target * 100 / 3)));
+    FrameInfo info = Frame();
+    EXPECT_EQ(info.frameId, target) << round;
+    EXPECT_GT(info.textureWidth, 0) << round;
+    EXPECT_NE(player->State(), PlaybackState::Broken) << round;
+
+    // Closed and opened on another capture: only the new one's frames come.
+    ASSERT_TRUE(player->Close());
+    ASSERT_EQ(player->Open(shorter, settings), Result::Success);
+    ASSERT_TRUE(player->Play());
+    Step(round % 4);
+    player->RenderEvent();
+    info = Frame();
+    EXPECT_EQ(info.frameId, static_cast<std::uint32_t>(round % 4)) << round;
+    EXPECT_GT(info.textureWidth, 0) << round;
+    FileInfo file;
+    ASSERT_TRUE(player->GetFileInfo(file));
+    EXPECT_EQ(file.frameCount, static_cast<std::uint32_t>(kFrames));
+  }
+  player->Dispose();
+}
+
 TEST_F(VolumetricPlayer, ClosedOrDisposedAnswersEveryCallHarmlessly) {
   for (const bool dispose : {false, true}) {
     player = MakePlayer();

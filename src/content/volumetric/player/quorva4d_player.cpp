@@ -62,8 +62,9 @@ Task OpenInBackground(Ref<Quorva4D_Player> self, std::uint64_t serial, Action on
     return plugin->Open(url, settings, [&] { return *wanted == serial; });
   };
   const Result result = co_await InBackground(std::move(open));
-  // Closed, reopened or destroyed meanwhile: the result is no longer wanted.
-  if (!self || self->openSerial_ != serial) co_return;
+  // Closed, reopened or destroyed meanwhile: the result is no longer wanted. A performer destroyed in this frame is
+  // still there until the frame's end, when its `OnDestroy` cancels the open; it hears nothing from the call on.
+  if (!self || self->IsDestroying() || self->openSerial_ != serial) co_return;
   self->opening_ = false;
   self->isPlaying = false;
   if (result != Result::Success) {

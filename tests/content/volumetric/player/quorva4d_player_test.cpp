@@ -27,9 +27,10 @@
 #include "tests/support/pixels/pixels.h"
 
 namespace {
-/// Counts the allocations of this program while it is set, for the mixer's filter. The address sanitizer keeps its
-/// own allocator, so there the count is not taken.
-std::atomic<bool> countingAllocations = false;
+/// Counts the allocations of the thread that sets it while it is set, for the mixer's filter; the player's threads go
+/// on decoding meanwhile, and a decoder that was replaced winds down beside the next one. The address sanitizer keeps
+/// its own allocator, so there the count is not taken.
+thread_local bool countingAllocations = false;
 std::atomic<int> allocations = 0;
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kCountsAllocations = false;
@@ -257,6 +258,19 @@ TEST_F(PlayerStage, AnOpenInFlightIsDroppedWhenClosedOrReopened) {
   Step(30);
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(failed, 0);
+}
+
+TEST_F(PlayerStage, APerformerDestroyedHearsNothingOfAnOpenThatEndsBeforeTheFramesEnd) {
+  // In lockstep the open's result is taken in the next frame, before that frame's end destroys the performer.
+  Time::SetLockstep(true);
+  int heard = 0;
+  player->OnOpenAsyncErrorNotify.Connect([&](Ref<Quorva4D_Player>, const std::string&, int) { ++heard; });
+  player->Url = Take(60).string();
+  player->OpenAsync([&] { ++heard; }, true);
+  Destroy(Named("Performer"));
+  Step(3);
+  EXPECT_FALSE(player);
+  EXPECT_EQ(heard, 0);
 }
 
 TEST_F(PlayerStage, AnOpenOnAnInactiveObjectDrawsOnceItIsActive) {
