@@ -12,7 +12,7 @@ bool LooksFor(PlaneFindingMode mode, DetectedPlaneType type) {
   return mode == own || mode == PlaneFindingMode::HorizontalAndVertical;
 }
 
-std::vector<Vec3> PointsInView(const Room& room, const Lens& lens) {
+std::vector<Vec3> PointsSeen(const Room& room, const Lens& lens) {
   std::vector<Vec3> points;
   for (const Vec2& glance : kGlances) {
     const Ray ray = lens.RayThrough(glance);
@@ -50,10 +50,17 @@ Pose PoseOnSurface(Vec3 point, Vec3 normal, Vec3 eye) {
   return {point, away == Vec3() ? FromToRotation(kUp, normal) : LookRotation(away, normal)};
 }
 
+const std::vector<Vec3>& PlaneFinder::PointsInView(const Room& room, const Lens& lens) {
+  if (!seen_ || seen_->room != room.Serial() || !(seen_->lens == lens)) {
+    seen_ = Seen{room.Serial(), lens, PointsSeen(room, lens)};
+  }
+  return seen_->points;
+}
+
 void PlaneFinder::Search(const Room& room, const Lens& lens, PlaneFindingMode mode, float seconds) {
   DropVanished(room);
   if (mode == PlaneFindingMode::Disabled || !settings_.findable) return;
-  const std::vector<Vec3> points = PointsInView(room, lens);
+  const std::vector<Vec3>& points = PointsInView(room, lens);
   for (const Surface& surface : room.Surfaces()) {
     if (!LooksFor(mode, surface.type)) continue;
     if (const std::optional<Vec2> spot = FirstOn(surface, points)) Watch(surface, *spot, seconds);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "simulator/ledger.h"
@@ -33,6 +35,14 @@ class PlaneFinder final {
     Shared<DetectedPlane> plane;
   };
 
+  /// Where the camera's glances meet the room: the same while neither the room nor the lens changes.
+  struct Seen {
+    std::uint64_t room = 0;
+    Lens lens;
+    std::vector<Vec3> points;
+  };
+
+  const std::vector<Vec3>& PointsInView(const Room& room, const Lens& lens);
   void DropVanished(const Room& room);
   void Watch(const Surface& surface, Vec2 spot, float seconds);
   void Grow(Sighting& sighting, float seconds) const;
@@ -41,6 +51,7 @@ class PlaneFinder final {
   Ledger& ledger_;
   const PlaneSettings& settings_;
   std::vector<Sighting> sightings_;
+  std::optional<Seen> seen_;
 };
 
 /// The pose of a hit: y along the normal, z along the surface and away from the eye.

@@ -1,5 +1,7 @@
 #include "simulator/room.h"
 
+#include <atomic>
+
 namespace quorva::simulator {
 namespace {
 
@@ -30,6 +32,11 @@ std::optional<Passage> Pass(const Ray& ray, const Bounds& box) {
   return passage.exit.distance >= 0 && std::isfinite(passage.exit.distance) ? std::optional(passage) : std::nullopt;
 }
 
+std::uint64_t NextSerial() {
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
+
 std::vector<Surface> ShellSurfaces() {
   const Bounds inside = Room::Inside();
   const Vec3 size = inside.size;
@@ -47,7 +54,7 @@ std::vector<Surface> ShellSurfaces() {
 
 }  // namespace
 
-Room::Room(const RoomSettings& settings) : surfaces_(ShellSurfaces()) {
+Room::Room(const RoomSettings& settings) : serial_(NextSerial()), surfaces_(ShellSurfaces()) {
   if (settings.furnished) pieces_ = LoadPieces("simulator/furniture.json");
   pieces_.insert(pieces_.end(), settings.obstacles.begin(), settings.obstacles.end());
   for (const Piece& piece : pieces_) {

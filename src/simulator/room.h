@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,8 @@ class Room final {
   /// How near the walls a phone is held, at the most.
   static constexpr float kClearance = 0.2f;
 
+  /// Which room this is: no two made in a run share one, and a room never changes.
+  std::uint64_t Serial() const { return serial_; }
   const std::vector<Piece>& Pieces() const { return pieces_; }
   const std::vector<Surface>& Surfaces() const { return surfaces_; }
 
@@ -40,6 +43,7 @@ class Room final {
   bool InSight(Vec3 eye, Vec3 point) const;
 
  private:
+  std::uint64_t serial_;
   std::vector<Piece> pieces_;
   std::vector<Bounds> obstacles_;
   std::vector<Surface> surfaces_;

@@ -1,5 +1,8 @@
 #include "platform/audio/voice.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/audio/audio_output.h"
 
 namespace quorva {
@@ -47,6 +50,27 @@ void Voice::AddTo(std::span<float> samples, Vec2 gain, bool loop) const {
     out[2 * i + 1] += frame.y * ramp.y;
   };
   std::ptrdiff_t i = 0;
+  if (step == 1 && start == std::floor(start)) {
+    // At the output's rate, starting on one of the clip's frames, each sample is a frame of the clip: none lies
+    // between two to be weighed (a streamed clip, which its filter fills, plays so).
+    const auto first = static_cast<std::ptrdiff_t>(start);
+    const std::ptrdiff_t inside = std::clamp<std::ptrdiff_t>(count - first, 0, frameCount);
+    if (channels == 2 && rise == Vec2(0)) {
+      // A steady gain, and the clip's frames side by side as the block's: the loop runs in vector lanes.
+      const float* __restrict const clipFrames = data + 2 * first;
+      float* __restrict const into = out;
+      for (; i < inside; ++i) {
+        into[2 * i] += clipFrames[2 * i] * from.x;
+        into[2 * i + 1] += clipFrames[2 * i + 1] * from.y;
+      }
+    } else if (channels == 2) {
+      for (; i < inside; ++i) add(i, Vec2(data[2 * (first + i)], data[2 * (first + i) + 1]));
+    } else {
+      for (; i < inside; ++i) add(i, Vec2(data[(first + i) * channels], data[(first + i) * channels + right]));
+    }
+    for (; i < frameCount; ++i) add(i, frameAt(first + i));
+    return;
+  }
   // While both frames between which a sample falls are the clip's own, they are read without a test for each.
   for (; i < frameCount; ++i) {
     const double place = start + static_cast<double>(i) * step;

@@ -122,6 +122,33 @@ TEST_F(Audio, ResamplesAClipAndEndsOrLoopsIt) {
   EXPECT_LT(source->Time(), source->Clip()->Length());
 }
 
+// A clip at the output's rate plays frame for frame, a buffer's end and the clip's wrap or end falling anywhere.
+TEST_F(Audio, AClipAtTheOutputsRatePlaysFrameForFrameToItsEndOrRoundAgain) {
+  constexpr int kFrames = 1500;  // Neither a buffer's length nor a multiple of it.
+  for (const int channels : {1, 2}) {
+    for (const bool loop : {false, true}) {
+      Sound sound{AudioOutput::kSampleRate, channels, {}};
+      for (int i = 0; i < kFrames * channels; ++i) sound.samples.push_back(static_cast<float>(i % 997) / 1000 - 0.4f);
+      const std::string name = fmt::format("clip{}{}.wav", channels, loop);
+      AddResource(name, AsText(EncodeWav(sound)));
+      Tape tape;
+      const Ref<AudioSource> source = Source(fmt::format(R"("clip": "{}", "loop": {})", name, loop));
+      StepSeconds(0.2f);
+      ASSERT_GT(tape.samples.size(), 2u * 2 * kFrames);
+      const Sound& played = source->Clip()->Data();
+      for (std::size_t frame = 0; frame < tape.samples.size() / 2; ++frame) {
+        const std::size_t at = loop ? frame % kFrames : frame;
+        const float left = at < kFrames ? played.samples[at * channels] : 0;
+        const float right = at < kFrames ? played.samples[at * channels + channels - 1] : 0;
+        // Neighbouring frames differ by a thousandth; the clock's rounding moves a sample by far less.
+        ASSERT_NEAR(tape.samples[2 * frame], left, 1e-5f) << channels << loop << " at " << frame;
+        ASSERT_NEAR(tape.samples[2 * frame + 1], right, 1e-5f) << channels << loop << " at " << frame;
+      }
+      Destroy(source->Owner());
+    }
+  }
+}
+
 TEST_F(Audio, MultipliesTheVolumesOfSourceGroupsAndListenerAndClipsTheSum) {
   Tape tape;
   const Ref<AudioSource> source = Source(R"("clip": "level.wav", "volume": 7, "outputGroup": "BGM", "outputMixer": {

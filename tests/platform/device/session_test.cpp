@@ -135,6 +135,17 @@ TEST_F(DirectSession, FindsPlanesOfTheKindAskedForAndGrowsThem) {
   EXPECT_THAT(wall.pose.Up(), Near(-kForward));
 }
 
+// What the camera sees is worked out again when the room changes, though the phone is held still.
+TEST_F(DirectSession, ABoxPutUnderAStillPhoneGetsAPlaneOnItsTop) {
+  StepUntilPlane();
+  ChangePhone(R"({"room": {"obstacles": [{"center": [0, 0.3, 1], "size": [0.8, 0.6, 0.8], "plane": true}]}})");
+  StepSeconds(2);
+  const std::vector<Shared<DetectedPlane>> planes = Found<DetectedPlane>();
+  EXPECT_TRUE(std::ranges::any_of(
+      planes, [](const Shared<DetectedPlane>& plane) { return std::abs(plane->centerPose.position.y - 0.6f) < 1e-3f; }))
+      << planes.size() << " planes, none on the box";
+}
+
 TEST_F(DirectSession, AnAnchorOutlivesAMergeAndCanBeLost) {
   const Shared<DetectedPlane> floor = StepUntilPlane();
   const Ref<DeviceAnchor> anchor = Session::CreateAnchor({kAhead, {}}, floor);
