@@ -49,44 +49,25 @@ ImageHandler& ImageHandler::Instance() { return Single<ImageHandler>::Instance()
 
 ImageHandler::ImageHandler() : library_(Library::Load()) { library_->initialize(); }
 
-std::optional<ImageHandler::Rectification> ImageHandler::PrepareRectification(const ar::CameraDataContainer& frame,
-                                                                              const VpsCameraData& output) {
-  if (!frame.data) return std::nullopt;
+bool ImageHandler::TryRectifyImage(const ar::CameraDataContainer& frame, VpsCameraData& output, Bytes& bytes) {
+  bytes.clear();
+  if (!frame.data) return false;
   const auto width = static_cast<std::uint32_t>(frame.imageSize.x);
   const auto height = static_cast<std::uint32_t>(frame.imageSize.y);
   if (mInputCameraData.mWidth != width || mInputCameraData.mHeight != height || !isProcessReady) {
     // Cleared first, so that a refusal leaves the parameters to be sent again with the next frame.
     isProcessReady = false;
-    if (!SetCameraParameters(frame, output)) return std::nullopt;
+    if (!SetCameraParameters(frame, output)) return false;
     isProcessReady = true;
   }
-  if (frame.data->pixels.size() < std::size_t(width) * height) return std::nullopt;
-  return Rectification(library_, mInputCameraData, output, frame.data);
-}
-
-ImageHandler::Rectification::Rectification(std::shared_ptr<Library> library, VpsCameraData input, VpsCameraData output,
-                                           Shared<LuminanceImage> plane)
-    : library_(std::move(library)), input_(input), output_(output), plane_(std::move(plane)) {}
-
-std::optional<RectifiedImage> ImageHandler::Rectification::operator()() const {
-  VpsCameraData input = input_;
-  input.mImageData = plane_->pixels.data();  // The plane is only lent for the call.
-  VpsCameraData result = output_;
-  if (library_->rectify(input, &result) == 0 || !result.mImageData) return std::nullopt;
-  // The library's bytes are its own until its next call.
-  RectifiedImage image{result, Bytes(result.mImageData, result.mImageData + result.mImageDataSize)};
-  image.camera.mImageData = image.png.data();
-  return image;
-}
-
-bool ImageHandler::TryRectifyImage(const ar::CameraDataContainer& frame, VpsCameraData& output, Bytes& bytes) {
-  bytes.clear();
-  const std::optional<Rectification> rectification = PrepareRectification(frame, output);
-  if (!rectification) return false;
-  std::optional<RectifiedImage> image = (*rectification)();
-  if (!image) return false;
-  bytes = std::move(image->png);
-  output = image->camera;  // Its bytes moved with the buffer.
+  if (frame.data->pixels.size() < std::size_t(width) * height) return false;
+  mInputCameraData.mImageData = frame.data->pixels.data();
+  VpsCameraData result = output;
+  const bool rectified = library_->rectify(mInputCameraData, &result) != 0;
+  mInputCameraData.mImageData = nullptr;  // The plane is only lent for the call.
+  if (!rectified || !result.mImageData) return false;
+  output = result;
+  bytes.assign(result.mImageData, result.mImageData + result.mImageDataSize);
   return true;
 }
 

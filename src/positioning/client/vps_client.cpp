@@ -5,7 +5,6 @@
 #include "platform/base/clock.h"
 #include "platform/base/error.h"
 #include "platform/base/log.h"
-#include "platform/scene/background.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "positioning/client/configs.h"
@@ -131,22 +130,15 @@ Task PoseManager::ProcessAsync(ar::CameraDataContainer data, Completion completi
   const std::shared_ptr<PoseManager> self = shared_from_this();
   LogInfo("[tessik_sample] [PrecessAsync] Thread id : {}", ThreadId());
   if (!mProtobufHandler) co_return;
-  const VpsCameraData target = mProtobufHandler->GetCameraSetting();
-  std::optional<RectifiedImage> image;
-  if (std::optional<ImageHandler::Rectification> rectification =
-          ImageHandler::Instance().PrepareRectification(data, target)) {
-    // The resampling and the PNG are milliseconds of work, which a worker does while the frames go on; the request
-    // goes out in the frame that finds them done (in lockstep the frame waits for them, so that a run repeats).
-    image = co_await BackgroundJob<std::optional<RectifiedImage>>::Take(StartInBackground(*std::move(rectification)));
-    if (!mProtobufHandler) co_return;  // Released meanwhile: no one waits for the request.
-  }
-  if (!image) {
+  VpsCameraData target = mProtobufHandler->GetCameraSetting();
+  Bytes png;
+  if (!ImageHandler::Instance().TryRectifyImage(data, target, png)) {
     LogWarning("[tessik_sample][VPS_PoseManager] Message Generation Error");
     completion(-40101, std::nullopt, "grpcInfo", "Image Rectify Fail");
     LogWarning("[tessik_sample] Image Rectification exception");
     co_return;
   }
-  Task call = RequestUsingGrpc(mProtobufHandler->GenerateVpsProtobufMessage(data, &image->png), std::move(completion));
+  Task call = RequestUsingGrpc(mProtobufHandler->GenerateVpsProtobufMessage(data, &png), std::move(completion));
   co_await std::move(call);
 }
 

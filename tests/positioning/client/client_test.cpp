@@ -161,21 +161,6 @@ TEST_F(ClientTest, AReleasedClientsLateAnswerChangesNothing) {
   EXPECT_FALSE(client->isProcessReady);
 }
 
-// The frame is rectified on a worker while the frames go on; a release meanwhile leaves the request unsent.
-TEST_F(ClientTest, AClientReleasedWhileItsFrameIsRectifiedSendsNothingAndTellsNobody) {
-  Serve();
-  const std::shared_ptr<VPSClient> client = Ready();
-  Connect(*client);
-  ar::CameraDataContainer frame;
-  ASSERT_TRUE(ar::ARSessionWrapper::Instance().GetLatestCameraData(frame));
-  const TaskHandle process = StartOwnerlessTask(client->Process(frame));
-  client->Release();
-  ASSERT_TRUE(StepUntil([&] { return !process.IsRunning(); }));
-  StepSeconds(0.2f);
-  EXPECT_TRUE(events->results.empty());
-  EXPECT_TRUE(events->errors.empty());
-}
-
 TEST_F(ClientTest, AnAnswerForAnOwnerThatIsGoneIsTakenAndToldToNobody) {
   Serve();
   const std::shared_ptr<VPSClient> client = Ready();
