@@ -1,8 +1,5 @@
 #include "platform/media/media_decoder.h"
 
-#include <pthread.h>
-#include <sched.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -15,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/error.h"
+#include "platform/base/main_thread.h"
 #include "platform/media/ffmpeg.h"
 #include "platform/net/http.h"
 
@@ -293,16 +291,8 @@ class MediaDecoder::Worker final {
 
   // The worker's side.
 
-  /// The worker and the codec's threads that it starts, which take its policy, make pictures ahead of their reader.
-  /// The reader wakes the worker as it takes a picture, in the middle of its frame; as batch work, the woken threads
-  /// do not take the reader's processor from it there, but wait for it to sleep or for the scheduler's tick, and keep
-  /// their share of the processors.
-  static void RunAsBatchWork() {
-    const sched_param batch{};
-    pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
-  }
-
   void Run(MediaSource source) {
+    // It and the codec's threads make pictures ahead of their reader, who wakes them as it takes one.
     RunAsBatchWork();
     try {
       Open(std::move(source));
