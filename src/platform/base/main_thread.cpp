@@ -1,5 +1,8 @@
 #include "platform/base/main_thread.h"
 
+#include <pthread.h>
+#include <sched.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -25,6 +28,11 @@ std::vector<std::function<void()>> TakePosted() {
 bool IsMainThread() {
   static const std::thread::id mainThread = std::this_thread::get_id();
   return std::this_thread::get_id() == mainThread;
+}
+
+void RunAsBatchWork() {
+  const sched_param batch{};
+  pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
 }
 
 void detail::StopOffMainThread(const char* what) {

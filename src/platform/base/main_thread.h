@@ -21,6 +21,12 @@ inline void RequireMainThread([[maybe_unused]] const char* what) {
 #endif
 }
 
+/// For a worker that the main thread wakes in the middle of its frame (a decoder as it takes a picture, the GL worker
+/// as it hands back the context), on the calling thread and the threads it starts after, which take its policy: as
+/// batch work, a woken worker does not take the main thread's processor from it there, but waits for it to sleep or for
+/// the scheduler's tick, and keeps its share of the processors.
+void RunAsBatchWork();
+
 /// Runs `work` on the main thread at the start of the next frame, in the order of posting. Safe on any thread.
 void PostToMainThread(std::function<void()> work);
 

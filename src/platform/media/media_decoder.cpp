@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/base/error.h"
+#include "platform/base/main_thread.h"
 #include "platform/media/ffmpeg.h"
 #include "platform/net/http.h"
 
@@ -291,6 +292,8 @@ class MediaDecoder::Worker final {
   // The worker's side.
 
   void Run(MediaSource source) {
+    // It and the codec's threads make pictures ahead of their reader, who wakes them as it takes one.
+    RunAsBatchWork();
     try {
       Open(std::move(source));
       Decode();

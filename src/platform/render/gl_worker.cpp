@@ -119,6 +119,8 @@ struct GlWorker::Shared : std::enable_shared_from_this<Shared> {
   }
 
   void Run(std::promise<bool>& started) {
+    // The main thread hands the context back to it, waking it, as each stretch of its drawing ends.
+    RunAsBatchWork();
     const bool isCurrent = context->MakeCurrent();
     started.set_value(isCurrent);
     if (!isCurrent) return;

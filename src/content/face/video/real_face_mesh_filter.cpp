@@ -179,10 +179,11 @@ void RealFaceMeshFilter::UpdateMesh(bool grown) {
   bool inView = false;
   if (!m_MeshVertices.empty()) {
     MeshData& mesh = tempMesh->Edit();
+    // Cleared, the mesh keeps its lists' memory, its one sub-mesh's too: each frame copies into it, allocating nothing.
     mesh.Clear();
     mesh.vertices = m_MeshVertices;
     if (m_MeshNormals.size() == m_MeshVertices.size()) mesh.normals = m_MeshNormals;
-    mesh.subMeshes = {triangles};
+    mesh.subMeshes.front() = triangles;
     mesh.Validate();
     GetComponent<MeshFilter>()->SetSharedMesh(tempMesh);
     inView = GetPerfactContainBounds();
@@ -212,10 +213,12 @@ void RealFaceMeshFilter::MapToView() {
   if (!mainCam) mainCam = ar::ARCameraManager::ARCamera();
   if (!mainCam) return;
   const Mat4& toWorld = GetTransform()->LocalToWorld();
-  worldVertices.clear();
-  for (const Vec3& vertex : m_MeshVertices) worldVertices.push_back(quorva::TransformPoint(toWorld, vertex));
+  worldVertices.resize(m_MeshVertices.size());
+  std::ranges::transform(m_MeshVertices, worldVertices.begin(),
+                         [&](const Vec3& vertex) { return quorva::TransformPoint(toWorld, vertex); });
   mainCam->WorldToViewportPoints(worldVertices, viewportPoints);
-  for (const Vec3& point : viewportPoints) m_MeshUVs.push_back(Vec2(point));
+  m_MeshUVs.resize(viewportPoints.size());
+  std::ranges::transform(viewportPoints, m_MeshUVs.begin(), [](const Vec3& point) { return Vec2(point); });
 }
 
 void RealFaceMeshFilter::CopyCameraPicture() {
@@ -240,7 +243,6 @@ void RealFaceMeshFilter::UpdateSkinColor() {
 }
 
 Color RealFaceMeshFilter::GetSkinColor() {
-  colors.clear();
   if (!renderTexture) return Color::White();
   const Vec2i picture = renderTexture->Size();
   blocks.clear();
@@ -252,20 +254,22 @@ Color RealFaceMeshFilter::GetSkinColor() {
   // Each block is read back on its own, and each copies its few pixels, where one read of the region that holds them
   // all copied a good part of the face.
   renderTexture->ReadPixels(blocks, regions);
+  Color sum(0, 0, 0, 0);
+  std::size_t count = 0;
   for (std::size_t i = 0; i < blocks.size(); ++i) {
     const PixelBlock& block = blocks[i];
     const Image& region = regions[i];
     // Column by column, each from the bottom up; the block read back is upright.
     for (int x = 0; x < block.size.x; ++x) {
       for (int up = 0; up < block.size.y; ++up) {
-        colors.push_back(std::bit_cast<Color32>(region.At(x, block.size.y - 1 - up)).ToColor());
+        const Color color = std::bit_cast<Color32>(region.At(x, block.size.y - 1 - up)).ToColor();
+        sum = Color(sum.r + color.r, sum.g + color.g, sum.b + color.b, 0);
       }
     }
+    count += static_cast<std::size_t>(block.size.x) * static_cast<std::size_t>(block.size.y);
   }
-  if (colors.empty()) return Color::White();
-  Color sum(0, 0, 0, 0);
-  for (const Color& color : colors) sum = Color(sum.r + color.r, sum.g + color.g, sum.b + color.b, 0);
-  const auto n = static_cast<float>(colors.size());
+  if (count == 0) return Color::White();
+  const auto n = static_cast<float>(count);
   return {sum.r / n, sum.g / n, sum.b / n, 1};
 }
 

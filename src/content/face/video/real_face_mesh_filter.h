@@ -103,7 +103,6 @@ class RealFaceMeshFilter final : public Behaviour {
   std::vector<Vec3> worldVertices;   ///< This frame's vertices in the world; the memory serves every frame.
   std::vector<Vec3> viewportPoints;  ///< Where the camera sees them; the memory serves every frame.
   std::vector<std::uint32_t> m_MeshIndices;
-  std::vector<Color> colors;
   std::vector<PixelBlock> blocks;  ///< Those of the sample vertices.
   std::vector<Image> regions;      ///< Their read-backs, whose memory serves again.
   std::vector<Shared<AugmentedFace>> m_AugmentedFaceList;

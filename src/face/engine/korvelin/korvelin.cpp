@@ -4,7 +4,6 @@
 #include <Eigen/LU>
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <new>
 #include <span>
 
@@ -114,6 +113,26 @@ using Quad = double __attribute__((vector_size(32)));
 
 [[gnu::always_inline]] inline void StoreQuad(double* to, Quad values) { __builtin_memcpy(to, &values, sizeof values); }
 
+/// `SumOfThree` in lanes of four: column `col` of a (rows x 3) b, with b three values, assigned to `out` or added to
+/// it. Every paired row sums as a packet does, whatever lane it falls in.
+template <bool kAdd>
+[[gnu::always_inline]] inline void SumOfThreeIn(double* out, Eigen::Index rows, Eigen::Index col, const double* a,
+                                                const double* b) {
+  const double *a0 = a, *a1 = a + rows, *a2 = a + 2 * rows;
+  const double b0 = b[0], b1 = b[1], b2 = b[2];
+  const Quad q0 = {b0, b0, b0, b0}, q1 = {b1, b1, b1, b1}, q2 = {b2, b2, b2, b2};
+  const PairedRows paired(rows, col);
+  Eigen::Index r = paired.begin;
+  for (; r + 4 <= paired.end; r += 4) {
+    const Quad sum = (LoadQuad(a0 + r) * q0 + LoadQuad(a1 + r) * q1) + LoadQuad(a2 + r) * q2;
+    StoreQuad(out + r, kAdd ? LoadQuad(out + r) + sum : sum);
+  }
+  const auto set = [&](Eigen::Index row, double value) { out[row] = kAdd ? out[row] + value : value; };
+  for (; r < paired.end; ++r) set(r, (a0[r] * b0 + a1[r] * b1) + a2[r] * b2);
+  for (r = 0; r < paired.begin; ++r) set(r, a0[r] * b0 + (a1[r] * b1 + a2[r] * b2));
+  for (r = paired.end; r < rows; ++r) set(r, a0[r] * b0 + (a1[r] * b1 + a2[r] * b2));
+}
+
 /// out += a b' for a and b of rows x 3 and out of rows x rows (all column-major), each value summed as
 /// `SumOfThree<true>` sums it into column `col` with row `col` of b: (a0 b0 + a1 b1) + a2 b2 for the paired rows,
 /// a0 b0 + (a1 b1 + a2 b2) for a row left over. Lanes of any width give those bits, so it runs four rows at a time.
@@ -136,21 +155,58 @@ using Quad = double __attribute__((vector_size(32)));
   }
 }
 
-#pragma GCC diagnostic pop
-
-[[gnu::target("avx")]] void AddProductOfThreeWide(double* out, Eigen::Index rows, const double* a, const double* b) {
-  AddProductOfThreeIn(out, rows, a, b);
+/// Turns each row of b, rows x 3 (column-major), by R as `PlacePoints` turns a point: its first two coordinates
+/// (a packet) sum their first two terms first, its last one its last two, and the zero offset is added, which makes a
+/// negative zero positive. Each row is its own, so the lanes run down the columns, four rows at a time.
+[[gnu::always_inline]] inline void TurnRowsIn(double* b, Eigen::Index rows, const double* R) {
+  double *x = b, *y = b + rows, *z = b + 2 * rows;
+  Quad turn[9];
+  for (int k = 0; k < 9; ++k) turn[k] = Quad{R[k], R[k], R[k], R[k]};
+  const Quad &r00 = turn[0], &r10 = turn[1], &r20 = turn[2], &r01 = turn[3], &r11 = turn[4], &r21 = turn[5],
+             &r02 = turn[6], &r12 = turn[7], &r22 = turn[8];
+  const Quad zero = {0, 0, 0, 0};
+  Eigen::Index r = 0;
+  for (; r + 4 <= rows; r += 4) {
+    const Quad qx = LoadQuad(x + r), qy = LoadQuad(y + r), qz = LoadQuad(z + r);
+    StoreQuad(x + r, ((qx * r00 + qy * r01) + qz * r02) + zero);
+    StoreQuad(y + r, ((qx * r10 + qy * r11) + qz * r12) + zero);
+    StoreQuad(z + r, (qx * r20 + (qy * r21 + qz * r22)) + zero);
+  }
+  for (; r < rows; ++r) {
+    const double px = x[r], py = y[r], pz = z[r];
+    x[r] = ((px * R[0] + py * R[3]) + pz * R[6]) + 0.0;
+    y[r] = ((px * R[1] + py * R[4]) + pz * R[7]) + 0.0;
+    z[r] = (px * R[2] + (py * R[5] + pz * R[8])) + 0.0;
+  }
 }
 
-void AddProductOfThreePlain(double* out, Eigen::Index rows, const double* a, const double* b) {
-  AddProductOfThreeIn(out, rows, a, b);
+#pragma GCC diagnostic pop
+
+/// One point's terms of `AddSightTerms`, with b its m x 3 block of the shapes, not yet turned, and M room for as much.
+[[gnu::always_inline]] inline void AddPointTermsIn(double* h, double* e, double* b, double* M, Eigen::Index rows,
+                                                   const double* R, const double* N, const double* q) {
+  TurnRowsIn(b, rows, R);
+  for (Eigen::Index c = 0; c < 3; ++c) SumOfThreeIn<false>(M + c * rows, rows, c, b, N + 3 * c);
+  AddProductOfThreeIn(h, rows, M, b);
+  SumOfThreeIn<true>(e, rows, 0, M, q);
+}
+
+[[gnu::target("avx")]] void AddPointTermsWide(double* h, double* e, double* b, double* M, Eigen::Index rows,
+                                              const double* R, const double* N, const double* q) {
+  AddPointTermsIn(h, e, b, M, rows, R, N, q);
+}
+
+void AddPointTermsPlain(double* h, double* e, double* b, double* M, Eigen::Index rows, const double* R, const double* N,
+                        const double* q) {
+  AddPointTermsIn(h, e, b, M, rows, R, N, q);
 }
 
 /// Most of the fit's arithmetic. AVX's lanes, without fused multiply-adds, round every product and sum as the plain
 /// packets do.
-void AddProductOfThree(double* out, Eigen::Index rows, const double* a, const double* b) {
-  static const auto add = __builtin_cpu_supports("avx") ? AddProductOfThreeWide : AddProductOfThreePlain;
-  add(out, rows, a, b);
+void AddPointTerms(double* h, double* e, double* b, double* M, Eigen::Index rows, const double* R, const double* N,
+                   const double* q) {
+  static const auto add = __builtin_cpu_supports("avx") ? AddPointTermsWide : AddPointTermsPlain;
+  add(h, e, b, M, rows, R, N, q);
 }
 
 }  // namespace
@@ -242,19 +298,15 @@ bool AddSightTerms(Matrix* H, Matrix* d, const Matrix* shapes, const int* rows, 
   if (!HasShape(H, m, m) || !HasShape(d, m, 1) || !HasShape(R, 3, 3) || points->rows != 1 || points->cols % 3 != 0 ||
       !HasShape(projectors, 3, points->cols) || shapes->cols != points->cols || !AreBelow(rows, m, shapes->rows))
     return false;
-  const std::unique_ptr<Matrix, decltype(&Release)> turned(Allocate(m, 3), &Release);
   const Map<const MatrixXd> from = View(shapes);
-  Map<MatrixXd> B = View(turned.get()), h = View(H), e = View(d);
-  MatrixXd M(m, 3);
+  Map<MatrixXd> h = View(H), e = View(d);
+  MatrixXd B(m, 3), M(m, 3);
   for (int p = 0; p < points->cols / 3; ++p) {
     for (int k = 0; k < 3; ++k) {
       for (int r = 0; r < m; ++r) B(r, k) = from(rows[r], 3 * p + k);
     }
-    PlacePoints(turned.get(), R, Eigen::Vector3d::Zero());
     const Eigen::Matrix3d N = Eigen::Matrix3d::Identity() - Map<const Eigen::Matrix3d>(View(projectors).data() + 9 * p);
-    for (int c = 0; c < 3; ++c) SumOfThree<false>(&M(0, c), m, c, B.data(), N.col(c));
-    AddProductOfThree(h.data(), m, M.data(), B.data());
-    SumOfThree<true>(e.data(), m, 0, M.data(), Map<const Eigen::Vector3d>(View(points).data() + 3 * p));
+    AddPointTerms(h.data(), e.data(), B.data(), M.data(), m, View(R).data(), N.data(), View(points).data() + 3 * p);
   }
   return true;
 }
