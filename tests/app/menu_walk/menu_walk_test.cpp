@@ -180,9 +180,9 @@ class MenuWalk : public test::InAppMenu, public testing::WithParamInterface<cons
     Await(C_Photography::Cb_EndPhotoCapture, "the photo of " + name);
     const std::string path = bus->Last(C_Photography::Cb_EndPhotoCapture)[0].As<std::string>();
     Confirm("Photo Capture Success!!");
-    const Image photo = DecodeImage(ReadFile(path));
-    WriteFile(pictures / (name + ".png"), EncodePng(photo));
-    return photo;
+    // The photo is kept for whoever looks into the walk as the player wrote it, not compressed again.
+    CopyFile(path, pictures / (name + std::filesystem::path(path).extension().string()));
+    return DecodeImage(ReadFile(path));
   }
 
   /// Records a clip of about a second and a half with the record button, and checks that it has its frames.
