@@ -20,7 +20,7 @@ void Behaviour::SetEnabled(bool enabled) {
 }
 
 TaskHandle Behaviour::StartTask(Task task) {
-  if (ended_) return {};
+  if (doomed_) return {};
   if (!OwnObject().ActiveInHierarchy()) {
     LogError("{} cannot start a task: \"{}\" is inactive", SimpleName(typeid(*this)), Name());
     return {};
@@ -68,13 +68,13 @@ void Behaviour::StartOnce() {
 
 void Behaviour::Doom() {
   doomed_ = true;
+  StopAllTasks();
   FollowEnabled();
 }
 
 bool Behaviour::End() {
   if (std::exchange(ended_, true)) return false;
   Doom();
-  StopAllTasks();
   if (awake_) Run(&Behaviour::OnDestroy, "OnDestroy");
   return true;
 }

@@ -24,11 +24,13 @@ class Behaviour : public Component {
   bool IsActiveAndEnabled() const { return running_; }
 
   /// True once `Destroy` has reached it, from the call on: its `OnDestroy` and the end of its `Ref`s follow at the
-  /// frame's end. Work that finishes in between (a background task's result) can tell that it is no longer wanted.
+  /// frame's end. Work of its own that it did not start as its task can tell so that its result is no longer wanted.
   bool IsDestroying() const { return doomed_; }
 
-  /// Runs the task's first step now. It stops when the object is deactivated or this component is destroyed, but
-  /// not when it is disabled. On an inactive object nothing starts, and an error is logged.
+  /// Runs the task's first step now. It stops when the object is deactivated or this component is destroyed (from
+  /// the `Destroy` call on, not at the frame's end when `OnDestroy` runs, so that no result of work that finishes in
+  /// between reaches it), but not when it is disabled. On an inactive object nothing starts, and an error is logged;
+  /// on a destroyed one nothing starts.
   TaskHandle StartTask(Task task);
   void StopAllTasks();
 

@@ -165,129 +165,122 @@ TEST_F(GlWorkerTest, PicturesSwappedIntoATextureAreUploadedThereAndNoneOverwrite
   EXPECT_EQ(pictures(), onWorker) << "the same as uploaded on the main thread";
 }
 
-TEST_F(GlWorkerTest, AStagedPictureIsShownOnlyWhenAskedForAndOneDroppedComesBackWhole) {
-  const auto texture = MakeAsset<Texture2D>(Numbered(0));
-  texture->filterMode = FilterMode::Point;
-  const auto drawnNow = [&] {
+/// A point-sampled texture of picture 0, and the pictures that can be staged into it.
+class StagedPictures : public GlWorkerTest {
+ protected:
+  StagedPictures() { texture->filterMode = FilterMode::Point; }
+
+  /// A new target into which the texture, as it is now, is drawn.
+  AssetRef<RenderTexture> DrawnNow() const {
     const auto target = MakeAsset<RenderTexture>(13, 7);
     Graphics::Blit(texture, target);
     return target;
-  };
-  const auto numbered = [](int number) { return TexturePixels::Of(Numbered(number)).data; };
+  }
+
+  static Bytes PixelsOf(int number) { return TexturePixels::Of(Numbered(number)).data; }
+
+  const AssetRef<Texture2D> texture = MakeAsset<Texture2D>(Numbered(0));
+};
+
+TEST_F(StagedPictures, AStagedPictureIsShownOnlyWhenAskedForAndOneDroppedComesBackWhole) {
   ASSERT_NE(GlWorker::Get(), nullptr);
-  drawnNow();  // The texture has its storage on the GPU from now on.
+  DrawnNow();  // The texture has its storage on the GPU from now on.
 
   std::vector<AssetRef<RenderTexture>> drawn;
   for (int number = 1; number <= 5; ++number) {
-    Bytes pixels = numbered(number);
+    Bytes pixels = PixelsOf(number);
     ASSERT_TRUE(texture->Stage(13, 7, TextureFormat::RGBA32, pixels)) << number;
     EXPECT_TRUE(pixels.empty());
-    Bytes other = numbered(9);
+    Bytes other = PixelsOf(9);
     EXPECT_FALSE(texture->Stage(13, 7, TextureFormat::RGBA32, other)) << "one at a time";
-    EXPECT_EQ(other, numbered(9));
+    EXPECT_EQ(other, PixelsOf(9));
     // Drawn while the next picture is on its way: the one shown stays until it is asked for.
-    for (int twice = 0; twice < 2; ++twice) drawn.push_back(drawnNow());
+    for (int twice = 0; twice < 2; ++twice) drawn.push_back(DrawnNow());
     EXPECT_EQ(texture->ToImage(), Numbered(number - 1));
     Bytes former;
     ASSERT_TRUE(texture->ShowStaged(former));
-    EXPECT_EQ(former, numbered(number - 1)) << "the former pixels come back";
+    EXPECT_EQ(former, PixelsOf(number - 1)) << "the former pixels come back";
   }
-  drawn.push_back(drawnNow());
+  drawn.push_back(DrawnNow());
   for (std::size_t index = 0; index < drawn.size(); ++index) {
     EXPECT_EQ(drawn[index]->ReadPixels(), Numbered(static_cast<int>(index / 2))) << index;
   }
 
-  Bytes pixels = numbered(7);
+  Bytes pixels = PixelsOf(7);
   ASSERT_TRUE(texture->Stage(13, 7, TextureFormat::RGBA32, pixels));
-  EXPECT_EQ(texture->Unstage(), numbered(7));
+  EXPECT_EQ(texture->Unstage(), PixelsOf(7));
   Bytes former;
   EXPECT_FALSE(texture->ShowStaged(former));
-  EXPECT_EQ(drawnNow()->ReadPixels(), Numbered(5)) << "a dropped picture is never shown";
-  pixels = numbered(8);
+  EXPECT_EQ(DrawnNow()->ReadPixels(), Numbered(5)) << "a dropped picture is never shown";
+  pixels = PixelsOf(8);
   ASSERT_TRUE(texture->Stage(13, 7, TextureFormat::RGBA32, pixels));
   texture->SetImage(Numbered(2));
   EXPECT_FALSE(texture->ShowStaged(former)) << "new pixels drop the staged picture";
-  EXPECT_EQ(drawnNow()->ReadPixels(), Numbered(2));
+  EXPECT_EQ(DrawnNow()->ReadPixels(), Numbered(2));
 
   Bytes wrongSize = TexturePixels::Of(Image(7, 13)).data;
   EXPECT_FALSE(texture->Stage(7, 13, TextureFormat::RGBA32, wrongSize));
   GlWorker::RefuseSharedContexts(true);
   GlWorker::Stop();
-  pixels = numbered(3);
+  pixels = PixelsOf(3);
   EXPECT_FALSE(texture->Stage(13, 7, TextureFormat::RGBA32, pixels)) << "without a worker, nothing goes ahead";
-  EXPECT_EQ(pixels, numbered(3));
+  EXPECT_EQ(pixels, PixelsOf(3));
 }
 
-TEST_F(GlWorkerTest, APictureStagedWhileASwappedOneIsOnItsWayIsShownAfterIt) {
-  const auto texture = MakeAsset<Texture2D>(Numbered(0));
-  texture->filterMode = FilterMode::Point;
-  const auto drawnNow = [&] {
-    const auto target = MakeAsset<RenderTexture>(13, 7);
-    Graphics::Blit(texture, target);
-    return target;
-  };
-  const auto numbered = [](int number) { return TexturePixels::Of(Numbered(number)).data; };
+TEST_F(StagedPictures, APictureStagedWhileASwappedOneIsOnItsWayIsShownAfterIt) {
   ASSERT_NE(GlWorker::Get(), nullptr);
-  drawnNow();
+  DrawnNow();
 
   std::vector<std::pair<AssetRef<RenderTexture>, int>> drawn;
   for (int round = 0; round < 4; ++round) {
     const int number = 1 + 2 * round;
-    Bytes swapped = numbered(number);
+    Bytes swapped = PixelsOf(number);
     texture->SwapData(13, 7, TextureFormat::RGBA32, swapped);
-    Bytes staged = numbered(number + 1);
+    Bytes staged = PixelsOf(number + 1);
     ASSERT_TRUE(texture->Stage(13, 7, TextureFormat::RGBA32, staged)) << round;
     // The swapped picture is shown by the next draw, or else by the staged one's showing, which follows it.
     if (round != 2) {
-      for (int twice = 0; twice < 2; ++twice) drawn.emplace_back(drawnNow(), number);
+      for (int twice = 0; twice < 2; ++twice) drawn.emplace_back(DrawnNow(), number);
     }
     Bytes former;
     ASSERT_TRUE(texture->ShowStaged(former));
-    EXPECT_EQ(former, numbered(number));
-    drawn.emplace_back(drawnNow(), number + 1);
+    EXPECT_EQ(former, PixelsOf(number));
+    drawn.emplace_back(DrawnNow(), number + 1);
   }
-  Bytes swapped = numbered(5), staged = numbered(6);
+  Bytes swapped = PixelsOf(5), staged = PixelsOf(6);
   texture->SwapData(13, 7, TextureFormat::RGBA32, swapped);
   ASSERT_TRUE(texture->Stage(13, 7, TextureFormat::RGBA32, staged));
-  EXPECT_EQ(texture->Unstage(), numbered(6));
-  drawn.emplace_back(drawnNow(), 5);
+  EXPECT_EQ(texture->Unstage(), PixelsOf(6));
+  drawn.emplace_back(DrawnNow(), 5);
   for (const auto& [target, number] : drawn) EXPECT_EQ(target->ReadPixels(), Numbered(number)) << number;
 }
 
-TEST_F(GlWorkerTest, PicturesOfATextureThatNoRecentFrameDrewWaitForTheDrawThatShowsThem) {
-  const auto texture = MakeAsset<Texture2D>(Numbered(0));
-  texture->filterMode = FilterMode::Point;
-  const auto drawnNow = [&] {
-    const auto target = MakeAsset<RenderTexture>(13, 7);
-    Graphics::Blit(texture, target);
-    return target;
-  };
-  const auto numbered = [](int number) { return TexturePixels::Of(Numbered(number)).data; };
+TEST_F(StagedPictures, PicturesOfATextureThatNoRecentFrameDrewWaitForTheDrawThatShowsThem) {
   ASSERT_NE(GlWorker::Get(), nullptr);
-  drawnNow();
+  DrawnNow();
   Time::BeginFrame();
-  Bytes pixels = numbered(1), former;
+  Bytes pixels = PixelsOf(1), former;
   ASSERT_TRUE(texture->Stage(13, 7, TextureFormat::RGBA32, pixels)) << "drawn in the frame before";
   ASSERT_TRUE(texture->ShowStaged(former));
 
   Time::BeginFrame();
   for (int number = 2; number <= 4; ++number) {
     Time::BeginFrame();
-    pixels = numbered(number);
+    pixels = PixelsOf(number);
     EXPECT_FALSE(texture->Stage(13, 7, TextureFormat::RGBA32, pixels)) << number;
     texture->SwapData(13, 7, TextureFormat::RGBA32, pixels);
-    EXPECT_EQ(pixels, numbered(number - 1)) << "the former pixels come back";
+    EXPECT_EQ(pixels, PixelsOf(number - 1)) << "the former pixels come back";
   }
-  EXPECT_EQ(drawnNow()->ReadPixels(), Numbered(4)) << "the draw uploads the last picture itself";
+  EXPECT_EQ(DrawnNow()->ReadPixels(), Numbered(4)) << "the draw uploads the last picture itself";
 
   Time::BeginFrame();
-  pixels = numbered(5);
+  pixels = PixelsOf(5);
   ASSERT_TRUE(texture->Stage(13, 7, TextureFormat::RGBA32, pixels)) << "drawn again, its pictures go ahead again";
-  const auto beforeShown = drawnNow();
+  const auto beforeShown = DrawnNow();
   ASSERT_TRUE(texture->ShowStaged(former));
-  EXPECT_EQ(former, numbered(4));
+  EXPECT_EQ(former, PixelsOf(4));
   EXPECT_EQ(beforeShown->ReadPixels(), Numbered(4));
-  EXPECT_EQ(drawnNow()->ReadPixels(), Numbered(5));
+  EXPECT_EQ(DrawnNow()->ReadPixels(), Numbered(5));
 }
 
 TEST_F(GlWorkerTest, WorkHeldUntilDrawnStartsWhenTheFrameIsDrawnOrSomethingAfterItNeedsItAndKeepsItsOrder) {

@@ -30,7 +30,7 @@ TEST_F(Lifetime, AFrameRunsItsPhasesInOrder) {
     scene->On(phase).Connect([text = name] { Probe::story += text; });
   }
   PostToMainThread([] { Probe::story += "posted "; });
-  a->StartTask(NoteWaits());
+  StartOwnerlessTask(NoteWaits());  // One of `a`'s own would stop at its `Destroy`.
   a->hooks["Late"] = [a] { Destroy(a); };
   Step();
   EXPECT_EQ(TakeStory(),

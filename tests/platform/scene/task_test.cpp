@@ -1,3 +1,4 @@
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -149,6 +150,27 @@ Task TakeJob(BackgroundJob<std::string> job, std::vector<int>& frames) {
 bool WaitFor(const std::function<bool()>& condition) {
   for (int i = 0; i < 10'000 && !condition(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   return condition();
+}
+
+Task AwaitWork(std::atomic<bool>& worked, bool& heard) {
+  co_await InBackground([&] { worked = true; });
+  heard = true;
+}
+
+TEST_F(Tasks, ADestroyedComponentHearsNoWorkThatEndsBeforeTheFramesEnd) {
+  // The work is done before the frame that would resume the task; `Destroy` in that frame stops the task at once,
+  // though `OnDestroy` waits for the frame's end, and starts no other.
+  std::atomic<bool> worked = false;
+  bool heard = false;
+  const Ref<Probe> probe = MakeProbe("a");
+  const TaskHandle task = probe->StartTask(AwaitWork(worked, heard));
+  ASSERT_TRUE(WaitFor([&] { return worked.load(); }));
+  Destroy(probe->Owner());
+  EXPECT_FALSE(task.IsRunning());
+  EXPECT_FALSE(probe->StartTask(AwaitWork(worked, heard)).IsRunning());
+  Step();
+  EXPECT_FALSE(heard);
+  EXPECT_THAT(TakeStory(), HasSubstr("a.Destroy"));
 }
 
 TEST_F(Tasks, AJobStartedNowIsTakenLaterOnceItIsDone) {

@@ -62,8 +62,9 @@ Task OpenInBackground(Ref<Quorva4D_Player> self, std::uint64_t serial, Action on
     return plugin->Open(url, settings, [&] { return *wanted == serial; });
   };
   const Result result = co_await InBackground(std::move(open));
-  // Closed, reopened or destroyed meanwhile: the result is no longer wanted. A performer destroyed in this frame is
-  // still there until the frame's end, when its `OnDestroy` cancels the open; it hears nothing from the call on.
+  // Closed, reopened or destroyed meanwhile: the result is no longer wanted. The open is no task of the performer's,
+  // which would not start on an inactive object, so a `Destroy` in this frame does not stop it; its `OnDestroy`
+  // cancels the open only at the frame's end.
   if (!self || self->IsDestroying() || self->openSerial_ != serial) co_return;
   self->opening_ = false;
   self->isPlaying = false;
