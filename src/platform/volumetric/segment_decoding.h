@@ -32,14 +32,17 @@ struct Placing {
   std::uint64_t frameTicks = 0;
   bool lastSegment = false;
   bool normals = false;
+  /// The time line goes on with the same file from its first frame: a looping capture of one file.
+  bool startsOver = false;
 };
 
 /// Takes a decoded frame; false once the player wants no more. `spare` may receive memory to decode the next into.
 using HandFrame = std::function<bool(QueuedFrame&& frame, FrameMemory& spare)>;
 
-/// Decodes `file`'s frames from the first, leaving out those before `placing.from`, and hands each to `hand`, until
-/// the file ends, `stop` is asked, or `hand` says no. Throws `FormatError` on damaged data.
-void DecodeSegment(const std::stop_token& stop, const std::shared_ptr<const CaptureFile>& file, const Placing& placing,
-                   const HandFrame& hand);
+/// Decodes the frames that `frames` has left of its file, leaving out those before `placing.from`, and hands each to
+/// `hand`, until the file ends, `stop` is asked, or `hand` says no. Once the last frame is decoded and the file
+/// `startsOver`, `frames` is rewound before that frame is handed over, so that the next lap's first pictures decode
+/// while the player takes this lap's last frames. Throws `FormatError` on damaged data.
+void DecodeSegment(const std::stop_token& stop, FrameDecoder& frames, const Placing& placing, const HandFrame& hand);
 
 }  // namespace quorva::volumetric

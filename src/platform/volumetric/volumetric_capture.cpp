@@ -120,6 +120,13 @@ FrameDecoder::FrameDecoder(std::shared_ptr<const CaptureFile> file)
 
 FrameDecoder::~FrameDecoder() = default;
 
+void FrameDecoder::Rewind() {
+  next_ = 0;
+  lastMesh_.reset();
+  lastTexels_.reset();
+  video_->Seek(0);
+}
+
 void SpareMemory::Take(DecodedFrame& frame) {
   GivePositions(std::move(frame.positions));
   GiveNormals(std::move(frame.normals));

@@ -144,6 +144,12 @@ class FrameDecoder final {
   /// frame's own lists are written over.
   bool Next(DecodedFrame& frame, bool computeNormals, FrameMemory spare = {});
   bool AtEnd() const { return next_ >= file_->Meshes().frames.size(); }
+  /// Whether no frame has been decoded since it was made or rewound.
+  bool AtStart() const { return next_ == 0; }
+  const std::shared_ptr<const CaptureFile>& File() const { return file_; }
+  /// Starts over from the first frame. The texture track seeks back with its threads and memory, and decodes the first
+  /// pictures again at once, ahead of the next `Next`.
+  void Rewind();
 
  private:
   std::shared_ptr<const CaptureFile> file_;

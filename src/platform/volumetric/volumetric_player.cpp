@@ -198,6 +198,9 @@ struct Player::Core {
   /// The decoder of `run`: once retired it hands nothing more over, though it may still be winding down beside the
   /// next one.
   void Decode(std::stop_token stop, std::uint64_t run, std::uint64_t from) {
+    // Kept from one lap to the next while the capture loops over one file, rewound rather than opened again; made
+    // before the lock, so that whichever way this ends it goes after the lock is let go.
+    std::unique_ptr<FrameDecoder> frames;
     std::unique_lock lock(mutex);
     if (!Counts(run) || segments.empty()) return;
     std::size_t index = SegmentAt(from);
@@ -214,14 +217,22 @@ struct Player::Core {
         const std::shared_ptr<const CaptureFile> file = segments[index].file;
         const std::uint64_t segmentStart = segments[index].start;
         const bool lastSegment = index + 1 == segments.size();
+        const bool startsOver =
+            lastSegment ? settings.autoLooping && segments.front().file == file : segments[index + 1].file == file;
         const Placing placing{.start = lap + segmentStart,
                               .from = lap + from,
                               .duration = duration,
                               .frameTicks = frameTicks,
                               .lastSegment = lastSegment,
-                              .normals = computeNormals};
+                              .normals = computeNormals,
+                              .startsOver = startsOver};
         lock.unlock();
-        DecodeSegment(stop, run, file, placing);
+        if (!frames || frames->File() != file) {
+          frames.reset();  // Its memory and threads go before the next decoder's come.
+          frames = std::make_unique<FrameDecoder>(file);
+        }
+        DecodeSegment(stop, run, *frames, placing);
+        if (!frames->AtStart()) frames.reset();  // Not rewound: as before, nothing of it waits for the next file.
         lock.lock();
         if (!Counts(run)) return;
         from = 0;
@@ -244,9 +255,8 @@ struct Player::Core {
   }
 
   /// Runs without `mutex`, but for handing frames over.
-  void DecodeSegment(const std::stop_token& stop, std::uint64_t run, const std::shared_ptr<const CaptureFile>& file,
-                     const Placing& placing) {
-    volumetric::DecodeSegment(stop, file, placing, [&](QueuedFrame&& queued, FrameMemory& spare) {
+  void DecodeSegment(const std::stop_token& stop, std::uint64_t run, FrameDecoder& frames, const Placing& placing) {
+    volumetric::DecodeSegment(stop, frames, placing, [&](QueuedFrame&& queued, FrameMemory& spare) {
       std::unique_lock lock(mutex);
       changed.wait(lock, stop, [&] { return !Counts(run) || queue.size() < kFramesAhead; });
       if (!Counts(run)) return false;

@@ -340,6 +340,30 @@ TEST_F(VolumetricPlayer, EndsWithTheEndOfStreamFlagAndLoopsOrHolds) {
   }
 }
 
+TEST_F(VolumetricPlayer, EveryLapOfALoopingCaptureWritesTheSameMeshesAndPictures) {
+  // Each lap starts the same file over, its texture track rewound rather than opened again.
+  ASSERT_EQ(OpenFile(), Result::Success);
+  HandOver(10, 18);
+  ASSERT_TRUE(player->Play());
+  std::vector<int> shown;
+  for (int step = 0; step < 3 * kFrames; ++step) {
+    const auto frame = static_cast<int>(Frame().frameId);
+    shown.push_back(frame);
+    player->RenderEvent();
+    const volumetric::FrameMesh expected = TestCapture::Mesh(frame);
+    for (std::size_t i = 0; i < expected.positions.size(); ++i) {
+      ASSERT_NEAR(glm::distance(mesh->Data().vertices[i], expected.positions[i]), 0, 0.01f) << step;
+    }
+    const Color texel = texture->GetPixel(32, 32);
+    const Pixel color = TestCapture::Color(frame);
+    ASSERT_NEAR(texel.r * 255, color.r, 12) << step;
+    ASSERT_NEAR(texel.g * 255, color.g, 12) << step;
+    ASSERT_NEAR(texel.b * 255, color.b, 12) << step;
+    Step();
+  }
+  for (int step = 0; step < 3 * kFrames; ++step) EXPECT_EQ(shown[step], step % kFrames) << step;
+}
+
 TEST_F(VolumetricPlayer, GoesThroughItsStatesAndSeeksAndRewinds) {
   auto fresh = Player::Make();
   EXPECT_EQ(fresh->State(), PlaybackState::Empty);
