@@ -263,6 +263,7 @@ struct Player::Core {
       queued.serial = nextSerial++;
       queue.push_back(std::move(queued));
       spare = this->spare.One();
+      lock.unlock();  // So that the frame query that it wakes does not wait for the lock.
       changed.notify_all();
       return true;
     });
