@@ -183,6 +183,10 @@ Task PoseManager::RequestUsingGrpc(std::string message, Completion completion) {
   const std::string logged = enable_logging ? message : std::string();
   const std::shared_ptr<wire::Call> call = channel_->Start(std::move(message), kDeadline);
   inFlight_ = call;
+  // A near service answers within a few milliseconds, often before the frame that sent the request is over: looked
+  // at again once that frame is drawn, the answer is taken then, a frame's period sooner than at the next frame's turn
+  // of the tasks. In lockstep the call is waited for at once, in the frame's turn of the tasks, as it always was.
+  if (!Time::Lockstep() && !call->Done()) co_await EndOfFrame();
   co_await Until([&] {
     if (Time::Lockstep()) call->Wait();
     return call->Done();
