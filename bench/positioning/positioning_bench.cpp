@@ -130,7 +130,8 @@ class Visit final {
         selected = true;
       }
       const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;
-      std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / rate));
+      player_.WaitForFrame(start +
+                           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)));
     }
     if (!stamps.hasAnswer || !stamps.started || !stamps.firstCycle) {
       Fail("the content had no pose answer within {} frames", kMostFrames);
