@@ -112,7 +112,7 @@ class Visit final {
 
   /// Enters the content as the host application does and runs frames as the player's own loop does, each started
   /// a frame time at the target rate after the one before, or at once after one that ran longer, with the frame clock
-  /// measured, until the first pose answer.
+  /// measured and the wait between frames the player's, until the first pose answer.
   struct Answer {
     double fromFirstCycle;  ///< From the loop's first cycle, after the wait that its design fixes, to the answer.
     double whole;           ///< From the content's first frame to the answer.
