@@ -4,6 +4,9 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -20,6 +23,7 @@
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/zip.h"
+#include "platform/volumetric/volumetric_capture.h"
 #include "tests/support/temp_folder.h"
 
 namespace quorva::app {
@@ -145,8 +149,47 @@ void OnAllProcessors(std::vector<std::function<void()>>& jobs) {
   }
 }
 
+/// A volumetric capture read as the player reads a local one, and its first frame's decoder.
+struct OpenedCapture {
+  std::shared_ptr<const volumetric::CaptureFile> file;
+  std::unique_ptr<volumetric::FrameDecoder> frames;
+};
+
+/// The captures that the floor has opened, let go of after its time is taken: a capture's sound goes on decoding on a
+/// thread of its own and its texture track's decoder decodes ahead, which the content's first frame does not wait for
+/// either.
+class KeptCaptures final {
+ public:
+  void Keep(OpenedCapture capture) {
+    const std::lock_guard lock(mutex_);
+    captures_.push_back(std::move(capture));
+  }
+
+ private:
+  std::mutex mutex_;
+  std::vector<OpenedCapture> captures_;
+};
+
+/// A volumetric capture read as the player reads a local one, checked, and its first frame decoded: the mesh and the
+/// picture that the performer's first frame shows. None for a video that is no capture.
+std::optional<OpenedCapture> FirstVolumetricFrame(const fs::path& file) {
+  OpenedCapture capture;
+  try {
+    capture.file = std::make_shared<const volumetric::CaptureFile>(ReadSharedFile(file), true);
+  } catch (const volumetric::FormatError& error) {
+    if (error.kind == volumetric::FormatError::Kind::NotOurs) return std::nullopt;
+    throw;
+  }
+  capture.frames = std::make_unique<volumetric::FrameDecoder>(capture.file);
+  volumetric::DecodedFrame frame;
+  if (!capture.frames->Next(frame, true)) Fail("the capture {} has no frame", file.string());
+  benchmark::DoNotOptimize(frame.texels);
+  return capture;
+}
+
 /// The floor: the installed package's files read and decoded with the player's own decoders, every file of every
-/// bundle a job of its own, and each video's first picture, on all processors.
+/// bundle a job of its own, each video's first picture, and each volumetric capture checked with its first frame (its
+/// mesh and its picture), on all processors.
 void ReadAndDecode(benchmark::State& state, const Content& content) {
   const Visit installed(content);
   const fs::path folder = packages::InstalledPackagesPath() / content.product;
@@ -156,6 +199,7 @@ void ReadAndDecode(benchmark::State& state, const Content& content) {
   }
   if (files.empty()) state.SkipWithError("the package has no files");
   for (auto _ : state) {
+    KeptCaptures captures;
     std::vector<Shared<Bundle>> bundles;
     std::vector<std::function<void()>> jobs;
     for (const fs::path& file : files) {
@@ -165,7 +209,11 @@ void ReadAndDecode(benchmark::State& state, const Content& content) {
         const ZipReader archive(file);
         for (const std::string& name : archive.Names()) jobs.push_back([bundle, name] { bundle->DecodeAhead({name}); });
       } else if (file.extension() == ".mp4") {
-        jobs.push_back([file] {
+        jobs.push_back([file, &captures] {
+          if (std::optional<OpenedCapture> capture = FirstVolumetricFrame(file)) {
+            captures.Keep(std::move(*capture));
+            return;
+          }
           VideoReader video(ReadFile(file));
           if (video.NextFrame()) benchmark::DoNotOptimize(video.FrameImage());
         });

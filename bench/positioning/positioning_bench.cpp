@@ -112,7 +112,7 @@ class Visit final {
 
   /// Enters the content as the host application does and runs frames as the player's own loop does, each started
   /// a frame time at the target rate after the one before, or at once after one that ran longer, with the frame clock
-  /// measured, until the first pose answer.
+  /// measured and the wait between frames the player's, until the first pose answer.
   struct Answer {
     double fromFirstCycle;  ///< From the loop's first cycle, after the wait that its design fixes, to the answer.
     double whole;           ///< From the content's first frame to the answer.
@@ -130,7 +130,8 @@ class Visit final {
         selected = true;
       }
       const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;
-      std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / rate));
+      player_.WaitForFrame(start +
+                           std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate)));
     }
     if (!stamps.hasAnswer || !stamps.started || !stamps.firstCycle) {
       Fail("the content had no pose answer within {} frames", kMostFrames);

@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <thread>
+
 #include "app/register_types.h"
 #include "app/window_keys.h"
 #include "core/ui/resizing_ui_for_notch.h"
@@ -16,6 +18,7 @@
 #include "platform/host/application.h"
 #include "platform/render/graphics.h"
 #include "platform/render/window.h"
+#include "platform/scene/background.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/storage/settings.h"
@@ -168,6 +171,18 @@ void Player::RunFrame() {
   scene_->RunFrame();
   if (framing_) framing_->Step();
   if (window_) window_->Present();
+}
+
+void Player::WaitForFrame(std::chrono::steady_clock::time_point next) {
+  // Nothing tells the main thread when such work ends, so while a task waits for some, the wait is cut into slices
+  // with a look after each; without one it is one sleep.
+  constexpr auto kSlice = std::chrono::microseconds(250);
+  ServeFinishedWork();
+  while (AwaitsFinishedWork() && std::chrono::steady_clock::now() + kSlice < next) {
+    std::this_thread::sleep_for(kSlice);
+    ServeFinishedWork();
+  }
+  std::this_thread::sleep_until(next);
 }
 
 void Player::HandleWindowEvents() {

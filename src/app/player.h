@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -31,6 +32,9 @@ class Player final {
   ~Player();
 
   void RunFrame();
+  /// Waits until `next`, when the next frame is due, taking meanwhile what tasks wait for from other threads as it
+  /// comes (`UntilFinished`), so that a service's answer is not left for the next frame's turn of the tasks.
+  void WaitForFrame(std::chrono::steady_clock::time_point next);
 
   /// By the content, or by closing the window.
   bool QuitRequested() const { return scene_->QuitRequested(); }

@@ -20,7 +20,8 @@ void RunUntilQuit(Player& player) {
     const auto start = std::chrono::steady_clock::now();
     player.RunFrame();
     const int rate = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kDefaultFrameRate;
-    std::this_thread::sleep_until(start + std::chrono::duration<double>(1.0 / rate));
+    player.WaitForFrame(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                    std::chrono::duration<double>(1.0 / rate)));
   }
 }
 

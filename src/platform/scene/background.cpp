@@ -5,6 +5,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/base/main_thread.h"
+#include "platform/scene/details/scheduler.h"
 #include "platform/scene/scene.h"
 
 namespace quorva {
@@ -57,6 +59,54 @@ class WorkerPool final : public SceneSystem {
 };
 
 }  // namespace
+
+namespace {
+
+/// The waits of `UntilFinished` whose tasks are suspended in them, in the order in which they began.
+std::vector<detail::FinishedWorkWait*>& FinishedWorkWaits() {
+  static std::vector<detail::FinishedWorkWait*> waits;
+  return waits;
+}
+
+}  // namespace
+
+void detail::FinishedWorkWait::Offer(TaskLevel& level, bool (*test)(void*), void* state) {
+  RequireMainThread("A task's wait");
+  fiber_ = level.fiber;
+  test_ = test;
+  state_ = state;
+  FinishedWorkWaits().push_back(this);
+}
+
+void detail::FinishedWorkWait::Withdraw() {
+  if (!std::exchange(fiber_, nullptr)) return;
+  std::erase(FinishedWorkWaits(), this);
+}
+
+bool AwaitsFinishedWork() { return !FinishedWorkWaits().empty(); }
+
+void ServeFinishedWork() {
+  RequireMainThread("Serving finished work");
+  // A task that goes on may start, end or stop others, and with them their waits: the list is looked at afresh after
+  // each.
+  for (bool resumed = true; resumed;) {
+    resumed = false;
+    for (detail::FinishedWorkWait* const wait : FinishedWorkWaits()) {
+      bool finished = false;
+      try {
+        finished = wait->test_(wait->state_);
+      } catch (...) {
+        continue;  // The turn of the tasks tests it again, and stops the task and tells the failure.
+      }
+      if (!finished) continue;
+      detail::Fiber* const fiber = wait->fiber_;
+      wait->Withdraw();
+      if (fiber->IsAlive()) fiber->Resume();
+      resumed = true;
+      break;
+    }
+  }
+}
 
 void RunInBackground(std::function<void()> work) {
   if (work) Scene::Current().System<WorkerPool>().Submit(std::move(work));

@@ -14,6 +14,58 @@
 
 namespace quorva {
 
+/// Whether a task waits with `UntilFinished`. The main thread.
+bool AwaitsFinishedWork();
+
+/// For the frame loop, between frames: goes on with each task that waits with `UntilFinished` for work that has now
+/// finished, as its turn of the tasks would. The main thread, outside a frame.
+void ServeFinishedWork();
+
+namespace detail {
+
+/// What `UntilFinished` leaves for the frame loop while its task waits: the task and the test that lets it on.
+class FinishedWorkWait {
+ public:
+  FinishedWorkWait() = default;
+  FinishedWorkWait(const FinishedWorkWait&) = delete;
+  FinishedWorkWait& operator=(const FinishedWorkWait&) = delete;
+
+ protected:
+  ~FinishedWorkWait() { Withdraw(); }
+  /// While the task is suspended here, `ServeFinishedWork` may resume it.
+  void Offer(TaskLevel& level, bool (*test)(void*), void* state);
+  void Withdraw();
+
+ private:
+  friend void quorva::ServeFinishedWork();
+
+  Fiber* fiber_ = nullptr;
+  bool (*test_)(void*) = nullptr;
+  void* state_ = nullptr;
+};
+
+}  // namespace detail
+
+/// Until `test` holds, for work that runs on a thread of its own, such as a call to a service: tested once a frame as
+/// `Until` is, and also between frames, when the frame loop serves finished work, so that a result that comes while
+/// the player waits for its next frame is taken then rather than at that frame's turn of the tasks. The task goes on
+/// in the turn of the tasks or between frames, never in the middle of a frame's other phases. Capture by reference.
+template <class Condition>
+struct UntilFinished : detail::FinishedWorkWait {
+  explicit UntilFinished(Condition test) : condition(std::move(test)) {}
+
+  bool await_ready() { return static_cast<bool>(condition()); }
+  template <class Promise>
+  void await_suspend(std::coroutine_handle<Promise> handle) {
+    const auto test = [](void* self) { return static_cast<UntilFinished*>(self)->await_ready(); };
+    handle.promise().Suspend({detail::Wake::Condition, 0, test, this});
+    Offer(handle.promise(), test, this);
+  }
+  void await_resume() { Withdraw(); }
+
+  Condition condition;
+};
+
 /// Runs `work` on a worker thread, where it may touch no scene thing and no asset; a failure is logged.
 /// When the scene goes, it waits for all such work.
 void RunInBackground(std::function<void()> work);

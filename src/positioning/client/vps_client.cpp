@@ -5,6 +5,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/error.h"
 #include "platform/base/log.h"
+#include "platform/scene/background.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "positioning/client/configs.h"
@@ -183,7 +184,12 @@ Task PoseManager::RequestUsingGrpc(std::string message, Completion completion) {
   const std::string logged = enable_logging ? message : std::string();
   const std::shared_ptr<wire::Call> call = channel_->Start(std::move(message), kDeadline);
   inFlight_ = call;
-  co_await Until([&] {
+  // A near service answers within a few milliseconds, often before the frame that sent the request is over: looked
+  // at again once that frame is drawn, and while the player waits for the next, the answer is taken as it comes
+  // rather than at the next frame's turn of the tasks. In lockstep the call is waited for at once, in the frame's turn
+  // of the tasks, as it always was.
+  if (!Time::Lockstep() && !call->Done()) co_await EndOfFrame();
+  co_await UntilFinished([&] {
     if (Time::Lockstep()) call->Wait();
     return call->Done();
   });

@@ -212,5 +212,66 @@ TEST_F(Tasks, AJobStartedNowIsTakenLaterOnceItIsDone) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("taken once")));
 }
 
+Task AwaitFinished(const bool& finished, std::vector<int>& frames) {
+  const auto note = [&] { frames.push_back(static_cast<int>(Time::Frame())); };
+  note();
+  co_await UntilFinished([&] { return finished; });
+  note();
+  co_await NextFrame();
+  note();
+}
+
+Task AwaitCondition(const bool& holds, bool& heard) {
+  co_await Until([&] { return holds; });
+  heard = true;
+}
+
+TEST_F(Tasks, FinishedWorkIsServedBetweenFramesAndOnlyToItsOwnWaits) {
+  // Served between frames, a task that waits for finished work goes on there, without a frame of its own, and its
+  // next wait counts from the frame before; a task that waits with `Until` is left for the turn of the tasks.
+  bool finished = false;
+  bool holds = false;
+  bool heard = false;
+  std::vector<int> frames;
+  const TaskHandle task = StartOwnerlessTask(AwaitFinished(finished, frames));
+  StartOwnerlessTask(AwaitCondition(holds, heard));
+  EXPECT_TRUE(AwaitsFinishedWork());
+  Step();
+  ServeFinishedWork();
+  EXPECT_THAT(frames, ElementsAre(0));
+  finished = holds = true;
+  ServeFinishedWork();
+  EXPECT_THAT(frames, ElementsAre(0, 1));
+  EXPECT_FALSE(heard);
+  EXPECT_FALSE(AwaitsFinishedWork());
+  Step();
+  EXPECT_THAT(frames, ElementsAre(0, 1, 2));
+  EXPECT_TRUE(heard);
+  EXPECT_FALSE(task.IsRunning());
+
+  // Unserved, the wait ends in the turn of the tasks as `Until`'s does.
+  frames.clear();
+  StartOwnerlessTask(AwaitFinished(finished, frames));
+  EXPECT_THAT(frames, ElementsAre(2, 2));
+  finished = false;
+  StartOwnerlessTask(AwaitFinished(finished, frames));
+  finished = true;
+  Step();
+  EXPECT_THAT(frames, ElementsAre(2, 2, 2, 3, 3));
+
+  // A task stopped while it waits leaves no wait behind, nor does its object's death.
+  finished = false;
+  StartOwnerlessTask(AwaitFinished(finished, frames)).Stop();
+  const Ref<Probe> probe = MakeProbe("a");
+  probe->StartTask(AwaitFinished(finished, frames));
+  EXPECT_TRUE(AwaitsFinishedWork());
+  Destroy(probe->Owner());
+  Step();
+  EXPECT_FALSE(AwaitsFinishedWork());
+  finished = true;
+  ServeFinishedWork();
+  EXPECT_THAT(frames, ElementsAre(2, 2, 2, 3, 3, 3, 3, 4));
+}
+
 }  // namespace
 }  // namespace quorva
