@@ -8,8 +8,6 @@ namespace quorva::ffmpeg {
 namespace {
 
 constexpr int kReadBufferSize = 32 * 1024;
-/// The least a converter's band is given: 512 x 512 pixels.
-constexpr int kPixelsPerBand = 512 * 512;
 
 // Files come from downloaded packages, and a playlist among them could name any other file or address.
 constexpr const char* kSelfContainedFormats = "wav,ogg,mp3,flac,aac,aiff,mov";
@@ -60,7 +58,7 @@ void RgbaConverter::Prepare(const AVFrame& frame) {
     Lib().av_opt_set_int(context, "dstw", frame.width, 0);
     Lib().av_opt_set_int(context, "dsth", frame.height, 0);
     Lib().av_opt_set_pixel_fmt(context, "dst_format", AV_PIX_FMT_RGBA, 0);
-    Lib().av_opt_set_int(context, "threads", std::clamp(frame.width * frame.height / kPixelsPerBand, 1, threads_), 0);
+    Lib().av_opt_set_int(context, "threads", threads_, 0);
     if (Lib().sws_init_context(context, nullptr, nullptr) < 0) {
       context_.reset();
       Fail("The video's pixel format cannot be converted");

@@ -32,10 +32,8 @@ int Check(int result, std::string_view step);
 void SetColorSpace(SwsContext& converter, AVColorSpace space, AVColorRange range);
 
 /// Converts decoded pictures to RGBA of the same size, as BT.601 or BT.709 in the range that each frame names, with
-/// chroma filtered bilinearly. With more than one thread the rows of a large picture are converted in bands on threads
-/// that the converter owns, a band for each quarter of a million pixels at most; a smaller picture converts on the
-/// caller's thread, sooner than bands could be handed out and waited for. The bytes are the same whatever the number
-/// of threads. Not for two threads at once.
+/// chroma filtered bilinearly. With more than one thread the rows are converted in bands on threads that the
+/// converter owns; the bytes are the same whatever the number of threads. Not for two threads at once.
 class RgbaConverter final {
  public:
   explicit RgbaConverter(int threads) : threads_(threads) {}

@@ -38,9 +38,6 @@ constexpr double kSameTime = 1.0 / 180000;
 /// one waiting. A queue that empties at the end of a media fills again from those it gave back after the seek to the
 /// start, rather than from new memory.
 constexpr std::size_t kSparePictures = 2;
-/// Threads that convert each picture in bands. Converting took the largest share of a worker's time, more than the
-/// decoder on its two threads.
-constexpr int kConverterThreads = 4;
 
 bool StartsWith(std::string_view text, std::string_view start) { return text.substr(0, start.size()) == start; }
 
@@ -641,7 +638,7 @@ class MediaDecoder::Worker final {
   Track video_;
   Track sound_;
   Owned<SwrContext> resampler_;
-  ffmpeg::RgbaConverter converter_{kConverterThreads};
+  ffmpeg::RgbaConverter converter_{std::max(options_.converterThreads, 1)};
   Owned<AVPacket> packet_{Lib().av_packet_alloc()};
   Owned<AVFrame> frame_{Lib().av_frame_alloc()};
   std::optional<Owned<AVFrame>> candidate_;

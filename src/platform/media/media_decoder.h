@@ -75,6 +75,10 @@ class MediaDecoder final {
     bool sound = true;    ///< Decode the sound track, if there is one.
     /// Give each picture as `VideoFrame::texels`, which a texture takes over as they are, rather than as an image.
     bool texels = false;
+    /// Threads that convert each picture in bands: converting took the largest share of a worker's time, more than
+    /// the decoder on its two threads. One converts on the worker alone, for pictures taken well ahead of their frame,
+    /// where what counts is how many a second the worker makes and handing out bands costs more than it saves.
+    int converterThreads = 4;
   };
 
   /// Starts opening at once, on the worker.

@@ -37,9 +37,11 @@ struct SoundHold {
 
 /// Starts opening the texture track with the platform's decoding core, on the decoder's own thread.
 std::unique_ptr<MediaDecoder> StartVideo(SharedBytes bytes) {
+  // The pictures go ahead of their frames twice over, in this queue and in the player's, so they convert on the
+  // worker alone.
   return std::make_unique<MediaDecoder>(
       MediaSource::FromSharedMemory(std::move(bytes)),
-      MediaDecoder::Options{.queueLength = kPicturesAhead, .sound = false, .texels = true});
+      MediaDecoder::Options{.queueLength = kPicturesAhead, .sound = false, .texels = true, .converterThreads = 1});
 }
 
 /// Waits for the texture track that `StartVideo` gave to open, and checks it against the index.

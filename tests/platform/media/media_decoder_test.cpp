@@ -182,12 +182,12 @@ TEST_F(MediaDecoderTest, APictureGivenBackHoldsALaterFrameWhollyAndNothingOfItsO
 }
 
 TEST_F(MediaDecoderTest, PicturesConvertedInBandsEqualThoseConvertedWhole) {
-  // Colours that differ in every row and column, pictures large enough for three bands with boundaries that fall
-  // anywhere, and a width for each of the converter's two ways, no multiple of 8 and a multiple of 16: the decoder's
-  // threaded converter gives the bytes that a converter on one thread gives, and no row runs into the next.
-  for (const int width : {1042, 1040}) {
+  // Colours that differ in every row and column, a band boundary that falls anywhere, and a width for each of the
+  // converter's two ways, no multiple of 8 and a multiple of 16: the decoder's threaded converter gives the bytes that
+  // a converter on one thread gives, and no row runs into the next.
+  for (const int width : {58, 64}) {
     SCOPED_TRACE(width);
-    constexpr int kHeight = 766;
+    constexpr int kHeight = 134;
     const auto path = folder->Path() / ("colours-" + std::to_string(width) + ".mp4");
     {
       Mp4Writer writer(path, {.width = width, .height = kHeight, .keyFrameInterval = 0.5}, Mp4Writer::WhenBehind::Wait);
