@@ -7,6 +7,7 @@
 #include "platform/assets/bundle.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/audio/register_types.h"
 #include "platform/audio/sound_history.h"
 #include "platform/audio/speaker.h"
@@ -166,6 +167,32 @@ TEST_F(Audio, MultipliesTheVolumesOfSourceGroupsAndListenerAndClipsTheSum) {
   for (int i = 0; i < 5; ++i) source->PlayOneShot(source->Clip());
   Step();
   EXPECT_THAT(tape.Last(), Sounds(1, 1));
+}
+
+// Where every source is silent, sound that no source holds (a video's) is mixed still, after the volume.
+TEST_F(Audio, SoundOfTheMixItselfIsHeardWhileEverySourceIsSilent) {
+  Tape tape;
+  const Ref<AudioSource> source = Source(R"("clip": "level.wav", "playOnAwake": false)");
+  Step();
+  EXPECT_THAT(tape.Last(), Sounds(0, 0));
+  const Ref<SceneObject> video = Spawn(R"({"name": "Video"})");
+  AudioSystem::Get().mixing.Connect(video, [](const MixBlock& block) {
+    for (float& sample : block.samples) sample += 0.5f;
+  });
+  AudioListener::SetVolume(0.4f);
+  Step();
+  EXPECT_THAT(tape.Last(), Sounds(0.2f, 0.2f));
+  std::vector<float> heard(64);
+  AudioListener::GetSpectrum(heard, 1, FftWindow::Blackman);
+  EXPECT_NEAR(heard[0], 0.2f, 1e-4f) << "the listener's history holds it";
+  Destroy(video);
+  Step(3);
+  EXPECT_THAT(tape.Last(), Sounds(0, 0));
+  AudioListener::GetSpectrum(heard, 1, FftWindow::Blackman);
+  EXPECT_EQ(*std::ranges::max_element(heard), 0);
+  source->Play();
+  Step();
+  EXPECT_THAT(tape.Last(), Sounds(0.2f, 0.2f));
 }
 
 TEST_F(Audio, PlacesASpatialSourceRelativeToTheListener) {
