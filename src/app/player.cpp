@@ -13,6 +13,7 @@
 #include "platform/assets/template.h"
 #include "platform/audio/speaker.h"
 #include "platform/base/log.h"
+#include "platform/base/main_thread.h"
 #include "platform/base/random.h"
 #include "platform/base/text.h"
 #include "platform/host/application.h"
@@ -174,14 +175,9 @@ void Player::RunFrame() {
 }
 
 void Player::WaitForFrame(std::chrono::steady_clock::time_point next) {
-  // Nothing tells the main thread when such work ends, so while a task waits for some, the wait is cut into slices
-  // with a look after each; without one it is one sleep.
-  constexpr auto kSlice = std::chrono::microseconds(250);
+  // Work that a task waits for wakes the loop as it ends; without such a task the wait is one sleep.
   ServeFinishedWork();
-  while (AwaitsFinishedWork() && std::chrono::steady_clock::now() + kSlice < next) {
-    std::this_thread::sleep_for(kSlice);
-    ServeFinishedWork();
-  }
+  while (AwaitsFinishedWork() && WaitForWake(next)) ServeFinishedWork();
   std::this_thread::sleep_until(next);
 }
 

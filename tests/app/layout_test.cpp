@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
 
 #include "app/window_keys.h"
 #include "platform/base/text.h"
@@ -113,7 +114,13 @@ class Layout : public test::HostConsole, public testing::WithParamInterface<std:
     }
     host.Step(kSecond / 4);
     const Json::Array objects = host.Inspect("");
-    const Image screen = Picture("texts.png");
+    // The screen is taken once a text is to be read against what lies behind it, in the same frame as the texts: the
+    // player encodes each picture, which cost about a third of a case when every check took one.
+    std::optional<Image> shown;
+    const auto screen = [&]() -> const Image& {
+      if (!shown) shown = Picture("texts.png");
+      return *shown;
+    };
     std::vector<std::string> unreadable;
     for (const Json& object : objects) {
       if (!object.Find("text")) continue;
@@ -125,8 +132,8 @@ class Layout : public test::HostConsole, public testing::WithParamInterface<std:
       const Json::Array& r = text["screenRect"].AsArray();
       const int left = std::max(0, static_cast<int>(r[0].AsDouble())),
                 bottom = std::max(0, static_cast<int>(r[1].AsDouble())),
-                right = std::min(screen.Width(), static_cast<int>(std::ceil(r[2].AsDouble()))),
-                top = std::min(screen.Height(), static_cast<int>(std::ceil(r[3].AsDouble())));
+                right = std::min(kWidth, static_cast<int>(std::ceil(r[2].AsDouble()))),
+                top = std::min(kHeight, static_cast<int>(std::ceil(r[3].AsDouble())));
       const bool blank =
           std::ranges::all_of(text["value"].AsString(), [](unsigned char c) { return std::isspace(c) != 0; });
       if (blank || color.a < kShown || right <= left || top <= bottom) continue;
@@ -140,7 +147,7 @@ class Layout : public test::HostConsole, public testing::WithParamInterface<std:
         std::vector<double> ground;
         for (int y = bottom; y < top; ++y) {
           for (int x = left; x < right; ++x) {
-            const Pixel p = screen.At(x, screen.Height() - 1 - y);
+            const Pixel p = screen().At(x, kHeight - 1 - y);
             const Color seen{p.r / 255.0f, p.g / 255.0f, p.b / 255.0f};
             if (Distance(seen, color) < kOwnColour || (edged && Distance(seen, outline) < kOwnColour)) continue;
             ground.push_back(Luminance(seen));
@@ -160,7 +167,7 @@ class Layout : public test::HostConsole, public testing::WithParamInterface<std:
     if (!unreadable.empty()) {
       // The picture stays under a name of its own, as later checks take the same file again.
       const std::string kept = fmt::format("unreadable-{}-{}.png", GetParam(), ++unreadablePictures);
-      WriteFile(kept, EncodePng(screen));
+      WriteFile(kept, EncodePng(screen()));
       unreadable.push_back("as drawn in " + kept);
     }
     return unreadable;

@@ -1,19 +1,41 @@
 #include "face/effects/spectrum.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/audio/audio_listener.h"
 #include "platform/base/clock.h"
 #include "platform/scene/instantiate.h"
 
 namespace quorva::face {
 
+std::optional<float> SpectrumKernel::Spect(int bin) {
+  if (!woken_ || bin < 0 || bin >= kBins) return std::nullopt;
+  float& spect = spects_[static_cast<std::size_t>(bin)];
+  if (std::isnan(spect)) spect = heard_.Bin(static_cast<std::size_t>(bin));
+  return spect;
+}
+
+void SpectrumKernel::Forget() {
+  woken_ = false;
+  heard_ = WindowedSound();
+  spects_.clear();
+}
+
 bool SpectrumKernel::IsBeat(int audioChannel, float sensibility) {
-  if (audioChannel < 0 || audioChannel >= static_cast<int>(spects.size())) return false;
-  return sensibility <= spects[static_cast<std::size_t>(audioChannel)] * threshold;
+  const std::optional<float> spect = Spect(audioChannel);
+  return spect && sensibility <= *spect * threshold;
+}
+
+void SpectrumKernel::Awake() {
+  woken_ = true;
+  heard_ = WindowedSound(kBins);
+  spects_.assign(kBins, std::numeric_limits<float>::quiet_NaN());
 }
 
 void SpectrumKernel::Update() {
-  spects.resize(kBins);
-  AudioListener::GetSpectrum(spects, 0, FftWindow::BlackmanHarris);
+  AudioListener::TakeHeard(heard_, kBins, 0, FftWindow::BlackmanHarris);
+  std::ranges::fill(spects_, std::numeric_limits<float>::quiet_NaN());
 }
 
 void SpectrumEvent::Update() {

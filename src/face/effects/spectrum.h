@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "platform/assets/template.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/sound_history.h"
 #include "platform/scene/behaviour.h"
 #include "platform/scene/event.h"
 
@@ -15,9 +17,13 @@ class SpectrumKernel final : public Behaviour {
  public:
   static constexpr int kBins = 1024;
 
-  /// Magnitudes of the listener's mix, channel 0, 1024 bins from 0 to half the output rate: a sine of amplitude A
-  /// on a bin reads A there. Empty until a kernel has woken.
-  static inline std::vector<float> spects;
+  /// Bin `bin` of the magnitudes of the listener's mix, channel 0, as the kernel measured it last: 1024 bins from 0
+  /// to half the output rate, a sine of amplitude A on a bin reads A there; 0 from a kernel that has woken and not
+  /// measured yet. None before a kernel has woken, or for a bin that the spectrum lacks. The beat users read a bin or
+  /// two, so each bin is worked out when it is first read, from the sound that the measure kept.
+  static std::optional<float> Spect(int bin);
+  /// As if no kernel had woken.
+  static void Forget();
   static inline float threshold = 3;
 
   /// Whether bin `audioChannel`, times `threshold`, reaches `sensibility`. No beat before a kernel has measured, or
@@ -25,8 +31,12 @@ class SpectrumKernel final : public Behaviour {
   static bool IsBeat(int audioChannel, float sensibility);
 
  private:
-  void Awake() override { spects.assign(kBins, 0); }
+  void Awake() override;
   void Update() override;
+
+  static inline bool woken_ = false;
+  static inline WindowedSound heard_;
+  static inline std::vector<float> spects_;  ///< The bins worked out since the last measure; NaN for the others.
 
   QUORVA_DESCRIBE(SpectrumKernel, Behaviour);
 };

@@ -16,6 +16,10 @@ void AudioListener::GetSpectrum(std::span<float> bins, int channel, FftWindow wi
   AudioSystem::Get().heard.Spectrum(bins, channel, window);
 }
 
+void AudioListener::TakeHeard(WindowedSound& into, std::size_t bins, int channel, FftWindow window) {
+  AudioSystem::Get().heard.Take(into, bins, channel, window);
+}
+
 void AudioListener::OnEnable() { AudioSystem::Get().listeners.push_back(this); }
 
 void AudioListener::OnDisable() { std::erase(AudioSystem::Get().listeners, this); }

@@ -22,6 +22,8 @@ class AudioListener final : public Behaviour {
   /// The spectrum of everything that was heard last, as `SoundHistory::Spectrum` measures it. It is there without
   /// a sound device too; while paused it holds.
   static void GetSpectrum(std::span<float> bins, int channel, FftWindow window);
+  /// The same sound, kept for single bins of that spectrum to be read from it later (`SoundHistory::Take`).
+  static void TakeHeard(WindowedSound& into, std::size_t bins, int channel, FftWindow window);
 
  private:
   void OnEnable() override;

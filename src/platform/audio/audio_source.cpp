@@ -53,10 +53,10 @@ void AudioSource::OnDisable() {
   heard_.Clear();
 }
 
-void AudioSource::Mix(const MixBlock& block, Ref<Transform> ears) {
+bool AudioSource::Mix(const MixBlock& block, Ref<Transform> ears) {
   if (!IsPlaying()) {
     heard_.PushSilence();
-    return;
+    return false;
   }
   Vec2 gain(volume_ * (outputMixer ? outputMixer->VolumeOf(outputGroup) : 1));
   if (ears && spatialBlend > 0) gain *= Lerp(Vec2(1), SpatialGain(*ears), spatialBlend);
@@ -74,6 +74,7 @@ void AudioSource::Mix(const MixBlock& block, Ref<Transform> ears) {
   if (filter) Guarded("An audio filter", [&] { filter(own_, AudioOutput::kChannelCount); });
   for (std::size_t i = 0; i < own_.size(); ++i) block.samples[i] += own_[i];
   heard_.Push(own_);
+  return true;
 }
 
 Vec2 AudioSource::SpatialGain(const Transform& ears) const {

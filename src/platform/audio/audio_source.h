@@ -70,7 +70,8 @@ class AudioSource final : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  void Mix(const MixBlock& block, Ref<Transform> ears);
+  /// Adds what it plays in the block; false where it is silent and adds nothing.
+  bool Mix(const MixBlock& block, Ref<Transform> ears);
   Vec2 SpatialGain(const Transform& ears) const;
 
   AssetRef<AudioClip> clip_;

@@ -39,9 +39,13 @@ void AudioSystem::MixBuffer(std::span<float> samples) {
   const Ref<Transform> ears = listeners.empty() ? nullptr : listeners.front()->GetTransform();
   // A filter may enable or disable sources.
   mixing_.assign(sources.begin(), sources.end());
+  bool sounds = false;
   for (const Ref<AudioSource> source : mixing_) {
-    if (source && source->IsActiveAndEnabled()) source->Mix(block, ears);
+    if (source && source->IsActiveAndEnabled()) sounds = source->Mix(block, ears) || sounds;
   }
+  // Where nothing plays the buffer stays as it came, zeros, and so would their product with the volume: the history
+  // takes silence, which once it holds nothing else is not written again.
+  if (!sounds && mixing.IsEmpty()) return heard.PushSilence();
   mixing.Emit(block);
   const float gain = volume;
   for (float& sample : samples) sample = Clamp(sample * gain, -1.0f, 1.0f);

@@ -80,7 +80,31 @@ float Magnitude(float x, float y) {
   return static_cast<float>(std::sqrt(double{x} * x + double{y} * y));
 }
 
+void CheckSpectrum(std::size_t count, int channel) {
+  if (count < 64 || count > SoundHistory::kFrames / 2 || !std::has_single_bit(count)) {
+    Fail("A spectrum has a power of two from 64 to {} bins, not {}", SoundHistory::kFrames / 2, count);
+  }
+  if (channel < 0 || channel >= static_cast<int>(kChannels)) Fail("The sound has no channel {}", channel);
+}
+
 }  // namespace
+
+float WindowedSound::Bin(std::size_t bin) const {
+  if (bin >= bins_) Fail("A spectrum of {} bins has no bin {}", bins_, bin);
+  if (frames_.empty()) return 0;
+  // Goertzel's recurrence, whose last two terms give the bin's complex value up to a turn of its phase.
+  const double turn = 2 * std::numbers::pi * static_cast<double>(bin) / static_cast<double>(frames_.size());
+  const double twiceCos = 2 * std::cos(turn);
+  double last = 0, before = 0;
+  for (const float frame : frames_) {
+    const double next = frame + twiceCos * last - before;
+    before = last;
+    last = next;
+  }
+  const double power = last * last + before * before - twiceCos * last * before;
+  const float magnitude = static_cast<float>(std::sqrt(std::max(power, 0.0))) * scale_;
+  return bin == 0 ? magnitude / 2 : magnitude;
+}
 
 SoundHistory::SoundHistory() : samples_(kFrames * kChannels), silentSamples_(samples_.size()) {}
 
@@ -112,10 +136,7 @@ void SoundHistory::Write(std::span<const float> samples) {
 
 void SoundHistory::Spectrum(std::span<float> bins, int channel, FftWindow window) const {
   const std::size_t count = bins.size();
-  if (count < 64 || count > kFrames / 2 || !std::has_single_bit(count)) {
-    Fail("A spectrum has a power of two from 64 to {} bins, not {}", kFrames / 2, count);
-  }
-  if (channel < 0 || channel >= static_cast<int>(kChannels)) Fail("The sound has no channel {}", channel);
+  CheckSpectrum(count, channel);
 
   if (IsSilent()) {
     std::ranges::fill(bins, 0.0f);
@@ -129,6 +150,30 @@ void SoundHistory::Spectrum(std::span<float> bins, int channel, FftWindow window
   }
 }
 
+void SoundHistory::Take(WindowedSound& into, std::size_t bins, int channel, FftWindow window) const {
+  CheckSpectrum(bins, channel);
+  into.bins_ = bins;
+  if (IsSilent()) {
+    into.frames_.clear();
+    return;
+  }
+  const Window& weights = WindowOf(window, 2 * bins);
+  into.frames_.resize(2 * bins);
+  Weigh(into.frames_, channel, weights.values);
+  into.scale_ = static_cast<float>(2 / weights.sum);
+}
+
+void SoundHistory::Weigh(std::span<float> in, int channel, std::span<const float> weights) const {
+  const std::size_t length = in.size();
+  const std::size_t total = samples_.size();
+  const std::size_t first = (oldest_ + (kFrames - length) * kChannels + static_cast<std::size_t>(channel)) % total;
+  // The stretch lies in at most two runs of the ring, each read in one loop without a test for its end.
+  const std::size_t before = std::min(length, (total - first + kChannels - 1) / kChannels);
+  for (std::size_t n = 0; n < before; ++n) in[n] = samples_[first + n * kChannels] * weights[n];
+  const std::size_t wrapped = first + before * kChannels - total;  // Used only where the stretch wraps.
+  for (std::size_t n = before; n < length; ++n) in[n] = samples_[wrapped + (n - before) * kChannels] * weights[n];
+}
+
 void SoundHistory::Measure(std::span<float> bins, int channel, FftWindow window) const {
   const std::size_t count = bins.size();
   const std::size_t length = 2 * count;
@@ -137,14 +182,7 @@ void SoundHistory::Measure(std::span<float> bins, int channel, FftWindow window)
   static std::vector<float> in, out;
   in.resize(length);
   out.resize(length + 2);
-  const std::size_t total = samples_.size();
-  const std::size_t first = (oldest_ + (kFrames - length) * kChannels + static_cast<std::size_t>(channel)) % total;
-  // The stretch lies in at most two runs of the ring, each read in one loop without a test for its end.
-  const std::size_t before = std::min(length, (total - first + kChannels - 1) / kChannels);
-  for (std::size_t n = 0; n < before; ++n) in[n] = samples_[first + n * kChannels] * weights.values[n];
-  const std::size_t wrapped = first + before * kChannels - total;  // Used only where the stretch wraps.
-  for (std::size_t n = before; n < length; ++n)
-    in[n] = samples_[wrapped + (n - before) * kChannels] * weights.values[n];
+  Weigh(in, channel, weights.values);
   TransformOf(static_cast<int>(length)).Run(in, out);
 
   const auto scale = static_cast<float>(2 / weights.sum);

@@ -3,6 +3,7 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -17,6 +18,10 @@ namespace {
 
 constinit std::mutex mutex;
 constinit std::vector<std::function<void()>> posted;
+
+std::mutex wakeMutex;
+std::condition_variable wakeSignal;
+bool woken = false;
 
 std::vector<std::function<void()>> TakePosted() {
   const std::lock_guard lock(mutex);
@@ -50,5 +55,19 @@ void RunPostedWork() {
 }
 
 void DiscardPostedWork() { TakePosted(); }
+
+void WakeMainThread() {
+  {
+    const std::lock_guard lock(wakeMutex);
+    woken = true;
+  }
+  wakeSignal.notify_one();
+}
+
+bool WaitForWake(std::chrono::steady_clock::time_point until) {
+  std::unique_lock lock(wakeMutex);
+  wakeSignal.wait_until(lock, until, [] { return woken; });
+  return std::exchange(woken, false);
+}
 
 }  // namespace quorva

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 
 namespace quorva {
@@ -35,5 +36,13 @@ void RunPostedWork();
 
 /// For the frame loop, at its end: drops what was posted and has not run.
 void DiscardPostedWork();
+
+/// Tells the frame loop, if it waits between frames (`WaitForWake`), that work it may be waiting for has ended, so
+/// that it looks at once. Safe on any thread.
+void WakeMainThread();
+
+/// For the frame loop, between frames: waits until `WakeMainThread` is called or `until` comes, and tells whether it
+/// was woken. A wake that came since the last wait ends this one at once.
+bool WaitForWake(std::chrono::steady_clock::time_point until);
 
 }  // namespace quorva

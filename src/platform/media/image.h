@@ -73,7 +73,12 @@ struct ImageExtent {
 /// or whose header is broken; a fault further in shows only when the file is decoded.
 ImageExtent ReadImageExtent(ByteView file);
 
-Bytes EncodePng(const Image& image);
+/// How hard a PNG's writer works at its size. `Fast` (no search for each row's best filter, the quickest deflate) takes
+/// about a fifth of the time for files about a third larger: for pictures that are read where they are written, such
+/// as screenshots.
+enum class PngEffort { Small, Fast };
+
+Bytes EncodePng(const Image& image, PngEffort effort = PngEffort::Small);
 
 /// An 8-bit grey PNG of `width` x `height` bytes of luminance, rows from the top down. Throws unless both sides lie
 /// in 1..`Image::kMaxSide` and there are exactly that many bytes.

@@ -63,11 +63,12 @@ Image DecodePng(ByteView file) {
   return image;
 }
 
-Bytes WritePng(int width, int height, png_uint_32 format, const void* pixels) {
+Bytes WritePng(int width, int height, png_uint_32 format, const void* pixels, PngEffort effort = PngEffort::Small) {
   PngCodec png;
   png.width = static_cast<png_uint_32>(width);
   png.height = static_cast<png_uint_32>(height);
   png.format = format;
+  if (effort == PngEffort::Fast) png.flags |= PNG_IMAGE_FLAG_FAST;
   png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(png);
   Bytes file(size);
   png.Check(png_image_write_to_memory(&png, file.data(), &size, 0, pixels, 0, nullptr));
@@ -101,9 +102,9 @@ ImageExtent ReadImageExtent(ByteView file) {
   return {width, height};
 }
 
-Bytes EncodePng(const Image& image) {
+Bytes EncodePng(const Image& image, PngEffort effort) {
   if (image.Empty()) Fail("An empty image cannot be encoded");
-  return WritePng(image.Width(), image.Height(), PNG_FORMAT_RGBA, image.Pixels().data());
+  return WritePng(image.Width(), image.Height(), PNG_FORMAT_RGBA, image.Pixels().data(), effort);
 }
 
 Bytes EncodeGreyPng(int width, int height, std::span<const std::uint8_t> luminance) {

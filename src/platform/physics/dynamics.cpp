@@ -36,8 +36,8 @@ class Dynamics::Body final {
   bool IsDynamic() const { return mass_ > 0; }
 
   /// A mass of zero makes it follow its transform.
-  void Sync(std::vector<Piece> pieces, float mass) {
-    if (!shape_ || mass != mass_ || pieces != pieces_) Rebuild(std::move(pieces), mass);
+  void Sync(const std::vector<Piece>& pieces, float mass) {
+    if (!shape_ || mass != mass_ || pieces != pieces_) Rebuild(pieces, mass);
     const Pose pose = transform_->WorldPose();
     if (!IsDynamic()) {
       rigid_.setWorldTransform(ToBullet(pose));
@@ -49,10 +49,10 @@ class Dynamics::Body final {
   void NotePose() { poseLeft_ = transform_->WorldPose(); }
 
  private:
-  void Rebuild(std::vector<Piece> pieces, float mass) {
+  void Rebuild(const std::vector<Piece>& pieces, float mass) {
     if (shape_) world_.removeRigidBody(&rigid_);
     shape_ = std::make_unique<btCompoundShape>(false);
-    pieces_ = std::move(pieces);
+    pieces_ = pieces;
     mass_ = mass;
     for (const Piece& piece : pieces_) shape_->addChildShape(ToBullet(piece.pose), &piece.solid->Shape());
 
@@ -123,7 +123,21 @@ class Dynamics::Link final {
   btConeTwistConstraint cone_;
 };
 
-Dynamics::Dynamics() {
+/// What a step wants in the world: each holder of a body (a rigid body, or a collider without one) and the pieces that
+/// it holds, by the holder's number, which is the order in which their bodies are brought in line. Kept from step to
+/// step with the memory of its lists, since most steps want what the one before did.
+class Dynamics::Holders final {
+ public:
+  struct Wanted {
+    Ref<Component> holder;
+    std::vector<Piece> pieces;
+    bool seen = false;  ///< In this step.
+  };
+
+  std::map<ObjectId, Wanted> byId;
+};
+
+Dynamics::Dynamics() : holders_(std::make_unique<Holders>()) {
   // A chain passes forces on by one link for each iteration.
   world_.getSolverInfo().m_numIterations = 30;
 }
@@ -142,22 +156,31 @@ void Dynamics::Step(const PhysicsSystem& scene, float seconds) {
 }
 
 void Dynamics::SyncBodies(const PhysicsSystem& scene, float seconds) {
-  std::map<Ref<Component>, std::vector<Piece>> wanted;
-  for (const Ref<Rigidbody> body : scene.bodies) wanted[body];
+  std::map<ObjectId, Holders::Wanted>& wanted = holders_->byId;
+  const auto want = [&](Ref<Component> holder) -> std::vector<Piece>& {
+    Holders::Wanted& entry = wanted[holder.Id()];
+    entry.holder = holder;
+    entry.seen = true;
+    return entry.pieces;
+  };
+  for (const Ref<Rigidbody> body : scene.bodies) want(body);
   for (const Ref<Collider> collider : scene.colliders) {
     const std::shared_ptr<Solid> solid = collider->isTrigger ? nullptr : collider->CurrentSolid();
     if (!solid) continue;
     const Ref<Rigidbody> body = collider->AttachedBody();
     const Ref<Component> holder = body && body->IsActiveAndEnabled() ? Ref<Component>(body) : Ref<Component>(collider);
-    wanted[holder].push_back({solid, holder->GetTransform()->WorldPose().Inverse() * collider->SolidPose()});
+    want(holder).push_back({solid, holder->GetTransform()->WorldPose().Inverse() * collider->SolidPose()});
   }
+  std::erase_if(wanted, [](const auto& entry) { return !entry.second.seen; });
 
-  auto old = std::exchange(bodies_, {});
-  for (auto& [holder, pieces] : wanted) {
-    std::shared_ptr<Body>& body = bodies_[holder.Id()] = old[holder.Id()];
+  for (auto& [id, entry] : wanted) {
+    const Ref<Component> holder = entry.holder;
+    std::shared_ptr<Body>& body = bodies_[id];
     if (!body) body = std::make_shared<Body>(world_, holder->GetTransform());
     const Ref<Rigidbody> settings = holder.As<Rigidbody>();
-    body->Sync(std::move(pieces), settings && !settings->isKinematic ? std::max(1e-6f, settings->mass) : 0);
+    body->Sync(entry.pieces, settings && !settings->isKinematic ? std::max(1e-6f, settings->mass) : 0);
+    entry.pieces.clear();
+    entry.seen = false;
     if (!settings) continue;
 
     const Vec3 acceleration = std::exchange(settings->acceleration_, {});
@@ -165,6 +188,16 @@ void Dynamics::SyncBodies(const PhysicsSystem& scene, float seconds) {
     body->Rigid().setGravity(ToBullet(acceleration + (settings->useGravity ? scene.gravity : Vec3())));
     body->Rigid().setLinearVelocity(ToBullet(Slowed(settings->velocity, settings->drag, seconds)));
     body->Rigid().setAngularVelocity(ToBullet(Slowed(settings->angularVelocity, settings->angularDrag, seconds)));
+  }
+  // The bodies that nothing holds now leave the world after the new ones have come in, the last first, as they
+  // always have: the world's list of objects, and so the order of its sums, depends on that.
+  for (auto next = bodies_.end(); next != bodies_.begin();) {
+    const auto at = std::prev(next);
+    if (wanted.contains(at->first)) {
+      next = at;
+    } else {
+      bodies_.erase(at);
+    }
   }
 }
 

@@ -21,6 +21,7 @@ class Dynamics final {
  private:
   class Body;
   class Link;
+  class Holders;
 
   void SyncBodies(const PhysicsSystem& scene, float seconds);
   void SyncJoints(const PhysicsSystem& scene, float seconds);
@@ -34,6 +35,7 @@ class Dynamics final {
 
   std::map<ObjectId, std::shared_ptr<Body>> bodies_;  ///< By rigid body, or by the collider that has none.
   std::map<ObjectId, std::unique_ptr<Link>> links_;   ///< By joint.
+  std::unique_ptr<Holders> holders_;                  ///< What the last step wanted, kept for its memory.
 };
 
 }  // namespace quorva::detail

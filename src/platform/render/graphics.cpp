@@ -90,7 +90,8 @@ Image Graphics::Screenshot() {
 
 void Graphics::SaveScreenshot(const std::filesystem::path& file) {
   const std::string extension = ToLower(file.extension().string());
-  WriteFile(file, extension == ".jpg" || extension == ".jpeg" ? EncodeJpeg(Screenshot()) : EncodePng(Screenshot()));
+  WriteFile(file, extension == ".jpg" || extension == ".jpeg" ? EncodeJpeg(Screenshot())
+                                                              : EncodePng(Screenshot(), PngEffort::Fast));
 }
 
 void Graphics::Finish() {

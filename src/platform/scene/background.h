@@ -48,8 +48,9 @@ class FinishedWorkWait {
 
 /// Until `test` holds, for work that runs on a thread of its own, such as a call to a service: tested once a frame as
 /// `Until` is, and also between frames, when the frame loop serves finished work, so that a result that comes while
-/// the player waits for its next frame is taken then rather than at that frame's turn of the tasks. The task goes on
-/// in the turn of the tasks or between frames, never in the middle of a frame's other phases. Capture by reference.
+/// the player waits for its next frame is taken then rather than at that frame's turn of the tasks. The work calls
+/// `WakeMainThread` as it ends, so that the waiting loop looks then. The task goes on in the turn of the tasks or
+/// between frames, never in the middle of a frame's other phases. Capture by reference.
 template <class Condition>
 struct UntilFinished : detail::FinishedWorkWait {
   explicit UntilFinished(Condition test) : condition(std::move(test)) {}

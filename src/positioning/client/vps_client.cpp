@@ -5,6 +5,7 @@
 #include "platform/base/clock.h"
 #include "platform/base/error.h"
 #include "platform/base/log.h"
+#include "platform/base/main_thread.h"
 #include "platform/scene/background.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
@@ -182,7 +183,7 @@ Task PoseManager::RequestUsingGrpc(std::string message, Completion completion) {
   }
 
   const std::string logged = enable_logging ? message : std::string();
-  const std::shared_ptr<wire::Call> call = channel_->Start(std::move(message), kDeadline);
+  const std::shared_ptr<wire::Call> call = channel_->Start(std::move(message), kDeadline, WakeMainThread);
   inFlight_ = call;
   // A near service answers within a few milliseconds, often before the frame that sent the request is over: looked
   // at again once that frame is drawn, and while the player waits for the next, the answer is taken as it comes

@@ -30,36 +30,39 @@ grpc::ByteBuffer Buffer(const std::string& bytes) {
 /// threads never run our code nor hand our memory between them.
 class RpcCall final : public Call {
  public:
-  RpcCall(std::shared_ptr<grpc::Channel> channel, std::string request, std::chrono::seconds deadline) {
+  RpcCall(std::shared_ptr<grpc::Channel> channel, std::string request, std::chrono::seconds deadline,
+          std::function<void()> ended) {
     context_.set_deadline(std::chrono::system_clock::now() + deadline);
-    waiter_ = std::jthread([this, channel = std::move(channel), request = std::move(request)] {
-      BytesStub stub(channel);
-      grpc::CompletionQueue queue;
-      grpc::ByteBuffer response;
-      grpc::Status status;
-      const auto reader = stub.PrepareUnaryCall(&context_, LocationPoseMethod(), Buffer(request), &queue);
-      reader->StartCall();
-      reader->Finish(&response, &status, this);
-      void* tag = nullptr;
-      bool ok = false;
-      (void)queue.Next(&tag, &ok);  // The one event: the call's end, whatever it was.
-      queue.Shutdown();
-      while (queue.Next(&tag, &ok)) {
-      }
-      // A unary call that ends well carries its one answer; the library would let one without any pass as success.
-      if (status.ok() && !response.Valid()) {
-        status = grpc::Status(grpc::StatusCode::INTERNAL, "No message returned for unary request");
-      }
-      end_.code = status.error_code();
-      end_.text = status.error_message();
-      if (status.ok()) {
-        grpc::Slice answer;
-        (void)response.DumpToSingleSlice(&answer);
-        end_.answer.assign(reinterpret_cast<const char*>(answer.begin()), answer.size());
-      }
-      done_.store(true, std::memory_order_release);
-      done_.notify_all();
-    });
+    waiter_ =
+        std::jthread([this, channel = std::move(channel), request = std::move(request), ended = std::move(ended)] {
+          BytesStub stub(channel);
+          grpc::CompletionQueue queue;
+          grpc::ByteBuffer response;
+          grpc::Status status;
+          const auto reader = stub.PrepareUnaryCall(&context_, LocationPoseMethod(), Buffer(request), &queue);
+          reader->StartCall();
+          reader->Finish(&response, &status, this);
+          void* tag = nullptr;
+          bool ok = false;
+          (void)queue.Next(&tag, &ok);  // The one event: the call's end, whatever it was.
+          queue.Shutdown();
+          while (queue.Next(&tag, &ok)) {
+          }
+          // A unary call that ends well carries its one answer; the library would let one without any pass as success.
+          if (status.ok() && !response.Valid()) {
+            status = grpc::Status(grpc::StatusCode::INTERNAL, "No message returned for unary request");
+          }
+          end_.code = status.error_code();
+          end_.text = status.error_message();
+          if (status.ok()) {
+            grpc::Slice answer;
+            (void)response.DumpToSingleSlice(&answer);
+            end_.answer.assign(reinterpret_cast<const char*>(answer.begin()), answer.size());
+          }
+          done_.store(true, std::memory_order_release);
+          done_.notify_all();
+          if (ended) ended();
+        });
   }
   RpcCall(const RpcCall&) = delete;
   ~RpcCall() override {
@@ -118,8 +121,9 @@ class RpcChannel final : public Channel {
     channel_->WaitForConnected(std::chrono::system_clock::now() + timeout);
   }
 
-  std::unique_ptr<Call> Start(std::string request, std::chrono::seconds deadline) override {
-    return std::make_unique<RpcCall>(channel_, std::move(request), deadline);
+  std::unique_ptr<Call> Start(std::string request, std::chrono::seconds deadline,
+                              std::function<void()> ended) override {
+    return std::make_unique<RpcCall>(channel_, std::move(request), deadline, std::move(ended));
   }
 
  private:

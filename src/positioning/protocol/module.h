@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -121,8 +122,10 @@ class Channel {
   virtual void Connect() = 0;
   /// Connects, waiting at most `timeout`.
   virtual void WaitForConnected(std::chrono::seconds timeout) = 0;
-  /// Calls the pose method with `request`'s bytes, with a deadline of `deadline` from now.
-  virtual std::unique_ptr<Call> Start(std::string request, std::chrono::seconds deadline) = 0;
+  /// Calls the pose method with `request`'s bytes, with a deadline of `deadline` from now. `ended` runs on the call's
+  /// thread once the call has ended (`Done` holds by then).
+  virtual std::unique_ptr<Call> Start(std::string request, std::chrono::seconds deadline,
+                                      std::function<void()> ended) = 0;
 };
 
 /// What the sample server says to one request. The names are those of the protocol's enumerations.

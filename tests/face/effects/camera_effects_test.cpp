@@ -85,7 +85,7 @@ TEST_F(CameraEffects, AShakeMovesThePictureAndEndsAtTheMiddleEvenWhenItIsCutOff)
 }
 
 TEST_F(CameraEffects, BeatsComeOnlyFromAKernelsSpectrum) {
-  SpectrumKernel::spects.clear();  // What a kernel of an earlier test measured.
+  SpectrumKernel::Forget();  // What a kernel of an earlier test measured.
   Spawn(R"({"name": "Beats", "components": [{"$type": "SpectrumEvent", "audioSensibility": 0, "cooltime": 0.5,
       "onBeat": [{"target": "Counter", "method": "SetActive", "argument": true}]}],
       "children": [{"name": "Counter", "active": false}]})");
@@ -102,7 +102,7 @@ TEST_F(CameraEffects, OnTheDrumsBeatThePictureSplitsZoomsAndShakesThenEasesBack)
                                                        ->GetComponent<ChromaticAberrationVisualizer>();
   Play(0.5f, 0.5f);
   Step(3);
-  EXPECT_THAT(SpectrumKernel::spects[4], testing::Gt(0.1f));
+  EXPECT_THAT(SpectrumKernel::Spect(4), testing::Optional(testing::Gt(0.1f)));
   EXPECT_THAT(pass->scale, Near(Vec2(0.9f)));
   EXPECT_THAT(pass->offset, Near(Vec2(0.05f)));
   EXPECT_EQ(pass->material, Resources::Require<Material>("split"));

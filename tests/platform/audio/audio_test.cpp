@@ -7,6 +7,7 @@
 #include "platform/assets/bundle.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/audio/register_types.h"
 #include "platform/audio/sound_history.h"
 #include "platform/audio/speaker.h"
@@ -168,6 +169,32 @@ TEST_F(Audio, MultipliesTheVolumesOfSourceGroupsAndListenerAndClipsTheSum) {
   EXPECT_THAT(tape.Last(), Sounds(1, 1));
 }
 
+// Where every source is silent, sound that no source holds (a video's) is mixed still, after the volume.
+TEST_F(Audio, SoundOfTheMixItselfIsHeardWhileEverySourceIsSilent) {
+  Tape tape;
+  const Ref<AudioSource> source = Source(R"("clip": "level.wav", "playOnAwake": false)");
+  Step();
+  EXPECT_THAT(tape.Last(), Sounds(0, 0));
+  const Ref<SceneObject> video = Spawn(R"({"name": "Video"})");
+  AudioSystem::Get().mixing.Connect(video, [](const MixBlock& block) {
+    for (float& sample : block.samples) sample += 0.5f;
+  });
+  AudioListener::SetVolume(0.4f);
+  Step();
+  EXPECT_THAT(tape.Last(), Sounds(0.2f, 0.2f));
+  std::vector<float> heard(64);
+  AudioListener::GetSpectrum(heard, 1, FftWindow::Blackman);
+  EXPECT_NEAR(heard[0], 0.2f, 1e-4f) << "the listener's history holds it";
+  Destroy(video);
+  Step(3);
+  EXPECT_THAT(tape.Last(), Sounds(0, 0));
+  AudioListener::GetSpectrum(heard, 1, FftWindow::Blackman);
+  EXPECT_EQ(*std::ranges::max_element(heard), 0);
+  source->Play();
+  Step();
+  EXPECT_THAT(tape.Last(), Sounds(0.2f, 0.2f));
+}
+
 TEST_F(Audio, PlacesASpatialSourceRelativeToTheListener) {
   Tape tape;
   const Ref<AudioSource> source = Source(R"("clip": "level.wav", "spatialBlend": 1, "maxDistance": 10)");
@@ -271,15 +298,18 @@ TEST_F(Audio, SpectraOfTheListenerAndOfASourcePeakAtATonesBinWithOrWithoutADevic
 
 // The history is a ring, overwritten buffer by buffer: whatever came before its latest frames, their spectrum is the
 // same to the bit; it is taken afresh once anything has come in, and silence reads 0 only once it fills the history.
+/// Two channels of tones, the second with a constant under it.
+std::vector<float> Tones(std::size_t frames, float left, float right) {
+  std::vector<float> samples;
+  for (std::size_t i = 0; i < frames; ++i) {
+    const auto t = static_cast<float>(i) / AudioOutput::kSampleRate;
+    samples.insert(samples.end(), {0.5f * std::sin(left * t), 0.25f * std::cos(right * t) + 0.1f});
+  }
+  return samples;
+}
+
 TEST(SoundHistory, TheSpectrumIsOfTheLatestFramesWhateverCameBefore) {
-  const auto sound = [](std::size_t frames, float left, float right) {
-    std::vector<float> samples;
-    for (std::size_t i = 0; i < frames; ++i) {
-      const auto t = static_cast<float>(i) / AudioOutput::kSampleRate;
-      samples.insert(samples.end(), {0.5f * std::sin(left * t), 0.25f * std::cos(right * t) + 0.1f});
-    }
-    return samples;
-  };
+  const auto sound = Tones;
   constexpr std::size_t kBuffer = AudioOutput::kBufferLength;
   const std::vector<float> a = sound(kBuffer, 3000, 700), b = sound(kBuffer, 9000, 1300);
   SoundHistory fresh, used;
@@ -322,6 +352,46 @@ TEST(SoundHistory, TheSpectrumIsOfTheLatestFramesWhateverCameBefore) {
   std::vector<float> expected(1024);
   fresh.Spectrum(expected, 1, FftWindow::Blackman);
   EXPECT_EQ(bins, expected);
+}
+
+// A stretch kept for single bins reads, bin by bin, what the whole spectrum read when it was kept, to about a float's
+// rounding, however the history moves on after.
+TEST(SoundHistory, AKeptStretchsBinsAreTheSpectrumsOfWhenItWasKept) {
+  constexpr std::size_t kBuffer = AudioOutput::kBufferLength;
+  SoundHistory history;
+  history.Push(Tones(300, 500, 500));  // The stretch wraps around the end of the ring.
+  history.Push(Tones(kBuffer, 3000, 700));
+  history.Push(Tones(kBuffer, 9000, 1300));
+  for (const std::size_t bins : {64, 1024}) {
+    for (const int channel : {0, 1}) {
+      for (const FftWindow window : {FftWindow::Blackman, FftWindow::BlackmanHarris}) {
+        SCOPED_TRACE(fmt::format("{} bins of channel {}", bins, channel));
+        std::vector<float> expected(bins);
+        history.Spectrum(expected, channel, window);
+        WindowedSound kept;
+        history.Take(kept, bins, channel, window);
+        SoundHistory moved = history;
+        moved.Push(Tones(kBuffer, 20000, 100));
+        WindowedSound again(bins);
+        moved.Take(again, bins, channel, window);
+        const float peak = *std::ranges::max_element(expected);
+        ASSERT_GT(peak, 0.05f);
+        float apart = 0;
+        for (std::size_t k = 0; k < bins; ++k) {
+          EXPECT_NEAR(kept.Bin(k), expected[k], 2e-6f * peak) << "bin " << k;
+          apart = std::max(apart, std::abs(again.Bin(k) - kept.Bin(k)));
+        }
+        EXPECT_GT(apart, 0.01f) << "the new sound's, not the kept";
+        EXPECT_THROW((void)kept.Bin(bins), Error);
+      }
+    }
+  }
+  WindowedSound silent;
+  EXPECT_THROW(history.Take(silent, 100, 0, FftWindow::Blackman), Error);
+  EXPECT_THROW(history.Take(silent, 64, 2, FftWindow::Blackman), Error);
+  SoundHistory().Take(silent, 512, 1, FftWindow::Blackman);
+  EXPECT_EQ(silent.Bin(0), 0);
+  EXPECT_EQ(silent.Bin(511), 0);
 }
 
 TEST_F(Audio, WithoutAnOutputASourceFollowsTheClockAndStaysAtItsEnd) {

@@ -17,7 +17,22 @@ Image RedAboveBlue() {
   return image;
 }
 
-TEST(Image, PngKeepsEveryPixelAndItsAlpha) { EXPECT_EQ(DecodeImage(EncodePng(RedAboveBlue())), RedAboveBlue()); }
+TEST(Image, PngKeepsEveryPixelAndItsAlphaWhateverItsWritersEffort) {
+  // A picture of noise as well, where the fast writer's missing filter search shows in the file's size.
+  Image noise(64, 64);
+  std::uint32_t state = 12345;
+  for (Pixel& pixel : noise.Pixels()) {
+    state = state * 1664525 + 1013904223;
+    pixel = {std::uint8_t(state >> 24), std::uint8_t(state >> 16), std::uint8_t((state >> 8) & 0x0f), 255};
+  }
+  for (const Image& image : {RedAboveBlue(), noise}) {
+    const Bytes small = EncodePng(image);
+    const Bytes fast = EncodePng(image, PngEffort::Fast);
+    EXPECT_EQ(DecodeImage(small), image);
+    EXPECT_EQ(DecodeImage(fast), image);
+    EXPECT_NE(small, fast);
+  }
+}
 
 TEST(Image, GreyPngIsEightBitGreyAndKeepsEveryByte) {
   std::vector<std::uint8_t> luminance(240 * 320);

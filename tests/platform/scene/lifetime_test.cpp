@@ -37,6 +37,24 @@ TEST_F(Lifetime, AFrameRunsItsPhasesInOrder) {
             "posted input a.Start a.Fixed physics a.Update task tweens animation a.Disable a.Late draw end a.Destroy ");
 }
 
+TEST(MainThreadWake, AWakeFromAnyThreadEndsTheWaitBetweenFramesAndWithoutOneItRunsOut) {
+  using std::chrono::steady_clock;
+  WaitForWake(steady_clock::now());  // Whatever an earlier case left.
+  const steady_clock::time_point soon = steady_clock::now() + std::chrono::milliseconds(5);
+  EXPECT_FALSE(WaitForWake(soon));
+  EXPECT_GE(steady_clock::now(), soon);
+  WakeMainThread();
+  EXPECT_TRUE(WaitForWake(steady_clock::now() + std::chrono::minutes(1))) << "a wake before the wait counts";
+  EXPECT_FALSE(WaitForWake(steady_clock::now())) << "once";
+  const steady_clock::time_point start = steady_clock::now();
+  const std::jthread waker([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    WakeMainThread();
+  });
+  EXPECT_TRUE(WaitForWake(start + std::chrono::minutes(1)));
+  EXPECT_LT(steady_clock::now() - start, std::chrono::seconds(30));
+}
+
 TEST_F(Lifetime, TheSceneRefusesAnotherThread) {
 #ifdef NDEBUG
   GTEST_SKIP() << "optimised builds do not check the thread";

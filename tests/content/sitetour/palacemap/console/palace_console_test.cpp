@@ -138,10 +138,11 @@ class PalaceMap : public test::HostConsole, public WithParamInterface<const char
     return on < 0 ? -1 : on;
   }
 
-  void Picture(const std::string& what) {
-    host.Send({{"screenshot",
-                (std::filesystem::current_path() / fmt::format("palace_{}_{}.png", GetParam(), what)).string()}});
+  /// Where the screen is kept under the case's name, for a person to look at.
+  std::filesystem::path PictureFile(const std::string& what) {
+    return std::filesystem::current_path() / fmt::format("palace_{}_{}.png", GetParam(), what);
   }
+  void Picture(const std::string& what) { host.Send({{"screenshot", PictureFile(what).string()}}); }
 
   /// The placed model, as the console sees it.
   Json Model() {
@@ -176,23 +177,25 @@ class PalaceMap : public test::HostConsole, public WithParamInterface<const char
   const float scale_;  ///< Of the phone's screen to the default one.
 };
 
-/// The photo tab's rim is a line a few pixels wide, which a smaller screen would blur: this case draws at full size.
+/// The photo tab's rim is a line a few pixels wide, which a smaller screen would blur: this case draws at full size,
+/// and only until it has looked at the rim; what the tabs and the panels then do is the next case's, on the smaller
+/// screen.
 class PalaceMapFullSize : public PalaceMap {
  protected:
   PalaceMapFullSize() : PalaceMap(1) {}
 };
 
-TEST_P(PalaceMapFullSize, StandsOnTheFloorWithItsPinsTabsAndPanels) {
+TEST_P(PalaceMapFullSize, StandsOnTheFloorWithItsPinsAndThePhotoTabsRim) {
   Placed();
   EXPECT_TRUE(Active("TabBar"));
   EXPECT_EQ(ActiveUnder("Pin(Clone)", "/InfoPins/"), 4);
   EXPECT_EQ(ActiveUnder("Pin(Clone)", "/PhotoPins/"), 0);  // their parent is hidden
   EXPECT_TRUE(Active("PlayerIcon"));                       // the phone's fix lies inside the palace's box
   EXPECT_EQ(ActiveUnder("Marker", "/Person/"), 1);
-  Picture("map");
 
   // The photo tab's rim: the map's red for a Korean host, the tab's own violet otherwise.
-  const Image screen = host.Screenshot();
+  Picture("map");
+  const Image screen = DecodeImage(ReadFile(PictureFile("map")));
   int red = 0, violet = 0;
   for (int y = 130; y < 200; ++y) {
     for (int x = 10; x < 190; ++x) {
@@ -203,7 +206,10 @@ TEST_P(PalaceMapFullSize, StandsOnTheFloorWithItsPinsTabsAndPanels) {
   }
   EXPECT_GT(GetParam() == std::string("kr") ? red : violet, 100);
   EXPECT_EQ(GetParam() == std::string("kr") ? violet : red, 0);
+}
 
+TEST_P(PalaceMap, ItsPinsTabsAndPanelsOpenAndClose) {
+  Placed();
   host.TakeCallbacks();
   Tap(kHallPin);
   host.Step(kSecond);
