@@ -11,7 +11,7 @@ namespace quorva::face {
 
 std::optional<float> SpectrumKernel::Spect(int bin) {
   if (!woken_ || bin < 0 || bin >= kBins) return std::nullopt;
-  float& spect = spects_[static_cast<std::size_t>(bin)];
+  float& spect = spects[static_cast<std::size_t>(bin)];
   if (std::isnan(spect)) spect = heard_.Bin(static_cast<std::size_t>(bin));
   return spect;
 }
@@ -19,7 +19,7 @@ std::optional<float> SpectrumKernel::Spect(int bin) {
 void SpectrumKernel::Forget() {
   woken_ = false;
   heard_ = WindowedSound();
-  spects_.clear();
+  spects.clear();
 }
 
 bool SpectrumKernel::IsBeat(int audioChannel, float sensibility) {
@@ -30,12 +30,12 @@ bool SpectrumKernel::IsBeat(int audioChannel, float sensibility) {
 void SpectrumKernel::Awake() {
   woken_ = true;
   heard_ = WindowedSound(kBins);
-  spects_.assign(kBins, std::numeric_limits<float>::quiet_NaN());
+  spects.assign(kBins, std::numeric_limits<float>::quiet_NaN());
 }
 
 void SpectrumKernel::Update() {
   AudioListener::TakeHeard(heard_, kBins, 0, FftWindow::BlackmanHarris);
-  std::ranges::fill(spects_, std::numeric_limits<float>::quiet_NaN());
+  std::ranges::fill(spects, std::numeric_limits<float>::quiet_NaN());
 }
 
 void SpectrumEvent::Update() {

@@ -36,7 +36,7 @@ class SpectrumKernel final : public Behaviour {
 
   static inline bool woken_ = false;
   static inline WindowedSound heard_;
-  static inline std::vector<float> spects_;  ///< The bins worked out since the last measure; NaN for the others.
+  static inline std::vector<float> spects;  ///< The bins worked out since the last measure; NaN for the others.
 
   QUORVA_DESCRIBE(SpectrumKernel, Behaviour);
 };
