@@ -8,7 +8,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "app/options.h"
@@ -123,9 +122,11 @@ void BackToBack(benchmark::State& state, Visit& visit) {
 
 /// Frames as a device runs them: each starts on a tick of wall time at the content's rate, one fixed frame time
 /// after the one before (or on the first tick after it, for a frame that ran past it), so that the decoders'
-/// workers have between frames the time they have in use. What counts is each frame's own time, from its start to
-/// its end; the idle time before the next tick does not. The frames before the measure let the decoders' queues fill
-/// as they do in use. Beside the time, the longest frame; the processor time beside it is the main thread's own.
+/// workers have between frames the time they have in use. Between frames it waits as the player's own loop does
+/// (`Player::WaitForFrame`), which takes work that a task waits for as it finishes. What counts is each frame's own
+/// time, from its start to its end; the idle time before the next tick does not. The frames before the measure let the
+/// decoders' queues fill as they do in use. Beside the time, the longest frame; the processor time beside it is the
+/// main thread's own.
 ///
 /// With `drawing`, a frame ends when the renderer has drawn it. Without, it ends when the player hands its work to
 /// the renderer, as it does on a phone, whose GPU then works beside the next frame's logic; the renderer finishes in
@@ -138,7 +139,7 @@ void Paced(benchmark::State& state, Visit& visit, bool drawing) {
   auto next = Clock::now();
   double renderer = 0;
   const auto frame = [&] {
-    std::this_thread::sleep_until(next);
+    visit.tour.WaitForFrame(next);
     const auto start = Clock::now();
     visit.tour.RunFrame();
     if (drawing) Graphics::Finish();

@@ -71,8 +71,9 @@ class Visit final {
   /// the whole wall time. Frames start on ticks at the content's rate, as a phone's do, and each is waited for until
   /// drawn. The host selects the node's event as soon as the content is entered, as the host application does. The
   /// content is shown in the frame after the one in which the player answered that event: it answers once the content
-  /// is ready. The entry starts with the renderer idle: the download's frames ran back to back, and the last of them,
-  /// still being drawn, would otherwise be counted in the entry's first frame.
+  /// is ready. Between frames the bench waits as the player's own loop does (`Player::WaitForFrame`), which takes work
+  /// that a task waits for as it finishes. The entry starts with the renderer idle: the download's frames ran back to
+  /// back, and the last of them, still being drawn, would otherwise be counted in the entry's first frame.
   std::pair<double, double> Enter() {
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kScriptedFrameTime));
     Graphics::Finish();
@@ -83,7 +84,7 @@ class Visit final {
     bool selected = false;
     bool answered = false;
     for (int frame = 0; frame < kMostFrames; ++frame) {
-      std::this_thread::sleep_until(next);
+      player_.WaitForFrame(next);
       const Clock::time_point start = Clock::now();
       player_.RunFrame();
       Graphics::Finish();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -44,6 +45,8 @@ class Tour final {
   /// The sample menu's nodes.
   const Json::Array& Menu() const { return menu_; }
   void RunFrame() { player_.RunFrame(); }
+  /// Between frames, as the player's own loop waits (`Player::WaitForFrame`).
+  void WaitForFrame(std::chrono::steady_clock::time_point next) { player_.WaitForFrame(next); }
 
  private:
   /// The path that the player answered, once it is sure to name a file: a failed save answers null.

@@ -10,6 +10,7 @@
 #include <variant>
 
 #include "platform/base/clock.h"
+#include "platform/base/main_thread.h"
 #include "platform/scene/task.h"
 
 namespace quorva {
@@ -92,13 +93,14 @@ class BackgroundJob final {
   /// Whether the worker is done, so that taking the job would not wait.
   bool IsDone() const { return state_ && state_->done; }
 
-  /// The work's result, or what it threw, once the worker is done: at once if it is, else waited for frame by frame
+  /// The work's result, or what it threw, once the worker is done: at once if it is, else waited for as
+  /// `UntilFinished` waits, in the turn of the tasks or between frames, where the worker's end wakes the waiting loop
   /// (in lockstep within the call, so that a seeded run takes it in the same frame each time). The main thread.
   static TaskOf<Result> Take(BackgroundJob job) {
     if (!job) Fail("a background job is taken once, and an empty one never");
     const std::shared_ptr<State> state = std::move(job.state_);
     if (Time::Lockstep()) state->done.wait(false);
-    while (!state->done) co_await NextFrame();
+    co_await UntilFinished([&] { return state->done.load(); });
     if (state->error) std::rethrow_exception(state->error);
     if constexpr (!std::is_void_v<Result>) co_return *std::move(state->result);
   }
@@ -146,6 +148,7 @@ BackgroundJob<std::invoke_result_t<Work&>> StartInBackground(Work work) {
     }
     running->done = true;
     running->done.notify_all();
+    WakeMainThread();
   });
   return BackgroundJob<Result>(running);
 }

@@ -212,6 +212,28 @@ TEST_F(Tasks, AJobStartedNowIsTakenLaterOnceItIsDone) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("taken once")));
 }
 
+TEST_F(Tasks, AJobThatEndsBetweenFramesIsTakenThere) {
+  // The worker's end wakes the loop that waits for the next frame, which serves the take there: the task goes on
+  // before that frame, not in its turn of the tasks.
+  std::atomic<bool> gate = false;
+  BackgroundJob<std::string> rising = StartInBackground([&gate] {
+    gate.wait(false);
+    return std::string("bread");
+  });
+  std::vector<int> frames;
+  const TaskHandle task = StartOwnerlessTask(TakeJob(std::move(rising), frames));
+  Step();
+  EXPECT_TRUE(AwaitsFinishedWork());
+  WaitForWake(std::chrono::steady_clock::now());  // What earlier work woke.
+  gate = true;
+  gate.notify_all();
+  ASSERT_TRUE(WaitForWake(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+  ServeFinishedWork();
+  EXPECT_THAT(frames, ElementsAre(0, 1));
+  EXPECT_FALSE(task.IsRunning());
+  EXPECT_FALSE(AwaitsFinishedWork());
+}
+
 Task AwaitFinished(const bool& finished, std::vector<int>& frames) {
   const auto note = [&] { frames.push_back(static_cast<int>(Time::Frame())); };
   note();
