@@ -1,5 +1,7 @@
 #include "simulator/optics.h"
 
+#include <span>
+
 #include "platform/base/screen.h"
 
 namespace quorva::simulator {
@@ -10,6 +12,11 @@ constexpr int kMaskSide = 256;
 constexpr Color kCeiling{0.72f, 0.72f, 0.74f};
 constexpr Color kWalls{0.6f, 0.58f, 0.55f};
 constexpr Color kFloor{0.48f, 0.41f, 0.33f};
+
+/// The sensor's luminance of a colour, as a camera's Y plane has it.
+std::uint8_t LuminanceOf(const Pixel& pixel) {
+  return static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
+}
 
 /// The same view, in fewer pixels.
 Lens Reduced(const Lens& lens, int longerSide, float fieldOfView) {
@@ -67,12 +74,50 @@ void Optics::Prepare() {
       {world_.PhonePose(), {Screen::Width(), Screen::Height()}, world_.Settings().camera.fieldOfView}, nullptr);
 }
 
+std::pair<Lens, int> Optics::RoomSeen() const { return {SensorLens(pose_, config_.imageSize), world_.Revision()}; }
+
+void Optics::TakeReadLuminance(const std::pair<Lens, int>& shows) {
+  if (!read_ || !read_->done || read_->of != shows || !read_->plane) return;
+  luminance_ = read_->plane;
+  luminanceOf_ = shows;
+  readTarget_ = nullptr;
+}
+
+void Optics::PrepareLuminance() {
+  if (FacesUser()) return;
+  const std::pair shows = RoomSeen();
+  // A phone on the move would be drawn for nothing: only once it is where it was a frame ago.
+  if (std::exchange(stillAt_, shows) != shows) return;
+  TakeReadLuminance(shows);
+  if (luminanceOf_ == shows || (read_ && read_->of == shows) || (read_ && !read_->done)) return;
+
+  const Vec2i size = config_.imageSize;
+  if (!readTarget_ || readTarget_->Size() != size) readTarget_ = RenderTexture::GetTemporary(size.x, size.y);
+  world_.GetPainter().DrawRoom(readTarget_, shows.first);
+  read_ = std::make_shared<LuminanceRead>(LuminanceRead{.of = shows});
+  readTarget_->ReadRowsAsync([read = read_, size](PixelRows rows) {
+    read->done = true;
+    if (!rows.top || rows.width != size.x || rows.height != size.y) return;
+    const Shared<LuminanceImage> plane = MakeShared<LuminanceImage>(size.x, size.y);
+    plane->pixels.resize(std::size_t(size.x) * size.y);
+    std::uint8_t* to = plane->pixels.data();
+    const auto* row = reinterpret_cast<const std::byte*>(rows.top);
+    for (int y = 0; y < size.y; ++y, row += rows.stride) {
+      for (const Pixel& pixel : std::span(reinterpret_cast<const Pixel*>(row), std::size_t(size.x))) {
+        *to++ = LuminanceOf(pixel);
+      }
+    }
+    read->plane = plane;
+  });
+}
+
 Shared<LuminanceImage> Optics::Luminance() {
   const Vec2i size = config_.imageSize;
-  const Lens lens = SensorLens(pose_, size);
   User* const user = VisibleUser();
   // The room alone looks the same from the same place until the world changes, as the screen's picture does.
-  const std::pair shows(lens, world_.Revision());
+  const std::pair shows = RoomSeen();
+  const Lens& lens = shows.first;
+  if (!user) TakeReadLuminance(shows);
   if (!user && luminanceOf_ == shows) return luminance_;
   const AssetRef<RenderTexture> target = RenderTexture::GetTemporary(size.x, size.y);
   world_.GetPainter().DrawRoom(target, lens);
@@ -82,7 +127,7 @@ Shared<LuminanceImage> Optics::Luminance() {
   const Shared<LuminanceImage> plane = MakeShared<LuminanceImage>(size.x, size.y);
   plane->pixels.reserve(image.Pixels().size());
   for (const Pixel pixel : image.Pixels()) {
-    plane->pixels.push_back(static_cast<std::uint8_t>((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8));
+    plane->pixels.push_back(LuminanceOf(pixel));
   }
   luminance_ = plane;
   luminanceOf_ = user ? std::nullopt : std::optional(shows);

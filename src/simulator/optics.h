@@ -26,6 +26,11 @@ class Optics final {
   /// (the room's pieces, then their picture), once for each state of the world, so that opening the camera costs its
   /// first frame no more than another while the phone stays where it was.
   void Prepare();
+  /// While the back camera runs: once the phone has held still for a frame, draws the luminance for where it is and
+  /// has it read back beside the drawing, once for each state of the world, as a phone's camera hands over each frame's
+  /// picture ready, so that a frame that asks for it then (positioning's request) does not wait for a draw and its
+  /// read.
+  void PrepareLuminance();
   Shared<LuminanceImage> Luminance();
   void ReadDepth(Texture2D& depth);
   void ReadPersonMask(Texture2D& mask);
@@ -43,8 +48,23 @@ class Optics final {
   bool exposed_ = false;  ///< Since `picture_` was drawn.
   AssetRef<Texture> picture_;
 
+  /// A luminance drawn ahead and being read back; the read completes at the start of a frame to come.
+  struct LuminanceRead {
+    std::pair<Lens, int> of;
+    Shared<LuminanceImage> plane;  ///< Once read.
+    bool done = false;
+  };
+
+  /// What the room alone looks like from the sensor's lens, with the world's revision.
+  std::pair<Lens, int> RoomSeen() const;
+  /// Takes the luminance drawn ahead, if it shows `shows`.
+  void TakeReadLuminance(const std::pair<Lens, int>& shows);
+
   std::optional<std::pair<Lens, int>> luminanceOf_;  ///< What `luminance_` shows of the room alone, if it does.
   Shared<LuminanceImage> luminance_;
+  std::optional<std::pair<Lens, int>> stillAt_;  ///< Where the sensor was when `PrepareLuminance` last looked.
+  std::shared_ptr<LuminanceRead> read_;
+  AssetRef<RenderTexture> readTarget_;           ///< Drawn on again only once its read is done.
   std::optional<std::pair<Lens, int>> depthOf_;  ///< With the world's revision.
   std::vector<float> depth_;
   LightEstimate light_;

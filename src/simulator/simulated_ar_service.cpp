@@ -66,7 +66,12 @@ void SimulatedARService::Resume(CameraDirection direction, const DeviceCameraCon
 void SimulatedARService::Prepare() {
   // The player's start-up waits for its first frames (six to the shell's first answer), which this would lengthen.
   constexpr double kAfterSeconds = 0.3;
-  if (!running_ && Time::Unscaled() >= kAfterSeconds) optics_.Prepare();
+  if (Time::Unscaled() < kAfterSeconds) return;
+  if (!running_) {
+    optics_.Prepare();
+  } else if (CameraRuns() && !PlaysBack()) {
+    optics_.PrepareLuminance();
+  }
 }
 
 void SimulatedARService::Pause() {

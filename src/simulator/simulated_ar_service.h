@@ -39,8 +39,8 @@ class SimulatedARService final : public ARService {
   SegmentationStatus ReadPersonMask(Texture2D& mask) override;
   LightEstimate EstimateLight() override;
 
-  /// Once a frame, from the phone: what the camera will show, drawn ahead while it is closed, though not in the
-  /// player's first frames.
+  /// Once a frame, from the phone: what the camera will show, drawn ahead while it is closed, and the back camera's
+  /// luminance while it runs, though not in the player's first frames.
   void Prepare();
 
  private:

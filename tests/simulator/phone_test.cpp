@@ -8,6 +8,7 @@
 #include "platform/device/session.h"
 #include "platform/input/input_feed.h"
 #include "platform/render/camera.h"
+#include "platform/render/gl_worker.h"
 #include "platform/render/graphics.h"
 #include "simulator/lens.h"
 #include "tests/support/near.h"
@@ -166,6 +167,26 @@ TEST_F(CameraTest, DrawsTheRoomOnlyWhenItLooksDifferent) {
   EXPECT_NEAR(Picture::OfScreen().Center().g, bright.g / 2, 2);
   EXPECT_NEAR(centre(*Frame::AcquireLuminance()), luminance / 2, 2);
   EXPECT_FLOAT_EQ(Frame::EstimateLight().pixelIntensity, 0.233f);
+}
+
+// A phone that holds still has its luminance drawn and read back ahead, so that asking for it then draws nothing; it is
+// the picture that a draw on demand gives of the same room.
+TEST_F(CameraTest, TheLuminanceOfAPhoneHeldStillIsReadAheadWithTheSamePixels) {
+  SpawnRig();
+  StepSeconds(1);
+  // The read beside the drawing, which the player's loop has by its next frames.
+  if (GlWorker* const worker = GlWorker::Running()) worker->FinishAll();
+  const std::int64_t draws = Graphics::DrawCallCount();
+  const Shared<LuminanceImage> ahead = Frame::AcquireLuminance();
+  EXPECT_EQ(Graphics::DrawCallCount(), draws) << "drawn ahead";
+
+  ChangePhone(R"({"light": {"intensity": 0.5}})");
+  const Shared<LuminanceImage> darker = Frame::AcquireLuminance();
+  ChangePhone(R"({"light": {"intensity": 1}})");
+  const Shared<LuminanceImage> asked = Frame::AcquireLuminance();
+  EXPECT_GT(Graphics::DrawCallCount(), draws) << "drawn when asked for";
+  EXPECT_NE(darker->pixels, ahead->pixels);
+  EXPECT_EQ(asked->pixels, ahead->pixels);
 }
 
 TEST_F(CameraTest, AnHdrEstimateKeepsItsTimestampUntilTheLightChanges) {

@@ -1,5 +1,6 @@
 #include "positioning/client/vps_client.h"
 
+#include <atomic>
 #include <thread>
 
 #include "platform/base/clock.h"
@@ -132,19 +133,64 @@ Task PoseManager::ProcessAsync(ar::CameraDataContainer data, Completion completi
   const std::shared_ptr<PoseManager> self = shared_from_this();
   LogInfo("[tessik_sample] [PrecessAsync] Thread id : {}", ThreadId());
   if (!mProtobufHandler) co_return;
-  VpsCameraData target = mProtobufHandler->GetCameraSetting();
-  Bytes png;
-  if (!ImageHandler::Instance().TryRectifyImage(data, target, png)) {
+  // The camera's parameters go to the image library here, when they change; the resampling and the PNG, most of a
+  // request's cost, and then the request's message, on a worker, which wakes the frame loop as it ends. Where the
+  // channel is ready then, and the token was, the worker starts the call itself, so that the request goes out as soon
+  // as it is made rather than once the frame is over; the main thread then reports the channel and waits for the
+  // answer. In lockstep the worker is waited for within the turn of the tasks.
+  struct Picture {
+    VpsCameraData target;
+    Bytes png;
+    std::string message;
+    std::shared_ptr<wire::Call> call;
+    bool made = false;
+    std::atomic<bool> done = false;
+  };
+  const auto picture = std::make_shared<Picture>();
+  picture->target = mProtobufHandler->GetCameraSetting();
+  std::optional<ImageHandler::Rectification> rectification =
+      ImageHandler::Instance().PrepareRectification(data, picture->target);
+  // The headers stay as they are from before the worker's test of the channel until the answer is taken, however the
+  // request ends.
+  const ScopeExit unlock([this] {
+    headersLocked_ = false;
+    ApplyToken();
+  });
+  if (rectification) {
+    headersLocked_ = true;
+    RunInBackground([picture, work = *std::move(rectification), request = mProtobufHandler->Assembly(),
+                     pose = data.pose, channel = mTokenReady ? channel_ : nullptr, keep = enable_logging] {
+      struct Done {
+        Picture& picture;
+        ~Done() {
+          picture.done = true;
+          picture.done.notify_all();
+          WakeMainThread();
+        }
+      } done{*picture};
+      picture->made = work.Run(picture->target, picture->png);
+      if (!picture->made || !request) return;
+      picture->message = request->Make(pose, &picture->png);
+      if (channel && channel->State() == wire::ChannelState::kReady) {
+        picture->call =
+            channel->Start(keep ? picture->message : std::move(picture->message), kDeadline, WakeMainThread);
+      }
+    });
+    if (Time::Lockstep()) picture->done.wait(false);
+    co_await UntilFinished([&] { return picture->done.load(); });
+  }
+  if (!mProtobufHandler) co_return;  // Released meanwhile.
+  if (!picture->made) {
     LogWarning("[tessik_sample][VPS_PoseManager] Message Generation Error");
     completion(-40101, std::nullopt, "grpcInfo", "Image Rectify Fail");
     LogWarning("[tessik_sample] Image Rectification exception");
     co_return;
   }
-  Task call = RequestUsingGrpc(mProtobufHandler->GenerateVpsProtobufMessage(data, &png), std::move(completion));
+  Task call = RequestUsingGrpc(std::move(picture->message), std::move(completion), std::move(picture->call));
   co_await std::move(call);
 }
 
-Task PoseManager::RequestUsingGrpc(std::string message, Completion completion) {
+Task PoseManager::RequestUsingGrpc(std::string message, Completion completion, std::shared_ptr<wire::Call> started) {
   const std::shared_ptr<PoseManager> self = shared_from_this();
   headersLocked_ = true;
   struct Unlock {
@@ -165,7 +211,7 @@ Task PoseManager::RequestUsingGrpc(std::string message, Completion completion) {
     }
   };
 
-  if (!IsConnected()) {
+  if (!started && !IsConnected()) {
     if (channel_) {
       channel_->Connect();
       // A live run finds the connection on whichever later request comes after it; in lockstep the connection is
@@ -183,13 +229,13 @@ Task PoseManager::RequestUsingGrpc(std::string message, Completion completion) {
   }
 
   const std::string logged = enable_logging ? message : std::string();
-  const std::shared_ptr<wire::Call> call = channel_->Start(std::move(message), kDeadline, WakeMainThread);
+  const std::shared_ptr<wire::Call> call =
+      started ? std::move(started) : channel_->Start(std::move(message), kDeadline, WakeMainThread);
   inFlight_ = call;
-  // A near service answers within a few milliseconds, often before the frame that sent the request is over: looked
-  // at again once that frame is drawn, and while the player waits for the next, the answer is taken as it comes
-  // rather than at the next frame's turn of the tasks. In lockstep the call is waited for at once, in the frame's turn
-  // of the tasks, as it always was.
-  if (!Time::Lockstep() && !call->Done()) co_await EndOfFrame();
+  // A near service answers within a few milliseconds, often before the frame that sent the request is over: while
+  // the player waits for the next frame the answer is taken as it comes, rather than at the next frame's turn of the
+  // tasks. The request may have gone out between frames, so the wait is not for this frame's end. In lockstep the
+  // call is waited for at once, in the frame's turn of the tasks, as it always was.
   co_await UntilFinished([&] {
     if (Time::Lockstep()) call->Wait();
     return call->Done();

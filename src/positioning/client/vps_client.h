@@ -72,7 +72,8 @@ class PoseManager final : public std::enable_shared_from_this<PoseManager> {
   bool IsConnected() const;
 
  private:
-  Task RequestUsingGrpc(std::string message, Completion completion);
+  /// `started` is the call that the worker which made the request started on it, if it did.
+  Task RequestUsingGrpc(std::string message, Completion completion, std::shared_ptr<wire::Call> started = nullptr);
   void ApplyToken();
 
   std::string mVPSBaseUrl;
@@ -83,7 +84,7 @@ class PoseManager final : public std::enable_shared_from_this<PoseManager> {
   bool headersLocked_ = false;  ///< From before the channel test until the answer is taken.
   std::optional<std::string> pendingToken_;
   std::function<void(int, std::string, std::string)> m_printGrpcChannelState;
-  std::unique_ptr<wire::Channel> channel_;
+  std::shared_ptr<wire::Channel> channel_;  ///< Shared with the worker that makes a request, while it does.
   std::shared_ptr<wire::Call> inFlight_;
   std::unique_ptr<ProtobufHandler> mProtobufHandler;
 };
