@@ -16,7 +16,8 @@ class Graphics final {
   /// Makes the context now, so that a machine without OpenGL ES 3 is found out at once. Throws on such a machine.
   static void Start();
 
-  /// Whether the frame loop draws cameras and overlays. Without it, only `Camera::Render` and blits draw.
+  /// Whether the frame loop draws cameras and overlays. Without it, only `Camera::Render` and blits draw, and what is
+  /// drawn with the frame (`RenderSystem::drawingTextures`) waits for the next frame that is drawn.
   static bool DrawsFrames() { return drawsFrames_; }
   static void SetDrawsFrames(bool draws) { drawsFrames_ = draws; }
 

@@ -50,6 +50,7 @@ void RenderSystem::Shutdown() {
   copyMaterial_ = nullptr;
   copyShader_ = nullptr;
   cameraRendered.Clear();
+  drawingTextures.Clear();
   lighting = {};
   globals = {};
   screen = nullptr;
@@ -66,6 +67,7 @@ void RenderSystem::DrawFrame() {
   gl::Surface::TrimSpares(kPoolIdleFrames);
   if (!Graphics::DrawsFrames()) return;
 
+  drawingTextures.Emit();
   DrawList overlays = CollectOverlays();
   const ScreenCover cover = FindCover(overlays);
   Graphics::ScreenTarget()->Clear(cover.clear);

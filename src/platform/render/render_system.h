@@ -65,6 +65,9 @@ class RenderSystem final : public SceneSystem {
   AssetRef<RenderTexture> screen;
   /// After any camera has rendered, its image effects included.
   Signal<Ref<Camera>> cameraRendered;
+  /// In a drawn frame, before the first camera: for the textures that the frame's cameras and overlays show, drawn
+  /// with the frame rather than in its logic (a video's new picture in its render texture).
+  Signal<> drawingTextures;
 
  private:
   void Shutdown() override;

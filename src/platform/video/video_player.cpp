@@ -1,10 +1,12 @@
 #include "platform/video/video_player.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/audio/audio_system.h"
 #include "platform/base/log.h"
 #include "platform/render/graphics.h"
+#include "platform/render/render_system.h"
 
 namespace quorva {
 
@@ -57,11 +59,15 @@ void VideoPlayer::SetDirectAudioVolume(int track, float volume) {
 
 void VideoPlayer::OnEnable() {
   AudioSystem::Get().mixing.Connect(this, &VideoPlayer::Mix);
+  RenderSystem::Get().drawingTextures.Connect(this, &VideoPlayer::DrawTarget);
   if (playOnAwake) Play();
 }
 
 void VideoPlayer::OnDisable() {
   AudioSystem::Get().mixing.Disconnect(this, &VideoPlayer::Mix);
+  RenderSystem::Get().drawingTextures.Disconnect(this, &VideoPlayer::DrawTarget);
+  // The target keeps the last picture shown.
+  DrawTarget();
   playback_.Pause();
 }
 
@@ -100,7 +106,7 @@ void VideoPlayer::ShowFrame() {
   shownFrame_ = playback_.FrameIndex();
   switch (renderMode) {
     case VideoRenderMode::RenderTexture:
-      if (targetTexture && fresh) Graphics::Blit(playback_.Texture(), targetTexture);
+      if (targetTexture && fresh) targetBehind_ = true;
       break;
     case VideoRenderMode::MaterialOverride: {
       const Ref<Renderer> renderer = targetMaterialRenderer ? targetMaterialRenderer : GetComponent<Renderer>();
@@ -110,6 +116,11 @@ void VideoPlayer::ShowFrame() {
     case VideoRenderMode::APIOnly:
       break;
   }
+}
+
+void VideoPlayer::DrawTarget() {
+  if (!std::exchange(targetBehind_, false) || !targetTexture || !playback_.Texture()) return;
+  Graphics::Blit(playback_.Texture(), targetTexture);
 }
 
 void VideoPlayer::Mix(const MixBlock& block) {

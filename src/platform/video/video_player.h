@@ -18,7 +18,8 @@ QUORVA_ENUM(VideoRenderMode, RenderTexture, MaterialOverride, APIOnly);
 QUORVA_ENUM(VideoTimeReference, Freerun, InternalTime);
 
 /// Plays a video file or URL into a render texture or a renderer's material, and its sound through the mixer.
-/// Preparing opens the media on a worker; the prepared notice comes in a later frame, on the main thread.
+/// Preparing opens the media on a worker; the prepared notice comes in a later frame, on the main thread. A new
+/// picture reaches the render texture as the frame is drawn, before its cameras; in frames that are not drawn it waits.
 class VideoPlayer final : public Behaviour {
  public:
   /// Opens `url` when it is not open yet. Does nothing while preparing, or without a URL.
@@ -69,6 +70,8 @@ class VideoPlayer final : public Behaviour {
   void Update() override;
   void React(MediaPlayback::Notice notice);
   void ShowFrame();
+  /// Draws the picture on show into the target texture, if it is newer than the one there.
+  void DrawTarget();
   void Mix(const MixBlock& block);
 
   MediaPlayback playback_;
@@ -77,6 +80,8 @@ class VideoPlayer final : public Behaviour {
   bool wantsToPlay_ = false;
   std::int64_t preparedCallFrame_ = 0;
   int shownFrame_ = -1;
+  /// The target texture waits for the picture on show: it is drawn with the frame, before the cameras that show it.
+  bool targetBehind_ = false;
   std::vector<float> trackVolumes_{1.0f};
 
   QUORVA_DESCRIBE(VideoPlayer, Behaviour,

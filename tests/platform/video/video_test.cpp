@@ -7,6 +7,7 @@
 #include "platform/base/text.h"
 #include "platform/render/camera.h"
 #include "platform/render/graphics.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/register_types.h"
 #include "platform/render/window.h"
 #include "platform/storage/files.h"
@@ -150,6 +151,52 @@ TEST_F(VideoRoom, EachFrontShowsTheFrameItsTimeGivesAcrossTheLoopAfterASeekAPaus
   ExpectDueFrames("resumed");
   for (std::size_t i = 0; i < times.size(); ++i) EXPECT_NEAR(Fronts()[i].time(), times[i] + 5.0 / 30, 1.5 / 30);
   EXPECT_EQ(Get<VideoPlayer>("VideoQuad")->Frame(), NumberOn("VideoQuad"));
+}
+
+TEST_F(VideoRoom, ARenderTargetHasTheNewPictureBeforeTheCamerasDrawAndKeepsTheLastOneShown) {
+  LoadRoom();
+  StepUntilShown();
+  Step(3);
+  const Ref<VideoPlayer> player = Get<VideoPlayer>("VideoQuad");
+  const auto target = MakeAsset<RenderTexture>(BalloonClip::kWidth, BalloonClip::kHeight);
+  player->targetTexture = target;
+  player->renderMode = VideoRenderMode::RenderTexture;
+  Get<MeshRenderer>("VideoQuad")->OwnMaterial()->SetMainTexture(target);
+  const auto numberInTarget = [&] {
+    const Image picture = target->ReadPixels();
+    return BalloonClip::ReadNumber([&](float across, float down) {
+      return picture.At(FloorToInt(across * picture.Width()), FloorToInt(down * picture.Height()));
+    });
+  };
+
+  // The camera shows the picture of the frame that drew it, not the one before.
+  for (const double seconds : {2.0, 3.0}) {
+    player->SetTime(seconds);
+    Step(1);
+    EXPECT_EQ(NumberOn("VideoQuad"), player->Frame()) << seconds;
+    EXPECT_NEAR(player->Frame(), FrameAt(seconds), 1) << seconds;
+  }
+
+  // A picture shown in a frame with nothing drawn reaches the target in the next drawn frame, though the player has
+  // paused meanwhile, or as the player is disabled.
+  Graphics::SetDrawsFrames(false);
+  player->SetTime(2.5);
+  Step(1);
+  const std::int64_t paused = player->Frame();
+  player->Pause();
+  Graphics::SetDrawsFrames(true);
+  Step(1);
+  EXPECT_NEAR(paused, FrameAt(2.5), 1);
+  EXPECT_EQ(NumberOn("VideoQuad"), paused);
+  Graphics::SetDrawsFrames(false);
+  player->Play();
+  player->SetTime(1.0);
+  Step(1);
+  const std::int64_t left = player->Frame();
+  player->SetEnabled(false);
+  EXPECT_NEAR(left, FrameAt(1.0), 1);
+  EXPECT_EQ(numberInTarget(), left);
+  Graphics::SetDrawsFrames(true);
 }
 
 TEST_F(VideoRoom, LooksTheSameInAWindow) {
