@@ -29,15 +29,26 @@ TaskHandle Behaviour::StartTask(Task task) {
   return Scene::Current().Tasks().Start(std::move(task), this);
 }
 
+TaskHandle Behaviour::StartLastingTask(Task task) {
+  if (doomed_) return {};
+  hasLastingTasks_ = true;
+  return Scene::Current().Tasks().Start(std::move(task), this, true);
+}
+
 void Behaviour::StopAllTasks() {
-  if (std::exchange(hasTasks_, false)) Scene::Current().Tasks().StopOwnedBy(this);
+  const bool lasting = std::exchange(hasLastingTasks_, false);
+  if (std::exchange(hasTasks_, false) || lasting) Scene::Current().Tasks().StopOwnedBy(this, lasting);
+}
+
+void Behaviour::StopTasksOfTheActiveObject() {
+  if (std::exchange(hasTasks_, false)) Scene::Current().Tasks().StopOwnedBy(this, false);
 }
 
 TaskHandle Behaviour::CallAfter(float seconds, Action action) { return StartTask(Delayed(seconds, std::move(action))); }
 
 void Behaviour::FollowObject() {
   if (!OwnObject().ActiveInHierarchy()) {
-    StopAllTasks();
+    StopTasksOfTheActiveObject();
   } else if (!awake_ && !doomed_) {
     awake_ = true;
     Run(&Behaviour::Awake, "Awake");

@@ -23,15 +23,18 @@ class Behaviour : public Component {
   /// True from `OnEnable` to `OnDisable`.
   bool IsActiveAndEnabled() const { return running_; }
 
-  /// True once `Destroy` has reached it, from the call on: its `OnDestroy` and the end of its `Ref`s follow at the
-  /// frame's end. Work of its own that it did not start as its task can tell so that its result is no longer wanted.
-  bool IsDestroying() const { return doomed_; }
-
   /// Runs the task's first step now. It stops when the object is deactivated or this component is destroyed (from
   /// the `Destroy` call on, not at the frame's end when `OnDestroy` runs, so that no result of work that finishes in
   /// between reaches it), but not when it is disabled. On an inactive object nothing starts, and an error is logged;
   /// on a destroyed one nothing starts.
   TaskHandle StartTask(Task task);
+
+  /// Runs the task's first step now, on an active object or an inactive one. Unlike `StartTask`'s, it goes on while
+  /// the object is inactive, and stops only when this component is destroyed, from the `Destroy` call on. On a
+  /// destroyed component nothing starts.
+  TaskHandle StartLastingTask(Task task);
+
+  /// Both kinds.
   void StopAllTasks();
 
   /// A task that waits, at least a frame, and then runs `action`.
@@ -73,6 +76,8 @@ class Behaviour : public Component {
   bool End() final;
 
   void FollowEnabled();
+  /// What the object's deactivation stops: the tasks that are not lasting.
+  void StopTasksOfTheActiveObject();
   void StartOnce();
   void JoinTicks();
   void LeaveTick(Tick tick);
@@ -88,6 +93,7 @@ class Behaviour : public Component {
   bool doomed_ = false;
   bool ended_ = false;
   bool hasTasks_ = false;
+  bool hasLastingTasks_ = false;
 
   QUORVA_DESCRIBE(Behaviour, Component, Fields(enabled_), Methods(SetEnabled));
 };

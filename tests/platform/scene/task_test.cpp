@@ -173,6 +173,35 @@ TEST_F(Tasks, ADestroyedComponentHearsNoWorkThatEndsBeforeTheFramesEnd) {
   EXPECT_THAT(TakeStory(), HasSubstr("a.Destroy"));
 }
 
+TEST_F(Tasks, ALastingTaskGoesOnWhileItsObjectIsInactiveAndStopsAtTheComponentsDestroy) {
+  const Ref<Probe> probe = MakeProbe("a");
+  probe->Owner()->SetActive(false);
+  int frames = 0;
+  bool unwound = false;
+  const TaskHandle task = probe->StartLastingTask(Count(frames, unwound));
+  Step(2);
+  probe->Owner()->SetActive(true);
+  probe->Owner()->SetActive(false);
+  Step();
+  EXPECT_EQ(frames, 4);
+  EXPECT_TRUE(task.IsRunning() && !unwound);
+
+  // Work done before the frame that would take it: the component's `Destroy` stops both tasks at once.
+  std::atomic<bool> worked = false;
+  bool heard = false;
+  const TaskHandle waiting = probe->StartLastingTask(AwaitWork(worked, heard));
+  ASSERT_TRUE(WaitFor([&] { return worked.load(); }));
+  Destroy(probe);
+  EXPECT_TRUE(unwound);
+  EXPECT_FALSE(task.IsRunning() || waiting.IsRunning());
+  EXPECT_FALSE(probe->StartLastingTask(Count(frames, unwound)).IsRunning());
+  Step();
+  EXPECT_FALSE(heard);
+  EXPECT_EQ(frames, 4);
+  EXPECT_FALSE(probe);
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(Tasks, AJobStartedNowIsTakenLaterOnceItIsDone) {
   // Done before it is taken, it is taken within the call, in no frame of its own.
   BackgroundJob<std::string> baked = StartInBackground([] { return std::string("bread"); });

@@ -62,10 +62,9 @@ Task OpenInBackground(Ref<Quorva4D_Player> self, std::uint64_t serial, Action on
     return plugin->Open(url, settings, [&] { return *wanted == serial; });
   };
   const Result result = co_await InBackground(std::move(open));
-  // Closed, reopened or destroyed meanwhile: the result is no longer wanted. The open is no task of the performer's,
-  // which would not start on an inactive object, so a `Destroy` in this frame does not stop it; its `OnDestroy`
-  // cancels the open only at the frame's end.
-  if (!self || self->IsDestroying() || self->openSerial_ != serial) co_return;
+  // Closed or reopened meanwhile: the result is no longer wanted. A `Destroy` has stopped this task already, at the
+  // call, though its `OnDestroy`, which cancels the open, comes at the frame's end.
+  if (!self || self->openSerial_ != serial) co_return;
   self->opening_ = false;
   self->isPlaying = false;
   if (result != Result::Success) {
@@ -267,7 +266,8 @@ void Quorva4D_Player::OpenAsync(Action onComplete, bool playWhenReady) {
   PrepareCacheFolder(Url);
   PrepareOpen();
   opening_ = true;
-  StartOwnerlessTask(OpenInBackground(Ref<Quorva4D_Player>(this), openSerial_, std::move(onComplete)));
+  // A lasting task: an open must also run on an inactive object.
+  StartLastingTask(OpenInBackground(Ref<Quorva4D_Player>(this), openSerial_, std::move(onComplete)));
 }
 
 void Quorva4D_Player::AfterOpen(const std::string& url) {

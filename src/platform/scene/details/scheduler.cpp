@@ -28,7 +28,8 @@ void TaskLevel::Return() { fiber->current_ = caller; }
 
 void FailAbandoned() { Fail("the object whose task was awaited has been destroyed"); }
 
-Fiber::Fiber(Task task, Ref<Object> owner) : task_(std::move(task)), current_(task_.promise_), owner_(owner) {
+Fiber::Fiber(Task task, Ref<Object> owner, bool lasting)
+    : task_(std::move(task)), current_(task_.promise_), owner_(owner), lasting_(lasting) {
   current_->fiber = this;
 }
 
@@ -95,16 +96,16 @@ void Scheduler::ForEach(Visit visit) {
   }
 }
 
-TaskHandle Scheduler::Start(Task task, Ref<Object> owner) {
+TaskHandle Scheduler::Start(Task task, Ref<Object> owner, bool lasting) {
   if (!task) return {};
-  Fiber* const fiber = fibers_.emplace_back(std::make_unique<Fiber>(std::move(task), owner)).get();
+  Fiber* const fiber = fibers_.emplace_back(std::make_unique<Fiber>(std::move(task), owner, lasting)).get();
   fiber->Resume();
   return TaskHandle(fiber);
 }
 
-void Scheduler::StopOwnedBy(Ref<Object> owner) {
+void Scheduler::StopOwnedBy(Ref<Object> owner, bool lastingToo) {
   ForEach([&](Fiber& fiber) {
-    if (fiber.Owner() == owner) fiber.Stop();
+    if (fiber.Owner() == owner && (lastingToo || !fiber.Lasting())) fiber.Stop();
   });
 }
 

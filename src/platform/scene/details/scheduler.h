@@ -11,9 +11,12 @@ namespace quorva::detail {
 /// A started task with the levels that it has called. `Ref`s to it test false once it has ended or been stopped.
 class Fiber final : public Object {
  public:
-  Fiber(Task task, Ref<Object> owner);
+  Fiber(Task task, Ref<Object> owner, bool lasting);
 
   Ref<Object> Owner() const { return owner_; }
+
+  /// Goes on while its owner's object is inactive; only the owner's end stops it.
+  bool Lasting() const { return lasting_; }
 
   /// Runs to the next wait.
   void Resume();
@@ -36,13 +39,15 @@ class Fiber final : public Object {
   std::int64_t suspendedInFrame_ = 0;
   bool waitsForThisFramesEnd_ = false;
   bool running_ = false;
+  bool lasting_ = false;
 };
 
 /// The scene's tasks, resumed in the order in which they were started.
 class Scheduler final {
  public:
-  TaskHandle Start(Task task, Ref<Object> owner);
-  void StopOwnedBy(Ref<Object> owner);
+  TaskHandle Start(Task task, Ref<Object> owner, bool lasting = false);
+  /// The owner's tasks; the lasting ones too only when `lastingToo`.
+  void StopOwnedBy(Ref<Object> owner, bool lastingToo);
   void StopAll();
 
   void RunTaskPhase();
