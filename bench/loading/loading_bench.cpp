@@ -74,7 +74,12 @@ class Visit final {
   /// is ready. Between frames the bench waits as the player's own loop does (`Player::WaitForFrame`), which takes work
   /// that a task waits for as it finishes. The entry starts with the renderer idle: the download's frames ran back to
   /// back, and the last of them, still being drawn, would otherwise be counted in the entry's first frame.
-  std::pair<double, double> Enter() {
+  struct Entry {
+    double longest;  ///< The longest frame, in seconds.
+    double wall;     ///< From the selection to the end of the frame that shows the content, in seconds.
+    int frames;      ///< From the one that takes the selection to the one that shows the content, both counted.
+  };
+  Entry Enter() {
     const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(kScriptedFrameTime));
     Graphics::Finish();
     const Clock::time_point begin = Clock::now();
@@ -91,7 +96,7 @@ class Visit final {
       const Clock::time_point end = Clock::now();
       longest = std::max(longest, Since(start, end));
       // Drawn after the answer, the frame shows the content ready.
-      if (answered) return {longest, Since(begin, end)};
+      if (answered) return {longest, Since(begin, end), frame + 1};
       answered = answered_ > 0;
       if (!selected && entered_ > 0) {
         CallFromHost(kBridgeObject, "ContentNodeEventSelect", node_);
@@ -125,15 +130,17 @@ class Visit final {
 void EnterFrame(benchmark::State& state, const Content& content) {
   for (auto _ : state) {
     Visit visit(content);
-    state.SetIterationTime(visit.Enter().first);
+    state.SetIterationTime(visit.Enter().longest);
   }
 }
 
-/// The wall time from `ContentNodeSelect` to the first frame that shows the content.
+/// The wall time from `ContentNodeSelect` to the first frame that shows the content, and how many frames that took.
 void TimeToContent(benchmark::State& state, const Content& content) {
   for (auto _ : state) {
     Visit visit(content);
-    state.SetIterationTime(visit.Enter().second);
+    const Visit::Entry entry = visit.Enter();
+    state.SetIterationTime(entry.wall);
+    state.counters["frames"] = entry.frames;
   }
 }
 
