@@ -69,7 +69,7 @@ void SimulatedARService::Prepare() {
   if (Time::Unscaled() < kAfterSeconds) return;
   if (!running_) {
     optics_.Prepare();
-  } else if (CameraRuns() && !PlaysBack()) {
+  } else if (luminanceWanted_ && CameraRuns() && !PlaysBack()) {
     optics_.PrepareLuminance();
   }
 }

@@ -33,6 +33,7 @@ class SimulatedARService final : public ARService {
 
   AssetRef<Texture> CameraTexture() override;
   Shared<LuminanceImage> Luminance() override;
+  void WantLuminance(bool wanted) override { luminanceWanted_ = wanted; }
   CameraIntrinsics ImageIntrinsics() const override;
   CameraIntrinsics TextureIntrinsics() const override;
   bool ReadDepth(Texture2D& depth) override;
@@ -40,7 +41,7 @@ class SimulatedARService final : public ARService {
   LightEstimate EstimateLight() override;
 
   /// Once a frame, from the phone: what the camera will show, drawn ahead while it is closed, and the back camera's
-  /// luminance while it runs, though not in the player's first frames.
+  /// luminance while it runs and is wanted, though not in the player's first frames.
   void Prepare();
 
  private:
@@ -71,6 +72,7 @@ class SimulatedARService final : public ARService {
   bool running_ = false;
   float ranFor_ = 0;  ///< Seconds since it was last resumed.
   bool declined_ = false;
+  bool luminanceWanted_ = false;  ///< Drawn ahead only then: a draw of its own that other contents need not pay.
   std::optional<double> moduleReadyAt_;
 };
 

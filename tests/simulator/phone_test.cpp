@@ -169,10 +169,17 @@ TEST_F(CameraTest, DrawsTheRoomOnlyWhenItLooksDifferent) {
   EXPECT_FLOAT_EQ(Frame::EstimateLight().pixelIntensity, 0.233f);
 }
 
-// A phone that holds still has its luminance drawn and read back ahead, so that asking for it then draws nothing; it is
-// the picture that a draw on demand gives of the same room.
+// A phone that holds still has its luminance drawn and read back ahead while it is wanted, so that asking for it then
+// draws nothing; it is the picture that a draw on demand gives of the same room.
 TEST_F(CameraTest, TheLuminanceOfAPhoneHeldStillIsReadAheadWithTheSamePixels) {
   SpawnRig();
+  StepSeconds(1);
+  const std::int64_t unwanted = Graphics::DrawCallCount();
+  (void)Frame::AcquireLuminance();
+  EXPECT_GT(Graphics::DrawCallCount(), unwanted) << "drawn ahead only while wanted";
+
+  Frame::WantLuminance(true);
+  ChangePhone(R"({"light": {"intensity": 0.8}})");
   StepSeconds(1);
   // The read beside the drawing, which the player's loop has by its next frames.
   if (GlWorker* const worker = GlWorker::Running()) worker->FinishAll();
@@ -182,7 +189,7 @@ TEST_F(CameraTest, TheLuminanceOfAPhoneHeldStillIsReadAheadWithTheSamePixels) {
 
   ChangePhone(R"({"light": {"intensity": 0.5}})");
   const Shared<LuminanceImage> darker = Frame::AcquireLuminance();
-  ChangePhone(R"({"light": {"intensity": 1}})");
+  ChangePhone(R"({"light": {"intensity": 0.8}})");
   const Shared<LuminanceImage> asked = Frame::AcquireLuminance();
   EXPECT_GT(Graphics::DrawCallCount(), draws) << "drawn when asked for";
   EXPECT_NE(darker->pixels, ahead->pixels);

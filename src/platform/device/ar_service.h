@@ -97,6 +97,9 @@ class ARService : public Object {
   /// The rest is worked out when asked for, and is described in frame.h.
   virtual AssetRef<Texture> CameraTexture() = 0;
   virtual Shared<LuminanceImage> Luminance() = 0;
+  /// That the luminance will be asked for, from now on or no longer. A phone's camera hands it over with every frame
+  /// whatever is said; a service that makes it only when asked may make it ahead.
+  virtual void WantLuminance(bool) {}
   virtual CameraIntrinsics ImageIntrinsics() const = 0;
   virtual CameraIntrinsics TextureIntrinsics() const = 0;
   virtual bool ReadDepth(Texture2D& depth) = 0;

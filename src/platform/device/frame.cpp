@@ -49,6 +49,10 @@ Ray Frame::ScreenPointToRay(Vec2 screenPoint) {
 
 AssetRef<Texture> Frame::CameraTexture() { return Ask<AssetRef<Texture>>(&ARService::CameraTexture); }
 Shared<LuminanceImage> Frame::AcquireLuminance() { return Ask<Shared<LuminanceImage>>(&ARService::Luminance); }
+
+void Frame::WantLuminance(bool wanted) {
+  if (const Ref<ARService> service = ARSystem::Service()) service->WantLuminance(wanted);
+}
 CameraIntrinsics Frame::ImageIntrinsics() { return Ask<CameraIntrinsics>(&ARService::ImageIntrinsics); }
 CameraIntrinsics Frame::TextureIntrinsics() { return Ask<CameraIntrinsics>(&ARService::TextureIntrinsics); }
 LightEstimate Frame::EstimateLight() { return Ask<LightEstimate>(&ARService::EstimateLight); }

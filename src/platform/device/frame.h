@@ -34,6 +34,9 @@ class Frame final {
   static AssetRef<Texture> CameraTexture();
   /// In the size of the chosen camera configuration. Empty unless the camera runs.
   static Shared<LuminanceImage> AcquireLuminance();
+  /// Says that `AcquireLuminance` will be called from now on, or no longer, so that a device whose camera does not
+  /// hand the image over with every frame can have it ready when it is.
+  static void WantLuminance(bool wanted);
   static CameraIntrinsics ImageIntrinsics();
   static CameraIntrinsics TextureIntrinsics();
 

@@ -8,6 +8,7 @@
 #include "platform/base/error.h"
 #include "platform/base/log.h"
 #include "platform/base/screen.h"
+#include "platform/device/frame.h"
 #include "platform/render/camera.h"
 #include "platform/scene/show.h"
 #include "platform/ui/text.h"
@@ -149,6 +150,8 @@ void VPSMain::Start() {
   }
   LogInfo("[tessik_sample] VPSTest Start() : {}", previFrameRate);
   Screen::SetSleepTimeout(SleepTimeout::NeverSleep);
+  // Each request carries the camera's image: the device may have it ready for the first.
+  Frame::WantLuminance(true);
   StartVPS(1, true);
   TessikEventManager::Instance()->AddEvent(EventDelegate(this, &VPSMain::OnHandleEvent));
   if (const Ref<shell::QuorvaARManager> shell = shell::QuorvaARManager::Instance)
@@ -396,6 +399,7 @@ void VPSMain::OnCloseSceen() {
   const bool replaced = !node.empty() && node != enteredNode_;
   isCloseApp = true;
   StopVpsClient(true);
+  Frame::WantLuminance(false);
   ar::ARSessionWrapper::Instance().Release();
   Configs::debugHash.clear();
   Configs::debugErrHash.clear();

@@ -32,6 +32,9 @@ class ProtocolMessages final : public Messages {
     header.set_strosinfo(operatingSystem);
     body.mutable_ststate()->add_stframeposeinfoset();
     header.set_strdevicename(deviceName);
+    // The first walk of a message's fields builds the protocol's descriptors (half a millisecond): here, as the client
+    // is made, rather than in its first request. The base holds nothing that the walk drops.
+    DropNegativeZeros(base_);
   }
 
   std::string Request(const RequestParts& parts) override {
