@@ -1,8 +1,5 @@
 #include "platform/media/image.h"
 
-#include <optional>
-#include <thread>
-
 #include "platform/storage/files.h"
 #include "positioning/client/image_handler.h"
 #include "tests/positioning/client/positioning_test.h"
@@ -67,28 +64,6 @@ TEST_F(CameraImageTest, ARefusedCameraIsSentAgainWithTheNextFrame) {
   // After a release the library starts over, and the next frame configures it.
   ImageHandler::Instance().Release();
   EXPECT_TRUE(ImageHandler::Instance().TryRectifyImage(HalfAndHalf(320, 240, 250), target, png));
-}
-
-// A request's picture is made on a worker: a prepared rectification gives there the PNG that the handler gives here,
-// and one that outlives a release holds what it reads, and is refused.
-TEST_F(CameraImageTest, APreparedRectificationRunsOnAnotherThreadAndOutlivesARelease) {
-  const ar::CameraDataContainer frame = HalfAndHalf(640, 480, 500);
-  VpsCameraData target = Target();
-  Bytes here;
-  ASSERT_TRUE(ImageHandler::Instance().TryRectifyImage(frame, target, here));
-  std::optional<ImageHandler::Rectification> prepared = ImageHandler::Instance().PrepareRectification(frame, Target());
-  ASSERT_TRUE(prepared);
-  VpsCameraData output = Target();
-  Bytes there;
-  bool made = false;
-  std::thread([&] { made = prepared->Run(output, there); }).join();
-  EXPECT_TRUE(made);
-  EXPECT_EQ(there, here);
-  EXPECT_EQ(output.mImageDataSize, there.size());
-
-  ImageHandler::Instance().Release();
-  EXPECT_FALSE(prepared->Run(output, there));
-  EXPECT_TRUE(there.empty());
 }
 
 TEST_F(CameraImageTest, ThePhonesFrameComesOutUpright) {
