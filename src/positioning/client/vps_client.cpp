@@ -134,15 +134,13 @@ Task PoseManager::ProcessAsync(ar::CameraDataContainer data, Completion completi
   LogInfo("[tessik_sample] [PrecessAsync] Thread id : {}", ThreadId());
   if (!mProtobufHandler) co_return;
   // The camera's parameters go to the image library here, when they change; the resampling and the PNG, most of a
-  // request's cost, and then the request's message, on a worker, which wakes the frame loop as it ends. Where the
-  // channel is ready then, and the token was, the worker starts the call itself, so that the request goes out as soon
-  // as it is made rather than once the frame is over; the main thread then reports the channel and waits for the
-  // answer. In lockstep the worker is waited for within the turn of the tasks.
+  // request's cost, and then the request's message, on a worker, which wakes the frame loop as it ends, so that the
+  // request goes out as soon as it is made, between frames too. In lockstep it is waited for within the turn of the
+  // tasks.
   struct Picture {
     VpsCameraData target;
     Bytes png;
     std::string message;
-    std::shared_ptr<wire::Call> call;
     bool made = false;
     std::atomic<bool> done = false;
   };
@@ -150,32 +148,20 @@ Task PoseManager::ProcessAsync(ar::CameraDataContainer data, Completion completi
   picture->target = mProtobufHandler->GetCameraSetting();
   std::optional<ImageHandler::Rectification> rectification =
       ImageHandler::Instance().PrepareRectification(data, picture->target);
-  // The headers stay as they are from before the worker's test of the channel until the answer is taken, however the
-  // request ends.
-  const ScopeExit unlock([this] {
-    headersLocked_ = false;
-    ApplyToken();
-  });
   if (rectification) {
-    headersLocked_ = true;
-    RunInBackground([picture, work = *std::move(rectification), request = mProtobufHandler->Assembly(),
-                     pose = data.pose, channel = mTokenReady ? channel_ : nullptr, keep = enable_logging] {
-      struct Done {
-        Picture& picture;
-        ~Done() {
-          picture.done = true;
-          picture.done.notify_all();
-          WakeMainThread();
-        }
-      } done{*picture};
-      picture->made = work.Run(picture->target, picture->png);
-      if (!picture->made || !request) return;
-      picture->message = request->Make(pose, &picture->png);
-      if (channel && channel->State() == wire::ChannelState::kReady) {
-        picture->call =
-            channel->Start(keep ? picture->message : std::move(picture->message), kDeadline, WakeMainThread);
-      }
-    });
+    RunInBackground(
+        [picture, work = *std::move(rectification), request = mProtobufHandler->Assembly(), pose = data.pose] {
+          struct Done {
+            Picture& picture;
+            ~Done() {
+              picture.done = true;
+              picture.done.notify_all();
+              WakeMainThread();
+            }
+          } done{*picture};
+          picture->made = work.Run(picture->target, picture->png);
+          if (picture->made && request) picture->message = request->Make(pose, &picture->png);
+        });
     if (Time::Lockstep()) picture->done.wait(false);
     co_await UntilFinished([&] { return picture->done.load(); });
   }
@@ -186,11 +172,11 @@ Task PoseManager::ProcessAsync(ar::CameraDataContainer data, Completion completi
     LogWarning("[tessik_sample] Image Rectification exception");
     co_return;
   }
-  Task call = RequestUsingGrpc(std::move(picture->message), std::move(completion), std::move(picture->call));
+  Task call = RequestUsingGrpc(std::move(picture->message), std::move(completion));
   co_await std::move(call);
 }
 
-Task PoseManager::RequestUsingGrpc(std::string message, Completion completion, std::shared_ptr<wire::Call> started) {
+Task PoseManager::RequestUsingGrpc(std::string message, Completion completion) {
   const std::shared_ptr<PoseManager> self = shared_from_this();
   headersLocked_ = true;
   struct Unlock {
@@ -211,7 +197,7 @@ Task PoseManager::RequestUsingGrpc(std::string message, Completion completion, s
     }
   };
 
-  if (!started && !IsConnected()) {
+  if (!IsConnected()) {
     if (channel_) {
       channel_->Connect();
       // A live run finds the connection on whichever later request comes after it; in lockstep the connection is
@@ -229,8 +215,7 @@ Task PoseManager::RequestUsingGrpc(std::string message, Completion completion, s
   }
 
   const std::string logged = enable_logging ? message : std::string();
-  const std::shared_ptr<wire::Call> call =
-      started ? std::move(started) : channel_->Start(std::move(message), kDeadline, WakeMainThread);
+  const std::shared_ptr<wire::Call> call = channel_->Start(std::move(message), kDeadline, WakeMainThread);
   inFlight_ = call;
   // A near service answers within a few milliseconds, often before the frame that sent the request is over: while
   // the player waits for the next frame the answer is taken as it comes, rather than at the next frame's turn of the

@@ -72,8 +72,7 @@ class PoseManager final : public std::enable_shared_from_this<PoseManager> {
   bool IsConnected() const;
 
  private:
-  /// `started` is the call that the worker which made the request started on it, if it did.
-  Task RequestUsingGrpc(std::string message, Completion completion, std::shared_ptr<wire::Call> started = nullptr);
+  Task RequestUsingGrpc(std::string message, Completion completion);
   void ApplyToken();
 
   std::string mVPSBaseUrl;
@@ -84,7 +83,7 @@ class PoseManager final : public std::enable_shared_from_this<PoseManager> {
   bool headersLocked_ = false;  ///< From before the channel test until the answer is taken.
   std::optional<std::string> pendingToken_;
   std::function<void(int, std::string, std::string)> m_printGrpcChannelState;
-  std::shared_ptr<wire::Channel> channel_;  ///< Shared with the worker that makes a request, while it does.
+  std::unique_ptr<wire::Channel> channel_;
   std::shared_ptr<wire::Call> inFlight_;
   std::unique_ptr<ProtobufHandler> mProtobufHandler;
 };
