@@ -147,24 +147,16 @@ void ProtobufHandler::InsertGPSData(const GpsData& fix) { buffers_->InsertGPSDat
 
 std::string ProtobufHandler::GenerateVpsProtobufMessage(const ar::CameraDataContainer& data,
                                                         const Bytes* outputImageBytes) {
-  const std::optional<RequestAssembly> assembly = Assembly();
-  return assembly ? assembly->Make(data.pose, outputImageBytes) : std::string();
-}
-
-std::optional<ProtobufHandler::RequestAssembly> ProtobufHandler::Assembly() const {
-  if (!messages_) return std::nullopt;
-  return RequestAssembly(buffers_, messages_, mVpsSchemaVersion, mVpsCameraSetting);
-}
-
-std::string ProtobufHandler::RequestAssembly::Make(const Pose& framePose, const Bytes* image) const {
-  wire::RequestParts parts{.schema = schema_, .width = int(camera_.mWidth), .height = int(camera_.mHeight)};
+  if (!messages_) return {};
+  wire::RequestParts parts{
+      .schema = mVpsSchemaVersion, .width = int(mVpsCameraSetting.mWidth), .height = int(mVpsCameraSetting.mHeight)};
   {
     const std::lock_guard lock(buffers_->_mutex);
     parts.poses.assign(buffers_->mTemporalDrFrameArray.begin(), buffers_->mTemporalDrFrameArray.end());
     buffers_->mTemporalDrFrameArray.clear();
     parts.sendTime = TimeUtils::GetUnixNanoseconds();
   }
-  parts.poses.push_back(PoseEntry(framePose, true, parts.sendTime));  // The frame's own, stamped with the send time.
+  parts.poses.push_back(PoseEntry(data.pose, true, parts.sendTime));  // The frame's own, stamped with the send time.
   {
     const std::lock_guard lock(buffers_->_GPSmutex);
     parts.fixes.assign(buffers_->mTemporalGPSArray.begin(), buffers_->mTemporalGPSArray.end());
@@ -175,7 +167,7 @@ std::string ProtobufHandler::RequestAssembly::Make(const Pose& framePose, const 
     parts.rotations.assign(buffers_->mTemporalRotVecArray.begin(), buffers_->mTemporalRotVecArray.end());
     buffers_->mTemporalRotVecArray.clear();
   }
-  if (image) parts.image = AsText(*image);
+  if (outputImageBytes) parts.image = AsText(*outputImageBytes);
   return messages_->Request(parts);
 }
 

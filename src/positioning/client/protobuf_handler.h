@@ -43,9 +43,6 @@ class ProtobufHandler final {
   static constexpr std::size_t kMaxBuffer = 6;      ///< Entries of the pose history.
   static constexpr std::size_t kBufferLimit = 100;  ///< A buffer holds one more than this.
 
-  /// The sample buffers, which the recorders share.
-  struct Buffers;
-
   explicit ProtobufHandler(bool useUuid);
   ProtobufHandler(const ProtobufHandler&) = delete;
   ~ProtobufHandler();
@@ -55,27 +52,6 @@ class ProtobufHandler final {
 
   /// The request for one frame, encoded, with a copy of the PNG bytes when there are any; none once released.
   std::string GenerateVpsProtobufMessage(const ar::CameraDataContainer& data, const Bytes* outputImageBytes);
-
-  /// The same, taken now and made where it is called, on any thread: it holds the handler's state and buffers, so the
-  /// handler may go meanwhile. One request of a handler is made at a time.
-  class RequestAssembly final {
-   public:
-    /// The request, with the samples buffered until now and the frame's pose stamped with the time of the call.
-    std::string Make(const Pose& framePose, const Bytes* image) const;
-
-   private:
-    friend class ProtobufHandler;
-    RequestAssembly(std::shared_ptr<Buffers> buffers, std::shared_ptr<wire::Messages> messages, std::string schema,
-                    const VpsCameraData& camera)
-        : buffers_(std::move(buffers)), messages_(std::move(messages)), schema_(std::move(schema)), camera_(camera) {}
-
-    std::shared_ptr<Buffers> buffers_;
-    std::shared_ptr<wire::Messages> messages_;
-    std::string schema_;
-    VpsCameraData camera_;
-  };
-  /// None once released.
-  std::optional<RequestAssembly> Assembly() const;
 
   /// The answer's bytes. False, with no result, when they do not parse or lack a part; what the steps before the
   /// failure took into the state stays.
@@ -89,6 +65,9 @@ class ProtobufHandler final {
   void InsertGyroData(Quat rotation);
   void InsertGPSData(const GpsData& fix);
 
+  /// The sample buffers, which the recorders share.
+  struct Buffers;
+
  private:
   void RecordingDrPoseAsync();
   void RecordingGPSAsync();
@@ -97,7 +76,7 @@ class ProtobufHandler final {
   std::string mVpsSchemaVersion = "2.0.0";
   VpsCameraData mVpsCameraSetting;
   std::shared_ptr<Buffers> buffers_;
-  std::shared_ptr<wire::Messages> messages_;  ///< The header and the state that the answers leave.
+  std::unique_ptr<wire::Messages> messages_;  ///< The header and the state that the answers leave.
   std::unique_ptr<SensorManager> _sensorManager;
 };
 

@@ -134,34 +134,29 @@ Task PoseManager::ProcessAsync(ar::CameraDataContainer data, Completion completi
   LogInfo("[tessik_sample] [PrecessAsync] Thread id : {}", ThreadId());
   if (!mProtobufHandler) co_return;
   // The camera's parameters go to the image library here, when they change; the resampling and the PNG, most of a
-  // request's cost, and then the request's message, on a worker, which wakes the frame loop as it ends, so that the
-  // request goes out as soon as it is made, between frames too. In lockstep it is waited for within the turn of the
-  // tasks.
+  // request's cost, on a worker, which wakes the frame loop as it ends, so that the request goes out as soon as its
+  // picture is made, between frames too. In lockstep the picture is waited for within the turn of the tasks.
   struct Picture {
     VpsCameraData target;
     Bytes png;
-    std::string message;
     bool made = false;
     std::atomic<bool> done = false;
   };
   const auto picture = std::make_shared<Picture>();
   picture->target = mProtobufHandler->GetCameraSetting();
-  std::optional<ImageHandler::Rectification> rectification =
-      ImageHandler::Instance().PrepareRectification(data, picture->target);
-  if (rectification) {
-    RunInBackground(
-        [picture, work = *std::move(rectification), request = mProtobufHandler->Assembly(), pose = data.pose] {
-          struct Done {
-            Picture& picture;
-            ~Done() {
-              picture.done = true;
-              picture.done.notify_all();
-              WakeMainThread();
-            }
-          } done{*picture};
-          picture->made = work.Run(picture->target, picture->png);
-          if (picture->made && request) picture->message = request->Make(pose, &picture->png);
-        });
+  if (std::optional<ImageHandler::Rectification> rectification =
+          ImageHandler::Instance().PrepareRectification(data, picture->target)) {
+    RunInBackground([picture, work = *std::move(rectification)] {
+      struct Done {
+        Picture& picture;
+        ~Done() {
+          picture.done = true;
+          picture.done.notify_all();
+          WakeMainThread();
+        }
+      } done{*picture};
+      picture->made = work.Run(picture->target, picture->png);
+    });
     if (Time::Lockstep()) picture->done.wait(false);
     co_await UntilFinished([&] { return picture->done.load(); });
   }
@@ -172,7 +167,8 @@ Task PoseManager::ProcessAsync(ar::CameraDataContainer data, Completion completi
     LogWarning("[tessik_sample] Image Rectification exception");
     co_return;
   }
-  Task call = RequestUsingGrpc(std::move(picture->message), std::move(completion));
+  Task call =
+      RequestUsingGrpc(mProtobufHandler->GenerateVpsProtobufMessage(data, &picture->png), std::move(completion));
   co_await std::move(call);
 }
 
