@@ -1,7 +1,5 @@
 #include "positioning/client/image_handler.h"
 
-#include <mutex>
-
 #include "platform/base/log.h"
 #include "platform/base/shared_library.h"
 #include "platform/storage/folders.h"
@@ -18,8 +16,7 @@ std::optional<std::filesystem::path>& SetPath() {
 
 }  // namespace
 
-/// The loaded library stays loaded for the rest of the run: its entry points are looked up once. Each call holds
-/// `calls`, and so does the copy of the PNG, which the library keeps only until its next call.
+/// The loaded library stays loaded for the rest of the run: its entry points are looked up once.
 struct ImageHandler::Library {
   static std::shared_ptr<Library> Load() {
     static std::weak_ptr<Library> loaded;
@@ -40,7 +37,6 @@ struct ImageHandler::Library {
   VpsSetCameraParamsFunction setCameraParams = nullptr;
   VpsRectifyFunction rectify = nullptr;
   VpsReleaseFunction release = nullptr;
-  std::mutex calls;
 };
 
 std::filesystem::path ImageHandler::LibraryPath() {
@@ -51,39 +47,25 @@ void ImageHandler::SetLibraryPath(std::filesystem::path file) { SetPath() = std:
 
 ImageHandler& ImageHandler::Instance() { return Single<ImageHandler>::Instance(); }
 
-ImageHandler::ImageHandler() : library_(Library::Load()) {
-  const std::lock_guard lock(library_->calls);
-  library_->initialize();
-}
+ImageHandler::ImageHandler() : library_(Library::Load()) { library_->initialize(); }
 
 bool ImageHandler::TryRectifyImage(const ar::CameraDataContainer& frame, VpsCameraData& output, Bytes& bytes) {
   bytes.clear();
-  const std::optional<Rectification> rectification = PrepareRectification(frame, output);
-  return rectification && rectification->Run(output, bytes);
-}
-
-std::optional<ImageHandler::Rectification> ImageHandler::PrepareRectification(const ar::CameraDataContainer& frame,
-                                                                              const VpsCameraData& output) {
-  if (!frame.data) return std::nullopt;
+  if (!frame.data) return false;
   const auto width = static_cast<std::uint32_t>(frame.imageSize.x);
   const auto height = static_cast<std::uint32_t>(frame.imageSize.y);
   if (mInputCameraData.mWidth != width || mInputCameraData.mHeight != height || !isProcessReady) {
     // Cleared first, so that a refusal leaves the parameters to be sent again with the next frame.
     isProcessReady = false;
-    if (!SetCameraParameters(frame, output)) return std::nullopt;
+    if (!SetCameraParameters(frame, output)) return false;
     isProcessReady = true;
   }
-  if (frame.data->pixels.size() < std::size_t(width) * height) return std::nullopt;
-  return Rectification(library_, mInputCameraData, frame.data);
-}
-
-bool ImageHandler::Rectification::Run(VpsCameraData& output, Bytes& bytes) const {
-  bytes.clear();
-  VpsCameraData input = input_;
-  input.mImageData = plane_->pixels.data();  // The plane is only lent for the call.
+  if (frame.data->pixels.size() < std::size_t(width) * height) return false;
+  mInputCameraData.mImageData = frame.data->pixels.data();
   VpsCameraData result = output;
-  const std::lock_guard lock(library_->calls);
-  if (library_->rectify(input, &result) == 0 || !result.mImageData) return false;
+  const bool rectified = library_->rectify(mInputCameraData, &result) != 0;
+  mInputCameraData.mImageData = nullptr;  // The plane is only lent for the call.
+  if (!rectified || !result.mImageData) return false;
   output = result;
   bytes.assign(result.mImageData, result.mImageData + result.mImageDataSize);
   return true;
@@ -100,14 +82,10 @@ bool ImageHandler::SetCameraParameters(const ar::CameraDataContainer& frame, Vps
   mInputCameraData.mImageDataSize = mInputCameraData.mWidth * mInputCameraData.mHeight;
   mInputCameraData.mOrientation = ImageOrientation::LandscapeRight;
   mInputCameraData.mDistCoeffs = DistCoeffs(0, 0, 0, 0, 0);
-  const std::lock_guard lock(library_->calls);
   return library_->setCameraParams(mInputCameraData, output) != 0;
 }
 
-ImageHandler::~ImageHandler() {
-  const std::lock_guard lock(library_->calls);
-  library_->release();
-}
+ImageHandler::~ImageHandler() { library_->release(); }
 
 void ImageHandler::Release() { Single<ImageHandler>::Reset(); }  // This object is gone after the call.
 

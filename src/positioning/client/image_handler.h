@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 
 #include "ar/session/ar_session_wrapper.h"
 #include "platform/base/bytes.h"
@@ -12,29 +11,9 @@
 namespace quorva::positioning {
 
 /// Has the camera image library turn a frame into the grey PNG that a request carries. One per process, from the
-/// first `Instance` to `Release` (or `ResetSingles`); main thread only, but for the `Rectification`s it prepares.
+/// first `Instance` to `Release` (or `ResetSingles`); main thread only.
 class ImageHandler final {
  public:
-  struct Library;
-
-  /// One frame's rectification, prepared on the main thread and run on any thread, once: it holds the library and the
-  /// frame's plane for as long as it lives, so the handler may go meanwhile. The library's calls, and the copy of the
-  /// PNG that it hands back, run one at a time in the process.
-  class Rectification final {
-   public:
-    /// The PNG into `bytes`, and its place and size into `output`. False, with no bytes, when the library refuses.
-    bool Run(VpsCameraData& output, Bytes& bytes) const;
-
-   private:
-    friend class ImageHandler;
-    Rectification(std::shared_ptr<Library> library, const VpsCameraData& input, Shared<LuminanceImage> plane)
-        : library_(std::move(library)), input_(input), plane_(std::move(plane)) {}
-
-    std::shared_ptr<Library> library_;
-    VpsCameraData input_;
-    Shared<LuminanceImage> plane_;
-  };
-
   /// Where the library is looked for: the player's own folder, unless set.
   static std::filesystem::path LibraryPath();
   static void SetLibraryPath(std::filesystem::path file);
@@ -44,9 +23,6 @@ class ImageHandler final {
 
   /// Sends the camera's parameters when the size changes, then rectifies. False, with no bytes, on any failure.
   bool TryRectifyImage(const ar::CameraDataContainer& frame, VpsCameraData& output, Bytes& bytes);
-  /// The same in two steps: the parameters now, the rectification where it is run. None when the parameters are
-  /// refused or the frame has no plane of its size.
-  std::optional<Rectification> PrepareRectification(const ar::CameraDataContainer& frame, const VpsCameraData& output);
   bool SetCameraParameters(const ar::CameraDataContainer& frame, VpsCameraData output);
   /// The library's "Release"; the next `Instance` initialises it again.
   void Release();
@@ -55,6 +31,7 @@ class ImageHandler final {
   bool isProcessReady = false;
 
  private:
+  struct Library;
   friend class Single<ImageHandler>;
 
   ImageHandler();

@@ -1,6 +1,5 @@
 #include "positioning/client/vps_client.h"
 
-#include <atomic>
 #include <thread>
 
 #include "platform/base/clock.h"
@@ -133,42 +132,15 @@ Task PoseManager::ProcessAsync(ar::CameraDataContainer data, Completion completi
   const std::shared_ptr<PoseManager> self = shared_from_this();
   LogInfo("[tessik_sample] [PrecessAsync] Thread id : {}", ThreadId());
   if (!mProtobufHandler) co_return;
-  // The camera's parameters go to the image library here, when they change; the resampling and the PNG, most of a
-  // request's cost, on a worker, which wakes the frame loop as it ends, so that the request goes out as soon as its
-  // picture is made, between frames too. In lockstep the picture is waited for within the turn of the tasks.
-  struct Picture {
-    VpsCameraData target;
-    Bytes png;
-    bool made = false;
-    std::atomic<bool> done = false;
-  };
-  const auto picture = std::make_shared<Picture>();
-  picture->target = mProtobufHandler->GetCameraSetting();
-  if (std::optional<ImageHandler::Rectification> rectification =
-          ImageHandler::Instance().PrepareRectification(data, picture->target)) {
-    RunInBackground([picture, work = *std::move(rectification)] {
-      struct Done {
-        Picture& picture;
-        ~Done() {
-          picture.done = true;
-          picture.done.notify_all();
-          WakeMainThread();
-        }
-      } done{*picture};
-      picture->made = work.Run(picture->target, picture->png);
-    });
-    if (Time::Lockstep()) picture->done.wait(false);
-    co_await UntilFinished([&] { return picture->done.load(); });
-  }
-  if (!mProtobufHandler) co_return;  // Released meanwhile.
-  if (!picture->made) {
+  VpsCameraData target = mProtobufHandler->GetCameraSetting();
+  Bytes png;
+  if (!ImageHandler::Instance().TryRectifyImage(data, target, png)) {
     LogWarning("[tessik_sample][VPS_PoseManager] Message Generation Error");
     completion(-40101, std::nullopt, "grpcInfo", "Image Rectify Fail");
     LogWarning("[tessik_sample] Image Rectification exception");
     co_return;
   }
-  Task call =
-      RequestUsingGrpc(mProtobufHandler->GenerateVpsProtobufMessage(data, &picture->png), std::move(completion));
+  Task call = RequestUsingGrpc(mProtobufHandler->GenerateVpsProtobufMessage(data, &png), std::move(completion));
   co_await std::move(call);
 }
 
@@ -213,10 +185,11 @@ Task PoseManager::RequestUsingGrpc(std::string message, Completion completion) {
   const std::string logged = enable_logging ? message : std::string();
   const std::shared_ptr<wire::Call> call = channel_->Start(std::move(message), kDeadline, WakeMainThread);
   inFlight_ = call;
-  // A near service answers within a few milliseconds, often before the frame that sent the request is over: while
-  // the player waits for the next frame the answer is taken as it comes, rather than at the next frame's turn of the
-  // tasks. The request may have gone out between frames, so the wait is not for this frame's end. In lockstep the
-  // call is waited for at once, in the frame's turn of the tasks, as it always was.
+  // A near service answers within a few milliseconds, often before the frame that sent the request is over: looked
+  // at again once that frame is drawn, and while the player waits for the next, the answer is taken as it comes
+  // rather than at the next frame's turn of the tasks. In lockstep the call is waited for at once, in the frame's turn
+  // of the tasks, as it always was.
+  if (!Time::Lockstep() && !call->Done()) co_await EndOfFrame();
   co_await UntilFinished([&] {
     if (Time::Lockstep()) call->Wait();
     return call->Done();
