@@ -1,3 +1,6 @@
+#include <condition_variable>
+#include <mutex>
+
 #include "platform/audio/microphone.h"
 #include "platform/base/screen.h"
 #include "platform/media/sound.h"
@@ -221,6 +224,79 @@ TEST_F(Recording, FramesReadOnTheGlWorkerAreTheMainThreadsToTheByteAndInTheirOrd
   }
   EXPECT_GE(frame, 55);
   TakeErrors();  // No microphone.
+}
+
+/// Keeps the GL worker on a read of its own until it is let go, so that the reads asked for after it come back late.
+class WorkerHold {
+ public:
+  WorkerHold() {
+    texture_->Clear();
+    texture_->ReadRowsAsync({}, [this](PixelRows) {
+      std::unique_lock lock(mutex_);
+      letGo_.wait(lock, [this] { return isLetGo_; });
+    });
+  }
+  ~WorkerHold() {
+    LetGo();
+    texture_->FinishReads();
+  }
+  WorkerHold(const WorkerHold&) = delete;
+  WorkerHold& operator=(const WorkerHold&) = delete;
+
+  void LetGo() {
+    {
+      const std::scoped_lock lock(mutex_);
+      isLetGo_ = true;
+    }
+    letGo_.notify_all();
+  }
+
+ private:
+  AssetRef<RenderTexture> texture_ = MakeAsset<RenderTexture>(2, 2);
+  std::mutex mutex_;
+  std::condition_variable letGo_;
+  bool isLetGo_ = false;
+};
+
+TEST_F(Recording, AFrameThatTheWorkerReadsLateKeepsItsPlaceAmongTheSound) {
+  ASSERT_NE(GlWorker::Get(), nullptr);
+  // Each frame a shade of its own, and the tone in step with the frames, from its start in each recording.
+  const auto record = [&](bool late) {
+    microphone = std::make_shared<Hum>();
+    Microphone::SetDefault(microphone);
+    TakeEvents();
+    Announce(Req_StartRecording, "");
+    std::optional<WorkerHold> hold;
+    std::int64_t heldUntil = 0;
+    // Every other frame's picture is read only once the next frame has committed its sound.
+    scene->On(Phase::Layout).Connect(camera, [&] {
+      if (hold && Time::Frame() >= heldUntil) hold->LetGo();
+    });
+    for (int frame = 0; frame < 60; ++frame) {
+      camera->backgroundColor = {0, 0, static_cast<float>(frame % 8) / 7, 1};
+      if (late && frame % 2 == 0) {
+        hold.emplace();
+        heldUntil = Time::Frame() + 2;
+      }
+      Step();
+      if (frame % 2 == 1) hold.reset();
+    }
+    scene->On(Phase::Layout).DisconnectAll(camera);
+    return StopAndRead();
+  };
+  const Bytes inTime = record(false);
+  const Bytes late = record(true);
+  EXPECT_TRUE(late == inTime) << "the recordings differ";
+  VideoReader video(late);
+  std::optional<int> first;
+  int frame = 0;
+  for (; video.NextFrame(); ++frame) {
+    const int shade = (Picture(video.FrameImage()).At(387, 63).b * 7 + 127) / 255;
+    if (!first) first = shade;
+    EXPECT_EQ(shade, (*first + frame) % 8) << frame;
+  }
+  EXPECT_EQ(frame, 58);
+  EXPECT_NEAR(DecodeSound(late).Duration(), 2, 0.06);
 }
 
 TEST_F(Recording, NoFrameOfACancelledOneReachesTheNext) {

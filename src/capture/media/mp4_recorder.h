@@ -15,6 +15,10 @@ class QuorvaAR_MP4Recorder final {
   explicit QuorvaAR_MP4Recorder(const Mp4Format& format);
 
   void CommitFrame(PixelRows frame, std::chrono::nanoseconds time) { writer_->CommitFrame(std::move(frame), time); }
+  std::shared_ptr<Mp4Writer::LateFrame> NewLateFrame() { return writer_->NewLateFrame(); }
+  void CommitFrame(const Mp4Writer::LateFrame& frame, std::chrono::nanoseconds time) {
+    writer_->CommitFrame(frame, time);
+  }
   void CommitSamples(std::vector<float> samples, std::chrono::nanoseconds time) {
     writer_->CommitSamples(std::move(samples), time);
   }

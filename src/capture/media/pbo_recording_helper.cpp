@@ -26,7 +26,7 @@ void PhotographingPBORecordingHelper::Stop_Recording(const Action& onEnd) {
   if (!IsRecording()) return;
   FinishReads();
   // The frames that a read at once would have committed by now.
-  for (ReadbackData& data : std::exchange(readback->readbackDatas, {})) Commit(std::move(data));
+  CommitReads();
   CommitDueHeldFrames();
   ForceStop_Recording();
   onEnd();
@@ -34,6 +34,7 @@ void PhotographingPBORecordingHelper::Stop_Recording(const Action& onEnd) {
 
 void PhotographingPBORecordingHelper::ForceStop_Recording() {
   FinishReads();
+  pendingCommits_.clear();
   drawnFrame_.reset();
   held_ = {};
   readback.reset();
@@ -68,6 +69,8 @@ void PhotographingPBORecordingHelper::ReadBack() {
   // The renderer draws this frame while the main thread copies the one before.
   Graphics::Flush();
   ReadHeld();
+  // Nothing is committed between here and the next frame's update, where the frame came once its read was back.
+  CommitReads();
   PutAside();
 }
 
@@ -76,12 +79,32 @@ void PhotographingPBORecordingHelper::ReadHeld() {
     HeldFrame& frame = held_[index];
     if (!frame.holds || !frame.timeStamp || frame.isRead) continue;
     frame.isRead = true;
-    frame.texture->ReadRowsAsync(Callback<void(PixelRows)>(
-        &*readback, [this, index, timeStamp = *frame.timeStamp, stampedFrame = frame.stampedFrame](PixelRows pixels) {
-          readback->readbackDatas.push_back({std::move(pixels), timeStamp});
-          HeldFrame& held = held_[index];
-          if (held.stampedFrame == stampedFrame) held.holds = false;
-        }));
+    frame.pixels = recorder->NewLateFrame();
+    pendingCommits_.push_back({frame.pixels, *frame.timeStamp});
+    auto done = [this, index, stampedFrame = frame.stampedFrame, pixels = frame.pixels](PixelRows rows) {
+      // Where the main thread made the read.
+      if (rows.owner) pixels->Fill(std::move(rows));
+      HeldFrame& held = held_[index];
+      if (held.stampedFrame != stampedFrame) return;
+      held.holds = false;
+      held.pixels = nullptr;
+    };
+    frame.texture->ReadRowsAsync(Callback<void(PixelRows)>(&*readback, std::move(done)),
+                                 [pixels = frame.pixels](PixelRows rows) { pixels->Fill(std::move(rows)); });
+  }
+}
+
+void PhotographingPBORecordingHelper::CommitReads() {
+  if (pendingCommits_.empty()) return;
+  for (HeldFrame& frame : held_) {
+    const bool isPending =
+        std::ranges::any_of(pendingCommits_, [&](const PendingCommit& commit) { return commit.frame == frame.pixels; });
+    if (frame.holds && frame.isRead && !isPending) frame.texture->FinishReads();
+  }
+  for (PendingCommit& commit : std::exchange(pendingCommits_, {})) {
+    if (const std::optional<std::chrono::nanoseconds> time = PlaceInVideo(commit.timeStamp)) {
+      recorder->CommitFrame(*commit.frame, *time);
+    }
   }
 }
 
@@ -123,17 +146,23 @@ void PhotographingPBORecordingHelper::CommitDueHeldFrames() {
     if (IsDue(frame)) due.push_back(&frame);
   }
   std::ranges::sort(due, {}, [](const HeldFrame* frame) { return frame->stampedFrame; });
-  for (HeldFrame* frame : due) Commit({PixelRows::Of(frame->texture->ReadPixels()), *frame->timeStamp});
+  for (HeldFrame* frame : due) {
+    PixelRows pixels = PixelRows::Of(frame->texture->ReadPixels());
+    // Its read is still on the main thread's way, and its commit in its place.
+    if (frame->pixels) {
+      frame->pixels->Fill(std::move(pixels));
+    } else {
+      Commit({std::move(pixels), *frame->timeStamp});
+    }
+  }
 }
 
 void PhotographingPBORecordingHelper::Update() {
   if (!IsRecording()) return;
   updatedFrame_ = Time::Frame();
-  // A read on the main thread comes back at the start of the next frame; so do the GL worker's, which has had a whole
-  // frame for it. The encoder then gets its frames at the same points of the recording whatever the worker's pace, and
-  // the file is the same.
-  FinishReads();
-  for (ReadbackData& data : std::exchange(readback->readbackDatas, {})) Commit(std::move(data));
+  // Reads asked for before this frame's sound, where a photo drew the camera twice. The commits keep their places
+  // whatever the worker's pace, and the file is the same.
+  CommitReads();
   std::optional<std::chrono::nanoseconds> newest;
   if (secondFrameTimeStamp) newest = *secondFrameTimeStamp + currentTimeStamp;
   for (const HeldFrame& frame : held_) {
@@ -144,11 +173,18 @@ void PhotographingPBORecordingHelper::Update() {
   }
 }
 
+std::optional<std::chrono::nanoseconds> PhotographingPBORecordingHelper::PlaceInVideo(
+    std::chrono::nanoseconds timeStamp) {
+  if (std::exchange(isDelayFirstFrame, false)) return std::nullopt;
+  if (!secondFrameTimeStamp) secondFrameTimeStamp = timeStamp;
+  currentTimeStamp = timeStamp - *secondFrameTimeStamp;
+  return currentTimeStamp;
+}
+
 void PhotographingPBORecordingHelper::Commit(ReadbackData data) {
-  if (std::exchange(isDelayFirstFrame, false)) return;
-  if (!secondFrameTimeStamp) secondFrameTimeStamp = data.timeStamp;
-  currentTimeStamp = data.timeStamp - *secondFrameTimeStamp;
-  recorder->CommitFrame(std::move(data.pixelBuffer), currentTimeStamp);
+  if (const std::optional<std::chrono::nanoseconds> time = PlaceInVideo(data.timeStamp)) {
+    recorder->CommitFrame(std::move(data.pixelBuffer), *time);
+  }
 }
 
 }  // namespace quorva::capture

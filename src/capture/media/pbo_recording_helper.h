@@ -25,6 +25,12 @@ namespace quorva::capture {
 /// until all of the frame was rendered, and its copy after that. Each frame keeps the time stamp of the start of the
 /// frame after it was drawn, as if read at once, and a stop keeps the frames that it would have kept then. A camera
 /// that draws again within the frame (a photo) has its picture put aside first.
+///
+/// A frame is committed when its read is asked for, before it has its pixels (`Mp4Writer::LateFrame`), and the GL
+/// worker hands them to the encoder as soon as it has read them: the encoder works between the frames rather than
+/// while the renderer draws the next one. The commit keeps its place among the sound's, which the file's bytes
+/// follow: where the read was asked for after this frame's sound, as it is at the frame's end, it is the place of a
+/// commit at the start of the next frame, where it came once the read was back.
 class PhotographingPBORecordingHelper final : public Behaviour, public CameraListener, public ImageEffect {
  public:
   void Start_Recording(Ref<ICaptureRig> rig, Shared<QuorvaAR_MP4Recorder> newRecorder, Shared<RecordingClock> newClock);
@@ -42,8 +48,12 @@ class PhotographingPBORecordingHelper final : public Behaviour, public CameraLis
   };
 
   /// Completions are bound to it, so none comes once it is gone.
-  struct Readback final : Object {
-    std::vector<ReadbackData> readbackDatas;
+  struct Readback final : Object {};
+
+  /// A read asked for, whose frame is still to be committed.
+  struct PendingCommit {
+    std::shared_ptr<Mp4Writer::LateFrame> frame;
+    std::chrono::nanoseconds timeStamp;
   };
 
   /// The camera's picture that is still to be put aside, as the camera left it.
@@ -59,7 +69,8 @@ class PhotographingPBORecordingHelper final : public Behaviour, public CameraLis
     bool holds = false;
     std::optional<std::chrono::nanoseconds> timeStamp;  ///< Taken at the start of the frame after it was drawn.
     std::int64_t stampedFrame = -1;
-    bool isRead = false;  ///< Its read is on its way.
+    bool isRead = false;                           ///< Its read is on its way.
+    std::shared_ptr<Mp4Writer::LateFrame> pixels;  ///< Where its read goes.
   };
 
   void Awake() override;
@@ -74,15 +85,22 @@ class PhotographingPBORecordingHelper final : public Behaviour, public CameraLis
   void PutAside();
   /// Waits for the reads of the held frames that are on the GL worker.
   void FinishReads();
+  /// Commits the frames whose reads were asked for, in that order. The reads of those committed before are waited
+  /// for first: an encoder that is behind holds this thread until it has room, and it must not wait for a picture
+  /// that this thread has still to read again, where the worker failed.
+  void CommitReads();
   /// Whether a read at once would have had the frame committed by now: its time stamp came before an update.
   bool IsDue(const HeldFrame& frame) const;
   /// Commits, in order, the held frames that are due and have not come back yet.
   void CommitDueHeldFrames();
+  /// Whether the frame goes into the file, and at what time of it.
+  std::optional<std::chrono::nanoseconds> PlaceInVideo(std::chrono::nanoseconds timeStamp);
   void Commit(ReadbackData data);
 
   Shared<QuorvaAR_MP4Recorder> recorder;
   Shared<RecordingClock> clock;
   std::optional<Readback> readback;
+  std::vector<PendingCommit> pendingCommits_;
   std::optional<DrawnFrame> drawnFrame_;
   /// The frame before this one and the one before that, and one whose read on the GL worker has not come back.
   std::array<HeldFrame, 3> held_;

@@ -27,16 +27,58 @@ void CheckFormat(const Mp4Format& format) {
   }
 }
 
+/// Guards the queue and the late frames' pixels; a late frame may outlive its writer.
+struct Sync {
+  std::mutex mutex;
+  std::condition_variable changed;
+};
+
 }  // namespace
+
+struct Mp4Writer::LateFrame::State {
+  const std::shared_ptr<Sync> sync;
+  const int width;
+  const int height;
+  // The rest under the mutex.
+  std::optional<PixelRows> rows;
+  bool released = false;
+  bool committed = false;
+
+  bool IsSettled() const { return rows || released; }
+};
+
+Mp4Writer::LateFrame::~LateFrame() {
+  {
+    const std::scoped_lock lock(state_->sync->mutex);
+    if (state_->IsSettled()) return;
+    state_->released = true;
+  }
+  state_->sync->changed.notify_all();
+}
+
+void Mp4Writer::LateFrame::Fill(PixelRows frame) {
+  {
+    const std::scoped_lock lock(state_->sync->mutex);
+    if (state_->IsSettled()) return;
+    if (frame.width == state_->width && frame.height == state_->height) {
+      state_->rows = std::move(frame);
+    } else {
+      state_->released = true;
+    }
+  }
+  state_->sync->changed.notify_all();
+}
 
 /// The queue, and the thread that empties it into the encoder.
 class Mp4Writer::Worker final {
  public:
+  using Late = std::shared_ptr<LateFrame::State>;
+
   struct Commit {
-    std::variant<std::unique_ptr<const PixelRows>, std::vector<float>> data;
+    std::variant<std::unique_ptr<const PixelRows>, std::vector<float>, Late> data;
     std::chrono::nanoseconds time;
 
-    bool IsFrame() const { return std::holds_alternative<std::unique_ptr<const PixelRows>>(data); }
+    bool IsFrame() const { return !std::holds_alternative<std::vector<float>>(data); }
   };
 
   Worker(std::filesystem::path file, const Mp4Format& videoFormat, WhenBehind whenBehind)
@@ -47,13 +89,26 @@ class Mp4Writer::Worker final {
         thread_([this] { Run(); }) {}
 
   void Push(Commit commit) {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(sync_->mutex);
     const auto hasRoom = [&] { return !commit.IsFrame() || queuedFrames_ < kMaxQueuedFrames; };
-    if (whenBehind_ == WhenBehind::Wait) changed_.wait(lock, [&] { return hasRoom() || stage_ != Stage::Writing; });
+    if (whenBehind_ == WhenBehind::Wait) {
+      sync_->changed.wait(lock, [&] { return hasRoom() || stage_ != Stage::Writing; });
+    }
     if (stage_ != Stage::Writing || !hasRoom()) return;
     queuedFrames_ += commit.IsFrame();
     queue_.push_back(std::move(commit));
-    changed_.notify_all();
+    sync_->changed.notify_all();
+  }
+
+  Late NewLate() const { return std::make_shared<LateFrame::State>(sync_, format.width, format.height); }
+
+  /// Once only for each.
+  void PushLate(const Late& late, std::chrono::nanoseconds time) {
+    {
+      const std::scoped_lock lock(sync_->mutex);
+      if (std::exchange(late->committed, true)) Fail("a late frame is committed once");
+    }
+    Push({late, time});
   }
 
   void Finish() {
@@ -75,30 +130,39 @@ class Mp4Writer::Worker final {
 
   /// Waits for the thread's end, and gives the reason why the file is incomplete, if it is.
   std::optional<std::string> EndWith(Stage stage) {
-    std::unique_lock lock(mutex_);
+    std::unique_lock lock(sync_->mutex);
     stage_ = std::max(stage_, stage);
-    changed_.notify_all();
-    changed_.wait(lock, [this] { return stage_ == Stage::Ended; });
+    sync_->changed.notify_all();
+    sync_->changed.wait(lock, [this] { return stage_ == Stage::Ended; });
     return failure_;
   }
 
-  /// Nothing once the queue is finished with.
+  /// Nothing once the queue is finished with. A late frame comes with its pixels, or as none when it was let go.
   std::optional<Commit> Pop() {
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return !queue_.empty() || stage_ != Stage::Writing; });
+    std::unique_lock lock(sync_->mutex);
+    const auto isHeadReady = [this] {
+      const Late* const late = queue_.empty() ? nullptr : std::get_if<Late>(&queue_.front().data);
+      return !late || (*late)->IsSettled();
+    };
+    sync_->changed.wait(
+        lock, [&] { return stage_ == Stage::Aborting || (queue_.empty() ? stage_ != Stage::Writing : isHeadReady()); });
     if (stage_ == Stage::Aborting) Fail("The video was abandoned");
     if (queue_.empty()) return std::nullopt;
     Commit commit = std::move(queue_.front());
     queue_.pop_front();
     queuedFrames_ -= commit.IsFrame();
-    changed_.notify_all();
+    if (Late* const late = std::get_if<Late>(&commit.data)) {
+      std::optional<PixelRows> rows = std::exchange((*late)->rows, std::nullopt);
+      commit.data = rows ? std::make_unique<const PixelRows>(std::move(*rows)) : std::unique_ptr<const PixelRows>();
+    }
+    sync_->changed.notify_all();
     return commit;
   }
 
   void EncodeAll() {
     while (const std::optional<Commit> commit = Pop()) {
       if (const auto* const frame = std::get_if<std::unique_ptr<const PixelRows>>(&commit->data)) {
-        encoder_->Encode(**frame, commit->time);
+        if (*frame) encoder_->Encode(**frame, commit->time);
       } else {
         encoder_->Encode(std::get<std::vector<float>>(commit->data), commit->time);
       }
@@ -116,19 +180,21 @@ class Mp4Writer::Worker final {
     }
     encoder_.reset();
 
-    const std::lock_guard lock(mutex_);
-    failure_ = std::move(failure);
-    stage_ = Stage::Ended;
-    queue_.clear();
-    changed_.notify_all();
+    std::deque<Commit> dropped;
+    {
+      const std::lock_guard lock(sync_->mutex);
+      failure_ = std::move(failure);
+      stage_ = Stage::Ended;
+      dropped.swap(queue_);
+    }
+    sync_->changed.notify_all();
   }
 
   const WhenBehind whenBehind_;
   std::optional<ffmpeg::Mp4Encoder> encoder_;  ///< The thread's alone.
   std::atomic_flag removed_;                   ///< The name may belong to another file by the second abort.
 
-  std::mutex mutex_;
-  std::condition_variable changed_;
+  const std::shared_ptr<Sync> sync_ = std::make_shared<Sync>();
   std::deque<Commit> queue_;
   int queuedFrames_ = 0;
   Stage stage_ = Stage::Writing;
@@ -156,6 +222,14 @@ void Mp4Writer::CommitFrame(PixelRows frame, std::chrono::nanoseconds time) {
     Fail("A frame of {} x {} does not fit a video of {} x {}", frame.width, frame.height, format.width, format.height);
   }
   worker_->Push({std::make_unique<const PixelRows>(std::move(frame)), time});
+}
+
+std::shared_ptr<Mp4Writer::LateFrame> Mp4Writer::NewLateFrame() {
+  return std::shared_ptr<LateFrame>(new LateFrame(worker_->NewLate()));
+}
+
+void Mp4Writer::CommitFrame(const LateFrame& frame, std::chrono::nanoseconds time) {
+  worker_->PushLate(frame.state_, time);
 }
 
 void Mp4Writer::CommitSamples(std::vector<float> samples, std::chrono::nanoseconds time) {

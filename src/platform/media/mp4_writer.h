@@ -26,6 +26,25 @@ class Mp4Writer final {
   /// What `CommitFrame` does while the encoder is several frames behind.
   enum class WhenBehind { DropFrame, Wait };
 
+  /// The pixels of a frame that is committed before it has them, so that it keeps its place among the commits: the
+  /// encoder stops there until they come. They may come on any thread, before the commit or after; let go of without
+  /// them by its last holder, the frame is left out. So are pixels of another size than the format's.
+  class LateFrame final {
+   public:
+    ~LateFrame();
+    LateFrame(const LateFrame&) = delete;
+    LateFrame& operator=(const LateFrame&) = delete;
+
+    /// Only the first call counts.
+    void Fill(PixelRows frame);
+
+   private:
+    friend class Mp4Writer;
+    struct State;
+    explicit LateFrame(std::shared_ptr<State> state) : state_(std::move(state)) {}
+    std::shared_ptr<State> state_;
+  };
+
   /// Creates the file. Throws when it cannot, or when the format is unusable.
   Mp4Writer(std::filesystem::path path, const Mp4Format& format, WhenBehind whenBehind);
   /// Aborts: an unfinished file is never left behind.
@@ -38,6 +57,10 @@ class Mp4Writer final {
   /// The same, converted straight from where the pixels lie; `frame.owner` is let go on the encoder's thread, or on the
   /// caller's when the frame is left out.
   void CommitFrame(PixelRows frame, std::chrono::nanoseconds time);
+  /// Pixels to come, for `CommitFrame` below. They may be filled for nothing: when the frame is left out.
+  std::shared_ptr<LateFrame> NewLateFrame();
+  /// The same as the others, for pixels still to come. Once only.
+  void CommitFrame(const LateFrame& frame, std::chrono::nanoseconds time);
   /// Takes whole frames of interleaved samples. They follow the earlier ones without a gap, unless `time` shows that
   /// sound went missing in between.
   void CommitSamples(std::vector<float> samples, std::chrono::nanoseconds time);

@@ -225,11 +225,17 @@ GlWorker::~GlWorker() {
   shared_->thread.join();
 }
 
-uint64_t GlWorker::ReadRows(RenderTexture& texture, Callback<void(PixelRows)> done) {
+uint64_t GlWorker::ReadRows(RenderTexture& texture, Callback<void(PixelRows)> done,
+                            std::function<void(PixelRows&)> onRead) {
   if (texture.Format() != RenderTextureFormat::ARGB32) Fail("only pictures of bytes are read on the worker");
-  return Queue([&shared = *shared_, name = texture.Surface().ColorTextureName(),
-                size = texture.Size()] { return shared.Read(name, size); },
-               std::move(done), true);
+  return Queue(
+      [&shared = *shared_, name = texture.Surface().ColorTextureName(), size = texture.Size(),
+       onRead = std::move(onRead)] {
+        PixelRows rows = shared.Read(name, size);
+        if (onRead && rows.owner) onRead(rows);
+        return rows;
+      },
+      std::move(done), true);
 }
 
 uint64_t GlWorker::Run(std::function<void()> work, Action done, bool untilDrawn) {

@@ -41,7 +41,10 @@ class GlWorker final {
 
   /// Reads the colour of `texture` (bytes of four channels) as the drawing handed over so far leaves it, from the
   /// bottom row up, into memory that `done` takes over. Empty rows when the worker could not read. Gives the ticket.
-  uint64_t ReadRows(RenderTexture& texture, Callback<void(PixelRows)> done);
+  /// `onRead`, where given, has the rows on the worker's thread as soon as they are read, and may take them; it is
+  /// not called when the worker could not read.
+  uint64_t ReadRows(RenderTexture& texture, Callback<void(PixelRows)> done,
+                    std::function<void(PixelRows&)> onRead = {});
   /// Runs `work` on the worker, with its context current, after the requests before it; `done` runs on the main thread
   /// as a read's completion does. Gives the ticket.
   ///

@@ -108,17 +108,29 @@ void RenderTexture::ReadPixelsAsync(Callback<void(Image)> done) {
   });
 }
 
-void RenderTexture::ReadRowsAsync(Callback<void(PixelRows)> done) {
+void RenderTexture::ReadRowsAsync(Callback<void(PixelRows)> done, std::function<void(PixelRows)> early) {
   GlWorker* const worker = format_ == RenderTextureFormat::ARGB32 ? GlWorker::Get() : nullptr;
   if (!worker) return ReadRowsOnMainThread(std::move(done));
+  // Written on the worker before its request counts as done, and read on this thread only after that.
+  const auto taken = std::make_shared<bool>(false);
+  std::function<void(PixelRows&)> onRead;
+  if (early) {
+    onRead = [taken, early = std::move(early)](PixelRows& rows) {
+      *taken = true;
+      early(std::exchange(rows, {}));
+    };
+  }
   // Only a weak handle goes with the request: the worker may let go of it last, and a texture must end on this thread.
   const std::weak_ptr<Asset> texture = AssetRef<Asset>(this)->weak_from_this();
-  workerTicket_ = worker->ReadRows(*this, [texture, done = std::move(done)](PixelRows rows) {
-    if (!done) return;
-    const auto held = AssetRef<Asset>(texture.lock()).As<RenderTexture>();
-    if (!rows.owner && held) rows = PixelRows::Of(held->ReadPixels());
-    done(std::move(rows));
-  });
+  workerTicket_ = worker->ReadRows(
+      *this,
+      [texture, taken, done = std::move(done)](PixelRows rows) {
+        if (!done) return;
+        const auto held = AssetRef<Asset>(texture.lock()).As<RenderTexture>();
+        if (!rows.owner && !*taken && held) rows = PixelRows::Of(held->ReadPixels());
+        done(std::move(rows));
+      },
+      std::move(onRead));
 }
 
 void RenderTexture::FinishReads() {

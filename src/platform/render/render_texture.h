@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -64,7 +65,10 @@ class RenderTexture final : public Texture {
   /// only once `done` has run. Otherwise the main thread has the driver copy the pixels into a buffer
   /// and hands them over where they lie, mapped; the mapping ends at the start of the frame after its last holder lets
   /// go. A read that the worker fails is made on the main thread when `done` runs.
-  void ReadRowsAsync(Callback<void(PixelRows)> done);
+  ///
+  /// Where the GL worker reads them, `early` takes the rows on the worker's thread as soon as they are read, and
+  /// `done` then runs with none (no `owner`); elsewhere `done` has them, as ever.
+  void ReadRowsAsync(Callback<void(PixelRows)> done, std::function<void(PixelRows)> early = {});
   /// Waits for the reads of this texture that are on the GL worker, and runs their completions now. Those that the
   /// main thread makes complete at the start of the next frame, as ever.
   void FinishReads();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "platform/base/error.h"
 #include "platform/media/mp4_writer.h"
 #include "platform/media/sound.h"
@@ -81,6 +83,44 @@ TEST_F(Mp4, JoinsSoundDespiteJitterAndFillsARealGapWithSilence) {
   EXPECT_NEAR(PeakAt(sound, 1.2, 0), 0.0, 0.01);
   EXPECT_NEAR(PeakAt(sound, 1.6, 0), 0.5, 0.1);
   EXPECT_NEAR(PeakAt(sound, 1.6, 1), 0.0, 0.05);
+}
+
+TEST_F(Mp4, ALateFrameKeepsItsPlaceAmongTheSoundAndOneNeverFilledIsLeftOut) {
+  const auto write = [&](const std::filesystem::path& file, bool late) {
+    Mp4Writer out(file, kFormat, Mp4Writer::WhenBehind::Wait);
+    std::vector<float> samples(4800);
+    std::vector<std::jthread> fills;
+    for (int i = 0; i < 30; ++i) {
+      Image image(kFormat.width, kFormat.height, i % 2 ? kGreen : kRed);
+      const std::chrono::nanoseconds time = i * 50ms;
+      // The fifth frame's pixels never come.
+      if (late) {
+        const std::shared_ptr<Mp4Writer::LateFrame> frame = out.NewLateFrame();
+        out.CommitFrame(*frame, time);
+        if (i != 5) fills.emplace_back([frame, image = std::move(image)] { frame->Fill(PixelRows::Of(image)); });
+      } else if (i != 5) {
+        out.CommitFrame(image, time);
+      }
+      for (std::size_t s = 0; s < samples.size(); s += 2) samples[s] = 0.5f * std::sin(0.03f * (i * 4800 + s));
+      out.CommitSamples(samples, time);
+    }
+    fills.clear();
+    out.Finish();
+    return ReadFile(file);
+  };
+  const Bytes inOrder = write(folder / "in order.mp4", false);
+  const Bytes late = write(folder / "late.mp4", true);
+  EXPECT_TRUE(late == inOrder) << "the files differ";
+
+  // One filled after the writer is gone does no harm.
+  std::shared_ptr<Mp4Writer::LateFrame> frame;
+  {
+    Mp4Writer out(folder / "gone.mp4", kFormat, Mp4Writer::WhenBehind::Wait);
+    frame = out.NewLateFrame();
+    out.CommitFrame(*frame, 0ms);
+    EXPECT_THROW(out.CommitFrame(*frame, 1ms), Error);
+  }
+  frame->Fill(PixelRows::Of(Image(kFormat.width, kFormat.height)));
 }
 
 TEST_F(Mp4, AbortRemovesOnlyItsOwnUnfinishedFile) {
