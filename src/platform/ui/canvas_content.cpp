@@ -160,10 +160,14 @@ void CanvasContent::Submit(DrawList& calls) {
 void CanvasContent::Repaint() {
   Painting painting;
   ForEachGraphic([&](const Graphic& graphic, int index) { Paint(graphic, index, painting); });
-  // The unblended twin draws the same pixels, at less cost.
+  // The unblended twin draws the same pixels, at less cost; on the screen, so does a blend that reads no texture.
   const bool inWorld = canvas_->renderMode == RenderMode::WorldSpace;
   for (size_t batch = 0; batch < painting.batches.size(); ++batch) {
-    if (painting.opaque[batch]) painting.batches[batch].material = UiSystem::Get().PlainMaterial(inWorld, false);
+    if (painting.opaque[batch]) {
+      painting.batches[batch].material = UiSystem::Get().PlainMaterial(inWorld, false);
+    } else if (painting.solid[batch] && !inWorld) {
+      painting.batches[batch].material = UiSystem::Get().SolidMaterial();
+    }
   }
   batches_ = std::move(painting.batches);
   painted_ = true;
@@ -198,12 +202,14 @@ void CanvasContent::Paint(const Graphic& graphic, int index, Painting& painting)
   // A plain shape is opaque if each of its vertices takes the atlas's solid texel at full alpha.
   const float solidReach = 0.5f / static_cast<float>(system.atlas.Side());
   const Vec2 solidUv = system.atlas.SolidUv();
-  bool opaque = !graphic.material && !painter.texture && material->MainColor().a == 1;
+  bool solid = !graphic.material && !painter.texture;
+  bool opaque = solid && material->MainColor().a == 1;
   const Color32 firstColor = Color32::From(shape_.Vertices().front().color * fade);
   bool oneColor = true;
   for (const UiVertex& vertex : shape_.Vertices()) {
     const Color32 color = Color32::From(vertex.color * fade);
-    opaque = opaque && color.a == 255 && glm::all(glm::lessThanEqual(glm::abs(vertex.uv - solidUv), Vec2(solidReach)));
+    solid = solid && glm::all(glm::lessThanEqual(glm::abs(vertex.uv - solidUv), Vec2(solidReach)));
+    opaque = opaque && solid && color.a == 255;
     oneColor = oneColor && color == firstColor;
     mesh.subMeshes.front().push_back(static_cast<uint32_t>(mesh.vertices.size()));
     mesh.vertices.push_back(vertex.position);
@@ -212,6 +218,8 @@ void CanvasContent::Paint(const Graphic& graphic, int index, Painting& painting)
   }
   std::vector<bool>::reference batchOpaque = painting.opaque.back();
   batchOpaque = (first || batchOpaque) && opaque;
+  std::vector<bool>::reference batchSolid = painting.solid.back();
+  batchSolid = (first || batchSolid) && solid;
 
   // What an overlay draws over the whole screen, each pixel opaque and whatever lies beneath, hides all drawn before.
   if (!first) batch.fillColor.reset();
@@ -266,6 +274,7 @@ DrawCall& CanvasContent::BatchFor(DrawCall wanted, Painting& painting) const {
     wanted.mesh->Edit().Clear();
     batches.push_back(std::move(wanted));
     painting.opaque.push_back(true);
+    painting.solid.push_back(true);
   }
   return batches.back();
 }

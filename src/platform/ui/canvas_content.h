@@ -62,6 +62,7 @@ class CanvasContent final {
   struct Painting {
     std::vector<DrawCall> batches;
     std::vector<bool> opaque;
+    std::vector<bool> solid;  ///< Plain shapes that take only the atlas's solid texel.
   };
 
   void Repaint();

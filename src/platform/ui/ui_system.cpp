@@ -27,9 +27,18 @@ const AssetRef<Material>& UiSystem::PlainMaterial(bool inWorld, bool blended) {
   return material;
 }
 
+const AssetRef<Material>& UiSystem::SolidMaterial() {
+  if (!solidMaterial_) {
+    solidMaterial_ = Material::Create("UI/Tint");
+    solidMaterial_->depthTest = DepthTest::Always;
+  }
+  return solidMaterial_;
+}
+
 void UiSystem::Shutdown() {
   atlasTexture_ = nullptr;
   screenMaterials_ = worldMaterials_ = {};
+  solidMaterial_ = nullptr;
 }
 
 void UiSystem::UpdateCanvases() {

@@ -22,6 +22,10 @@ class UiSystem final : public SceneSystem {
   /// which every pixel is opaque, as a plain panel at full alpha is, are drawn with its unblended twin, which gives
   /// the same picture.
   const AssetRef<Material>& PlainMaterial(bool inWorld, bool blended = true);
+  /// The blended material of a canvas on the screen for graphics that take only the atlas's solid texel (a tint, a
+  /// fading cover): their vertex colours without a texture's read at each pixel, the same picture. It is the loading
+  /// overlay's tint's program, which the start-up compiles.
+  const AssetRef<Material>& SolidMaterial();
 
   Roster<Canvas> canvases;
   GlyphAtlas atlas;
@@ -35,6 +39,7 @@ class UiSystem final : public SceneSystem {
   /// Each pair holds the unblended material first and the blended one second, as `PlainMaterial` indexes them.
   std::array<AssetRef<Material>, 2> screenMaterials_;
   std::array<AssetRef<Material>, 2> worldMaterials_;
+  AssetRef<Material> solidMaterial_;
 };
 
 }  // namespace quorva

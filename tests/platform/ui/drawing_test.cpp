@@ -5,6 +5,7 @@
 #include "platform/ui/raw_image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_system.h"
 #include "tests/platform/ui/ui_fixture.h"
 #include "tests/support/pixels/pixels.h"
 
@@ -194,6 +195,51 @@ TEST_F(DrawingTest, APlainPanelAtFullAlphaIsDrawnWithoutBlendingAndAloneOverTheS
   EXPECT_THAT(screen.At(150, 150), Near(Pixel{0x10, 0x20, 0x30, 255}, 0));
   EXPECT_THAT(screen.At(100, 100), Near(kRed));
   EXPECT_THAT(Picture(intoTexture->targetTexture).Center(), Near(kRed)) << "a camera into a texture still draws";
+}
+
+TEST_F(DrawingTest, ABlendedPlainBatchOnTheScreenReadsNoTextureAndGivesTheAtlasMaterialsPixels) {
+  AddResource("blended.json", R"({"$type": "Material", "shader": "shaders/Transparent", "depthTest": "Always"})");
+  const auto whole = [](std::string_view name, std::string_view component) {
+    return fmt::format(R"({{"name": "{}", "components": [{{"$type": "RectTransform", "anchorMin": [0, 0],
+                          "anchorMax": [1, 1], "sizeDelta": [0, 0]}}, {}]}})",
+                       name, component);
+  };
+  const Ref<Canvas> canvas = Show(R"(
+      {"position": [-50, -50, 0], "components": [{"$type": "UiImage", "color": "#5A3C96"}]},
+      {"position": [50, -50, 0], "components": [{"$type": "UiImage", "color": "#F0A01E"}]},
+      {"position": [-50, 50, 0], "components": [{"$type": "UiImage", "color": "#01FE80"}]},
+      {"position": [50, 50, 0], "components": [{"$type": "UiImage", "color": "#FFFFFF"}]},)" +
+                                  whole("Tint", R"({"$type": "UiImage", "color": "#14181F90"})") + "," +
+                                  whole("Reference", R"({"$type": "RawImage", "enabled": false,
+                                        "texture": "builtin/white", "material": "blended.json", "color": "#14181F90"})"));
+  const auto calls = [&] {
+    DrawList calls;
+    static_cast<Drawable&>(*canvas).SubmitOverlay(calls);
+    return calls;
+  };
+  const auto screen = [&] {
+    Step();
+    return Graphics::ScreenTarget()->ReadPixels();
+  };
+  ASSERT_EQ(calls().size(), 1u) << "the panels and the tint over them";
+  EXPECT_EQ(calls()[0].material, UiSystem::Get().SolidMaterial());
+  const Image tinted = screen();
+
+  // The same tint as a white texture's texels, blended by the texture's material.
+  Get<UiImage>("Tint")->SetEnabled(false);
+  Get<RawImage>("Reference")->SetEnabled(true);
+  const Image reference = screen();
+  ASSERT_EQ(calls().size(), 2u);
+  EXPECT_EQ(calls()[0].material, UiSystem::Get().PlainMaterial(false, false)) << "the opaque panels alone";
+  EXPECT_EQ(tinted, reference);
+
+  // A rounded corner takes the atlas's soft texels.
+  Get<RawImage>("Reference")->SetEnabled(false);
+  Get<UiImage>("Tint")->SetEnabled(true);
+  Get<UiImage>("Tint")->cornerRadius = 4;
+  Step();
+  ASSERT_EQ(calls().size(), 1u);
+  EXPECT_EQ(calls()[0].material, UiSystem::Get().PlainMaterial(false, true));
 }
 
 TEST_F(DrawingTest, TextSurvivesTheGrowthOfTheAtlas) {
