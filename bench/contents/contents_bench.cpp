@@ -230,7 +230,9 @@ void ReportTourMemory() {
 
 int main(int argc, char** argv) {
   using namespace quorva;
-  SetLogSink([](LogLevel, std::string_view) {});
+  // The log as the player keeps it unless asked to say more: warnings and errors. A sink that threw every text away
+  // would have each content's info lines put together in every frame for no one, which the player does not do.
+  SetConsoleLogLevel(LogLevel::Warning);
   if (!std::getenv("QUORVA_NO_TOUR")) app::ReportTourMemory();
 
   // The limits hold for frames at the content's rate; frames back to back are printed beside them.

@@ -26,7 +26,12 @@ class SensorFeed final {
     bool allowed = false;  ///< Switched on by the user, and permitted.
     LocationServiceStatus outcome = LocationServiceStatus::Running;
     float startDelay = 0;
+
+    bool operator==(const Access&) const = default;
   };
+
+  /// What a reader waits for: fixes and the access's changes, or rotation samples and whether there are any.
+  enum class News { Fixes, Rotations };
 
   struct Numbered {
     std::uint64_t number = 0;
@@ -56,13 +61,17 @@ class SensorFeed final {
   /// Wakes every reader for good.
   void Close();
 
-  /// Waits for a frame after `frame`; what came after fix `fixesSeen` and rotation `rotationsSeen`. None once closed
-  /// or stopped.
-  std::optional<Frame> Next(std::stop_token stop, std::uint64_t frame, std::uint64_t fixesSeen,
+  /// Waits for a frame after `frame` with news for that reader; what came after fix `fixesSeen` and rotation
+  /// `rotationsSeen`. A frame without such news wakes no reader of it: the location stream sleeps through the frames
+  /// between fixes. None once closed or stopped.
+  std::optional<Frame> Next(std::stop_token stop, News news, std::uint64_t frame, std::uint64_t fixesSeen,
                             std::uint64_t rotationsSeen);
 
   /// The frame of now, without waiting, with the newest fix and no rotation.
   Frame Latest();
+
+  /// `Latest`, for a reader that starts: the next frame has news for it, whatever it brings.
+  Frame Start(News news);
 
  private:
   Frame Collect(std::uint64_t fixesSeen, std::uint64_t rotationsSeen) const;
@@ -70,9 +79,11 @@ class SensorFeed final {
   static constexpr std::size_t kKept = 256;
 
   std::mutex mutex_;
-  std::condition_variable_any changed_;
+  std::array<std::condition_variable_any, 2> changed_;  ///< By `News`.
   bool closed_ = false;
   std::uint64_t frame_ = 0;
+  std::array<std::uint64_t, 2> newsFrame_{};  ///< The last frame with news of each kind.
+  std::array<bool, 2> starting_{};            ///< A reader of that kind waits for the next frame, news or not.
   double time_ = 0;
   Access access_;
   bool hasRotation_ = false;

@@ -74,7 +74,7 @@ class SensorPlugin::Stream final {
     if (thread_.joinable() && !thread_.get_stop_token().stop_requested()) return;
     ended = std::move(thread_);
     if (ended.joinable() && ended.get_id() == std::this_thread::get_id()) ended.detach();  // Restarted from within.
-    thread_ = std::jthread([this, from = feed_->Latest()](std::stop_token stop) { Run(stop, from); });
+    thread_ = std::jthread([this, from = feed_->Start(Wanted())](std::stop_token stop) { Run(stop, from); });
   }
 
   /// Ends the stream. Joins its thread, unless that is the caller.
@@ -97,7 +97,7 @@ class SensorPlugin::Stream final {
     std::uint64_t fixesSeen = from.fixesSoFar;
     std::uint64_t rotationsSeen = from.rotationsSoFar;
     bool failing = false;
-    while (const std::optional<SensorFeed::Frame> next = feed_->Next(stop, frame, fixesSeen, rotationsSeen)) {
+    while (const std::optional<SensorFeed::Frame> next = feed_->Next(stop, Wanted(), frame, fixesSeen, rotationsSeen)) {
       frame = next->frame;
       fixesSeen = next->fixesSoFar;
       rotationsSeen = next->rotationsSoFar;
@@ -117,6 +117,10 @@ class SensorPlugin::Stream final {
       }
       if (stop.stop_requested()) break;
     }
+  }
+
+  SensorFeed::News Wanted() const {
+    return kind_ == Kind::Rotation ? SensorFeed::News::Rotations : SensorFeed::News::Fixes;
   }
 
   std::optional<std::string> Failure(const SensorFeed::Frame& frame) const {

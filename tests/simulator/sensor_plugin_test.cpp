@@ -1,5 +1,7 @@
 #include "simulator/sensor_plugin.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -140,6 +142,60 @@ TEST_F(SensorPluginTest, ReportsALocationThatIsOffAsAnError) {
   ASSERT_TRUE(StepUntil([&] { return std::lock_guard(heard.mutex), heard.errors.size() == 2; }, 20));
   Plugin().Call("stopGoogleLocationEvent");
   EXPECT_THAT(heard.errors, testing::ElementsAre(HasSubstr("not permitted"), HasSubstr("unavailable")));
+}
+
+/// A reader of the feed on a thread of its own, as a stream is: the frames at which it woke.
+class FeedReader {
+ public:
+  FeedReader(simulator::SensorFeed& feed, simulator::SensorFeed::News news)
+      : thread_([&feed, news, from = feed.Start(news).frame, this](const std::stop_token& stop) {
+          std::uint64_t frame = from;
+          while (const std::optional<simulator::SensorFeed::Frame> next = feed.Next(stop, news, frame, 0, 0)) {
+            frame = next->frame;
+            const std::lock_guard lock(mutex_);
+            woken_.push_back(frame);
+            changed_.notify_all();
+          }
+        }) {}
+
+  /// Once it has woken `count` times, or after two seconds.
+  std::vector<std::uint64_t> Woken(std::size_t count) {
+    std::unique_lock lock(mutex_);
+    changed_.wait_for(lock, std::chrono::seconds(2), [&] { return woken_.size() >= count; });
+    return woken_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::vector<std::uint64_t> woken_;
+  std::jthread thread_;
+};
+
+TEST(SensorFeed, WakesAReaderForItsOwnNewsAndForTheFirstFrameAfterItStarts) {
+  using simulator::SensorFeed;
+  SensorFeed feed;
+  FeedReader fixes(feed, SensorFeed::News::Fixes), rotations(feed, SensorFeed::News::Rotations);
+  const SensorFeed::Access on{.allowed = true}, off{};
+  const simulator::RotationSample turned{1, 0, 0, 0, 0.1f};
+  const auto quiet = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };  // Room to wake wrongly.
+
+  feed.Publish(1, on, std::nullopt, turned);  // The first frame after both starts.
+  fixes.Woken(1), rotations.Woken(1);
+  feed.Publish(2, on, std::nullopt, turned);  // A rotation only.
+  rotations.Woken(2), quiet();
+  feed.Publish(3, on, LocationFix{.time = 3}, turned);
+  fixes.Woken(2), rotations.Woken(3);
+  feed.Publish(4, on, std::nullopt, std::nullopt);  // The rotations stop.
+  rotations.Woken(4), quiet();
+  feed.Publish(5, off, std::nullopt, std::nullopt);  // The access changes.
+  fixes.Woken(3), quiet();
+  feed.Publish(6, off, std::nullopt, std::nullopt);  // Nothing new.
+  quiet();
+  feed.Publish(7, off, LocationFix{.time = 7}, std::nullopt);
+  EXPECT_THAT(fixes.Woken(4), testing::ElementsAre(1, 3, 5, 7));
+  EXPECT_THAT(rotations.Woken(4), testing::ElementsAre(1, 2, 3, 4));
+  feed.Close();
 }
 
 TEST_F(SensorPluginTest, LogsItsToastsAndRefusesWhatItLacks) {

@@ -95,8 +95,11 @@ Pose ArMeshManager::GetVpsTransformToUnityWorld(const Vector3d& deviceToUtmPosit
 }
 
 std::array<float, 3> ArMeshManager::GetPositionInMiniMap(const Pose& cameraPose, const std::array<double, 9>& h) {
-  LogInfo(">> currentCameraPose : {}/{}::{}", Text(cameraPose.position), Text(EulerAngles(cameraPose.rotation)),
-          fmt::join(h, ","));
+  // Asked every frame: the pose's texts and angles are worked out only for a log that keeps them.
+  if (IsLogged(LogLevel::Info)) {
+    LogInfo(">> currentCameraPose : {}/{}::{}", Text(cameraPose.position), Text(EulerAngles(cameraPose.rotation)),
+            fmt::join(h, ","));
+  }
   const Pose pose = CoordinateUtils::ConvertToUnity(cameraPose);
   const Vector3d p = mCorrRotation * Vector3d(pose.position) + mCorrPosition;
   const glm::mat3 m = glm::mat3_cast(mCorrRotation * pose.rotation);  // m[column][row]

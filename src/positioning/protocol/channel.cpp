@@ -66,7 +66,8 @@ class RpcCall final : public Call {
   }
   RpcCall(const RpcCall&) = delete;
   ~RpcCall() override {
-    context_.TryCancel();
+    // A call that has ended has nothing left to cancel; asking the library still goes through its call's locks.
+    if (!Done()) context_.TryCancel();
     waiter_.join();
   }
 
