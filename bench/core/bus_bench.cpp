@@ -83,7 +83,7 @@ BENCHMARK(Signals2Request);
 }  // namespace quorva::core
 
 int main(int argc, char** argv) {
-  quorva::SetLogSink([](quorva::LogLevel, std::string_view) {});
+  quorva::SetConsoleLogLevel(quorva::LogLevel::Warning);  // as the player keeps it: no sink formats info lines
   return quorva::bench::RunAndCompare(argc, argv,
                                       {{"BusSend", "Signals2Send", 1}, {"BusRequest", "Signals2Request", 1}});
 }

@@ -126,7 +126,9 @@ BENCHMARK(StartToTriangle)->UseManualTime()->Iterations(5)->Repetitions(3);
 }  // namespace quorva::app
 
 int main(int argc, char** argv) {
-  quorva::SetLogSink([](quorva::LogLevel, std::string_view) {});
+  // The log as the player keeps it unless asked to say more: a sink, even one that drops every text, would have every
+  // info line put together in the measured frames, which the player does not do.
+  quorva::SetConsoleLogLevel(quorva::LogLevel::Warning);
   // First, while this process is small: a child's peak counts from its parent's size.
   if (quorva::app::Chosen(quorva::app::kTourMemory, argc, argv)) quorva::app::ReportTourMemory();
   return quorva::bench::RunAndCompare(argc, argv,

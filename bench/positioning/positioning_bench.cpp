@@ -199,7 +199,7 @@ void BareFirstCall(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   using namespace quorva;
-  SetLogSink([](LogLevel, std::string_view) {});
+  SetConsoleLogLevel(LogLevel::Warning);  // as the player keeps it: no sink formats info lines
   benchmark::RegisterBenchmark("BareFirstCall", app::BareFirstCall)
       ->UseManualTime()
       ->Iterations(1)
