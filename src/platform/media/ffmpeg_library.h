@@ -52,9 +52,7 @@ namespace quorva::ffmpeg {
   X(avformat, avformat_open_input)            \
   X(avformat, avformat_write_header)          \
   X(avformat, avio_alloc_context)             \
-  X(avformat, avio_closep)                    \
   X(avformat, avio_context_free)              \
-  X(avformat, avio_open)                      \
   X(avutil, av_buffer_create)                 \
   X(avutil, av_channel_layout_copy)           \
   X(avutil, av_channel_layout_default)        \

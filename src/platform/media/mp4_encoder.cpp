@@ -1,7 +1,13 @@
 #include "platform/media/mp4_encoder.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "platform/base/error.h"
 #include "platform/media/yuv.h"
@@ -13,6 +19,8 @@ constexpr int kVideoTicksPerSecond = 90'000;
 constexpr int kSoundBitRatePerChannel = 64'000;
 /// Samples arrive in bursts, so only a longer silence than this is a real gap.
 constexpr double kSoundGapSeconds = 0.25;
+/// What the container's output gathers before it writes.
+constexpr int kOutputBufferSize = 32 * 1024;
 
 std::int64_t ToTicks(std::chrono::nanoseconds time, int ticksPerSecond) {
   return Lib().av_rescale(time.count(), ticksPerSecond, std::nano::den);
@@ -26,19 +34,66 @@ Owned<AVCodecContext> NewEncoder(const char* name) {
   return codec;
 }
 
+[[noreturn]] void FailOnFile(std::string_view step, const std::filesystem::path& path, int errorNumber) {
+  Fail("{} {}: {}", step, path.string(), std::strerror(errorNumber));
+}
+
 }  // namespace
 
-Mp4Encoder::Mp4Encoder(const std::filesystem::path& path, const Mp4Format& format) : format_(format) {
+OutputFile::OutputFile(std::filesystem::path path) : path_(std::move(path)) {
+  // The system would take the text before a NUL for the whole path.
+  if (path_.native().find('\0') != std::string::npos) FailOnFile("Creating", path_, EINVAL);
+  descriptor_ = open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (descriptor_ < 0) FailOnFile("Creating", path_, errno);
+}
+
+OutputFile::~OutputFile() {
+  if (descriptor_ >= 0) close(descriptor_);
+}
+
+void OutputFile::Close() {
+  if (close(std::exchange(descriptor_, -1)) != 0) FailOnFile("Closing", path_, errno);
+}
+
+int OutputFile::Write(void* file, std::uint8_t* bytes, int size) {
+  const int descriptor = static_cast<OutputFile*>(file)->descriptor_;
+  for (int written = 0; written < size;) {
+    const ssize_t result = write(descriptor, bytes + written, size - written);
+    if (result > 0) {
+      written += static_cast<int>(result);
+    } else if (result == 0 || errno != EINTR) {
+      return AVERROR(result == 0 ? EIO : errno);
+    }
+  }
+  return size;
+}
+
+std::int64_t OutputFile::Seek(void* file, std::int64_t offset, int origin) {
+  const int descriptor = static_cast<OutputFile*>(file)->descriptor_;
+  origin &= ~AVSEEK_FORCE;
+  if (origin == AVSEEK_SIZE) {
+    struct stat status {};
+    return fstat(descriptor, &status) == 0 ? status.st_size : AVERROR(errno);
+  }
+  const off_t result = lseek(descriptor, offset, origin);
+  return result < 0 ? AVERROR(errno) : result;
+}
+
+Mp4Encoder::Mp4Encoder(OutputFile file, const Mp4Format& format) : format_(format), file_(std::move(file)) {
+  auto* buffer = static_cast<std::uint8_t*>(Lib().av_malloc(kOutputBufferSize));
+  output_.reset(
+      Lib().avio_alloc_context(buffer, kOutputBufferSize, 1, &file_, nullptr, OutputFile::Write, OutputFile::Seek));
+  if (!output_) {
+    Lib().av_freep(&buffer);
+    Fail("Making the video's output: out of memory");
+  }
   AVFormatContext* container = nullptr;
   Check(Lib().avformat_alloc_output_context2(&container, nullptr, "mp4", nullptr), "Making the MP4 container");
   container_.reset(container);
+  container->pb = output_.get();
   AddVideoTrack();
   AddSoundTrack();
-  Check(Lib().avio_open(&container->pb, ("file:" + path.string()).c_str(), AVIO_FLAG_WRITE),
-        "Creating " + path.string());
-  const int result = Lib().avformat_write_header(container, nullptr);
-  if (std::error_code ignored; result < 0) std::filesystem::remove(path, ignored);
-  Check(result, "Writing the video's header");
+  Check(Lib().avformat_write_header(container, nullptr), "Writing the video's header");
 }
 
 void Mp4Encoder::AddVideoTrack() {
@@ -153,13 +208,14 @@ void Mp4Encoder::Finish() {
   if (PendingSoundFrames() > 0) EncodePendingSound(PendingSoundFrames());
   Send(sound_, nullptr);
   Send(video_, nullptr);
+  // The trailer's own write includes the output's last: it fails when any write did.
   Check(Lib().av_write_trailer(container_.get()), "Writing the video's index");
-  Check(Lib().avio_closep(&container_->pb), "Closing the video");
+  file_.Close();
 }
 
-void Mp4Encoder::Close::operator()(AVFormatContext* container) const {
-  Lib().avio_closep(&container->pb);
-  Lib().avformat_free_context(container);
+void Mp4Encoder::Close::operator()(AVIOContext* output) const {
+  Lib().av_freep(&output->buffer);
+  Lib().avio_context_free(&output);
 }
 
 }  // namespace quorva::ffmpeg

@@ -1,5 +1,6 @@
 #include "platform/media/mp4_writer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -17,13 +18,25 @@ namespace {
 /// Bounds the writer's memory. Sound is small beside it, and is never held back or dropped.
 constexpr int kMaxQueuedFrames = 6;
 
+/// The sampling rates that AAC can signal.
+constexpr int kSoundSampleRates[] = {7350,  8000,  11025, 12000, 16000, 22050, 24000,
+                                     32000, 44100, 48000, 64000, 88200, 96000};
+constexpr int kMaxSoundChannels = 8;
+/// The video encoder takes its rate in whole kilobits a second.
+constexpr int kMinBitRate = 1000;
+
+/// All that the encoders would refuse of a format, checked before they are set up.
 void CheckFormat(const Mp4Format& format) {
   const auto isUsableSide = [](int side) { return side > 0 && side <= Image::kMaxSide && side % 2 == 0; };
   if (!isUsableSide(format.width) || !isUsableSide(format.height)) {
     Fail("A video cannot be {} x {} pixels", format.width, format.height);
   }
-  if (format.frameRate <= 0 || format.sampleRate <= 0 || format.channelCount <= 0 || format.bitRate <= 0) {
-    Fail("A video's rates and channel count must be positive");
+  if (format.frameRate <= 0 || format.bitRate < kMinBitRate) {
+    Fail("A video cannot have {} frames a second at {} bits a second", format.frameRate, format.bitRate);
+  }
+  if (std::ranges::find(kSoundSampleRates, format.sampleRate) == std::end(kSoundSampleRates) ||
+      format.channelCount <= 0 || format.channelCount > kMaxSoundChannels) {
+    Fail("A video's sound cannot have {} channels at {} Hz", format.channelCount, format.sampleRate);
   }
 }
 
@@ -81,12 +94,12 @@ class Mp4Writer::Worker final {
     bool IsFrame() const { return !std::holds_alternative<std::vector<float>>(data); }
   };
 
-  Worker(std::filesystem::path file, const Mp4Format& videoFormat, WhenBehind whenBehind)
-      : path(std::move(file)),
+  /// The encoders are set up on the thread, while the first commits wait in the queue.
+  Worker(ffmpeg::OutputFile file, const Mp4Format& videoFormat, WhenBehind whenBehind)
+      : path(file.Path()),
         format(videoFormat),
         whenBehind_(whenBehind),
-        encoder_(std::in_place, path, format),
-        thread_([this] { Run(); }) {}
+        thread_([this, file = std::move(file)]() mutable { Run(std::move(file)); }) {}
 
   void Push(Commit commit) {
     std::unique_lock lock(sync_->mutex);
@@ -171,9 +184,10 @@ class Mp4Writer::Worker final {
     if (!std::filesystem::exists(path)) Fail("{} was deleted while it was written", path.string());
   }
 
-  void Run() {
+  void Run(ffmpeg::OutputFile file) {
     std::optional<std::string> failure;
     try {
+      encoder_.emplace(std::move(file), format);
       EncodeAll();
     } catch (const std::exception& error) {
       failure = error.what();
@@ -205,7 +219,7 @@ class Mp4Writer::Worker final {
 
 Mp4Writer::Mp4Writer(std::filesystem::path path, const Mp4Format& format, WhenBehind whenBehind) {
   CheckFormat(format);
-  worker_ = std::make_unique<Worker>(std::move(path), format, whenBehind);
+  worker_ = std::make_unique<Worker>(ffmpeg::OutputFile(std::move(path)), format, whenBehind);
 }
 
 Mp4Writer::~Mp4Writer() { Abort(); }

@@ -13,9 +13,10 @@ struct Mp4Format {
   int width = 0;  ///< Both sides must be even.
   int height = 0;
   int frameRate = 30;  ///< What the bit rate is planned for; each frame is shown at its own time stamp.
+  /// One of AAC's: 7350, 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 48000, 64000, 88200 or 96000.
   int sampleRate = 48000;
-  int channelCount = 2;
-  int bitRate = 6'000'000;      ///< Of the video, in bits per second.
+  int channelCount = 2;         ///< 1 to 8.
+  int bitRate = 6'000'000;      ///< Of the video, in bits per second; at least 1000.
   double keyFrameInterval = 3;  ///< In seconds. At zero or below, every frame is a key frame.
 };
 
@@ -45,7 +46,9 @@ class Mp4Writer final {
     std::shared_ptr<State> state_;
   };
 
-  /// Creates the file. Throws when it cannot, or when the format is unusable.
+  /// Creates the file. Throws when it cannot, or when the format is unusable. The encoders are set up on the writer's
+  /// thread meanwhile, which takes milliseconds, and the first time in a process also loads their libraries: commits
+  /// wait in the queue until then, and should the set-up fail, `Finish` throws.
   Mp4Writer(std::filesystem::path path, const Mp4Format& format, WhenBehind whenBehind);
   /// Aborts: an unfinished file is never left behind.
   ~Mp4Writer();
@@ -65,8 +68,9 @@ class Mp4Writer final {
   /// sound went missing in between.
   void CommitSamples(std::vector<float> samples, std::chrono::nanoseconds time);
 
-  /// Encodes what is queued and completes the file; it blocks, so call it in the background. Throws when anything
-  /// could not be written, when no frame came, after `Abort`, and when the file is gone.
+  /// Encodes what is queued and completes the file; it blocks, so call it in the background. Throws when the encoders
+  /// could not be set up, when anything could not be written, when no frame came, after `Abort`, and when the file is
+  /// gone.
   void Finish();
   /// Stops encoding and removes the file, unless it was finished. Later commits are ignored.
   void Abort();

@@ -123,6 +123,38 @@ TEST_F(Mp4, ALateFrameKeepsItsPlaceAmongTheSoundAndOneNeverFilledIsLeftOut) {
   frame->Fill(PixelRows::Of(Image(kFormat.width, kFormat.height)));
 }
 
+TEST_F(Mp4, WhatIsCommittedWhileTheEncodersAreSetUpKeepsItsPlace) {
+  // At once after the file is made, the encoders still being set up (and their libraries loaded, in this process),
+  // as many frames as the queue holds, one of them filled late on another thread, each with its sound.
+  const std::filesystem::path file = folder / "early.mp4";
+  Mp4Writer out(file, kFormat, Mp4Writer::WhenBehind::DropFrame);
+  constexpr int kFrames = 6;
+  const auto shade = [](int frame) { return Pixel{static_cast<std::uint8_t>(40 * frame), 90, 160, 255}; };
+  std::jthread fill;
+  for (int i = 0; i < kFrames; ++i) {
+    Image image(kFormat.width, kFormat.height, shade(i));
+    if (i == 2) {
+      const std::shared_ptr<Mp4Writer::LateFrame> frame = out.NewLateFrame();
+      out.CommitFrame(*frame, i * 100ms);
+      fill = std::jthread([frame, image = std::move(image)] { frame->Fill(PixelRows::Of(image)); });
+    } else {
+      out.CommitFrame(image, i * 100ms);
+    }
+    out.CommitSamples(std::vector<float>(kFormat.sampleRate / 5, 0.25f), i * 100ms);
+  }
+  fill.join();
+  out.Finish();
+
+  VideoReader video(ReadFile(file));
+  int count = 0;
+  for (; video.NextFrame(); ++count) {
+    EXPECT_NEAR(video.FrameTime(), count * 0.1, 1e-4);
+    EXPECT_THAT(video.FrameImage().At(30, 40), Near(shade(count))) << count;
+  }
+  EXPECT_EQ(count, kFrames);
+  EXPECT_NEAR(DecodeSound(ReadFile(file)).Duration(), 0.6, 0.03);
+}
+
 TEST_F(Mp4, AbortRemovesOnlyItsOwnUnfinishedFile) {
   EXPECT_TRUE(std::filesystem::exists(path));
   CommitFrames(20);
@@ -154,9 +186,46 @@ TEST_F(Mp4, FinishFailsOnAFullDisk) {
   EXPECT_THROW(writer.Finish(), Error);
 }
 
+TEST_F(Mp4, WritesEveryFormatThatItTakes) {
+  // The encoders are set up after the writer is made; a format that they refused would fail only at the end.
+  std::vector<Mp4Format> formats;
+  for (const int rate : {7350, 8000, 11025, 12000, 16000, 22050, 24000, 32000, 44100, 64000, 88200, 96000}) {
+    formats.push_back({.width = 2, .height = 2, .sampleRate = rate, .bitRate = 1000});
+  }
+  for (int channels = 1; channels <= 8; ++channels) {
+    formats.push_back({.width = 2, .height = Image::kMaxSide, .channelCount = channels});
+  }
+  for (const Mp4Format& format : formats) {
+    SCOPED_TRACE(testing::Message() << format.width << " x " << format.height << ", " << format.channelCount
+                                    << " channels at " << format.sampleRate << " Hz");
+    const std::filesystem::path file = folder / "format.mp4";
+    Mp4Writer out(file, format, Mp4Writer::WhenBehind::Wait);
+    out.CommitFrame(Image(format.width, format.height, kGreen), 0ms);
+    out.CommitSamples(std::vector<float>(format.sampleRate / 10 * format.channelCount, 0.25f), 0ms);
+    EXPECT_NO_THROW(out.Finish());
+    const Sound sound = DecodeSound(ReadFile(file));
+    EXPECT_EQ(sound.sampleRate, format.sampleRate);
+    EXPECT_EQ(sound.channelCount, std::min(format.channelCount, 2));
+  }
+}
+
 TEST_F(Mp4, RefusesBadArguments) {
   const auto wait = Mp4Writer::WhenBehind::Wait;
-  EXPECT_THROW(Mp4Writer(folder / "odd.mp4", {.width = 65, .height = 96}, wait), Error);
+  // Refused at once, before the file is made.
+  const Mp4Format refused[] = {
+      {.width = 65, .height = 96},
+      {.width = 66, .height = Image::kMaxSide + 2},
+      {.width = 66, .height = 96, .frameRate = 0},
+      {.width = 66, .height = 96, .sampleRate = 44000},
+      {.width = 66, .height = 96, .sampleRate = 192000},
+      {.width = 66, .height = 96, .channelCount = 0},
+      {.width = 66, .height = 96, .channelCount = 9},
+      {.width = 66, .height = 96, .bitRate = 999},
+  };
+  for (const Mp4Format& format : refused) {
+    EXPECT_THROW(Mp4Writer(folder / "refused.mp4", format, wait), Error) << format.width << " x " << format.height;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "refused.mp4"));
   EXPECT_THROW(Mp4Writer(folder / "missing/a.mp4", kFormat, wait), Error);
   EXPECT_THROW(writer.CommitFrame(Image(8, 8), 0ms), Error);
   EXPECT_THROW(writer.CommitSamples({0.0f}, 0ms), Error);
