@@ -8,6 +8,8 @@
 #include "platform/render/material.h"
 #include "platform/render/texture_2d.h"
 #include "platform/storage/files.h"
+#include "platform/volumetric/capture_source.h"
+#include "tests/platform/volumetric/capture_fixture.h"
 #include "tests/support/packages/packages_test.h"
 
 namespace quorva::packages {
@@ -15,6 +17,7 @@ namespace {
 
 using namespace testing;
 using Property = AssetRef<core::IVOPDataProperty>;
+using test::TestCapture;
 
 Bytes Text(std::string_view text) { return {text.begin(), text.end()}; }
 
@@ -248,6 +251,48 @@ TEST_F(ObjectsTest, ObjectsOpenedAheadLoadInTheFramesThatTheirLoadersAskFor) {
   EXPECT_EQ(loaded[4]->VOPData().As<AssetRef<Texture2D>>()->Width(), 4);
   EXPECT_EQ(loaded[5]->VOPData().As<std::string>(), "woof");
   EXPECT_THAT(VOPLoadController::LoadVOPNameList, IsEmpty());
+}
+
+TEST_F(ObjectsTest, AVideosCaptureIsReadAheadForItsPlayerUntilASelectionNoLongerNamesIt) {
+  using Stage = volumetric::CaptureAhead::Stage;
+  const Shared<IQEL> qel = Install(pet.Add(VOPType::Video, "take.mp4", ""));
+  const std::filesystem::path path = qel->GetPath() / "take.mp4";
+  TestCapture::WriteFile(path, 12);
+  const Shared<VideoVOP> video = qel->GetVOP<VideoVOP>("take.mp4");
+
+  // Kept past the guard, for the player that opens the loaded path later; read, then made noise of the same size and
+  // time on the disk, the file opens from what was read.
+  { const auto ahead = VOPLoadController::OpenAhead(qel->VOPS()); }
+  const std::shared_ptr<volumetric::CaptureAhead> first = video->ReadingAhead();
+  ASSERT_TRUE(first);
+  for (int waits = 0; first->CurrentStage() != Stage::Read && waits < 30'000; ++waits) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  const auto written = std::filesystem::last_write_time(path);
+  WriteFile(path, std::string(std::filesystem::file_size(path), 'x'));
+  std::filesystem::last_write_time(path, written);
+  const std::shared_ptr<volumetric::Player> player = volumetric::Player::Make();
+  player->CreateCapture(100, 100);
+  volumetric::OpenSettings settings;
+  VOPLoadController::VideoVOPLoad(video, "pet", "Main QEL", Collect());
+  ASSERT_THAT(loaded, SizeIs(1));
+  EXPECT_EQ(player->Open(loaded[0]->VOPData().As<std::string>(), settings), volumetric::Result::Success);
+  EXPECT_EQ(first->CurrentStage(), Stage::Taken);
+
+  // Named again once taken, it is read again; a selection that does not name it lets it go, as does an unload.
+  { const auto ahead = VOPLoadController::OpenAhead(qel->VOPS()); }
+  const std::shared_ptr<volumetric::CaptureAhead> second = video->ReadingAhead();
+  ASSERT_TRUE(second);
+  EXPECT_NE(second, first);
+  { const auto ahead = VOPLoadController::OpenAhead(qel->VOPS()); }
+  EXPECT_EQ(video->ReadingAhead(), second);
+  { const auto ahead = VOPLoadController::OpenAhead({}); }
+  EXPECT_FALSE(video->ReadingAhead());
+  { const auto ahead = VOPLoadController::OpenAhead(qel->VOPS()); }
+  EXPECT_TRUE(video->ReadingAhead());
+  video->Unload();
+  EXPECT_FALSE(video->ReadingAhead());
+  player->Dispose();
 }
 
 TEST_F(ObjectsTest, ALoaderThatFailsOrIsStoppedLeavesNoNameBehind) {

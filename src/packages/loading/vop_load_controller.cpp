@@ -1,6 +1,8 @@
 #include "packages/loading/vop_load_controller.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "core/logging/dev_tool.h"
 #include "packages/objects/asset_vops.h"
@@ -11,6 +13,9 @@
 
 namespace quorva::packages {
 namespace {
+
+/// The videos whose captures the last `OpenAhead` read ahead.
+std::vector<std::weak_ptr<VideoVOP>> videosReadAhead;
 
 using Property = AssetRef<core::IVOPDataProperty>;
 
@@ -54,13 +59,26 @@ VOPLoadController::OpenedAhead::~OpenedAhead() {
 
 VOPLoadController::OpenedAhead VOPLoadController::OpenAhead(const std::vector<Shared<IVOP>>& vops) {
   std::vector<Shared<BundleVOP>> objects;
+  std::vector<std::weak_ptr<VideoVOP>> videos;
   for (const Shared<IVOP>& vop : vops) {
     const VOPType type = vop->Type();
+    if (type == VOPType::Video) {
+      const Shared<VideoVOP> video = CastVOP<VideoVOP>(vop);
+      video->ReadAhead();
+      videos.push_back(video.Pointer());
+      continue;
+    }
     if (type != VOPType::ScriptableObject && type != VOPType::Texture && type != VOPType::Animator) continue;
     if (IsContain(vop->Name())) continue;  // Its load has taken or opened its own.
     const Shared<BundleVOP> object = CastVOP<BundleVOP>(vop);
     object->OpenAhead();
     objects.push_back(object);
+  }
+  // The captures of an earlier selection that this one does not read again.
+  for (const std::weak_ptr<VideoVOP>& earlier : std::exchange(videosReadAhead, std::move(videos))) {
+    const std::shared_ptr<VideoVOP> video = earlier.lock();
+    const auto same = [&](const std::weak_ptr<VideoVOP>& now) { return now.lock() == video; };
+    if (video && std::ranges::none_of(videosReadAhead, same)) video->ForgetAhead();
   }
   return OpenedAhead(std::move(objects));
 }

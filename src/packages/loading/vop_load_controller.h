@@ -10,6 +10,7 @@
 namespace quorva::packages {
 
 class BundleVOP;
+class VideoVOP;
 
 /// Turns package objects into the tagged properties that content takes. Every loader reports exactly once, and throws
 /// for an object of another class than its own. `qelData` is the package's id, `qelTag` its role in the node.
@@ -36,7 +37,9 @@ class VOPLoadController final {
   };
 
   /// Starts opening and decoding on workers the bundles of those objects that a loader here loads over frames, so that
-  /// they decode together though they are loaded one after another. Each load takes its own once it is done.
+  /// they decode together though they are loaded one after another. Each load takes its own once it is done. The
+  /// videos' files are read ahead as volumetric captures for the players that open them after their load, and kept
+  /// until the next call that does not name them again.
   [[nodiscard]] static OpenedAhead OpenAhead(const std::vector<Shared<IVOP>>& vops);
 
   /// The authored asset is itself the property. If it is none, that is logged and `onFail` gets false.

@@ -1,8 +1,15 @@
 #include "packages/objects/file_vops.h"
 
 #include "packages/logging/debug.h"
+#include "platform/volumetric/capture_source.h"
 
 namespace quorva::packages {
+
+void VideoVOP::ReadAhead() {
+  if (ahead_ && ahead_->CurrentStage() != volumetric::CaptureAhead::Stage::Taken) return;
+  // The path that the load hands to the content, which opens it as it stands.
+  ahead_ = volumetric::ReadCaptureAhead(GetPath().string());
+}
 
 Task MetaVOP::CoLoad() {
   if (Read()) co_await NextFrame();

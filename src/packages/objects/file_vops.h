@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "packages/model/mapping_data.h"
 #include "packages/objects/vop_base.h"
+
+namespace quorva::volumetric {
+class CaptureAhead;
+}
 
 namespace quorva::packages {
 
@@ -28,12 +33,24 @@ class VideoVOP final : public VOPOf<VOPType::Video> {
   using VOPOf::VOPOf;
 
   void Load() override { videoURL = LoadPath(); }
-  void Unload() override { videoURL.clear(); }
+  void Unload() override {
+    videoURL.clear();
+    ForgetAhead();
+  }
 
   const std::string& GetVideoURL() const { return videoURL; }
 
+  /// Starts reading the file ahead as a volumetric capture, for the player that opens it by its path later to take
+  /// (`volumetric::ReadCaptureAhead`); a video that is no capture is let go of once read. Kept, taken or not, until
+  /// `ForgetAhead`, or until read ahead again once taken.
+  void ReadAhead();
+  void ForgetAhead() { ahead_ = nullptr; }
+  /// The read that `ReadAhead` started, while it is kept.
+  const std::shared_ptr<volumetric::CaptureAhead>& ReadingAhead() const { return ahead_; }
+
  private:
   std::string videoURL;
+  std::shared_ptr<volumetric::CaptureAhead> ahead_;
 };
 
 /// A mapping file, which every load reads anew.

@@ -1,6 +1,7 @@
 #include "platform/volumetric/capture_source.h"
 
 #include <cmath>
+#include <map>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "platform/base/clock.h"
 #include "platform/net/http.h"
 #include "platform/net/url.h"
+#include "platform/scene/background.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
 #include "platform/volumetric/volumetric_stream.h"
@@ -82,15 +84,53 @@ SharedBytes BodyOf(const HttpResponse& response) {
   return SharedBytes::Of(Bytes(response.body.begin(), response.body.end()));
 }
 
-/// The local file at `path`; `reusable`'s capture when it is still the same file, else read anew.
-LocalFile ReadLocal(const std::filesystem::path& path, const std::optional<LocalFile>& reusable) {
+/// What says which file lies at `path` now: its size and the time it was written, or none.
+std::optional<LocalFile> Stat(const std::filesystem::path& path) {
   LocalFile local{.path = path.lexically_normal()};
   std::error_code error;
   local.size = std::filesystem::file_size(path, error);
   if (!error) local.written = std::filesystem::last_write_time(path, error);
-  if (!error && reusable && reusable->Same(local)) {
+  if (error) return std::nullopt;
+  return local;
+}
+
+/// The captures being read ahead, by path, for as long as their holders keep them.
+class AheadList final {
+ public:
+  static AheadList& Get() {
+    static AheadList list;
+    return list;
+  }
+
+  void Add(const std::shared_ptr<CaptureAhead>& ahead) {
+    const std::lock_guard lock(mutex_);
+    std::erase_if(reads_, [](const auto& entry) { return entry.second.expired(); });
+    reads_[ahead->Path()] = ahead;
+  }
+
+  std::shared_ptr<CaptureAhead> Find(const std::filesystem::path& path) {
+    const std::lock_guard lock(mutex_);
+    const auto found = reads_.find(path);
+    return found != reads_.end() ? found->second.lock() : nullptr;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::filesystem::path, std::weak_ptr<CaptureAhead>> reads_;
+};
+
+/// The local file at `path`: `reusable`'s capture when it is still the same file, else the one read ahead of it, else
+/// read anew.
+LocalFile ReadLocal(const std::filesystem::path& path, const std::optional<LocalFile>& reusable) {
+  const std::optional<LocalFile> stat = Stat(path);
+  LocalFile local = stat.value_or(LocalFile{.path = path.lexically_normal()});
+  if (stat && reusable && reusable->Same(local)) {
     local.file = reusable->file;
     return local;
+  }
+  if (const std::shared_ptr<CaptureAhead> ahead = stat ? AheadList::Get().Find(local.path) : nullptr) {
+    local.file = ahead->Take(local);
+    if (local.file) return local;
   }
   local.file = ReadCapture(ReadWholeFile(path), true);
   return local;
@@ -121,6 +161,61 @@ CaptureSource ReadStream(std::string url, const OpenSettings& settings, const Ca
 }  // namespace
 
 void FailOpen(Result result, std::string reason) { throw OpenFailure{result, std::move(reason)}; }
+
+CaptureAhead::Stage CaptureAhead::CurrentStage() const {
+  const std::lock_guard lock(mutex_);
+  return stage_;
+}
+
+void CaptureAhead::Read() {
+  {
+    const std::lock_guard lock(mutex_);
+    if (stage_ != Stage::Waiting) return;
+    stage_ = Stage::Reading;
+  }
+  std::optional<LocalFile> read = Stat(path_);
+  try {
+    if (read) read->file = ReadCapture(ReadWholeFile(path_), true);
+  } catch (const std::exception&) {
+    read.reset();  // The open reads it again, and says why it cannot.
+  } catch (const OpenFailure&) {
+    read.reset();
+  }
+  const std::lock_guard lock(mutex_);
+  file_ = std::move(read);
+  stage_ = Stage::Read;
+  read_.notify_all();
+}
+
+std::shared_ptr<const CaptureFile> CaptureAhead::Take(const LocalFile& local) {
+  std::unique_lock lock(mutex_);
+  read_.wait(lock, [this] { return stage_ != Stage::Reading; });
+  const bool ready = stage_ == Stage::Read && file_ && file_->Same(local);
+  stage_ = Stage::Taken;
+  std::shared_ptr<const CaptureFile> taken = ready ? std::move(file_->file) : nullptr;
+  file_.reset();
+  return taken;
+}
+
+std::shared_ptr<CaptureAhead> ReadCaptureAhead(std::string_view url) {
+  if (url.empty() || IsHttpUrl(url) || url.find("://") != std::string_view::npos || EndsWith(url, ".m3u8")) {
+    return nullptr;
+  }
+  std::filesystem::path path;
+  try {
+    path = LocalPath(url).lexically_normal();
+  } catch (const OpenFailure&) {
+    return nullptr;
+  }
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return nullptr;
+  auto ahead = std::make_shared<CaptureAhead>(std::move(path));
+  AheadList::Get().Add(ahead);
+  RunInBackground([weak = std::weak_ptr<CaptureAhead>(ahead)] {
+    if (const std::shared_ptr<CaptureAhead> held = weak.lock()) held->Read();
+  });
+  return ahead;
+}
 
 CaptureSource ReadSource(std::string_view url, const OpenSettings& settings, const Cancelled& cancelled,
                          const std::optional<LocalFile>& reusable) {

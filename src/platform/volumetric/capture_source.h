@@ -1,9 +1,11 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,6 +71,40 @@ CaptureSource ReadSource(std::string_view url, const OpenSettings& settings, con
 /// one); `keepVideo` for the one that plays first (see `CaptureFile`). Throws `OpenFailure`.
 std::shared_ptr<const CaptureFile> FetchSegment(const std::string& url, const std::string& cacheFolder,
                                                 const Cancelled& cancelled, bool keepVideo = false);
+
+/// A local capture read and checked on a worker before anything opens it, so that the open that comes later finds it
+/// in memory. The first open of that file takes it, when the file on disk is still the one read; an open that comes
+/// before the worker has begun reads the file itself, and the worker then leaves it; one that comes while it reads
+/// waits for it. An open takes nothing from a read that failed: it reads the file itself, and fails as it would have.
+/// Whoever started it holds it: let go of untaken, what it read goes with it.
+class CaptureAhead final {
+ public:
+  enum class Stage { Waiting, Reading, Read, Taken };
+
+  explicit CaptureAhead(std::filesystem::path path) : path_(std::move(path)) {}
+  CaptureAhead(const CaptureAhead&) = delete;
+  CaptureAhead& operator=(const CaptureAhead&) = delete;
+
+  const std::filesystem::path& Path() const { return path_; }
+  Stage CurrentStage() const;
+
+  /// Reads the file, unless an open has come first. The worker's.
+  void Read();
+  /// What was read of `local`'s file, once: none when the read failed, when the file changed since, or when it had not
+  /// begun (then it never will). Waits while it reads.
+  std::shared_ptr<const CaptureFile> Take(const LocalFile& local);
+
+ private:
+  const std::filesystem::path path_;
+  mutable std::mutex mutex_;
+  std::condition_variable read_;
+  Stage stage_ = Stage::Waiting;  ///< Under `mutex_`, as the rest.
+  std::optional<LocalFile> file_;
+};
+
+/// Starts reading the capture at `url` ahead, on a worker, as an open of that URL would read it. None for a URL that
+/// names no local file; a stream is not read ahead.
+[[nodiscard]] std::shared_ptr<CaptureAhead> ReadCaptureAhead(std::string_view url);
 
 /// What the caller learns of an open capture.
 FileInfo Describe(const CaptureSource& source, bool normals);

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -41,6 +42,45 @@ constexpr int kDownloadAttempts = 3;
 constexpr auto kMaxDecodeWait = std::chrono::seconds(10);
 /// Sound further from the clock than this is brought back to it.
 constexpr std::int64_t kAudioSlack = kSampleRate / 10;
+
+/// The memory of frames that a close or a seek drops: several pictures' worth, which the system takes back page by page
+/// as it is freed. It goes on the thread of the decoder retired with it, as that thread ends, rather than in the call,
+/// which is most often the main thread's, in a frame.
+struct Leftovers {
+  std::vector<QueuedFrame> queue;
+  std::optional<QueuedFrame> current;
+  SpareMemory spare;
+};
+
+/// How a decoder's thread ends: it lets go of what it was handed to let go of, then says that it may be joined.
+class DecoderEnd final {
+ public:
+  /// Hands `leftovers` to the thread; left as they are once it takes nothing more, for the caller to let go of.
+  void Give(Leftovers& leftovers) {
+    const std::lock_guard lock(mutex_);
+    if (!ending_) toFree_.push_back(std::move(leftovers));
+  }
+
+  /// The thread's last step.
+  void End() {
+    std::vector<Leftovers> freed;
+    {
+      const std::lock_guard lock(mutex_);
+      ending_ = true;
+      freed.swap(toFree_);
+    }
+    freed.clear();
+    done_ = true;
+  }
+
+  bool Done() const { return done_; }
+
+ private:
+  std::mutex mutex_;
+  bool ending_ = false;  ///< Under `mutex_`, as the list.
+  std::vector<Leftovers> toFree_;
+  std::atomic<bool> done_ = false;
+};
 
 }  // namespace
 
@@ -105,11 +145,12 @@ struct Player::Core {
   /// Replaced only with `threadLock` held, and joined outside `mutex`.
   std::mutex threadLock;
   std::jthread decoder;
-  std::shared_ptr<std::atomic<bool>> decoderDone;  ///< Set by `decoder` as it ends.
+  /// Of `decoder`, and replaced with it; under `mutex` as well, for the frames handed to it there.
+  std::shared_ptr<DecoderEnd> decoderEnd;
   std::jthread downloader;
-  /// Decoders retired and still winding down (a picture in flight, their track's teardown), each with its flag; under
+  /// Decoders retired and still winding down (a picture in flight, their track's teardown), each with its end; under
   /// `threadLock`.
-  std::vector<std::pair<std::jthread, std::shared_ptr<std::atomic<bool>>>> retired;
+  std::vector<std::pair<std::jthread, std::shared_ptr<DecoderEnd>>> retired;
 
   // --- The decoder's thread ---
 
@@ -118,19 +159,33 @@ struct Player::Core {
   /// ended are joined here, the rest by a later call or `JoinRetired`. Under `threadLock`, outside `mutex`.
   void RetireDecoder() {
     std::erase_if(retired, [](auto& old) {
-      if (!*old.second) return false;
+      if (!old.second->Done()) return false;
       old.first.join();
       return true;
     });
+    std::shared_ptr<DecoderEnd> end;
     {
       const std::lock_guard lock(mutex);
       ++decoderRun;
+      end = std::move(decoderEnd);
       changed.notify_all();
     }
     if (!decoder.joinable()) return;
     decoder.request_stop();
-    retired.emplace_back(std::move(decoder), std::move(decoderDone));
+    retired.emplace_back(std::move(decoder), std::move(end));
     decoder = {};
+  }
+
+  /// Under `mutex`: drops the frames queued and the one shown, and with `spare` the memory kept for the next, handing
+  /// them to the decoder's thread while it still counts, which it cannot stop doing before this lock is let go of. With
+  /// no decoder, or one that has ended, they go here.
+  void DropFrames(bool spareToo) {
+    Leftovers dropped{.current = std::move(current)};
+    if (spareToo) dropped.spare = std::exchange(spare, {});
+    std::ranges::move(queue, std::back_inserter(dropped.queue));
+    queue.clear();  // Keeps its room: it never grows past the frames ahead.
+    current.reset();
+    if (decoderEnd) decoderEnd->Give(dropped);
   }
 
   /// Whether the decoder of `run` may still hand over. Under `mutex`.
@@ -160,24 +215,29 @@ struct Player::Core {
   /// first, outside `mutex`. Nothing starts once the capture of `expected` is closed or replaced.
   void RestartWorkers(std::uint64_t expected, std::uint64_t from) {
     const std::lock_guard threads(threadLock);
+    {
+      const std::lock_guard lock(mutex);
+      if (generation == expected && open) DropFrames(false);  // The next frames decode into the memory kept.
+    }
     RetireDecoder();
     bool download = false;
     std::uint64_t run = 0;
+    std::shared_ptr<DecoderEnd> end = std::make_shared<DecoderEnd>();
     {
       const std::lock_guard lock(mutex);
       if (generation != expected || !open) return;
       run = decoderRun;
-      queue.clear();
+      queue.clear();  // A frame that the retired decoder handed over meanwhile.
       current.reset();
+      decoderEnd = end;
       currentShown = false;
       decoderEnded = false;
       audioCursor = -1;
       download = stream;
     }
-    decoderDone = std::make_shared<std::atomic<bool>>(false);
-    decoder = std::jthread([this, from, run, done = decoderDone](std::stop_token stop) {
+    decoder = std::jthread([this, from, run, end](std::stop_token stop) {
       Decode(stop, run, from);
-      *done = true;
+      end->End();
     });
     if (download && !downloader.joinable()) downloader = std::jthread([this](std::stop_token stop) { Download(stop); });
   }
@@ -419,9 +479,7 @@ struct Player::Core {
     stream = false;
     playing = false;
     segments.clear();
-    queue.clear();
-    current.reset();
-    spare = {};
+    DropFrames(true);
     fileInfo = {};
     clockBase = 0;
     duration = 0;

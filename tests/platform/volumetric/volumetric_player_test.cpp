@@ -22,6 +22,7 @@
 #include "platform/render/texture_2d.h"
 #include "platform/storage/files.h"
 #include "platform/storage/folders.h"
+#include "platform/volumetric/capture_source.h"
 #include "platform/volumetric/volumetric_capture.h"
 #include "platform/volumetric/volumetric_stream.h"
 #include "samples/cloud/local_server.h"
@@ -158,6 +159,61 @@ TEST_F(VolumetricPlayer, ReopeningAFileReadsItAgainOnlyWhenItChanged) {
   // Gone from disk: the file kept from the last open is not used.
   std::filesystem::remove(dataFolder / "take.mp4");
   EXPECT_NE(player->Open((dataFolder / "take.mp4").string(), settings), Result::Success);
+}
+
+/// Waits for the worker to finish reading ahead, at most 30 s.
+void WaitForRead(const volumetric::CaptureAhead& ahead) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (ahead.CurrentStage() != volumetric::CaptureAhead::Stage::Read && std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_EQ(ahead.CurrentStage(), volumetric::CaptureAhead::Stage::Read);
+}
+
+TEST_F(VolumetricPlayer, AnOpenTakesTheCaptureReadAheadOfItsFileUnlessTheFileChanged) {
+  using Stage = volumetric::CaptureAhead::Stage;
+  const std::filesystem::path path = TestCapture::WriteFile(dataFolder / "ahead.mp4", kFrames);
+  FileInfo info;
+
+  // Read, then made noise of the same size and time on the disk: the open takes what was read, once.
+  const std::shared_ptr<volumetric::CaptureAhead> ahead = volumetric::ReadCaptureAhead(path.string());
+  ASSERT_TRUE(ahead);
+  WaitForRead(*ahead);
+  const Bytes good = ReadFile(path);
+  const auto written = std::filesystem::last_write_time(path);
+  WriteFile(path, std::string(good.size(), 'x'));
+  std::filesystem::last_write_time(path, written);
+  ASSERT_EQ(player->Open(path.string(), settings), Result::Success);
+  ASSERT_TRUE(player->GetFileInfo(info));
+  EXPECT_EQ(info.frameCount, static_cast<std::uint32_t>(kFrames));
+  EXPECT_EQ(Frame().frameId, 0u);
+  EXPECT_EQ(ahead->CurrentStage(), Stage::Taken);
+  EXPECT_EQ(MakePlayer()->Open(path.string(), settings), Result::FormatError);
+
+  // Read, then changed: the open reads the file as it is now.
+  WriteFile(path, good);
+  const std::shared_ptr<volumetric::CaptureAhead> stale = volumetric::ReadCaptureAhead(path.string());
+  WaitForRead(*stale);
+  TestCapture::WriteFile(path, 30);
+  const std::shared_ptr<Player> other = MakePlayer();
+  ASSERT_EQ(other->Open(path.string(), settings), Result::Success);
+  ASSERT_TRUE(other->GetFileInfo(info));
+  EXPECT_EQ(info.frameCount, 30u);
+  EXPECT_EQ(stale->CurrentStage(), Stage::Taken);
+
+  // An open that comes before the worker has begun reads the file itself, and the worker then reads nothing.
+  volumetric::CaptureAhead early(path);
+  volumetric::LocalFile local{.path = path, .size = std::filesystem::file_size(path)};
+  local.written = std::filesystem::last_write_time(path);
+  EXPECT_EQ(early.Take(local), nullptr);
+  early.Read();
+  EXPECT_EQ(early.CurrentStage(), Stage::Taken);
+
+  // Nothing to read ahead for a stream, a missing file or a folder.
+  EXPECT_FALSE(volumetric::ReadCaptureAhead("http://127.0.0.1:1/take.mp4"));
+  EXPECT_FALSE(volumetric::ReadCaptureAhead((dataFolder / "none.mp4").string()));
+  EXPECT_FALSE(volumetric::ReadCaptureAhead(dataFolder.Path().string()));
+  TakeErrors();
 }
 
 TEST_F(VolumetricPlayer, FrameIdsComeAtThirtyASecondTimesTheClockScale) {
@@ -835,9 +891,14 @@ TEST_F(VolumetricPlayer, BrokenInputGivesResultCodes) {
       {"http://127.0.0.1:1/take.m3u8", Result::StreamingNetworkError},
       {remote + "cut.mp4", Result::FormatError},
   };
-  for (const auto& [url, expected] : cases) {
-    EXPECT_EQ(player->Open(url, settings), expected) << url;
-    EXPECT_EQ(player->State(), PlaybackState::Initialised) << url;
+  // The same whether the file was read ahead or not.
+  for (const bool readAhead : {false, true}) {
+    for (const auto& [url, expected] : cases) {
+      const std::shared_ptr<volumetric::CaptureAhead> ahead = readAhead ? volumetric::ReadCaptureAhead(url) : nullptr;
+      if (ahead) WaitForRead(*ahead);
+      EXPECT_EQ(player->Open(url, settings), expected) << url << (readAhead ? ", read ahead" : "");
+      EXPECT_EQ(player->State(), PlaybackState::Initialised) << url;
+    }
   }
 
   // A relative path opens from the shipped data, and stays inside it.

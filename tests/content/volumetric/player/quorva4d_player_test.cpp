@@ -1,8 +1,10 @@
 #include "content/volumetric/player/quorva4d_player.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
 
 #include <atomic>
+#include <cstdint>
 #include <new>
 
 #include "content/volumetric/player/quorva4d_player_audio.h"
@@ -32,6 +34,10 @@ namespace {
 /// its own allocator, so there the count is not taken.
 thread_local bool countingAllocations = false;
 std::atomic<int> allocations = 0;
+/// Blocks of at least this size freed by the thread that sets `countingFrees`, while it is set.
+std::size_t largeBlock = SIZE_MAX;
+thread_local bool countingFrees = false;
+std::atomic<int> largeFrees = 0;
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kCountsAllocations = false;
 #else
@@ -45,8 +51,11 @@ void* operator new(std::size_t size) {
   if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
   throw std::bad_alloc();
 }
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+void operator delete(void* memory) noexcept {
+  if (countingFrees && memory && malloc_usable_size(memory) >= largeBlock) ++largeFrees;
+  std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept { operator delete(memory); }
 #endif
 
 namespace quorva::test {
@@ -315,6 +324,26 @@ TEST_F(PlayerStage, EachMaterialModeGivesItsOwnPicture) {
   }
   // A missing picture is the caller's error; the shader is set all the same.
   EXPECT_ANY_THROW(player->SetSketchShader("none.png", "hatch1.png", "hatch2.png", "hatch3.png"));
+}
+
+TEST_F(PlayerStage, AClosedCapturesPicturesGoWithItsRetiredDecoderNotInTheClosingCall) {
+  for (const bool seek : {false, true}) {
+    ASSERT_EQ(player->Open(Take(60).string()), 0);
+    ASSERT_TRUE(player->Play());
+    Step(5);
+    const std::shared_ptr<volumetric::Player> plugin = player->PluginInterop();
+    ASSERT_TRUE(plugin);
+    // Whatever the decoder has queued ahead, and the memory kept for its next pictures.
+    largeBlock = 512 * 512 * 4;
+    largeFrees = 0;
+    countingFrees = true;
+    seek ? plugin->Seek(1000) : plugin->Close();
+    countingFrees = false;
+    if (kCountsAllocations) {
+      EXPECT_EQ(largeFrees.load(), 0) << (seek ? "seek" : "close");
+    }
+    player->Close();
+  }
 }
 
 TEST_F(PlayerStage, TheFilterPlaysTheDecodedSoundAndAllocatesNothing) {
