@@ -242,7 +242,7 @@ void ReadAndDecode(benchmark::State& state, const Content& content) {
 
 int main(int argc, char** argv) {
   using namespace quorva;
-  SetLogSink([](LogLevel, std::string_view) {});
+  SetConsoleLogLevel(LogLevel::Warning);  // as the player keeps it: no sink formats info lines
   benchmark::RegisterBenchmark("FullScreenPass", bench::FullScreenPass)->UseRealTime()->Repetitions(3);
   std::vector<bench::Ratio> ratios;
   for (const app::Content& content : app::kContents) {
