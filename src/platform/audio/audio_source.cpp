@@ -53,7 +53,7 @@ void AudioSource::OnDisable() {
   heard_.Clear();
 }
 
-bool AudioSource::Mix(const MixBlock& block, Ref<Transform> ears) {
+bool AudioSource::Mix(const MixBlock& block, Ref<Transform> ears, bool first) {
   if (!IsPlaying()) {
     heard_.PushSilence();
     return false;
@@ -72,7 +72,12 @@ bool AudioSource::Mix(const MixBlock& block, Ref<Transform> ears) {
   }
 
   if (filter) Guarded("An audio filter", [&] { filter(own_, AudioOutput::kChannelCount); });
-  for (std::size_t i = 0; i < own_.size(); ++i) block.samples[i] += own_[i];
+  // The first writes what the sum onto zeros would be: a zero added turns a negative zero positive.
+  if (first) {
+    for (std::size_t i = 0; i < own_.size(); ++i) block.samples[i] = own_[i] + 0.0f;
+  } else {
+    for (std::size_t i = 0; i < own_.size(); ++i) block.samples[i] += own_[i];
+  }
   heard_.Push(own_);
   return true;
 }

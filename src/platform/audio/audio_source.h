@@ -70,8 +70,9 @@ class AudioSource final : public Behaviour {
   void OnEnable() override;
   void OnDisable() override;
 
-  /// Adds what it plays in the block; false where it is silent and adds nothing.
-  bool Mix(const MixBlock& block, Ref<Transform> ears);
+  /// Adds what it plays in the block, or, `first` to sound in it, writes it there, the block's samples not yet
+  /// written; false where it is silent and touches nothing.
+  bool Mix(const MixBlock& block, Ref<Transform> ears, bool first);
   Vec2 SpatialGain(const Transform& ears) const;
 
   AssetRef<AudioClip> clip_;

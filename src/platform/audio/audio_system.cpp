@@ -1,5 +1,7 @@
 #include "platform/audio/audio_system.h"
 
+#include <algorithm>
+
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_output.h"
 #include "platform/audio/audio_source.h"
@@ -16,7 +18,8 @@ AudioSystem::AudioSystem() { Scene::Current().On(Phase::Layout).Connect(this, &A
 void AudioSystem::Step() {
   if (paused) return;
   const std::size_t bufferCount = BuffersDue();
-  samples_.assign(bufferCount * kBufferSamples, 0);
+  // Not cleared: the first source to sound in a buffer writes it, and a buffer in which none does is zeroed then.
+  samples_.resize(bufferCount * kBufferSamples);
   for (std::size_t i = 0; i < bufferCount; ++i) {
     MixBuffer(std::span(samples_).subspan(i * kBufferSamples, kBufferSamples));
   }
@@ -41,9 +44,10 @@ void AudioSystem::MixBuffer(std::span<float> samples) {
   mixing_.assign(sources.begin(), sources.end());
   bool sounds = false;
   for (const Ref<AudioSource> source : mixing_) {
-    if (source && source->IsActiveAndEnabled()) sounds = source->Mix(block, ears) || sounds;
+    if (source && source->IsActiveAndEnabled()) sounds = source->Mix(block, ears, !sounds) || sounds;
   }
-  // Where nothing plays the buffer stays as it came, zeros, and so would their product with the volume: the history
+  if (!sounds) std::ranges::fill(samples, 0.0f);
+  // Where nothing plays the buffer is zeros, and so would their product with the volume: the history
   // takes silence, which once it holds nothing else is not written again.
   if (!sounds && mixing.IsEmpty()) return heard.PushSilence();
   mixing.Emit(block);

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <numbers>
 
 #include "platform/assets/bundle.h"
@@ -193,6 +194,33 @@ TEST_F(Audio, SoundOfTheMixItselfIsHeardWhileEverySourceIsSilent) {
   source->Play();
   Step();
   EXPECT_THAT(tape.Last(), Sounds(0.2f, 0.2f));
+}
+
+// The first source to sound in a buffer writes it and the rest add to it; in a buffer where none sounds there is only
+// the mix's own sound. Whatever a buffer held before, none of it is heard again.
+TEST_F(Audio, EachBufferHoldsOnlyWhatSoundsInIt) {
+  Tape tape;
+  const Ref<AudioSource> first = Source(R"("clip": "level.wav", "volume": 0.4, "loop": true)");
+  const Ref<AudioSource> second = Source(R"("clip": "level.wav", "volume": 0.2, "loop": true)");
+  const Ref<SceneObject> video = Spawn(R"({"name": "Video"})");
+  float fromVideo = 0;
+  AudioSystem::Get().mixing.Connect(video, [&](const MixBlock& block) {
+    for (float& sample : block.samples) sample += fromVideo;
+  });
+  const auto hears = [&](const std::function<void()>& change, float level) {
+    change();
+    const std::size_t before = tape.samples.size();
+    Step();
+    ASSERT_GT(tape.samples.size(), before);
+    for (std::size_t i = before; i < tape.samples.size(); ++i) ASSERT_NEAR(tape.samples[i], level, 1e-5f) << i;
+  };
+  hears([] {}, 0.3f);
+  hears([&] { first->Stop(); }, 0.1f);
+  hears([&] { second->Stop(); }, 0);
+  hears([&] { fromVideo = 0.25f; }, 0.25f);
+  hears([&] { second->Play(); }, 0.35f);
+  hears([&] { second->Stop(); }, 0.25f);
+  hears([&] { fromVideo = 0; }, 0);
 }
 
 TEST_F(Audio, PlacesASpatialSourceRelativeToTheListener) {
