@@ -123,7 +123,7 @@ TEST_F(DrawingTest, WhatChangesBetweenTheLayoutAndTheDrawingIsDrawn) {
            {"$type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0.5, 1], "sizeDelta": [0, 0]}]})");
   ASSERT_EQ(Redraw().Count(kRed), 100 * 100);
 
-  const AssetRef<RenderTexture> capture = MakeAsset<RenderTexture>(80, 40);
+  const AssetRef<RenderTexture> capture = MakeAsset<RenderTexture>(40, 80);
   RenderSystem::Get().drawingTextures.Connect([&] {
     Get<UiImage>("Panel")->color = {0, 0, 1, 1};
     camera->targetTexture = capture;
@@ -135,8 +135,8 @@ TEST_F(DrawingTest, WhatChangesBetweenTheLayoutAndTheDrawingIsDrawn) {
   EXPECT_EQ(screen.Count(kRed), 0);
   EXPECT_EQ(screen.Count(kWhite), 100 * 100) << "the camera's canvas at the screen's size again";
   const Picture captured(capture);
-  EXPECT_EQ(captured.Count(kWhite), 40 * 20) << "the camera's canvas at the capture's size";
-  EXPECT_THAT(captured.At(75, 5), Near(kWhite));
+  EXPECT_EQ(captured.Count(kWhite), 20 * 40) << "the camera's canvas at the capture's size";
+  EXPECT_THAT(captured.At(35, 5), Near(kWhite));
 }
 
 TEST_F(DrawingTest, AWorldCanvasHidesBehindThingsAndIsHitThroughTheMainCamera) {
