@@ -109,6 +109,36 @@ TEST_F(DrawingTest, ACameraCanvasFillsTheViewAndTheTargetOfItsCamera) {
   EXPECT_THAT(picture.At(5, 35), Near(kWhite));
 }
 
+// The layout phase has fitted and checked every canvas, but code that runs as the frame is drawn may still write a
+// plain field, or capture a camera's canvas into a target of another size: what is drawn after that is what it left.
+TEST_F(DrawingTest, WhatChangesBetweenTheLayoutAndTheDrawingIsDrawn) {
+  const Ref<Camera> camera = Spawn(R"({"components": [{"$type": "Camera"}]})")->GetComponent<Camera>();
+  const Ref<Canvas> inCamera = Spawn(R"({"components": [{"$type": "Canvas"}], "children": [
+      {"components": [{"$type": "UiImage"}, {"$type": "RectTransform", "anchorMin": [0.5, 0], "anchorMax": [1, 0.5],
+                       "sizeDelta": [0, 0]}]}]})")
+                                   ->GetComponent<Canvas>();
+  inCamera->renderMode = RenderMode::ScreenSpaceCamera;
+  inCamera->worldCamera = camera;
+  Show(R"({"name": "Panel", "components": [{"$type": "UiImage", "color": "#FF0000"},
+           {"$type": "RectTransform", "anchorMin": [0, 0.5], "anchorMax": [0.5, 1], "sizeDelta": [0, 0]}]})");
+  ASSERT_EQ(Redraw().Count(kRed), 100 * 100);
+
+  const AssetRef<RenderTexture> capture = MakeAsset<RenderTexture>(40, 80);
+  RenderSystem::Get().drawingTextures.Connect([&] {
+    Get<UiImage>("Panel")->color = {0, 0, 1, 1};
+    camera->targetTexture = capture;
+    camera->Render();
+    camera->targetTexture = nullptr;
+  });
+  const Picture screen = Redraw();
+  EXPECT_EQ(screen.Count(kBlue), 100 * 100) << "the field written after the layout";
+  EXPECT_EQ(screen.Count(kRed), 0);
+  EXPECT_EQ(screen.Count(kWhite), 100 * 100) << "the camera's canvas at the screen's size again";
+  const Picture captured(capture);
+  EXPECT_EQ(captured.Count(kWhite), 20 * 40) << "the camera's canvas at the capture's size";
+  EXPECT_THAT(captured.At(35, 5), Near(kWhite));
+}
+
 TEST_F(DrawingTest, AWorldCanvasHidesBehindThingsAndIsHitThroughTheMainCamera) {
   Spawn(R"({"tag": "MainCamera", "components": [{"$type": "Camera", "fieldOfView": 90}]})");
   Spawn(R"({"position": [0.5, 0, 1], "components": [{"$type": "MeshFilter", "mesh": "builtin/quad"},
