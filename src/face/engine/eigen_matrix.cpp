@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "face/engine/korvelin/recycler.h"
 #include "platform/base/log.h"
 
 namespace quorva::face {
@@ -28,7 +29,7 @@ EigenMatrix::EigenMatrix(int row, int col, std::span<const double> values)
                       : nullptr) {}
 
 EigenMatrix::EigenMatrix(int row, int col, korvelin::Matrix* handle)
-    : owner_(std::make_shared<Owner>()), row_(row), col_(col) {
+    : owner_(korvelin::Recycler::Share<Owner>()), row_(row), col_(col) {
   owner_->matPtr = Require(handle, "the data");
 }
 

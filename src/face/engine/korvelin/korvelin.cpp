@@ -8,10 +8,12 @@
 #include <span>
 
 #include "face/engine/korvelin/box_solver.h"
+#include "face/engine/korvelin/recycler.h"
 
 namespace korvelin {
 
-/// The values follow in the same allocation: a face makes over a thousand small matrices in every frame.
+/// The values follow in the same block, which comes from the recycler: a face's update makes and drops dozens of
+/// small matrices, of the same sizes in every frame.
 struct alignas(16) Matrix {
   int rows, cols;
 };
@@ -29,9 +31,10 @@ Map<MatrixXd> View(Matrix* mat) { return {reinterpret_cast<double*>(mat + 1), ma
 Map<const MatrixXd> View(const Matrix* mat) { return {reinterpret_cast<const double*>(mat + 1), mat->rows, mat->cols}; }
 std::span<const double> Values(const Matrix* mat) { return {View(mat).data(), std::size_t(View(mat).size())}; }
 
+std::size_t BytesOf(Eigen::Index rows, Eigen::Index cols) { return sizeof(Matrix) + sizeof(double) * rows * cols; }
+
 Matrix* Allocate(Eigen::Index rows, Eigen::Index cols) {
-  void* memory = ::operator new(sizeof(Matrix) + sizeof(double) * rows * cols);
-  return new (memory) Matrix{static_cast<int>(rows), static_cast<int>(cols)};
+  return new (Recycler::Take(BytesOf(rows, cols))) Matrix{static_cast<int>(rows), static_cast<int>(cols)};
 }
 
 Matrix* Evaluate(const auto& expression) {
@@ -217,7 +220,9 @@ Matrix* CreateMatrix(int row, int col, const double* data) {
 
 Matrix* Identity(int size) { return size >= 0 ? Evaluate(MatrixXd::Identity(size, size)) : nullptr; }
 
-void Release(Matrix* mat) { ::operator delete(mat); }
+void Release(Matrix* mat) {
+  if (mat) Recycler::Give(mat, BytesOf(mat->rows, mat->cols));
+}
 
 Matrix* Clone(const Matrix* mat) { return Evaluate(View(mat)); }
 
