@@ -38,8 +38,12 @@ TEST(EigenMatrix, ComputesInColumnMajorOrder) {
       {points.SelectPointColumns(std::array{1}), {4, 10, 5, 11, 6, 12}},
       {placed, {-1, -7, 3, 9, 6, 12, -4, -10, 6, 12, 9, 15}},
       {Matrix(2, 2, {0, 2, 2, 0}).ldlt(Matrix(2, 1, {4, 6})), {3, 2}},
+      {EigenMatrix::Zero(2, 1), {0, 0}},
   };
-  for (const auto& [result, expected] : cases) EXPECT_EQ(result.ToArray(), expected);
+  for (const auto& [result, expected] : cases) {
+    EXPECT_EQ(result.ToArray(), expected);
+    EXPECT_THAT(result.Values(), testing::ElementsAreArray(expected));
+  }
   EXPECT_FALSE(Matrix(2, 2, {0.1, 0.3, 0.3, 0.9}).ldlt(Matrix(2, 1, {1, 3})).IsFinite());
 }
 

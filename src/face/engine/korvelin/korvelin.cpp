@@ -220,6 +220,8 @@ Matrix* CreateMatrix(int row, int col, const double* data) {
 
 Matrix* Identity(int size) { return size >= 0 ? Evaluate(MatrixXd::Identity(size, size)) : nullptr; }
 
+Matrix* Zero(int row, int col) { return row >= 0 && col >= 0 ? Evaluate(MatrixXd::Zero(row, col)) : nullptr; }
+
 void Release(Matrix* mat) {
   if (mat) Recycler::Give(mat, BytesOf(mat->rows, mat->cols));
 }
@@ -230,6 +232,8 @@ double* ToArray(const Matrix* mat, double* out) {
   std::ranges::copy(Values(mat), out);
   return out;
 }
+
+const double* Data(const Matrix* mat) { return View(mat).data(); }
 
 bool Set(Matrix* mat, const double* data, int len) {
   if (len != View(mat).size()) return false;
