@@ -6,6 +6,7 @@
 #include <limits>
 #include <new>
 #include <span>
+#include <vector>
 
 #include "face/engine/korvelin/box_solver.h"
 #include "face/engine/korvelin/recycler.h"
@@ -309,7 +310,8 @@ bool AddSightTerms(Matrix* H, Matrix* d, const Matrix* shapes, const int* rows, 
     return false;
   const Map<const MatrixXd> from = View(shapes);
   Map<MatrixXd> h = View(H), e = View(d);
-  MatrixXd B(m, 3), M(m, 3);
+  std::vector<double, Recycler::Allocator<double>> blocks(std::size_t(6) * m);
+  Map<MatrixXd> B(blocks.data(), m, 3), M(blocks.data() + std::size_t(3) * m, m, 3);
   for (int p = 0; p < points->cols / 3; ++p) {
     for (int k = 0; k < 3; ++k) {
       for (int r = 0; r < m; ++r) B(r, k) = from(rows[r], 3 * p + k);
