@@ -43,7 +43,7 @@ Kept::~Kept() {
   for (int sizeClass = 0; sizeClass < kClasses; ++sizeClass) {
     while (FreeBlock* block = heads[sizeClass]) {
       heads[sizeClass] = block->next;
-      ::operator delete(block, SizeOf(sizeClass));
+      ::operator delete(block);
     }
   }
   ended = true;
@@ -63,9 +63,9 @@ void* Take(std::size_t bytes) {
 
 void Give(void* block, std::size_t bytes) noexcept {
   if (!block) return;
-  if (bytes > kLargest) return ::operator delete(block, bytes);
+  if (bytes > kLargest) return ::operator delete(block);
   const int sizeClass = ClassOf(bytes);
-  if (ended || kept.counts[sizeClass] == kKept) return ::operator delete(block, SizeOf(sizeClass));
+  if (ended || kept.counts[sizeClass] == kKept) return ::operator delete(block);
   kept.heads[sizeClass] = new (block) FreeBlock{kept.heads[sizeClass]};
   ++kept.counts[sizeClass];
 }
