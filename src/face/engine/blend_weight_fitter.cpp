@@ -85,7 +85,7 @@ const BlendWeight& Fitter::Fit(const Surface_Mesh& inSM, const EigenMatrix& inR,
   }
   SetPriors();
   if (!korvelin::AddSightTerms(programme_.H.Handle(), programme_.d.Handle(), model.shapes.Handle(), activeRows_.data(),
-                               user.rot.emat().Handle(), SightProjectors(observed.ToArray()).Handle(),
+                               user.rot.emat().Handle(), SightProjectors(observed.Values()).Handle(),
                                neutral.Handle())) {
     Fail("the model's landmarks do not fit the fit of {} shapes", bwBufCOunt);
   }

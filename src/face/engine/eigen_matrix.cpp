@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "face/engine/korvelin/recycler.h"
 #include "platform/base/log.h"
 
 namespace quorva::face {
@@ -28,11 +29,13 @@ EigenMatrix::EigenMatrix(int row, int col, std::span<const double> values)
                       : nullptr) {}
 
 EigenMatrix::EigenMatrix(int row, int col, korvelin::Matrix* handle)
-    : owner_(std::make_shared<Owner>()), row_(row), col_(col) {
+    : owner_(korvelin::Recycler::Share<Owner>()), row_(row), col_(col) {
   owner_->matPtr = Require(handle, "the data");
 }
 
 EigenMatrix EigenMatrix::Identity(int size) { return {size, size, EigenNativeInterface::Identity(size)}; }
+
+EigenMatrix EigenMatrix::Zero(int row, int col) { return {row, col, EigenNativeInterface::Zero(row, col)}; }
 
 void EigenMatrix::Dispose() {
   if (owner_) EigenNativeInterface::Release(std::exchange(owner_->matPtr, nullptr));
@@ -49,8 +52,12 @@ DenseVector<double> EigenMatrix::ToArray() const {
   return values;
 }
 
+std::span<const double> EigenMatrix::Values() const {
+  return {EigenNativeInterface::Data(Handle()), std::size_t(row_) * col_};
+}
+
 bool EigenMatrix::IsFinite() const {
-  return std::ranges::all_of(ToArray(), [](double value) { return std::isfinite(value); });
+  return std::ranges::all_of(Values(), [](double value) { return std::isfinite(value); });
 }
 
 bool EigenMatrix::AssertSameShape(const EigenMatrix& other) const {

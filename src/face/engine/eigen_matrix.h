@@ -23,7 +23,7 @@ class EigenMatrix final {
   /// One row.
   explicit EigenMatrix(std::span<const double> row) : EigenMatrix(1, static_cast<int>(row.size()), row) {}
   static EigenMatrix Identity(int size);
-  static EigenMatrix Zero(int row, int col) { return EigenMatrix(DenseMatrix<double>(row, col)); }
+  static EigenMatrix Zero(int row, int col);
 
   explicit operator bool() const { return owner_ && owner_->matPtr; }
   bool IsSameObject(const EigenMatrix& other) const { return owner_ == other.owner_; }
@@ -34,6 +34,8 @@ class EigenMatrix final {
   int cols() const { return col_; }
   korvelin::Matrix* Handle() const;
   DenseVector<double> ToArray() const;
+  /// The values themselves, read in place: they last as long as the matrix, and change as it does.
+  std::span<const double> Values() const;
   DenseMatrix<double> ToDenseMatrix() const { return {row_, col_, ToArray()}; }
   bool IsFinite() const;
 

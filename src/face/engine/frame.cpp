@@ -1,5 +1,7 @@
 #include "face/engine/frame.h"
 
+#include "face/engine/korvelin/recycler.h"
+
 namespace quorva::face {
 
 Frame::Frame() : Rf(Quat()) {
@@ -16,7 +18,7 @@ Frame::Frame(const Orientation& R, const Position& t, const P3& P_, const P3& Q_
 }
 
 EigenMatrix SightProjectors(std::span<const double> points) {
-  DenseVector<double> projectors;
+  std::vector<double, korvelin::Recycler::Allocator<double>> projectors;
   projectors.reserve(3 * points.size());
   for (std::size_t x = 0; x + 2 < points.size(); x += 3) {
     const glm::dvec3 q(points[x], points[x + 1], points[x + 2]);

@@ -15,7 +15,7 @@ P3::P3(const EigenMatrix& em) : P3() {
   if (em.rows() == 3) {
     SetEmat(em);
   } else if (em.rows() == 1 && em.cols() >= 3 && em.cols() % 3 == 0) {
-    SetEmat({3, em.cols() / 3, em.ToArray()});
+    SetEmat({3, em.cols() / 3, em.Values()});
   } else {
     Fail("not allowed shape");
   }

@@ -1,5 +1,6 @@
 #include "face/engine/shape.h"
 
+#include "face/engine/korvelin/recycler.h"
 #include "face/engine/matrix_bridge.h"
 
 namespace quorva::face {
@@ -13,17 +14,17 @@ EigenShapeStorage::EigenShapeStorage(EigenMatrix row) : em_(std::move(row)) {
 }
 
 ShapeStorage::Pointer EigenShapeStorage::Add(const BlendShape& displacement) const {
-  return std::make_shared<EigenShapeStorage>(em_ + displacement.vec);
+  return korvelin::Recycler::Share<EigenShapeStorage>(em_ + displacement.vec);
 }
 
 ShapeStorage::Pointer EigenShapeStorage::SelectPnts(std::span<const int> points) const {
-  return std::make_shared<EigenShapeStorage>(em_.SelectPointColumns(points));
+  return korvelin::Recycler::Share<EigenShapeStorage>(em_.SelectPointColumns(points));
 }
 
 std::vector<Vec3> EigenShapeStorage::ToUVector3Array() const {
   return EngineVectorExtension::ToUVector3Array(em_.ToArray());
 }
 
-Shape::Shape(const EigenMatrix& row) : ss(std::make_shared<EigenShapeStorage>(row)) {}
+Shape::Shape(const EigenMatrix& row) : ss(korvelin::Recycler::Share<EigenShapeStorage>(row)) {}
 
 }  // namespace quorva::face

@@ -24,7 +24,7 @@ bool VisomEngine::Calibrate_PNP(const Surface_Mesh& inputSM, const Position& TGT
   // The solve reads only the observed points' lines of sight and the model's points, so neither is regrouped.
   const EigenMatrix observed = Mapper_ext::GetLandmarks_RT(InputLandmarkMapper, inputSM, TGTrot_, TGTpos_);
   const EigenMatrix model = reconLandmarks.rows() == 3 ? reconLandmarks : P3(reconLandmarks).emat();
-  const Position offset = ModelOffsetSolver::oi_T(TGTrot_.emat(), TGTpos_, SightProjectors(observed.ToArray()),
+  const Position offset = ModelOffsetSolver::oi_T(TGTrot_.emat(), TGTpos_, SightProjectors(observed.Values()),
                                                   EigenMatrix::Identity(3), model);
   const Position placed = yTransform(TGTrot_, TGTpos_) * offset;
   if (!placed.ev().IsFinite()) return false;

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <random>
+#include <thread>
 
 #include "face/engine/frame.h"
+#include "face/engine/korvelin/recycler.h"
 #include "face/engine/matrix_bridge.h"
 #include "face/engine/n2_index_helper.h"
 #include "tests/support/log_capture.h"
@@ -35,8 +38,12 @@ TEST(EigenMatrix, ComputesInColumnMajorOrder) {
       {points.SelectPointColumns(std::array{1}), {4, 10, 5, 11, 6, 12}},
       {placed, {-1, -7, 3, 9, 6, 12, -4, -10, 6, 12, 9, 15}},
       {Matrix(2, 2, {0, 2, 2, 0}).ldlt(Matrix(2, 1, {4, 6})), {3, 2}},
+      {EigenMatrix::Zero(2, 1), {0, 0}},
   };
-  for (const auto& [result, expected] : cases) EXPECT_EQ(result.ToArray(), expected);
+  for (const auto& [result, expected] : cases) {
+    EXPECT_EQ(result.ToArray(), expected);
+    EXPECT_THAT(result.Values(), testing::ElementsAreArray(expected));
+  }
   EXPECT_FALSE(Matrix(2, 2, {0.1, 0.3, 0.3, 0.9}).ldlt(Matrix(2, 1, {1, 3})).IsFinite());
 }
 
@@ -61,6 +68,35 @@ TEST(EigenMatrix, RefusesWhatDoesNotFit) {
   row.Dispose();
   row.Dispose();
   EXPECT_THROW(shared.ToArray(), Error);
+}
+
+// A block given back is handed out again for any size of its class, aligned as the heap aligns; one given back on
+// another thread is that thread's to hand out, and its end lets it go.
+TEST(Recycler, HandsBackTheBlocksOfASizeOnTheThreadThatGaveThem) {
+  namespace Recycler = korvelin::Recycler;
+  void* const block = Recycler::Take(100);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignof(std::max_align_t), 0U);
+  Recycler::Give(block, 100);
+  void* const again = Recycler::Take(120);
+  EXPECT_EQ(again, block);
+  void* const other = Recycler::Take(100);
+  EXPECT_NE(other, block);
+  void* taken = nullptr;
+  std::thread([&] {
+    Recycler::Give(again, 120);
+    taken = Recycler::Take(97);
+  }).join();
+  EXPECT_EQ(taken, again);
+  void* const here = Recycler::Take(100);
+  EXPECT_NE(here, again);
+  for (void* const mine : {taken, other, here}) Recycler::Give(mine, 100);
+
+  EigenMatrix first = Matrix(3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 9});
+  const korvelin::Matrix* const handle = first.Handle();
+  first.Dispose();
+  const EigenMatrix second = Matrix(3, 3, {9, 8, 7, 6, 5, 4, 3, 2, 1});
+  EXPECT_EQ(second.Handle(), handle) << "the disposed matrix's block";
+  EXPECT_EQ((second * 2).ToArray(), (Vector{18, 16, 14, 12, 10, 8, 6, 4, 2}));
 }
 
 // The solves' passes over the points must sum as the products and additions that they stand for, for any number of

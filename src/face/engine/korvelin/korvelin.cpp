@@ -6,12 +6,15 @@
 #include <limits>
 #include <new>
 #include <span>
+#include <vector>
 
 #include "face/engine/korvelin/box_solver.h"
+#include "face/engine/korvelin/recycler.h"
 
 namespace korvelin {
 
-/// The values follow in the same allocation: a face makes over a thousand small matrices in every frame.
+/// The values follow in the same block, which comes from the recycler: a face's update makes and drops dozens of
+/// small matrices, of the same sizes in every frame.
 struct alignas(16) Matrix {
   int rows, cols;
 };
@@ -29,9 +32,10 @@ Map<MatrixXd> View(Matrix* mat) { return {reinterpret_cast<double*>(mat + 1), ma
 Map<const MatrixXd> View(const Matrix* mat) { return {reinterpret_cast<const double*>(mat + 1), mat->rows, mat->cols}; }
 std::span<const double> Values(const Matrix* mat) { return {View(mat).data(), std::size_t(View(mat).size())}; }
 
+std::size_t BytesOf(Eigen::Index rows, Eigen::Index cols) { return sizeof(Matrix) + sizeof(double) * rows * cols; }
+
 Matrix* Allocate(Eigen::Index rows, Eigen::Index cols) {
-  void* memory = ::operator new(sizeof(Matrix) + sizeof(double) * rows * cols);
-  return new (memory) Matrix{static_cast<int>(rows), static_cast<int>(cols)};
+  return new (Recycler::Take(BytesOf(rows, cols))) Matrix{static_cast<int>(rows), static_cast<int>(cols)};
 }
 
 Matrix* Evaluate(const auto& expression) {
@@ -217,7 +221,11 @@ Matrix* CreateMatrix(int row, int col, const double* data) {
 
 Matrix* Identity(int size) { return size >= 0 ? Evaluate(MatrixXd::Identity(size, size)) : nullptr; }
 
-void Release(Matrix* mat) { ::operator delete(mat); }
+Matrix* Zero(int row, int col) { return row >= 0 && col >= 0 ? Evaluate(MatrixXd::Zero(row, col)) : nullptr; }
+
+void Release(Matrix* mat) {
+  if (mat) Recycler::Give(mat, BytesOf(mat->rows, mat->cols));
+}
 
 Matrix* Clone(const Matrix* mat) { return Evaluate(View(mat)); }
 
@@ -225,6 +233,8 @@ double* ToArray(const Matrix* mat, double* out) {
   std::ranges::copy(Values(mat), out);
   return out;
 }
+
+const double* Data(const Matrix* mat) { return View(mat).data(); }
 
 bool Set(Matrix* mat, const double* data, int len) {
   if (len != View(mat).size()) return false;
@@ -300,7 +310,8 @@ bool AddSightTerms(Matrix* H, Matrix* d, const Matrix* shapes, const int* rows, 
     return false;
   const Map<const MatrixXd> from = View(shapes);
   Map<MatrixXd> h = View(H), e = View(d);
-  MatrixXd B(m, 3), M(m, 3);
+  std::vector<double, Recycler::Allocator<double>> blocks(std::size_t(6) * m);
+  Map<MatrixXd> B(blocks.data(), m, 3), M(blocks.data() + std::size_t(3) * m, m, 3);
   for (int p = 0; p < points->cols / 3; ++p) {
     for (int k = 0; k < 3; ++k) {
       for (int r = 0; r < m; ++r) B(r, k) = from(rows[r], 3 * p + k);

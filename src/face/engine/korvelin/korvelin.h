@@ -11,10 +11,13 @@ struct Solver;
 
 Matrix* CreateMatrix(int row, int col, const double* data);
 Matrix* Identity(int size);
+Matrix* Zero(int row, int col);
 void Release(Matrix* mat);
 Matrix* Clone(const Matrix* mat);
 /// Returns `out`.
 double* ToArray(const Matrix* mat, double* out);
+/// The values themselves, as long as the matrix lives.
+const double* Data(const Matrix* mat);
 bool Set(Matrix* mat, const double* data, int len);
 bool SetIJ(Matrix* mat, int i, int j, double val);
 
