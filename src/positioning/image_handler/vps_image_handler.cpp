@@ -1,6 +1,8 @@
 // The camera image library: it turns the landscape luminance plane of the back camera into the upright image of a
 // fixed pinhole camera, and hands that back as a grey PNG. Its state lives from "Initialize" to "Release"; the PNG
-// that "Rectify" returns stays valid until the next call.
+// that "Rectify" returns stays valid until the next call. A plane the same to the byte as the last one rectified, with
+// the same cameras, gets that one's PNG again: the simulated camera hands over such planes while the phone and the room
+// stay still.
 
 #include <png.h>
 #include <zlib.h>
@@ -46,6 +48,8 @@ struct State {
   std::vector<Tap> sensorColumns;
   std::vector<std::uint8_t> portrait;  ///< The resampled image, rows from the top.
   std::vector<std::uint8_t> png;
+  /// The sensor plane that `png` was made from, with the cameras as they are; empty when `png` is of none.
+  std::vector<std::uint8_t> pngOf;
 };
 
 State& TheState() {
@@ -146,6 +150,7 @@ __attribute__((visibility("default"))) int Initialize() {
   const std::lock_guard lock(state.mutex);
   state.initialized = true;
   state.configured = false;
+  state.pngOf.clear();
   return 1;
 }
 
@@ -153,6 +158,7 @@ __attribute__((visibility("default"))) int SetCameraParams(VpsCameraData input, 
   State& state = TheState();
   const std::lock_guard lock(state.mutex);
   state.configured = false;
+  state.pngOf.clear();
   if (!state.initialized || !SaneGeometry(input) || !SaneGeometry(output)) return 0;
   if (input.mType != ImageType::RAW || output.mType != ImageType::PNG) return 0;
   state.input = input;
@@ -168,10 +174,17 @@ __attribute__((visibility("default"))) int Rectify(VpsCameraData input, VpsCamer
   if (!output || !state.configured || !input.mImageData) return 0;
   if (input.mWidth != state.input.mWidth || input.mHeight != state.input.mHeight) return 0;
   if (input.mImageDataSize < std::uint64_t(input.mWidth) * input.mHeight) return 0;
-  state.input.mImageData = input.mImageData;
-  Resample(state);
-  state.input.mImageData = nullptr;
-  if (!Encode(state)) return 0;
+  // What the resampling reads: the plane's first width x height bytes.
+  const std::size_t size = std::size_t(input.mWidth) * input.mHeight;
+  const bool same = state.pngOf.size() == size && std::memcmp(state.pngOf.data(), input.mImageData, size) == 0;
+  if (!same) {
+    state.pngOf.clear();
+    state.input.mImageData = input.mImageData;
+    Resample(state);
+    state.input.mImageData = nullptr;
+    if (!Encode(state)) return 0;
+    state.pngOf.assign(input.mImageData, input.mImageData + size);
+  }
   output->mImageData = state.png.data();
   output->mImageDataSize = static_cast<std::uint32_t>(state.png.size());
   return 1;
@@ -186,6 +199,7 @@ __attribute__((visibility("default"))) void Release() {
   state.sensorColumns = {};
   state.portrait = {};
   state.png = {};
+  state.pngOf = {};
 }
 
 }  // extern "C"

@@ -7,14 +7,20 @@ namespace {
 
 namespace tracking = vp::tracking;
 
+/// Zero of either sign as the plain zero, which the encoding leaves out; what `DropNegativeZeros` makes of a field.
+template <class Number>
+Number Zeroless(Number value) {
+  return value == 0 ? Number(0) : value;
+}
+
 void Write(const Pose& pose, tracking::Pose_t& out) {
-  out.set_f64x(pose.x);
-  out.set_f64y(pose.y);
-  out.set_f64z(pose.z);
-  out.set_f32qx(pose.qx);
-  out.set_f32qy(pose.qy);
-  out.set_f32qz(pose.qz);
-  out.set_f32qw(pose.qw);
+  out.set_f64x(Zeroless(pose.x));
+  out.set_f64y(Zeroless(pose.y));
+  out.set_f64z(Zeroless(pose.z));
+  out.set_f32qx(Zeroless(pose.qx));
+  out.set_f32qy(Zeroless(pose.qy));
+  out.set_f32qz(Zeroless(pose.qz));
+  out.set_f32qw(Zeroless(pose.qw));
 }
 
 void Write(const PoseSample& sample, tracking::PoseInfo_t& out) {
@@ -43,20 +49,20 @@ class ProtocolMessages final : public Messages {
     for (const GpsSample& fix : parts.fixes) {
       vpdata::sensors::GPSLocationInfo_t& entry = *body.add_stgpslocationinfo();
       entry.set_u64tscapture(fix.time);
-      entry.set_f64latitude(fix.latitude);
-      entry.set_f64longitude(fix.longitude);
-      entry.set_f64altitude(fix.altitude);
-      entry.set_f32verticalaccuracy(fix.verticalAccuracy);
-      entry.set_f32horizontalaccuracy(fix.horizontalAccuracy);
+      entry.set_f64latitude(Zeroless(fix.latitude));
+      entry.set_f64longitude(Zeroless(fix.longitude));
+      entry.set_f64altitude(Zeroless(fix.altitude));
+      entry.set_f32verticalaccuracy(Zeroless(fix.verticalAccuracy));
+      entry.set_f32horizontalaccuracy(Zeroless(fix.horizontalAccuracy));
     }
     body.clear_strotationvectorinfo();
     for (const RotationSample& rotation : parts.rotations) {
       vpdata::sensors::RotationVectorInfo_t& entry = *body.add_strotationvectorinfo();
       entry.set_u64tscapture(rotation.time);
-      entry.set_f32qx(rotation.qx);
-      entry.set_f32qy(rotation.qy);
-      entry.set_f32qz(rotation.qz);
-      entry.set_f32qw(rotation.qw);
+      entry.set_f32qx(Zeroless(rotation.qx));
+      entry.set_f32qy(Zeroless(rotation.qy));
+      entry.set_f32qz(Zeroless(rotation.qz));
+      entry.set_f32qw(Zeroless(rotation.qw));
     }
     auto& history = *body.mutable_ststate()->mutable_stframeposeinfoset();
     if (history.empty()) history.Add();
@@ -64,18 +70,24 @@ class ProtocolMessages final : public Messages {
     if (last.size() > 200) last.Clear();
     for (const PoseSample& pose : parts.poses) Write(pose, *last.Add());
 
-    vpdata::VPData message = base_;
-    vpdata::camera::Camera_t& camera = *message.mutable_stvpbody()->mutable_stcamera();
-    if (!parts.image.empty()) camera.set_imgdata(parts.image.data(), parts.image.size());
+    // The camera's part and the header's stamp are this request's own: written over the last request's, and the
+    // image let go of once encoded. Every number in the state came zeroless, as written here or as an answer left it.
+    vpdata::camera::Camera_t& camera = *body.mutable_stcamera();
+    if (parts.image.empty()) {
+      camera.clear_imgdata();
+    } else {
+      camera.set_imgdata(parts.image.data(), parts.image.size());
+    }
     camera.set_ecodec(vpdata::camera::Camera_t::ePNG);
     camera.set_u16width(parts.width);
     camera.set_u16height(parts.height);
     camera.set_epixelformat(vpdata::camera::Camera_t::eGRAY8);
     camera.set_ecameratype(vpdata::camera::Camera_t::eBack_1);
-    message.mutable_stvpheader()->set_strschemaver(parts.schema);
-    message.mutable_stvpheader()->set_u64tssend(parts.sendTime);
-    DropNegativeZeros(message);  // Mirrored zeros among them, and whatever the sensors and the last answer held.
-    return message.SerializeAsString();
+    base_.mutable_stvpheader()->set_strschemaver(parts.schema);
+    base_.mutable_stvpheader()->set_u64tssend(parts.sendTime);
+    std::string bytes = base_.SerializeAsString();
+    camera.clear_imgdata();
+    return bytes;
   }
 
   bool Answer(std::string_view bytes, AnswerFields& fields, std::string& why) override {
@@ -98,13 +110,17 @@ class ProtocolMessages final : public Messages {
     auto& history = *state.mutable_stframeposeinfoset();
     if (history.size() >= kHistory) history.erase(history.begin());
     *history.Add()->mutable_stvpsposeinfo() = mode.stvpsposeinfo();
+    DropNegativeZeros(*history.rbegin());  // Echoed by every request after this one.
 
     if (!mode.has_stvpsposekf()) return fail("the answer has no stVPSPoseKF");
     *state.mutable_stvpsposekf() = mode.stvpsposekf();
+    DropNegativeZeros(*state.mutable_stvpsposekf());
     if (!mode.has_stlinearvelocitykf()) return fail("the answer has no stLinearVelocityKF");
     *state.mutable_stlinearvelocitykf() = mode.stlinearvelocitykf();
+    DropNegativeZeros(*state.mutable_stlinearvelocitykf());
     if (!mode.has_stgpsrotdrkf()) return fail("the answer has no stGPSRotDrKF");
     *state.mutable_stgpsrotdrkf() = mode.stgpsrotdrkf();
+    DropNegativeZeros(*state.mutable_stgpsrotdrkf());
 
     state.set_evpstatustrackingmode(mode.evpstatustrackingmode());
     state.set_u64tslastloc(mode.stvpsposeinfo().u64timestamp());

@@ -168,6 +168,30 @@ TEST_F(RequestTest, ZerosOfEitherSignAreLeftOutOfTheRequest) {
   EXPECT_FALSE(std::signbit(pose.f64y()));
   EXPECT_FALSE(std::signbit(pose.f32qx()));
   EXPECT_FALSE(std::signbit(pose.f32qz()));
+
+  // What an answer leaves in the state goes out with every later request, its zeros left out as well; its filters'
+  // lists keep their values.
+  vpresult::VPService_t answer = Answer(tracking::eTRACKED, 5);
+  tracking::PoseInfo_t& located = *answer.mutable_stvpresulttrackingmode()->mutable_stvpsposeinfo();
+  located.mutable_stpose()->set_f64y(-0.0);
+  located.mutable_stpose()->set_f32qx(-0.0f);
+  located.set_f32poseconfidence(-0.0f);
+  answer.mutable_stvpresulttrackingmode()->mutable_stvpsposekf()->add_f64state(-0.0);
+  std::optional<VpsPoseResult> result;
+  ASSERT_TRUE(handler.TryParsingVpsProtobufMessage(AsBytes(answer.SerializeAsString()), result));
+  for (int request = 0; request < 2; ++request) {
+    const vpdata::VPData echoed = Sent(handler.GenerateVpsProtobufMessage(frame, nullptr));
+    const vpdata::state::VPState_t& state = echoed.stvpbody().ststate();
+    const tracking::PoseInfo_t& echo = state.stframeposeinfoset().rbegin()->stvpsposeinfo();
+    EXPECT_EQ(echo.u64timestamp(), 5u);
+    EXPECT_FALSE(std::signbit(echo.stpose().f64y()));
+    EXPECT_FALSE(std::signbit(echo.stpose().f32qx()));
+    EXPECT_FALSE(std::signbit(echo.f32poseconfidence()));
+    ASSERT_EQ(state.stvpsposekf().f64state_size(), 2);
+    EXPECT_TRUE(std::signbit(state.stvpsposekf().f64state(1)));
+    const tracking::Pose_t& own = state.stframeposeinfoset().rbegin()->stlastdrposeinfoarray().rbegin()->stpose();
+    EXPECT_FALSE(std::signbit(own.f64y()));
+  }
 }
 
 TEST_F(RequestTest, LateSamplesAfterAReleaseTouchNothingFreed) {

@@ -111,5 +111,46 @@ TEST(VpsImageHandlerTest, SendsTheSameGreyLevelsForEachFrameAndCamera) {
   }
 }
 
+/// The PNG's bytes for a plane, copied before the next call.
+std::vector<std::uint8_t> Rectified(const Library& library, const VpsCameraData& sensor, const VpsCameraData& target,
+                                    const std::vector<std::uint8_t>& plane) {
+  VpsCameraData frame = sensor;
+  frame.mImageData = plane.data();
+  frame.mImageDataSize = static_cast<std::uint32_t>(plane.size());
+  VpsCameraData result = target;
+  if (library.rectify(frame, &result) != 1) return {};
+  return {result.mImageData, result.mImageData + result.mImageDataSize};
+}
+
+TEST(VpsImageHandlerTest, APlaneAsTheLastOneGetsItsPngAndAnyOtherItsOwn) {
+  const Library library;
+  const Case& phone = kCases[0];
+  ASSERT_EQ(library.setCameraParams(phone.sensor, phone.target), 1);
+  const std::vector<std::uint8_t> plane = Plane(phone.sensor.mWidth, phone.sensor.mHeight, phone.seed);
+  const std::vector<std::uint8_t> first = Rectified(library, phone.sensor, phone.target, plane);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(Digest(DecodeImage(first)), phone.digest);
+  const std::vector<std::uint8_t> copy = plane;  // The same bytes elsewhere, as a later camera frame has them.
+  EXPECT_EQ(Rectified(library, phone.sensor, phone.target, copy), first);
+
+  // One grey level changed where the output samples it: at the centre, and near the plane's end.
+  for (const auto& [x, y] : {std::pair(320u, 240u), std::pair(629u, 473u)}) {
+    SCOPED_TRACE(testing::Message() << x << ", " << y);
+    std::vector<std::uint8_t> changed = plane;
+    std::uint8_t& level = changed[std::size_t(y) * phone.sensor.mWidth + x];
+    level = static_cast<std::uint8_t>(level < 128 ? level + 60 : level - 60);
+    const std::vector<std::uint8_t> after = Rectified(library, phone.sensor, phone.target, changed);
+    EXPECT_NE(Digest(DecodeImage(after)), phone.digest);
+    ASSERT_EQ(library.setCameraParams(phone.sensor, phone.target), 1);
+    EXPECT_EQ(Rectified(library, phone.sensor, phone.target, changed), after);  // As it is alone.
+    EXPECT_EQ(Rectified(library, phone.sensor, phone.target, plane), first);
+  }
+
+  // The same plane for another target is that target's image.
+  ASSERT_EQ(library.setCameraParams(phone.sensor, kLarge), 1);
+  const Image larger = DecodeImage(Rectified(library, phone.sensor, kLarge, plane));
+  EXPECT_EQ(std::pair(larger.Width(), larger.Height()), std::pair(int(kLarge.mWidth), int(kLarge.mHeight)));
+}
+
 }  // namespace
 }  // namespace quorva::test
