@@ -40,7 +40,8 @@ Handle MakeTexture(Vec2i size, GLenum format) {
 /// a texture of the screen's size each frame, a content's cameras would make their targets afresh where the last
 /// content's have just gone, and a performer reopened would make its frames' texture anew where it has just let go of
 /// one of that size, each made by the driver in the frame that first draws with it. One that nobody takes for a while
-/// goes (`Surface::TrimSpares`): each holds a picture's or a screen's worth of memory.
+/// goes (`Surface::TrimSpares`): each holds a picture's or a screen's worth of memory. A mesh's buffers are kept the
+/// same way, for the mesh made in the place of one that went.
 struct Spare {
   Vec2i size;
   GLenum format;
@@ -54,6 +55,15 @@ std::vector<Spare>& Spares() {
   static auto* const spares = new std::vector<Spare>();
   return *spares;
 }
+
+}  // namespace
+
+namespace {
+
+/// A buffer is kept by its length, as a texture of that width, one high, of a format that no texture has.
+constexpr GLenum kBufferKind = GL_ARRAY_BUFFER;
+
+Vec2i BufferSize(std::size_t bytes) { return {static_cast<int>(bytes), 1}; }
 
 }  // namespace
 
@@ -74,6 +84,14 @@ Handle TakeSpareTexture(Vec2i size, unsigned internalFormat) {
   Handle texture = std::move(found->texture);
   spares.erase(found);
   return texture;
+}
+
+void KeepSpareBuffer(Handle buffer, std::size_t bytes) {
+  if (bytes > 0 && bytes <= std::size_t{INT32_MAX}) KeepSpareTexture(std::move(buffer), BufferSize(bytes), kBufferKind);
+}
+
+Handle TakeSpareBuffer(std::size_t bytes) {
+  return bytes > 0 && bytes <= std::size_t{INT32_MAX} ? TakeSpareTexture(BufferSize(bytes), kBufferKind) : Handle();
 }
 
 namespace {

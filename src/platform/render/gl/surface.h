@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -22,6 +23,9 @@ namespace quorva::gl {
 /// `Surface::TrimSpares` lets them go. An empty handle when none is kept.
 void KeepSpareTexture(Handle texture, Vec2i size, unsigned internalFormat);
 Handle TakeSpareTexture(Vec2i size, unsigned internalFormat);
+/// The same for buffers, kept by their length in bytes, their contents as they were.
+void KeepSpareBuffer(Handle buffer, std::size_t bytes);
+Handle TakeSpareBuffer(std::size_t bytes);
 
 class Surface final {
  public:
