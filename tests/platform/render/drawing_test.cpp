@@ -344,6 +344,7 @@ TEST_F(Drawing, AVertexStageOnAFunctionThatAPieceDeclaresPlacingAsDrawnReportsIt
 }
 
 TEST_F(Drawing, ATargetThatEndsLeavesItsTexturesToTheNextOfItsKindClearedAsNew) {
+  gl::Surface::TrimSpares(0);  // Those that earlier cases left would otherwise go idle between the counts below.
   const auto nearQuad = Quad({0, 0, 0}, kPureRed);
   AssetRef<RenderTexture> first = MakeAsset<RenderTexture>(kSide, kSide);
   camera->targetTexture = first;

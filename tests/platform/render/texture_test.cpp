@@ -131,6 +131,9 @@ TEST_F(Textures, RowsReadBackStayMappedWhileHeldAndTheirBufferServesAgainOnceLet
     GlWorker::Stop();
   });
   ASSERT_EQ(GlWorker::Get(), nullptr);
+  // What earlier cases in this process left idle would otherwise be let go of between the counts below.
+  RenderTexture::TrimPool(0);
+  gl::Surface::TrimSpares(0);
   const auto target = MakeAsset<RenderTexture>(16, 16);
   Graphics::Blit(MakeAsset<Texture2D>(Corners()), target);
   std::vector<PixelRows> held;
