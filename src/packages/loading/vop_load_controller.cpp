@@ -14,9 +14,6 @@
 namespace quorva::packages {
 namespace {
 
-/// The videos whose captures the last `OpenAhead` read ahead.
-std::vector<std::weak_ptr<VideoVOP>> videosReadAhead;
-
 using Property = AssetRef<core::IVOPDataProperty>;
 
 /// Lists the object as loading. However the load ends, even by being stopped, the object is then unloaded and unlisted.
@@ -75,10 +72,10 @@ VOPLoadController::OpenedAhead VOPLoadController::OpenAhead(const std::vector<Sh
     objects.push_back(object);
   }
   // The captures of an earlier selection that this one does not read again.
-  for (const std::weak_ptr<VideoVOP>& earlier : std::exchange(videosReadAhead, std::move(videos))) {
+  for (const std::weak_ptr<VideoVOP>& earlier : std::exchange(videosReadAhead_, std::move(videos))) {
     const std::shared_ptr<VideoVOP> video = earlier.lock();
     const auto same = [&](const std::weak_ptr<VideoVOP>& now) { return now.lock() == video; };
-    if (video && std::ranges::none_of(videosReadAhead, same)) video->ForgetAhead();
+    if (video && std::ranges::none_of(videosReadAhead_, same)) video->ForgetAhead();
   }
   return OpenedAhead(std::move(objects));
 }

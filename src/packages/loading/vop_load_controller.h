@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ class VOPLoadController final {
                            const OnSuccess& onSuccess);
   static void MiscellaneousVOPLoad(const Shared<IVOP>& vop, const std::string& qelData, const std::string& qelTag,
                                    const OnSuccess& onSuccess);
+
+ private:
+  /// The videos whose captures the last `OpenAhead` read ahead.
+  static inline std::vector<std::weak_ptr<VideoVOP>> videosReadAhead_;
 };
 
 }  // namespace quorva::packages

@@ -65,7 +65,7 @@ Mesh::Lengths Mesh::LengthsOf(const MeshData& data) {
 
 void Mesh::OnDestroy() {
   Edit() = {};
-  geometry_ = {};
+  geometry_.GiveBack();
 }
 
 void Mesh::Draw(size_t subMesh) {

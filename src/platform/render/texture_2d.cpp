@@ -9,6 +9,7 @@
 #include "platform/base/clock.h"
 #include "platform/render/gl/batches.h"
 #include "platform/render/gl/context.h"
+#include "platform/render/gl/surface.h"
 #include "platform/render/gl_worker.h"
 #include "platform/render/render_texture.h"
 #include "platform/render/sprite.h"
@@ -339,8 +340,10 @@ void Texture2D::Bind() {
   drawnFrame_ = Time::Frame();
   SettleUpload();
   if (!texture_) {
-    texture_ = gl::Handle(gl::Kind::Texture);
-    uploadedSize_ = Vec2i(0);
+    // A storage of this size that another picture or a surface let go of takes only the new pixels.
+    texture_ = KeepsStorage() ? gl::TakeSpareTexture(Size(), GL_RGBA8) : gl::Handle();
+    uploadedSize_ = texture_ ? Size() : Vec2i(0);
+    if (!texture_) texture_ = gl::Handle(gl::Kind::Texture);
     changed_ = true;
   }
   glBindTexture(GL_TEXTURE_2D, texture_.Name());
@@ -378,7 +381,7 @@ void Texture2D::OnDestroy() {
   stream_.reset();
   decode_ = nullptr;
   data_ = Bytes();
-  texture_ = {};
+  GiveBackStorage();
   if (repeating_) repeating_->Destroy();
 }
 
@@ -391,6 +394,14 @@ void Texture2D::Reshape(int width, int height, TextureFormat format) {
   format_ = format;
   data_.resize(LayoutOf(format).bytes * width * height);
   changed_ = true;
+}
+
+bool Texture2D::KeepsStorage() const { return format_ == TextureFormat::RGBA32 && !mipmaps_; }
+
+void Texture2D::GiveBackStorage() {
+  if (KeepsStorage() && uploadedSize_ != Vec2i(0)) gl::KeepSpareTexture(std::move(texture_), uploadedSize_, GL_RGBA8);
+  texture_ = {};
+  uploadedSize_ = Vec2i(0);
 }
 
 size_t Texture2D::OffsetOf(int x, int y) const {
@@ -408,6 +419,12 @@ void Texture2D::Upload() {
     gl::HandOver();
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Width(), Height(), layout.format, layout.type, data_.data());
   } else {
+    // A storage of another size goes spare, and a new one is made: one kept spare may be of a fixed size.
+    if (uploadedSize_ != Vec2i(0)) {
+      GiveBackStorage();
+      texture_ = gl::Handle(gl::Kind::Texture);
+      glBindTexture(GL_TEXTURE_2D, texture_.Name());
+    }
     glTexImage2D(GL_TEXTURE_2D, 0, layout.internalFormat, Width(), Height(), 0, layout.format, layout.type,
                  data_.data());
     uploadedSize_ = size;

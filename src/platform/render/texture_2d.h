@@ -103,6 +103,10 @@ class Texture2D final : public Texture {
   /// Throws unless a block of `size` at `to` lies inside.
   void CheckFits(Vec2i size, Vec2i to) const;
   void Upload();
+  /// Whether its storage on the GPU, one level of RGBA8, may be one kept spare and is kept spare when it goes.
+  bool KeepsStorage() const;
+  /// Lets go of the storage on the GPU, kept spare where it may be (`gl::KeepSpareTexture`).
+  void GiveBackStorage();
   /// Starts the upload of `pixels`, of the texture's size, into spare storage `into` on the GL worker; false where
   /// there is none to do it. The pixels stay where they are until the upload is settled. `untilDrawn` holds it back
   /// until this frame is drawn (see `GlWorker::Run`).

@@ -258,6 +258,37 @@ TEST_F(Drawing, AnEditedMeshIsDrawnAnewAndABrokenOneIsRefusedOnce) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("for 3 vertices")));
 }
 
+// A mesh that goes leaves its buffers to the next mesh of the same lengths, as a performer reopened makes its mesh
+// again; only the new mesh's vertices and triangles show, and a mesh of other lengths makes its own.
+TEST_F(Drawing, AMeshThatGoesLeavesItsBuffersToTheNextOfItsLengths) {
+  gl::Surface::TrimSpares(0);  // Those that earlier cases in this process left, counted from none.
+  const Ref<MeshRenderer> quad = Quad({}, Color::White(), "Transparent");
+  const Ref<MeshFilter> filter = quad->GetComponent<MeshFilter>();
+  AssetRef<Mesh> first = filter->OwnMesh();
+  first->Edit().colors.assign(4, {0, 255, 0, 255});
+  EXPECT_THAT(Draw().Center(), Near(kGreen));
+  MeshData data = first->Data();
+  first->Destroy();
+  first = nullptr;
+  ASSERT_EQ(gl::Surface::SpareCount(), 2u);  // Its vertices and its triangles.
+
+  // The same lengths, other colours: the spare storages hold the first mesh's.
+  data.colors.assign(4, {255, 0, 0, 255});
+  filter->SetSharedMesh(MakeAsset<Mesh>(data));
+  EXPECT_THAT(Draw().Center(), Near(kRed));
+  EXPECT_EQ(gl::Surface::SpareCount(), 0u);
+
+  filter->SharedMesh()->Destroy();
+  data.colors.push_back({0, 0, 255, 255});  // A fifth vertex, which no triangle uses.
+  data.vertices.push_back({});
+  if (!data.normals.empty()) data.normals.push_back({});
+  if (!data.uv.empty()) data.uv.push_back({});
+  filter->SetSharedMesh(MakeAsset<Mesh>(data));
+  EXPECT_THAT(Draw().Center(), Near(kRed));
+  EXPECT_EQ(gl::Surface::SpareCount(), 1u) << "the triangles' buffer taken, the longer vertices made anew";
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(Drawing, BrokenShadersAndImagesAreLoggedAndDrawNothing) {
   EXPECT_FALSE(Shader::Find("Missing"));
   AddResource("shaders/Garbled.shader", "\n@pass blend=Sideways\n");
@@ -313,6 +344,7 @@ TEST_F(Drawing, AVertexStageOnAFunctionThatAPieceDeclaresPlacingAsDrawnReportsIt
 }
 
 TEST_F(Drawing, ATargetThatEndsLeavesItsTexturesToTheNextOfItsKindClearedAsNew) {
+  gl::Surface::TrimSpares(0);  // Those that earlier cases left would otherwise go idle between the counts below.
   const auto nearQuad = Quad({0, 0, 0}, kPureRed);
   AssetRef<RenderTexture> first = MakeAsset<RenderTexture>(kSide, kSide);
   camera->targetTexture = first;

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "platform/render/gl/handle.h"
+#include "platform/render/gl/surface.h"
 #include "platform/render/gl_worker.h"
 #include "platform/storage/files.h"
 #include "tests/platform/render/render_fixture.h"
@@ -54,6 +55,38 @@ TEST_F(Textures, AScaledAndShiftedBlitShowsThePartOfTheSourceThatItsPlacementPic
   }
 }
 
+// A picture that goes leaves its storage on the GPU to the next picture of its size, as a performer reopened takes
+// its frames' texture again; what the storage held before never shows, and one of a fixed size, such as a surface's,
+// still takes a picture of another size.
+TEST_F(Textures, APictureThatGoesLeavesItsStorageToTheNextOfItsSizeWhichShowsOnlyItsOwnPixels) {
+  gl::Surface::TrimSpares(0);  // Those that earlier cases in this process left, counted from none.
+  const auto target = MakeAsset<RenderTexture>(16, 16);
+  AssetRef<Texture2D> first = MakeAsset<Texture2D>(Corners());
+  Graphics::Blit(first, target);
+  EXPECT_EQ(target->ReadPixels(), Corners());
+  first->Destroy();
+  ASSERT_EQ(gl::Surface::SpareCount(), 1u);
+  const auto zeros = MakeAsset<Texture2D>(16, 16);  // All bytes zero, drawn on the storage that the corners had.
+  Graphics::Blit(zeros, target);
+  EXPECT_EQ(gl::Surface::SpareCount(), 0u);
+  EXPECT_EQ(target->ReadPixels(), Image(16, 16));
+
+  AssetRef<RenderTexture> surface = MakeAsset<RenderTexture>(16, 16);
+  Graphics::Blit(Texture2D::White(), surface);
+  surface->Destroy();
+  surface = nullptr;
+  ASSERT_EQ(gl::Surface::SpareCount(), 1u);
+  const auto taker = MakeAsset<Texture2D>(Corners());
+  Graphics::Blit(taker, target);
+  EXPECT_EQ(gl::Surface::SpareCount(), 0u);
+  EXPECT_EQ(target->ReadPixels(), Corners());
+  taker->SetImage(Image(8, 8, kRed));
+  Graphics::Blit(taker, target);
+  EXPECT_EQ(target->ReadPixels(), Image(16, 16, kRed));
+  EXPECT_EQ(gl::Surface::SpareCount(), 1u) << "the storage of the former size is kept";
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(Textures, AnAsynchronousReadGivesThePictureOfItsRequestInTheNextFrame) {
   const auto target = MakeAsset<RenderTexture>(16, 16);
   std::vector<Image> images;
@@ -98,6 +131,9 @@ TEST_F(Textures, RowsReadBackStayMappedWhileHeldAndTheirBufferServesAgainOnceLet
     GlWorker::Stop();
   });
   ASSERT_EQ(GlWorker::Get(), nullptr);
+  // What earlier cases in this process left idle would otherwise be let go of between the counts below.
+  RenderTexture::TrimPool(0);
+  gl::Surface::TrimSpares(0);
   const auto target = MakeAsset<RenderTexture>(16, 16);
   Graphics::Blit(MakeAsset<Texture2D>(Corners()), target);
   std::vector<PixelRows> held;

@@ -5,6 +5,8 @@
 #include <span>
 #include <utility>
 
+#include "platform/render/gl/surface.h"
+
 namespace quorva::gl {
 namespace {
 
@@ -40,11 +42,28 @@ void Reserve(GLenum target, size_t& bytes, size_t wanted) {
   glBufferData(target, static_cast<GLsizeiptr>(wanted), nullptr, GL_DYNAMIC_DRAW);
 }
 
+size_t AttributeBytes(const MeshData& mesh) {
+  size_t total = 0;
+  for (const Attribute& attribute : AttributesOf(mesh)) total += attribute.bytes.size();
+  return total;
+}
+
+size_t IndexBytes(const MeshData& mesh) {
+  size_t total = 0;
+  for (const auto& indexes : mesh.subMeshes) total += indexes.size() * sizeof(uint32_t);
+  return total;
+}
+
+/// A buffer of that length that a mesh which went let go of, or a new one without storage.
+Handle SpareOrNew(size_t bytes, size_t& storage) {
+  Handle spare = TakeSpareBuffer(bytes);
+  storage = spare ? bytes : 0;
+  return spare ? std::move(spare) : Handle(Kind::Buffer);
+}
+
 void UploadAttributes(const MeshData& mesh, size_t& storage) {
   const auto attributes = AttributesOf(mesh);
-  size_t total = 0;
-  for (const Attribute& attribute : attributes) total += attribute.bytes.size();
-  Reserve(GL_ARRAY_BUFFER, storage, total);
+  Reserve(GL_ARRAY_BUFFER, storage, AttributeBytes(mesh));
 
   size_t offset = 0;
   for (GLuint location = 0; location < attributes.size(); ++location) {
@@ -79,10 +98,11 @@ void Geometry::Upload(const MeshData& mesh, uint64_t layout) {
   set.places = mesh.vertices.size();
   set.normals = mesh.normals.size();
   if (!set.layout) {
+    // A mesh made in the place of one that went, such as a performer's reopened, takes its storages where their
+    // lengths are the same: written in place, as an upload again is, they cost no allocation.
     set.layout = Handle(Kind::VertexArray);
-    set.vertices = Handle(Kind::Buffer);
-    set.indexes = Handle(Kind::Buffer);
-    set.vertexBytes = set.indexBytes = 0;
+    set.vertices = SpareOrNew(AttributeBytes(mesh), set.vertexBytes);
+    set.indexes = SpareOrNew(IndexBytes(mesh), set.indexBytes);
   }
   glBindVertexArray(set.layout.Name());
   glBindBuffer(GL_ARRAY_BUFFER, set.vertices.Name());
@@ -98,6 +118,14 @@ void Geometry::Upload(const MeshData& mesh, uint64_t layout) {
     if (!bytes.empty())
       glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, starts_[i] * sizeof(uint32_t), bytes.size(), bytes.data());
   }
+}
+
+void Geometry::GiveBack() {
+  for (Set& set : sets_) {
+    KeepSpareBuffer(std::move(set.vertices), set.vertexBytes);
+    KeepSpareBuffer(std::move(set.indexes), set.indexBytes);
+  }
+  *this = {};
 }
 
 void Geometry::Draw(size_t subMesh) const {

@@ -24,6 +24,8 @@ class Geometry final {
   /// next.
   void Upload(const MeshData& mesh, uint64_t layout);
   void Draw(size_t subMesh) const;
+  /// Lets go of the buffers, keeping their storages spare for a mesh of the same lengths (`KeepSpareBuffer`).
+  void GiveBack();
 
  private:
   struct Set {

@@ -35,11 +35,13 @@ Handle MakeTexture(Vec2i size, GLenum format) {
   return texture;
 }
 
-/// Textures let go of by a surface that took another's colour, or that ended, kept for the next surface that needs
-/// one of their kind: a picture passed on every frame would otherwise make and free a texture of the screen's size each
-/// frame, and a content's cameras would make their targets afresh where the last content's have just gone, each made
-/// and cleared by the driver in the frame that first draws on it. One that no surface takes for a while goes
-/// (`Surface::TrimSpares`): each holds a screen's worth of memory.
+/// Textures let go of by a surface that took another's colour, or that ended, or by a picture that went, kept for the
+/// next surface or picture that needs one of their kind: a picture passed on every frame would otherwise make and free
+/// a texture of the screen's size each frame, a content's cameras would make their targets afresh where the last
+/// content's have just gone, and a performer reopened would make its frames' texture anew where it has just let go of
+/// one of that size, each made by the driver in the frame that first draws with it. One that nobody takes for a while
+/// goes (`Surface::TrimSpares`): each holds a picture's or a screen's worth of memory. A mesh's buffers are kept the
+/// same way, for the mesh made in the place of one that went.
 struct Spare {
   Vec2i size;
   GLenum format;
@@ -54,29 +56,55 @@ std::vector<Spare>& Spares() {
   return *spares;
 }
 
-void Recycle(Handle texture, Vec2i size, GLenum format) {
+}  // namespace
+
+namespace {
+
+/// A buffer is kept by its length, as a texture of that width, one high, of a format that no texture has.
+constexpr GLenum kBufferKind = GL_ARRAY_BUFFER;
+
+Vec2i BufferSize(std::size_t bytes) { return {static_cast<int>(bytes), 1}; }
+
+}  // namespace
+
+void KeepSpareTexture(Handle texture, Vec2i size, unsigned internalFormat) {
   if (!texture) return;
   std::vector<Spare>& spares = Spares();
-  const auto ofKind =
-      std::ranges::count_if(spares, [&](const Spare& spare) { return spare.size == size && spare.format == format; });
-  if (static_cast<std::size_t>(ofKind) < kSparesOfAKind) spares.push_back({size, format, std::move(texture)});
+  const auto ofKind = std::ranges::count_if(
+      spares, [&](const Spare& spare) { return spare.size == size && spare.format == internalFormat; });
+  if (static_cast<std::size_t>(ofKind) < kSparesOfAKind) spares.push_back({size, internalFormat, std::move(texture)});
 }
+
+Handle TakeSpareTexture(Vec2i size, unsigned internalFormat) {
+  std::vector<Spare>& spares = Spares();
+  std::erase_if(spares, [](const Spare& spare) { return !spare.texture; });  // Of a context that has gone.
+  const auto found = std::ranges::find_if(
+      spares, [&](const Spare& spare) { return spare.size == size && spare.format == internalFormat; });
+  if (found == spares.end()) return {};
+  Handle texture = std::move(found->texture);
+  spares.erase(found);
+  return texture;
+}
+
+void KeepSpareBuffer(Handle buffer, std::size_t bytes) {
+  if (bytes > 0 && bytes <= std::size_t{INT32_MAX}) KeepSpareTexture(std::move(buffer), BufferSize(bytes), kBufferKind);
+}
+
+Handle TakeSpareBuffer(std::size_t bytes) {
+  return bytes > 0 && bytes <= std::size_t{INT32_MAX} ? TakeSpareTexture(BufferSize(bytes), kBufferKind) : Handle();
+}
+
+namespace {
 
 /// Gives the texture back unless another surface shares it.
 void Recycle(std::shared_ptr<Handle>& texture, Vec2i size, GLenum format) {
-  if (texture.use_count() == 1) Recycle(std::move(*texture), size, format);
+  if (texture.use_count() == 1) KeepSpareTexture(std::move(*texture), size, format);
   texture.reset();
 }
 
 Handle SpareOrNew(Vec2i size, GLenum format) {
-  std::vector<Spare>& spares = Spares();
-  std::erase_if(spares, [](const Spare& spare) { return !spare.texture; });  // Of a context that has gone.
-  const auto found =
-      std::ranges::find_if(spares, [&](const Spare& spare) { return spare.size == size && spare.format == format; });
-  if (found == spares.end()) return MakeTexture(size, format);
-  Handle texture = std::move(found->texture);
-  spares.erase(found);
-  return texture;
+  Handle spare = TakeSpareTexture(size, format);
+  return spare ? std::move(spare) : MakeTexture(size, format);
 }
 
 std::shared_ptr<Handle> ColorTexture(Vec2i size, GLenum format) {
@@ -103,7 +131,7 @@ Surface& Surface::operator=(Surface&& other) noexcept {
 
 void Surface::GiveBackTextures() {
   if (color_) Recycle(color_, size_, InternalFormat(format_));
-  Recycle(std::move(depth_), size_, GL_DEPTH_COMPONENT24);
+  KeepSpareTexture(std::move(depth_), size_, GL_DEPTH_COMPONENT24);
   depth_ = {};
 }
 

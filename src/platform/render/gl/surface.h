@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,15 @@ namespace quorva::gl {
 /// surface's texture: whichever of the two is written next takes a texture of its own first, copied from the shared one
 /// only where the write keeps some of it. A picture passed on through several surfaces and only read there is then
 /// never copied.
+/// Textures of one level kept spare by whatever let go of them (a surface, a picture), for the next that needs one of
+/// that size and internal format; their texels are left as they were. Up to four of a kind are kept, until
+/// `Surface::TrimSpares` lets them go. An empty handle when none is kept.
+void KeepSpareTexture(Handle texture, Vec2i size, unsigned internalFormat);
+Handle TakeSpareTexture(Vec2i size, unsigned internalFormat);
+/// The same for buffers, kept by their length in bytes, their contents as they were.
+void KeepSpareBuffer(Handle buffer, std::size_t bytes);
+Handle TakeSpareBuffer(std::size_t bytes);
+
 class Surface final {
  public:
   Surface(Vec2i size, RenderTextureFormat format) : size_(size), format_(format) {}
