@@ -155,9 +155,11 @@ struct Player::Core {
   // --- The decoder's thread ---
 
   /// Cuts the decoder off and stops it without waiting for its thread: a close, an open or a seek need not wait for a
-  /// picture in flight and the track's teardown. Once this returns, that decoder hands nothing over. Threads that have
-  /// ended are joined here, the rest by a later call or `JoinRetired`. Under `threadLock`, outside `mutex`.
-  void RetireDecoder() {
+  /// picture in flight and the track's teardown. Once this returns, that decoder hands nothing over. With `dropFor`,
+  /// the capture's generation still current and open, its frames are dropped to it in the same hold of `mutex` that
+  /// cuts it off, so that none it hands over in between is let go of on the caller's thread. Threads that have ended
+  /// are joined here, the rest by a later call or `JoinRetired`. Under `threadLock`, outside `mutex`.
+  void RetireDecoder(std::optional<std::uint64_t> dropFor = std::nullopt) {
     std::erase_if(retired, [](auto& old) {
       if (!old.second->Done()) return false;
       old.first.join();
@@ -166,6 +168,7 @@ struct Player::Core {
     std::shared_ptr<DecoderEnd> end;
     {
       const std::lock_guard lock(mutex);
+      if (dropFor && *dropFor == generation && open) DropFrames(false);
       ++decoderRun;
       end = std::move(decoderEnd);
       changed.notify_all();
@@ -215,11 +218,7 @@ struct Player::Core {
   /// first, outside `mutex`. Nothing starts once the capture of `expected` is closed or replaced.
   void RestartWorkers(std::uint64_t expected, std::uint64_t from) {
     const std::lock_guard threads(threadLock);
-    {
-      const std::lock_guard lock(mutex);
-      if (generation == expected && open) DropFrames(false);  // The next frames decode into the memory kept.
-    }
-    RetireDecoder();
+    RetireDecoder(expected);  // The next frames decode into the memory kept.
     bool download = false;
     std::uint64_t run = 0;
     std::shared_ptr<DecoderEnd> end = std::make_shared<DecoderEnd>();
@@ -227,8 +226,6 @@ struct Player::Core {
       const std::lock_guard lock(mutex);
       if (generation != expected || !open) return;
       run = decoderRun;
-      queue.clear();  // A frame that the retired decoder handed over meanwhile.
-      current.reset();
       decoderEnd = end;
       currentShown = false;
       decoderEnded = false;
