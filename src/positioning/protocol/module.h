@@ -92,8 +92,8 @@ struct CallEnd {
 /// The RPC library's code for a call cancelled.
 constexpr int kCancelled = 1;
 
-/// One call, made and waited for on a thread of its own, so that the library's threads never run the caller's code.
-/// Destroyed, it cancels the call and waits for that thread.
+/// One call, made and waited for on its channel's call thread, so that the library's threads never run the caller's
+/// code. Destroyed, it cancels the call and waits for its end and for its `ended` to have run.
 class Call {
  public:
   virtual ~Call() = default;
@@ -113,7 +113,8 @@ struct ChannelOptions {
 };
 
 /// A channel to the service. It connects only when asked to; while it connects, a thread of its own waits on it, as
-/// the library moves a connection on only while something waits on it.
+/// the library moves a connection on only while something waits on it. Another thread, from its making on, makes its
+/// calls one after another.
 class Channel {
  public:
   virtual ~Channel() = default;
@@ -122,8 +123,8 @@ class Channel {
   virtual void Connect() = 0;
   /// Connects, waiting at most `timeout`.
   virtual void WaitForConnected(std::chrono::seconds timeout) = 0;
-  /// Calls the pose method with `request`'s bytes, with a deadline of `deadline` from now. `ended` runs on the call's
-  /// thread once the call has ended (`Done` holds by then).
+  /// Calls the pose method with `request`'s bytes, with a deadline of `deadline` from now, once the calls started
+  /// before it have ended. `ended` runs on the call thread once the call has ended (`Done` holds by then).
   virtual std::unique_ptr<Call> Start(std::string request, std::chrono::seconds deadline,
                                       std::function<void()> ended) = 0;
 };

@@ -8,6 +8,7 @@
 #include <future>
 #include <sstream>
 
+#include "positioning/protocol/entry_points.h"
 #include "positioning/protocol/vpresult.grpc.pb.h"
 #include "positioning/protocol/wire.h"
 
@@ -244,6 +245,46 @@ TEST_F(Call, TheServiceBaseAnswersUnimplemented) {
   const grpc::Status status = Send(builder.RegisterService(&base));
   EXPECT_EQ(status.error_code(), grpc::StatusCode::UNIMPLEMENTED);
   EXPECT_EQ(status.error_message(), "");
+}
+
+/// A channel's calls are made by one thread of the channel's, one after another: each is made once, in the order
+/// started, and answered; one dropped before its turn is cancelled and never reaches the server; a call outlives its
+/// channel.
+TEST_F(Call, AChannelsCallsAreMadeInTurnAndOneDroppedBeforeItsTurnIsNeverSent) {
+  const std::vector<wire::ServerAnswer> script{
+      {.status = "eTRACKED", .precision = "eHIGH", .poseError = "OK", .delay = 0.3f},
+      {.status = "eLOST", .precision = "eLOW", .poseError = "OK"}};
+  const std::unique_ptr<wire::Server> server = wire::MakeServer({}, script, std::nullopt);
+  std::unique_ptr<wire::Channel> channel = wire::MakeChannel({.address = server->Address()});
+  std::atomic<int> ended = 0;
+  const auto count = [&] { ++ended; };
+
+  // The server looks only at the image's head: a grey PNG of 240 x 320.
+  request.mutable_stvpbody()->mutable_stcamera()->set_imgdata(
+      FromHex("89 50 4E 47 0D 0A 1A 0A 00 00 00 0D 49 48 44 52 00 00 00 F0 00 00 01 40 08 00 00 00 00"));
+  const std::string bytes = request.SerializeAsString();
+  const std::unique_ptr<wire::Call> first = channel->Start(bytes, std::chrono::seconds(5), count);
+  std::unique_ptr<wire::Call> second = channel->Start(bytes, std::chrono::seconds(5), count);
+  {
+    const std::unique_ptr<wire::Call> dropped = channel->Start(bytes, std::chrono::seconds(5), count);
+    EXPECT_FALSE(dropped->Done());  // Behind the first, which the server keeps for 0.3 s.
+  }                                 // Cancelled, and waited for: the two before it have ended by then.
+  EXPECT_TRUE(first->Done());
+  EXPECT_TRUE(second->Done());
+  channel.reset();
+
+  EXPECT_EQ(ended, 3);
+  EXPECT_EQ(server->Requests(), 2);
+  vpresult::VPService_t answers[2];
+  for (int i = 0; const wire::Call* call : {first.get(), second.get()}) {
+    ASSERT_EQ(call->End().code, 0) << call->End().text;
+    ASSERT_TRUE(answers[i++].ParseFromString(call->End().answer));
+  }
+  EXPECT_EQ(answers[0].stvpresulttrackingmode().evpstatustrackingmode(), vp::tracking::eTRACKED);
+  EXPECT_EQ(answers[1].stvpresulttrackingmode().evpstatustrackingmode(), vp::tracking::eLOST);
+
+  // The channel is gone; its thread stays for the call that it still has.
+  second.reset();
 }
 
 }  // namespace
