@@ -528,10 +528,8 @@ void Quorva4D_Player::UpdateEngineBuffers(bool forceNewMesh, bool meshDoubleBuff
     changed = true;
   }
   if (!pluginInterop) return;
-  // Buffers that are new, or were just released for a rebuild, are handed over in any case; only those that the
-  // player holds and no longer takes are news.
   if (!pluginInterop->AreBuffersValid(0)) {
-    if (!changed) LogWarning("VolumetricPlayer: the player rejected the buffers; handing them over again");
+    LogWarning("VolumetricPlayer: the player rejected the buffers; handing them over again");
     changed = true;
   }
   if (mesh->Data().vertices.empty() || !changed || !texture) return;

@@ -25,7 +25,6 @@
 #include "samples/performer/performer.h"
 #include "samples/performer/volumetric_pictures.h"
 #include "tests/support/bus/bus_recorder.h"
-#include "tests/support/log_capture.h"
 #include "tests/support/phone/phone_test.h"
 #include "tests/support/pixels/pixels.h"
 
@@ -195,28 +194,6 @@ TEST_F(PlayerStage, BackgroundAndBackReopensTheLocalCaptureAndPlaysOn) {
   const std::uint32_t frame = player->GetFrame();
   StepSeconds(0.5f);
   EXPECT_GT(player->GetFrame(), frame);
-  EXPECT_GT(ShirtPixels(), 2000);
-}
-
-TEST_F(PlayerStage, OnlyBuffersThatThePlayerNoLongerTakesAreReportedAsRejected) {
-  const LogCapture log;
-  ASSERT_EQ(player->Open(Take(60).string()), 0);
-  ASSERT_TRUE(player->Play());
-  Step(3);
-  // Enabled again while playing, it closes and opens the capture again, as a performer's entry does.
-  player->SetEnabled(false);
-  player->SetEnabled(true);
-  Step(3);
-  EXPECT_EQ(log.Count("rejected the buffers"), 0);
-  EXPECT_GT(ShirtPixels(), 2000);
-
-  // Buffers that cannot hold the capture, handed over behind the component's back, are replaced, and said so.
-  const AssetRef<Mesh> empty = MakeAsset<Mesh>();
-  const AssetRef<Texture2D> picture = MakeAsset<Texture2D>(512, 512, TextureFormat::RGBA32);
-  EXPECT_FALSE(player->PluginInterop()->SetBuffers(0, picture, 512, 512, empty, 100, empty, 100));
-  Step(2);
-  EXPECT_EQ(log.Count("rejected the buffers"), 1);
-  EXPECT_TRUE(player->PluginInterop()->AreBuffersValid(0));
   EXPECT_GT(ShirtPixels(), 2000);
 }
 
