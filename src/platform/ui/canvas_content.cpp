@@ -60,25 +60,23 @@ bool CanvasContent::TakeChanges() {
     nodes_.clear();
     Collect(canvas_->GetTransform(), kNone);
   }
-  scratch_.Clear();
-  scratch_.Add(canvas_->scaleFactor, canvas_->referencePixelsPerUnit, canvas_->renderMode);
+  seen_.Begin();
+  seen_.Add(canvas_->scaleFactor, canvas_->referencePixelsPerUnit, canvas_->renderMode);
   for (const Node& node : nodes_) {
     const Transform& transform = *node.transform;
-    scratch_.Add(transform.Id(), node.parent, node.rect ? node.rect->LocalRect() : Rect());
+    seen_.Add(transform.Id(), node.parent, node.rect ? node.rect->LocalRect() : Rect());
     // The meshes are in the canvas's own space, so moving it changes nothing.
-    if (node.parent != kNone)
-      scratch_.Add(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+    if (node.parent != kNone) seen_.Add(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
     if (const Canvas* canvas = node.canvas.Get()) {
-      scratch_.Add(canvas->IsActiveAndEnabled(), canvas->sortingOrder, canvas->overrideSorting, canvas->receivesEvents);
+      seen_.Add(canvas->IsActiveAndEnabled(), canvas->sortingOrder, canvas->overrideSorting, canvas->receivesEvents);
     }
     for (const Ref<UiBehaviour> behaviour : node.behaviours) {
       if (!IsLive(behaviour)) continue;
-      scratch_.Add(behaviour.Id());
-      behaviour->AddTo(scratch_);
+      seen_.Add(behaviour.Id());
+      behaviour->AddTo(seen_);
     }
   }
-  std::swap(seen_, scratch_);
-  return seen_ != scratch_;
+  return seen_.End();
 }
 
 void CanvasContent::ResolveStates() {

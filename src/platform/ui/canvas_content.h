@@ -76,7 +76,6 @@ class CanvasContent final {
   std::vector<State> states_;
   std::uint64_t hierarchyVersion_ = 0;
   Fingerprint seen_;
-  Fingerprint scratch_;
 
   std::vector<DrawCall> batches_;
   UiMesh shape_;
