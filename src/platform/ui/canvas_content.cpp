@@ -47,10 +47,12 @@ void CanvasContent::Settle() {
 void CanvasContent::Collect(Ref<Transform> transform, int parent) {
   if (!transform->Owner()->ActiveInHierarchy()) return;
   const int index = static_cast<int>(nodes_.size());
-  std::vector<Ref<UiBehaviour>> behaviours = transform->GetComponents<UiBehaviour>();
+  const std::vector<Ref<UiBehaviour>> behaviours = transform->GetComponents<UiBehaviour>();
   const Ref<RectTransform> rect =
       behaviours.empty() ? transform.As<RectTransform>() : behaviours[0]->GetRectTransform();
-  nodes_.push_back({transform, rect, transform->GetComponent<Canvas>(), std::move(behaviours), parent});
+  nodes_.push_back({transform, rect, transform->GetComponent<Canvas>(), static_cast<std::uint32_t>(behaviours_.size()),
+                    static_cast<std::uint32_t>(behaviours.size()), parent});
+  behaviours_.insert(behaviours_.end(), behaviours.begin(), behaviours.end());
   for (int i = 0; i < transform->ChildCount(); ++i) Collect(transform->Child(i), index);
 }
 
@@ -58,6 +60,7 @@ bool CanvasContent::TakeChanges() {
   const std::uint64_t version = Scene::Current().HierarchyVersion();
   if (std::exchange(hierarchyVersion_, version) != version) {
     nodes_.clear();
+    behaviours_.clear();
     Collect(canvas_->GetTransform(), kNone);
   }
   seen_.Begin();
@@ -70,7 +73,7 @@ bool CanvasContent::TakeChanges() {
     if (const Canvas* canvas = node.canvas.Get()) {
       seen_.Add(canvas->IsActiveAndEnabled(), canvas->sortingOrder, canvas->overrideSorting, canvas->receivesEvents);
     }
-    for (const Ref<UiBehaviour> behaviour : node.behaviours) {
+    for (const Ref<UiBehaviour> behaviour : BehavioursOf(node)) {
       if (!IsLive(behaviour)) continue;
       seen_.Add(behaviour.Id());
       behaviour->AddTo(seen_);
@@ -99,7 +102,7 @@ CanvasContent::State CanvasContent::StateOf(int index) const {
     state.hittable &= node.canvas->receivesEvents;
     if (node.parent == kNone || node.canvas->overrideSorting) state.sortingOrder = node.canvas->sortingOrder;
   }
-  for (const Ref<UiBehaviour> behaviour : node.behaviours) {
+  for (const Ref<UiBehaviour> behaviour : BehavioursOf(node)) {
     if (!IsLive(behaviour)) continue;
     if (behaviour.As<RectMask>()) state.mask = index;
     if (const Ref<CanvasGroup> group = behaviour.As<CanvasGroup>()) {
@@ -113,7 +116,7 @@ CanvasContent::State CanvasContent::StateOf(int index) const {
 void CanvasContent::ForEachGraphic(const auto& visit) const {
   for (int index = 0; index < std::ssize(nodes_); ++index) {
     if (!states_[index].shown) continue;
-    for (const Ref<UiBehaviour> behaviour : nodes_[index].behaviours) {
+    for (const Ref<UiBehaviour> behaviour : BehavioursOf(nodes_[index])) {
       if (const Ref<Graphic> graphic = behaviour.As<Graphic>(); IsLive(graphic)) visit(*graphic, index);
     }
   }
