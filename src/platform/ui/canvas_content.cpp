@@ -47,10 +47,12 @@ void CanvasContent::Settle() {
 void CanvasContent::Collect(Ref<Transform> transform, int parent) {
   if (!transform->Owner()->ActiveInHierarchy()) return;
   const int index = static_cast<int>(nodes_.size());
-  std::vector<Ref<UiBehaviour>> behaviours = transform->GetComponents<UiBehaviour>();
+  const std::vector<Ref<UiBehaviour>> behaviours = transform->GetComponents<UiBehaviour>();
   const Ref<RectTransform> rect =
       behaviours.empty() ? transform.As<RectTransform>() : behaviours[0]->GetRectTransform();
-  nodes_.push_back({transform, rect, transform->GetComponent<Canvas>(), std::move(behaviours), parent});
+  nodes_.push_back({transform, rect, transform->GetComponent<Canvas>(), static_cast<std::uint32_t>(behaviours_.size()),
+                    static_cast<std::uint32_t>(behaviours.size()), parent});
+  behaviours_.insert(behaviours_.end(), behaviours.begin(), behaviours.end());
   for (int i = 0; i < transform->ChildCount(); ++i) Collect(transform->Child(i), index);
 }
 
@@ -58,27 +60,26 @@ bool CanvasContent::TakeChanges() {
   const std::uint64_t version = Scene::Current().HierarchyVersion();
   if (std::exchange(hierarchyVersion_, version) != version) {
     nodes_.clear();
+    behaviours_.clear();
     Collect(canvas_->GetTransform(), kNone);
   }
-  scratch_.Clear();
-  scratch_.Add(canvas_->scaleFactor, canvas_->referencePixelsPerUnit, canvas_->renderMode);
+  seen_.Begin();
+  seen_.Add(canvas_->scaleFactor, canvas_->referencePixelsPerUnit, canvas_->renderMode);
   for (const Node& node : nodes_) {
     const Transform& transform = *node.transform;
-    scratch_.Add(transform.Id(), node.parent, node.rect ? node.rect->LocalRect() : Rect());
+    seen_.Add(transform.Id(), node.parent, node.rect ? node.rect->LocalRect() : Rect());
     // The meshes are in the canvas's own space, so moving it changes nothing.
-    if (node.parent != kNone)
-      scratch_.Add(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
+    if (node.parent != kNone) seen_.Add(transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale());
     if (const Canvas* canvas = node.canvas.Get()) {
-      scratch_.Add(canvas->IsActiveAndEnabled(), canvas->sortingOrder, canvas->overrideSorting, canvas->receivesEvents);
+      seen_.Add(canvas->IsActiveAndEnabled(), canvas->sortingOrder, canvas->overrideSorting, canvas->receivesEvents);
     }
-    for (const Ref<UiBehaviour> behaviour : node.behaviours) {
+    for (const Ref<UiBehaviour> behaviour : BehavioursOf(node)) {
       if (!IsLive(behaviour)) continue;
-      scratch_.Add(behaviour.Id());
-      behaviour->AddTo(scratch_);
+      seen_.Add(behaviour.Id());
+      behaviour->AddTo(seen_);
     }
   }
-  std::swap(seen_, scratch_);
-  return seen_ != scratch_;
+  return seen_.End();
 }
 
 void CanvasContent::ResolveStates() {
@@ -101,7 +102,7 @@ CanvasContent::State CanvasContent::StateOf(int index) const {
     state.hittable &= node.canvas->receivesEvents;
     if (node.parent == kNone || node.canvas->overrideSorting) state.sortingOrder = node.canvas->sortingOrder;
   }
-  for (const Ref<UiBehaviour> behaviour : node.behaviours) {
+  for (const Ref<UiBehaviour> behaviour : BehavioursOf(node)) {
     if (!IsLive(behaviour)) continue;
     if (behaviour.As<RectMask>()) state.mask = index;
     if (const Ref<CanvasGroup> group = behaviour.As<CanvasGroup>()) {
@@ -115,7 +116,7 @@ CanvasContent::State CanvasContent::StateOf(int index) const {
 void CanvasContent::ForEachGraphic(const auto& visit) const {
   for (int index = 0; index < std::ssize(nodes_); ++index) {
     if (!states_[index].shown) continue;
-    for (const Ref<UiBehaviour> behaviour : nodes_[index].behaviours) {
+    for (const Ref<UiBehaviour> behaviour : BehavioursOf(nodes_[index])) {
       if (const Ref<Graphic> graphic = behaviour.As<Graphic>(); IsLive(graphic)) visit(*graphic, index);
     }
   }

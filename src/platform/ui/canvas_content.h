@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/render/draw_call.h"
@@ -37,7 +38,8 @@ class CanvasContent final {
     Ref<Transform> transform;
     Ref<RectTransform> rect;
     Ref<Canvas> canvas;
-    std::vector<Ref<UiBehaviour>> behaviours;
+    std::uint32_t firstBehaviour = 0;  ///< Its interface components, in `behaviours_`.
+    std::uint32_t behaviourCount = 0;
     int parent = kNone;
   };
 
@@ -52,6 +54,9 @@ class CanvasContent final {
   };
 
   void Collect(Ref<Transform> transform, int parent);
+  std::span<const Ref<UiBehaviour>> BehavioursOf(const Node& node) const {
+    return std::span(behaviours_).subspan(node.firstBehaviour, node.behaviourCount);
+  }
   bool TakeChanges();
   void ResolveStates();
   State StateOf(int index) const;
@@ -73,10 +78,11 @@ class CanvasContent final {
 
   Ref<Canvas> canvas_;
   std::vector<Node> nodes_;
+  /// The nodes' components, one run after another: read in every frame, they lie together, not one list apiece.
+  std::vector<Ref<UiBehaviour>> behaviours_;
   std::vector<State> states_;
   std::uint64_t hierarchyVersion_ = 0;
   Fingerprint seen_;
-  Fingerprint scratch_;
 
   std::vector<DrawCall> batches_;
   UiMesh shape_;
