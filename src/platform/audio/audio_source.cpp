@@ -61,24 +61,24 @@ bool AudioSource::Mix(const MixBlock& block, Ref<Transform> ears, bool first) {
   Vec2 gain(volume_ * (outputMixer ? outputMixer->VolumeOf(outputGroup) : 1));
   if (ears && spatialBlend > 0) gain *= Lerp(Vec2(1), SpatialGain(*ears), spatialBlend);
 
-  // Made where the history keeps it: the buffer that it plays is the history's newest, after its filter.
-  const std::span<float> own = heard_.PushInPlace(block.samples.size());
-  const MixBlock ownBlock{block.seconds, own};
+  own_.assign(block.samples.size(), 0);
+  const MixBlock own{block.seconds, own_};
   if (playing_) {
-    playing_ = voice_->Mix(ownBlock, gain, loop);
+    playing_ = voice_->Mix(own, gain, loop);
     justPlaced_ = false;
   }
   for (auto shot = oneShots_.begin(); shot != oneShots_.end();) {
-    shot = shot->Mix(ownBlock, gain, false) ? shot + 1 : oneShots_.erase(shot);
+    shot = shot->Mix(own, gain, false) ? shot + 1 : oneShots_.erase(shot);
   }
 
-  if (filter) Guarded("An audio filter", [&] { filter(own, AudioOutput::kChannelCount); });
+  if (filter) Guarded("An audio filter", [&] { filter(own_, AudioOutput::kChannelCount); });
   // The first writes what the sum onto zeros would be: a zero added turns a negative zero positive.
   if (first) {
-    for (std::size_t i = 0; i < own.size(); ++i) block.samples[i] = own[i] + 0.0f;
+    for (std::size_t i = 0; i < own_.size(); ++i) block.samples[i] = own_[i] + 0.0f;
   } else {
-    for (std::size_t i = 0; i < own.size(); ++i) block.samples[i] += own[i];
+    for (std::size_t i = 0; i < own_.size(); ++i) block.samples[i] += own_[i];
   }
+  heard_.Push(own_);
   return true;
 }
 

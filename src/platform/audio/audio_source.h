@@ -79,6 +79,7 @@ class AudioSource final : public Behaviour {
   float volume_ = 1;
   std::optional<Voice> voice_;
   std::vector<Voice> oneShots_;
+  std::vector<float> own_;  ///< What it plays in the present buffer, before it is added to the mix.
   SoundHistory heard_;
   bool playing_ = false;
   bool paused_ = false;

@@ -113,21 +113,6 @@ void SoundHistory::Push(std::span<const float> buffer) {
   silentSamples_ = 0;
 }
 
-std::span<float> SoundHistory::PushInPlace(std::size_t samples) {
-  if (samples > samples_.size()) Fail("A history of {} samples cannot take {} at once", samples_.size(), samples);
-  // Where the place would wrap, the ring turns to start at its oldest frame, which changes none of what it holds.
-  if (samples > samples_.size() - oldest_) {
-    std::ranges::rotate(samples_, samples_.begin() + static_cast<std::ptrdiff_t>(oldest_));
-    oldest_ = 0;
-  }
-  const std::span<float> place = std::span(samples_).subspan(oldest_, samples);
-  std::ranges::fill(place, 0.0f);
-  oldest_ = (oldest_ + samples) % samples_.size();
-  silentSamples_ = 0;
-  measured_.bins.clear();
-  return place;
-}
-
 void SoundHistory::PushSilence() {
   if (IsSilent()) return;
   static constexpr std::array<float, AudioOutput::kBufferLength * kChannels> kSilence{};

@@ -50,10 +50,6 @@ class SoundHistory final {
 
   /// Appends one buffer of the output's format; the oldest frames drop out.
   void Push(std::span<const float> buffer);
-  /// The same for a buffer that is still to be made: the place of its `samples` samples in the ring, zeros, for it to
-  /// be written there rather than pushed from another buffer. It counts as pushed sound at once. Throws for more
-  /// samples than the history holds.
-  std::span<float> PushInPlace(std::size_t samples);
   void PushSilence();
   void Clear();
   /// Whether every frame held is silent.

@@ -382,35 +382,6 @@ TEST(SoundHistory, TheSpectrumIsOfTheLatestFramesWhateverCameBefore) {
   EXPECT_EQ(bins, expected);
 }
 
-// A buffer made in the history's own place is heard as the same buffer pushed, where the place wraps around the ring's
-// end and where it does not.
-TEST(SoundHistory, ABufferMadeInPlaceIsHeardAsTheSameBufferPushed) {
-  constexpr std::size_t kBuffer = AudioOutput::kBufferLength;
-  const std::vector<float> a = Tones(kBuffer, 3000, 700), b = Tones(kBuffer, 9000, 1300);
-  for (const std::size_t lead : {0, 300}) {
-    SCOPED_TRACE(fmt::format("after {} frames", lead));
-    SoundHistory pushed, made;
-    for (SoundHistory* history : {&pushed, &made}) history->Push(Tones(lead, 500, 500));
-    for (const std::vector<float>* buffer : {&a, &b}) {
-      pushed.Push(*buffer);
-      const std::span<float> place = made.PushInPlace(buffer->size());
-      EXPECT_TRUE(std::ranges::all_of(place, [](float sample) { return sample == 0; }));
-      std::ranges::copy(*buffer, place.begin());
-      for (const int channel : {0, 1}) {
-        std::vector<float> expected(512), measured(512);
-        pushed.Spectrum(expected, channel, FftWindow::Blackman);
-        made.Spectrum(measured, channel, FftWindow::Blackman);
-        EXPECT_EQ(measured, expected) << "channel " << channel;
-      }
-    }
-    made.PushSilence();
-    made.PushSilence();
-    EXPECT_TRUE(made.IsSilent());
-  }
-  SoundHistory history;
-  EXPECT_THROW((void)history.PushInPlace(2 * SoundHistory::kFrames * AudioOutput::kChannelCount + 1), Error);
-}
-
 // A stretch kept for single bins reads, bin by bin, what the whole spectrum read when it was kept, to about a float's
 // rounding, however the history moves on after.
 TEST(SoundHistory, AKeptStretchsBinsAreTheSpectrumsOfWhenItWasKept) {
