@@ -33,6 +33,9 @@ class DuringRender final : public Behaviour, public CameraListener {
 
 class GlWorkerTest : public RenderTest {
  protected:
+  // Each case starts without a worker: one that an earlier case of the process left running (a read of rows starts
+  // one) would not be the one the case makes, and a refusal of shared contexts holds only from the next worker on.
+  GlWorkerTest() { GlWorker::Stop(); }
   ~GlWorkerTest() override {
     GlWorker::RefuseSharedContexts(false);
     GlWorker::Stop();
