@@ -22,6 +22,10 @@ std::string ReadInclude(std::string_view name) {
 
 Shader::Shader(std::string_view text) : source_(ShaderSource::Parse(text, ReadInclude)) {}
 
+// An unused resource that is unloaded goes so; its programs are deleted here, and the driver would otherwise link one
+// that had been deleted under it.
+Shader::~Shader() { OnDestroy(); }
+
 AssetRef<Shader> Shader::Find(std::string_view name) {
   return Resources::Load<Shader>(fmt::format("shaders/{}.shader", name));
 }

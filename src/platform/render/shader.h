@@ -19,6 +19,8 @@ class Shader final : public Asset {
  public:
   /// Throws when the text is no shader.
   explicit Shader(std::string_view text);
+  /// Let go of without being destroyed, it waits as `Destroy` does for the programs that the GL worker links into.
+  ~Shader() override;
 
   /// The resource "shaders/NAME.shader", as in "Lit" or "Hidden/Copy"; none if it is missing.
   static AssetRef<Shader> Find(std::string_view name);

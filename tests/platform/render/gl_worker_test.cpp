@@ -33,6 +33,9 @@ class DuringRender final : public Behaviour, public CameraListener {
 
 class GlWorkerTest : public RenderTest {
  protected:
+  // Each case starts without a worker: one that an earlier case of the process left running (a read of rows starts
+  // one) would not be the one the case makes, and a refusal of shared contexts holds only from the next worker on.
+  GlWorkerTest() { GlWorker::Stop(); }
   ~GlWorkerTest() override {
     GlWorker::RefuseSharedContexts(false);
     GlWorker::Stop();
@@ -435,6 +438,35 @@ TEST_F(GlWorkerTest, ARendererEnabledWhileThereIsAWorkerHasItsProgramsCompiledTh
   Step();
   EXPECT_THAT(Draw().Center(), Near(Pixel{0, 0, compiledWhenDrawn.g, 255}, 1));
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("0:3(")));
+}
+
+// Let go of without being destroyed, as an unused resource is unloaded, a shader deletes its programs: not one that the
+// worker has yet to link into, which the driver would write after it was freed.
+TEST_F(GlWorkerTest, AShaderLetGoOfWhileTheWorkerHasAProgramOfItsToLinkWaitsForThatLink) {
+  GlWorker* const worker = GlWorker::Get();
+  ASSERT_NE(worker, nullptr);
+  std::atomic<bool> release = false;
+  const uint64_t busy = worker->Run(
+      [&] {
+        while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      },
+      nullptr);
+  auto shader = MakeAsset<Shader>("@pass\n@fragment\nvoid main() { oColor = vec4(1.0); }\n");
+  shader->Prepare(0, "#define OPAQUE true\n");
+  const uint64_t link = busy + 1;
+  std::thread releaser([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    release = true;
+  });
+  shader = nullptr;
+  EXPECT_TRUE(worker->IsFinished(link)) << "the program went while the worker had it to link";
+  release = true;
+  releaser.join();
+  // Nor was the driver given a program that had gone: its error would fail the worker's next read.
+  const auto drawn = Drawn(Numbered(1));
+  worker->Finish(Read(*worker, *drawn));
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0], Numbered(1));
 }
 
 TEST_F(GlWorkerTest, WithoutASharedContextThereIsNoWorker) {
