@@ -176,7 +176,8 @@ TEST_F(SiteTour, TheMinimapShowsThePhonesPlaceAndHeadingAndFarObjectsHide) {
   host.Step(30);
   const Image lantern = host.Screenshot();
   host.Call("NativeTessikEvent", "arobject_false_1_90");
-  host.Step(30);
+  // The call waits on the bus until the frame after next, and the objects look once a second from then on.
+  host.Step(30 + 2);
   const Image hidden = host.Screenshot();
   Save(lantern, "arobject-far");
   Save(hidden, "arobject-near");
