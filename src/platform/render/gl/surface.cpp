@@ -45,7 +45,7 @@ Handle MakeTexture(Vec2i size, GLenum format) {
 struct Spare {
   Vec2i size;
   GLenum format;
-  Handle texture;
+  Handle storage;  ///< A texture, or a buffer.
   int idleFrames = 0;
 };
 constexpr std::size_t kSparesOfAKind = 4;
@@ -55,10 +55,6 @@ std::vector<Spare>& Spares() {
   static auto* const spares = new std::vector<Spare>();
   return *spares;
 }
-
-}  // namespace
-
-namespace {
 
 /// A buffer is kept by its length, as a texture of that width, one high, of a format that no texture has.
 constexpr GLenum kBufferKind = GL_ARRAY_BUFFER;
@@ -77,13 +73,13 @@ void KeepSpareTexture(Handle texture, Vec2i size, unsigned internalFormat) {
 
 Handle TakeSpareTexture(Vec2i size, unsigned internalFormat) {
   std::vector<Spare>& spares = Spares();
-  std::erase_if(spares, [](const Spare& spare) { return !spare.texture; });  // Of a context that has gone.
+  std::erase_if(spares, [](const Spare& spare) { return !spare.storage; });  // Of a context that has gone.
   const auto found = std::ranges::find_if(
       spares, [&](const Spare& spare) { return spare.size == size && spare.format == internalFormat; });
   if (found == spares.end()) return {};
-  Handle texture = std::move(found->texture);
+  Handle storage = std::move(found->storage);
   spares.erase(found);
-  return texture;
+  return storage;
 }
 
 void KeepSpareBuffer(Handle buffer, std::size_t bytes) {
@@ -138,7 +134,7 @@ void Surface::GiveBackTextures() {
 void Surface::TrimSpares(int idleFrames) {
   std::vector<Spare>& spares = Spares();
   for (Spare& spare : spares) ++spare.idleFrames;
-  std::erase_if(spares, [&](const Spare& spare) { return !spare.texture || spare.idleFrames > idleFrames; });
+  std::erase_if(spares, [&](const Spare& spare) { return !spare.storage || spare.idleFrames > idleFrames; });
 }
 
 std::size_t Surface::SpareCount() { return Spares().size(); }
